@@ -1,0 +1,45 @@
+#include "Lobject.h"
+
+#include <cstdio>
+
+Lobject::~Lobject()
+{
+    // Take each reference off the list before telling it: its owner may
+    // delete it, or delete another reference to this object, while told.
+    while (relations) {
+        BaseRef *r = relations;
+        relations = r->next;
+        r->next = nullptr;
+        r->in = nullptr;
+        r->delNotify();
+    }
+}
+
+void Lobject::delNotify(BaseRef *) {}
+
+void Lobject::addRelation(BaseRef *ref)
+{
+    if (!ref)
+        return;
+    if (ref->next || ref->in) {
+        fputs("Fatal Error: Ref already in a list\n", stderr);
+        return;
+    }
+    ref->next = relations;
+    ref->in = this;
+    relations = ref;
+}
+
+void Lobject::delRelation(BaseRef *ref)
+{
+    if (!ref || ref->in != this)
+        return;
+    for (BaseRef **link = &relations; *link; link = &(*link)->next) {
+        if (*link == ref) {
+            *link = ref->next;
+            ref->next = nullptr;
+            ref->in = nullptr;
+            return;
+        }
+    }
+}

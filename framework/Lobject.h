@@ -1,0 +1,41 @@
+#ifndef QUORVEL_LOBJECT_H
+#define QUORVEL_LOBJECT_H
+
+class Lobject;
+
+// The link part of every reference: a node of its target's intrusive list.
+class BaseRef {
+public:
+    BaseRef() = default;
+    BaseRef(const BaseRef &) = delete;
+    BaseRef &operator=(const BaseRef &) = delete;
+
+    virtual void delNotify() = 0;  // the target is dying
+    virtual ~BaseRef() = default;
+
+    BaseRef *next = nullptr;
+    // The object whose list holds this reference; null when in no list.
+    // Kept so that the last reference of a list (whose next is null) can be
+    // told apart from a free one, and so that unlinking never needs the target.
+    Lobject *in = nullptr;
+};
+
+// Base of every reference-tracked object: knows the references aimed at it
+// and makes each of them nil when it dies.
+class Lobject {
+public:
+    Lobject() = default;
+    Lobject(const Lobject &) : Lobject() {}  // references stay with the original
+    Lobject &operator=(const Lobject &) { return *this; }
+    virtual ~Lobject();
+
+    virtual void delNotify(BaseRef *ref);
+
+    void addRelation(BaseRef *ref);
+    void delRelation(BaseRef *ref);
+
+private:
+    BaseRef *relations = nullptr;
+};
+
+#endif

@@ -1,0 +1,65 @@
+#ifndef QUORVEL_MODEL_H
+#define QUORVEL_MODEL_H
+
+#include "ChangeFlags.h"
+#include "RefArray.h"
+#include "TArray.h"
+
+class View;
+
+// Observable object: announces changes to its views and keeps per-view
+// settings (view data) that are saved with it as text.
+class Model : public Lobject {
+public:
+    enum ViewDataType { BOOLEAN = 0, LONG = 1, STRING = 2, BYTES = 3 };
+
+    struct ViewData {
+        char *viewName;
+        char *key;
+        ViewDataType type;
+        unsigned long size;
+        union {
+            char boolean;
+            long number;
+        } value;
+    };
+
+    Model() = default;
+    Model(const Model &) = delete;
+    Model &operator=(const Model &) = delete;
+    ~Model() override;
+
+    virtual void changed(unsigned long flags);
+    virtual char getChangedFlag() { return changedFlag; }
+    virtual void resetChangedFlag() { changedFlag = 0; }
+
+    void view_opened(View *v) { views.add(v); }
+    int view_closed(View *v) { return views.remove(v); }
+    RefArray<View> view_with_name(const char *name);
+
+    char getVDBoolean(View *v, const char *key, char &value);
+    char getVDLong(View *v, const char *key, long &value);
+    void setVDBoolean(View *v, const char *key, char value);
+    void setVDLong(View *v, const char *key, long value);
+
+    // Text form of all settings, valid until the next call.
+    char *getViewData();
+    void parseViewData(const char *text);
+
+protected:
+    RefArray<View> views;
+
+private:
+    ViewData *findViewData(View *v, const char *key, ViewDataType type);
+    ViewData *newViewData(View *v, const char *key, ViewDataType type);
+    void appendViewData(const char *viewName, const char *key, ViewDataType type, long value);
+    void clearViewData();
+    void appendText(const char *format, ...);
+
+    TArray<ViewData> viewData;
+    char *viewDataText = nullptr;
+    size_t viewDataTextSize = 0;
+    char changedFlag = 0;
+};
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef QUORVEL_VIEW_H
+#define QUORVEL_VIEW_H
+
+#include "Model.h"
+
+// Observer of one model. Inside an update transaction the updates of a view
+// are collected and delivered once, with the flags OR-ed, at its end.
+class View : public Lobject {
+public:
+    explicit View(Model *m);
+    View(const View &) = delete;
+    View &operator=(const View &) = delete;
+    ~View() override = default;
+
+    void changeModel(Model *m);
+
+    virtual void updateFromModel(unsigned long flags);
+    virtual void update(unsigned long flags) = 0;
+    virtual void refresh() {}
+    virtual const char *getName() { return "unnamed"; }
+    virtual bool destroyFromModel() { return true; }
+
+    void needRefresh();
+
+    static void transactionBegin();
+    static void transactionEnd();
+
+    static char waitForUpdate;
+    static RefArray<View> pendingUpdateViews;
+    static RefArray<View> refreshViews;
+
+protected:
+    Ref<Model> model;
+
+private:
+    static void runRefreshes();
+
+    unsigned long pendingFlags = 0;
+};
+
+#endif

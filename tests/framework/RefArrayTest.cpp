@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Capture.h"
+#include "RefArray.h"
+#include "TArray.h"
+
+namespace {
+
+struct Item : Lobject {
+    explicit Item(int id) : id(id) {}
+    int id;
+    static int compare(const void *a, const void *b)
+    {
+        return (*static_cast<Item *const *>(a))->id - (*static_cast<Item *const *>(b))->id;
+    }
+};
+
+std::string ids(RefArray<Item> &a)
+{
+    std::string s;
+    for (unsigned i = 0; i < a.getSize(); i++)
+        s += a[i].isNil() ? "-" : std::to_string(a[i]->id);
+    return s;
+}
+
+TEST(RefArray, DeadElementLeavesEveryArray)
+{
+    Item *one = new Item(1), *two = new Item(2), *three = new Item(3);
+    RefArray<Item> a, b;
+    for (Item *i : {one, two, three}) {
+        a.add(i);
+        b.insert(i, one);  // 2 3 1... each before one
+    }
+    EXPECT_EQ(ids(a), "123");
+    EXPECT_EQ(ids(b), "231");
+    delete two;
+    EXPECT_EQ(ids(a), "13");
+    EXPECT_EQ(ids(b), "31");
+    delete one;
+    delete three;
+    EXPECT_EQ(a.getSize(), 0u);
+}
+
+TEST(RefArray, WithoutRemoveOnDeleteADeadElementLeavesANilCell)
+{
+    Item *one = new Item(1), two(2);
+    RefArray<Item> a;
+    a.setRemoveOnDelete(0);
+    a.add(one);
+    a.add(&two);
+    delete one;
+    EXPECT_EQ(ids(a), "-2");
+
+    RefArray<Item> copy(a);  // a copy removes on delete again
+    EXPECT_EQ(ids(copy), "-2");
+    Item *three = new Item(3);
+    copy.add(three);
+    a.add(three);
+    delete three;
+    EXPECT_EQ(ids(copy), "-2");
+    EXPECT_EQ(ids(a), "-2-");
+}
+
+TEST(RefArray, InsertAndRemove)
+{
+    Item one(1), two(2), three(3), four(4);
+    RefArray<Item> a;
+    a.insert(&one, nullptr);   // a null "before" appends
+    a.insert(&two, &one);      // before the first: index 0
+    a.insert(&three, &four);   // absent "before": appended
+    a.add(&two);
+    EXPECT_EQ(ids(a), "2132");
+    EXPECT_EQ(a.remove(&two), 1);  // the first occurrence only
+    EXPECT_EQ(ids(a), "132");
+    EXPECT_EQ(a.remove(&four), 0);
+    EXPECT_EQ(ids(a), "132");
+}
+
+TEST(RefArray, BadAddsAndIndexesAreReportedAndChangeNothing)
+{
+    Item one(1);
+    RefArray<Item> a;
+    a.add(&one);
+    Captured c = capture([&] {
+        a.add(nullptr);
+        a.insert(nullptr, &one);
+        a.insert(nullptr, nullptr);
+        EXPECT_TRUE(a[1].isNil());
+        EXPECT_TRUE(a[7].isNil());
+    });
+    EXPECT_EQ(c.err,
+              "Fatal error: RefArray: try to add a NULL\n"
+              "Fatal error: RefArray: try to insert a NULL\n"
+              "Fatal error: RefArray: try to add a NULL\n"
+              "bound checking: 1 >= 1\n"
+              "bound checking: 7 >= 1\n");
+    EXPECT_EQ(ids(a), "1");
+}
+
+TEST(RefArray, AssignmentCopiesTargetsAndSurvivesSelfAssignment)
+{
+    Item one(1), two(2);
+    RefArray<Item> a, b;
+    a.add(&one);
+    a.add(&two);
+    b.add(&two);
+    b.setRemoveOnDelete(0);
+    b = a;
+    EXPECT_EQ(ids(b), "12");
+    RefArray<Item> &alias = b;
+    b = alias;
+    EXPECT_EQ(ids(b), "12");
+    Item *three = new Item(3);
+    b.add(three);
+    delete three;  // assignment kept b's own removeOnDelete
+    EXPECT_EQ(ids(b), "12-");
+}
+
+TEST(TArray, GrowsInsertsAndRemovesByMovingTheLast)
+{
+    Item one(1), two(2), three(3), four(4);
+    TArray<Item> a;
+    EXPECT_EQ(a[0], nullptr);
+    a.add(&one);
+    a.add(nullptr);
+    a.add(&three);
+    a.insert(&two, &three);
+    a.insert(&four, &two);
+    EXPECT_EQ(a.getSize(), 5u);
+    EXPECT_EQ(a[1], nullptr);
+    EXPECT_EQ(a[2], &four);
+    EXPECT_EQ(a[3], &two);
+    EXPECT_EQ(a[5], nullptr);
+    EXPECT_EQ(a.remove(&one), 1);
+    EXPECT_EQ(a[0], &three);
+    EXPECT_EQ(a.getSize(), 4u);
+    EXPECT_EQ(a.remove(&one), 0);
+
+    TArray<Item> copy;
+    copy = a;
+    copy = copy;
+    EXPECT_EQ(copy.getSize(), 4u);
+    EXPECT_EQ(copy[0], &three);
+}
+
+TEST(TSortArray, SortsWithTheElementCompare)
+{
+    Item one(1), two(2), three(3);
+    TSortArray<Item> a;
+    a.sort();
+    EXPECT_EQ(a.getSize(), 0u);
+    a.add(&three);
+    a.add(&one);
+    a.add(&two);
+    a.sort();
+    EXPECT_EQ(a[0], &one);
+    EXPECT_EQ(a[1], &two);
+    EXPECT_EQ(a[2], &three);
+}
+
+}  // namespace
