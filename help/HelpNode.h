@@ -1,0 +1,84 @@
+#ifndef QUORVEL_HELPNODE_H
+#define QUORVEL_HELPNODE_H
+
+#include <cstdio>
+
+#include "HelpSource.h"
+#include "LinkArray.h"
+#include "TreeNode.h"
+
+// One section of a hypertext help document: id, title, identifier for the
+// application's sources, text and links. A document is read from X
+// resources, five per node, and written back as a resource file.
+class HelpNode : public TreeNode<HelpNode> {
+public:
+    // A whole document read under the anchor widget, links resolved.
+    explicit HelpNode(Widget anchor);
+    // A whole document read from source; with no display it is the way to
+    // build and check documents.
+    explicit HelpNode(HelpSource &source);
+    // id > 0: the node with that id and its subtree, read under the parent's
+    // anchor; links are resolved by the root. id 0: a new empty section
+    // with the next free id of the parent's tree. The caller adds the node.
+    HelpNode(HelpNode *parent, unsigned int id);
+    ~HelpNode() override;
+
+    const char *getClassName() override { return "HelpNode"; }
+    RefArray<Selectable> *getPrivateSelection(char &isPrivate) override;
+    const char *getName() override { return title; }
+    const char *getPixmapFile() override;
+    char setName(const char *name) override;
+    char nameChangeable() override { return 1; }
+    char asChildOk(HelpNode *) override { return 1; }
+
+    void newID(unsigned int &next);
+    void resolveLinks(HelpNode *root);
+    HelpNode *find(unsigned int id);
+    HelpNode *getNext();
+    HelpNode *getLast();
+
+    // setTitle also derives a missing identifier from the title.
+    void setTitle(const char *title);
+    void setIdent(const char *ident);
+    void setText(const char *text);
+
+    // The subtree as a help resource file and as an identifier header.
+    void writeTo(FILE *file);
+    void writeHeader(FILE *file);
+
+    // With buffer null, length becomes a size that holds the escaped value
+    // and its NUL; otherwise the escaped value is written into buffer.
+    static void getResourceText(const char *value, char *buffer, unsigned long &length);
+
+    unsigned int getId() const { return id; }
+    const char *getIdent() const { return ident; }
+    const char *getTitle() const { return title; }
+    const char *getText() const { return text; }
+    const char *getPath() const { return path; }
+    LinkArray *getLinks() { return &links; }
+
+    // Help nodes keep a selection of their own.
+    static RefArray<Selectable> selection;
+
+private:
+    struct Reading;
+
+    HelpNode(HelpNode *parent, unsigned int id, Reading &reading);
+    void readDocument(HelpSource &source);
+    void read(Reading &reading);
+    void buildPath();
+    void getResources(Reading &reading);
+    void createSections(Reading &reading);
+    void writeValue(FILE *file, const char *resource, const char *value);
+
+    LinkArray links;
+    Widget anchor = nullptr;
+    char *path = nullptr;
+    unsigned int id = 0;
+    HelpResources resources = {};
+    char *title = nullptr;
+    char *text = nullptr;
+    char *ident = nullptr;
+};
+
+#endif

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Capture.h"
+#include "HelpNode.h"
+#include "HelpTree.h"
+
+namespace {
+
+const char *const inconsistentTitle = "Warning: Inconsistent Help resources.";
+const char *const inconsistentText =
+    "Warning: Inconsistent Help resources.\nCheck the resources file entries.";
+
+XrmDatabase databaseFrom(const std::string &text)
+{
+    XrmInitialize();
+    return XrmGetStringDatabase(text.c_str());
+}
+
+XrmDatabase fixture(const char *name)
+{
+    XrmInitialize();
+    std::string path = std::string(HELP_FIXTURES) + "/" + name;
+    XrmDatabase db = XrmGetFileDatabase(path.c_str());
+    EXPECT_NE(db, nullptr) << path;
+    return db;
+}
+
+// Root "Help" (text a, newline, b; a link to One), One (text ending in a
+// newline), Two (empty text and identifier; a link to the root).
+HelpNode *smallTree()
+{
+    DatabaseHelpSource nothing(nullptr);
+    HelpNode *root = new HelpNode(nothing);
+    root->setTitle("Help");
+    root->setText("a\nb");
+    HelpNode *one = new HelpNode(root, 0);
+    root->add(one);
+    one->setTitle("One");
+    one->setText("ends\n");
+    HelpNode *two = new HelpNode(root, 0);
+    root->add(two);
+    two->setTitle("Two");
+    two->setIdent("");
+    root->getLinks()->add(new HelpNodeLink(one, 0, 1));
+    two->getLinks()->add(new HelpNodeLink(root, 2, 3));
+    return root;
+}
+
+TEST(HelpNode, WriteToWritesEachNodeInPreOrder)
+{
+    HelpNode *root = smallTree();
+    EXPECT_EQ(written(root),
+              "*RyvHelp.help_0.title: Help\n"
+              "*RyvHelp.help_0.ident: HID_HELP\n"
+              "*RyvHelp.help_0.hypertextLinks: 1 0 1 \n"
+              "*RyvHelp.help_0.sections:  1 2\n"
+              "*RyvHelp.help_0.text: a\\n\\\n"
+              "b\n"
+              "\n"
+              "*RyvHelp.help_1.title: One\n"
+              "*RyvHelp.help_1.ident: HID_ONE\n"
+              "*RyvHelp.help_1.hypertextLinks: \n"
+              "*RyvHelp.help_1.text: ends\\n\n"
+              "\n"  // the line's own newline after the escaped one
+              "\n"
+              "*RyvHelp.help_2.title: Two\n"
+              "*RyvHelp.help_2.ident: \n"
+              "*RyvHelp.help_2.hypertextLinks: 0 2 3 \n"
+              "*RyvHelp.help_2.text: \n"
+              "\n");
+    delete root;
+}
+
+TEST(HelpNode, WriteHeaderDefinesEveryIdentifierAndSkipsEmptyOnes)
+{
+    HelpNode *root = smallTree();
+    EXPECT_EQ(header(root),
+              "#ifndef HID_HELP\n#define HID_HELP 0\n#endif\n\n"
+              "#ifndef HID_ONE\n#define HID_ONE 1\n#endif\n\n");
+    delete root;
+}
+
+TEST(HelpNode, ResourceTextEscapesWhatTheResourceReaderWouldChange)
+{
+    struct Case {
+        const char *value;
+        const char *escaped;
+    } cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"a\nb", "a\\n\\\nb"},
+        {"a\n", "a\\n\n"},
+        {"\n\n", "\\n\\\n\\n\n"},
+        {"C:\\dir\\n", "C:\\\\dir\\\\n"},
+        {"  two", "\\ \\ two"},
+        {"\t x y ", "\\\t\\ x y "},
+        {"a\n  b", "a\\n\\\n  b"},
+    };
+    for (const Case &c : cases) {
+        unsigned long length = 0;
+        HelpNode::getResourceText(c.value, nullptr, length);
+        std::string buffer(length, '#');
+        HelpNode::getResourceText(c.value, &buffer[0], length);
+        EXPECT_EQ(buffer.c_str(), std::string(c.escaped)) << "value \"" << c.value << "\"";
+        EXPECT_GE(length, strlen(c.escaped) + 1);
+    }
+}
+
+TEST(HelpNode, WrittenDocumentReadsBackEqual)
+{
+    HelpNode *original = trickyDocument();
+    std::string text = written(original);
+    HelpNode *copy = nullptr;
+    XrmDatabase db = databaseFrom(text);
+    Captured printed = capture([&] {
+        DatabaseHelpSource source(db);
+        copy = new HelpNode(source);
+    });
+    XrmDestroyDatabase(db);
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(describe(copy), describe(original));
+    EXPECT_EQ(written(copy), text);
+    delete copy;
+    delete original;
+}
+
+TEST(HelpNode, ReadsADocumentAndResolvesLinksForwardBackwardAndToItself)
+{
+    HelpNode *root = nullptr;
+    XrmDatabase db = fixture("small.hlp");
+    Captured printed = capture([&] {
+        DatabaseHelpSource source(db);
+        root = new HelpNode(source);
+    });
+    XrmDestroyDatabase(db);
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(describe(root), "0{Contents|HID_TOP|Intro and more|2:0-5 0:6-8 "
+                              "1{First|HID_FIRST|one\ntwo|0:0-3 2{Deep||deep text|}}"
+                              "3{Last|HID_LAST|last|1:2-4 }}");
+    HelpNode *deep = root->find(2);
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ((*root->getLinks())[0]->getHelpNode(), deep);
+    EXPECT_EQ((*root->getLinks())[1]->getHelpNode(), root);
+    EXPECT_STREQ(deep->getPath(), "help_2");
+    EXPECT_EQ(root->find(4), nullptr);
+
+    // Pre-order both ways.
+    std::string forward, backward;
+    for (HelpNode *n = root; n; n = n->getNext())
+        forward += std::to_string(n->getId());
+    for (HelpNode *n = root->find(3); n; n = n->getLast())
+        backward += std::to_string(n->getId());
+    EXPECT_EQ(forward, "0123");
+    EXPECT_EQ(backward, "3210");
+    delete root;
+}
+
+TEST(HelpNode, MissingResourcesGiveTheWarningTextsSilently)
+{
+    HelpNode *root = nullptr;
+    XrmDatabase db = databaseFrom("*RyvHelp.help_0.sections: 4\n");
+    Captured printed = capture([&] {
+        DatabaseHelpSource source(db);
+        root = new HelpNode(source);
+    });
+    XrmDestroyDatabase(db);
+    EXPECT_EQ(printed.out + printed.err, "");
+    ASSERT_EQ(root->getSize(), 1u);
+    for (HelpNode *node : {root, (*root)[0]}) {
+        EXPECT_STREQ(node->getTitle(), inconsistentTitle);
+        EXPECT_STREQ(node->getText(), inconsistentText);
+        EXPECT_STREQ(node->getIdent(), "");
+        EXPECT_EQ(node->getLinks()->getSize(), 0u);
+    }
+    EXPECT_EQ((*root)[0]->getId(), 4u);
+    delete root;
+}
+
+TEST(HelpNode, SectionsThatAreNotATreeAreSkippedWithAWarningEach)
+{
+    HelpNode *root = nullptr;
+    XrmDatabase db = fixture("broken.hlp");
+    Captured printed = capture([&] {
+        DatabaseHelpSource source(db);
+        root = new HelpNode(source);
+    });
+    XrmDestroyDatabase(db);
+    EXPECT_EQ(printed.err,
+              "Warning: help_1: section 1 is read already; skipped.\n"
+              "Warning: help_1: section \"0\" is not a positive number; skipped.\n"
+              "Warning: help_2: section 1 is read already; skipped.\n"
+              "Warning: help_0: section \"x\" is not a positive number; skipped.\n"
+              "Warning: help_0: section \"0\" is not a positive number; skipped.\n"
+              "Warning: help_0: section \"-2\" is not a positive number; skipped.\n"
+              "Warning: help_0: section 2 is read already; skipped.\n"
+              "Fatal Error: can't resolve hypertext link to 9\n");
+    EXPECT_EQ(describe(root), "0{Root||root|nil:0-1 1{One||one|2{Two||two|}}}");
+    // The unresolved link is saved with the id it was read with.
+    EXPECT_NE(written(root).find("*RyvHelp.help_0.hypertextLinks: 9 0 1 \n"), std::string::npos);
+    delete root;
+}
+
+TEST(HelpNode, NewSectionTakesTheNextFreeIdOfTheWholeTree)
+{
+    XrmDatabase db = databaseFrom("*RyvHelp.help_0.sections: 5 37\n"
+                                  "*RyvHelp.help_5.sections: 2\n");
+    DatabaseHelpSource source(db);
+    HelpNode *root = nullptr;
+    capture([&] { root = new HelpNode(source); });
+    XrmDestroyDatabase(db);
+    HelpNode *deep = root->find(2);
+    ASSERT_NE(deep, nullptr);
+    for (HelpNode *parent : {root, deep}) {
+        HelpNode *section = new HelpNode(parent, 0);
+        EXPECT_EQ(section->getId(), 38u);
+        EXPECT_STREQ(section->getPath(), "help_38");
+        EXPECT_STREQ(section->getTitle(), "SUBSECTION");
+        EXPECT_STREQ(section->getIdent(), "");
+        EXPECT_STREQ(section->getText(), "");
+        EXPECT_EQ(section->getSize() + section->getLinks()->getSize(), 0u);
+        delete section;
+    }
+    HelpNode *added = new HelpNode(deep, 0);
+    deep->add(added);
+    HelpNode *next = new HelpNode(root, 0);
+    EXPECT_EQ(next->getId(), 39u);
+    delete next;
+    delete root;
+}
+
+TEST(HelpNode, SetTitleDerivesAMissingIdentifierOnly)
+{
+    struct Case {
+        const char *title;
+        const char *ident;
+    } cases[] = {
+        {"Drag & Drop", "HID_DRAG___DROP"},
+        {"v2.0 beta", "HID_V2_0_BETA"},
+        {"x\xe4y", "HID_X_Y"},
+        {"", "HID_"},
+    };
+    for (const Case &c : cases) {
+        DatabaseHelpSource nothing(nullptr);
+        HelpNode node(nothing);
+        EXPECT_EQ(node.setName(c.title), 1);
+        EXPECT_STREQ(node.getName(), c.title);
+        EXPECT_STREQ(node.getIdent(), c.ident);
+        node.setTitle("Another");
+        EXPECT_STREQ(node.getTitle(), "Another");
+        EXPECT_STREQ(node.getIdent(), c.ident);
+    }
+}
+
+TEST(HelpNode, DeletingASectionDeletesTheLinksIntoItsSubtree)
+{
+    HelpNode *root = trickyDocument();
+    // trickyDocument: 0 { 1 { 2 } 3 }; links 0->3, 3->1, 3->3, 2->0.
+    HelpNode *one = root->find(1), *three = root->find(3);
+    root->getLinks()->add(new HelpNodeLink(root->find(2), 4, 6));
+    three->getLinks()->add(new HelpNodeLink(root, 6, 7));
+    delete one;
+    ASSERT_EQ(root->getSize(), 1u);
+    EXPECT_EQ(root->find(2), nullptr);
+    LinkArray &rootLinks = *root->getLinks();
+    ASSERT_EQ(rootLinks.getSize(), 1u);
+    EXPECT_EQ(rootLinks[0]->getHelpNode(), three);
+    LinkArray &threeLinks = *three->getLinks();
+    ASSERT_EQ(threeLinks.getSize(), 2u);
+    EXPECT_EQ(threeLinks[0]->getHelpNode(), three);
+    EXPECT_EQ(threeLinks[1]->getHelpNode(), root);
+    delete root;
+}
+
+TEST(HelpNode, SelectsInItsOwnSelection)
+{
+    DatabaseHelpSource nothing(nullptr);
+    HelpNode node(nothing);
+    const char *current = Selectable::getCurrentClass();
+    unsigned global = Selectable::selection.getSize();
+    node.select(0);
+    EXPECT_EQ(HelpNode::selection.getSize(), 1u);
+    EXPECT_EQ(Selectable::selection.getSize(), global);
+    EXPECT_EQ(Selectable::getCurrentClass(), current);
+}
+
+}  // namespace

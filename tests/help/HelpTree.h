@@ -1,0 +1,23 @@
+#ifndef QUORVEL_TEST_HELPTREE_H
+#define QUORVEL_TEST_HELPTREE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HelpNode.h"
+
+// The whole subtree as one comparable text: ids, texts, links and order.
+std::string describe(HelpNode *node);
+
+// What writeTo writes for the subtree.
+std::string written(HelpNode *node);
+// What writeHeader writes for the subtree.
+std::string header(HelpNode *node);
+
+// A small document with texts that the resource syntax makes hard to keep
+// (backslashes, leading blanks and tabs, newlines, comment-like lines) and
+// links forward, backward and to the node itself.
+HelpNode *trickyDocument();
+
+#endif
