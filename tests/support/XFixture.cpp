@@ -1,6 +1,8 @@
 #include "XFixture.h"
 
 #include <X11/Shell.h>
+#include <X11/extensions/XTest.h>
+#include <chrono>
 
 XtAppContext XFixture::app = nullptr;
 Display *XFixture::display = nullptr;
@@ -18,6 +20,12 @@ void XFixture::SetUp()
     ASSERT_NE(display, nullptr) << "no X display: run the tests through scripts/test";
 }
 
+XFixture::~XFixture()
+{
+    if (stepTimerId)
+        XtRemoveTimeOut(stepTimerId);  // steps left over by a failed test
+}
+
 Widget XFixture::createShell(const char *name)
 {
     return XtVaAppCreateShell(name, "QuorvelTest", applicationShellWidgetClass, display, nullptr);
@@ -28,4 +36,73 @@ void XFixture::processPending()
     XSync(display, False);
     while (XtAppPending(app))
         XtAppProcessEvent(app, XtIMAll);
+}
+
+bool XFixture::runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // A timer wakes the loop so that the deadline is seen without events.
+    XtIntervalId tick = 0;
+    struct Tick {
+        static void proc(XtPointer p, XtIntervalId *) { *(XtIntervalId *)p = 0; }
+    };
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            break;
+        if (!tick)
+            tick = XtAppAddTimeOut(app, 20, Tick::proc, &tick);
+        XtAppProcessEvent(app, XtIMAll);
+    }
+    if (tick)
+        XtRemoveTimeOut(tick);
+    return done();
+}
+
+Display *XFixture::secondDisplay()
+{
+    static Display *second = nullptr;
+    if (!second && app) {
+        int argc = 1;
+        char name[] = "quorveltest";
+        char *argv[] = {name, nullptr};
+        second = XtOpenDisplay(app, nullptr, name, "QuorvelTest", nullptr, 0, &argc, argv);
+    }
+    return second;
+}
+
+void XFixture::pointerTo(Display *d, Widget w, int x, int y)
+{
+    Window child;
+    int rx, ry;
+    Display *wd = XtDisplay(w);
+    XTranslateCoordinates(wd, XtWindow(w), DefaultRootWindow(wd), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+    XFlush(d);
+}
+
+void XFixture::pointerButton(Display *d, unsigned button, bool press)
+{
+    XTestFakeButtonEvent(d, button, press, CurrentTime);
+    XFlush(d);
+}
+
+void XFixture::playSteps(std::vector<std::function<void()>> list, unsigned long intervalMs)
+{
+    steps = std::move(list);
+    stepIndex = 0;
+    stepInterval = intervalMs;
+    if (stepTimerId)
+        XtRemoveTimeOut(stepTimerId);
+    stepTimerId = XtAppAddTimeOut(app, stepInterval, stepTimer, this);
+}
+
+void XFixture::stepTimer(XtPointer self, XtIntervalId *)
+{
+    XFixture *f = (XFixture *)self;
+    f->stepTimerId = 0;
+    if (f->stepIndex >= f->steps.size())
+        return;
+    f->steps[f->stepIndex++]();
+    if (f->stepIndex < f->steps.size())
+        f->stepTimerId = XtAppAddTimeOut(app, f->stepInterval, stepTimer, self);
 }

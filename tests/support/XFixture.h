@@ -4,6 +4,9 @@
 // gtest first: Xlib defines None and Bool as macros.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <X11/Intrinsic.h>
 
 // An application context with one connection to the test command's display
@@ -11,14 +14,39 @@
 class XFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    ~XFixture() override;
 
     // A new unrealized application shell on the display.
     Widget createShell(const char *name = "shell");
     // Dispatches every event and timer that is due, until none is left.
     void processPending();
 
+    // Dispatches events (waiting for them) until done() is true or timeoutMs
+    // have passed; returns done().
+    bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+
+    // A second connection to the same display in the same application
+    // context (drops between the editor and the test display cross the
+    // server this way); opened at the first call.
+    static Display *secondDisplay();
+
+    // Real input through XTest on connection d, so that pointer queries and
+    // grabs see it: the pointer to (x, y) of w's window, a button change.
+    static void pointerTo(Display *d, Widget w, int x, int y);
+    static void pointerButton(Display *d, unsigned button, bool press);
+    // Runs each step from an Xt timer, intervalMs apart, while runUntil
+    // dispatches: a drag needs the event loop between its input events.
+    void playSteps(std::vector<std::function<void()>> steps, unsigned long intervalMs = 60);
+
     static XtAppContext app;
     static Display *display;
+
+private:
+    static void stepTimer(XtPointer self, XtIntervalId *);
+    std::vector<std::function<void()>> steps;
+    size_t stepIndex = 0;
+    unsigned long stepInterval = 60;
+    XtIntervalId stepTimerId = 0;
 };
 
 #endif
