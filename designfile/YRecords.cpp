@@ -1,0 +1,111 @@
+#include "YRecords.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <class T>
+T *zeroed()
+{
+    return static_cast<T *>(calloc(1, sizeof(T)));
+}
+
+}  // namespace
+
+_YResource *new_resource() { return zeroed<_YResource>(); }
+_YMethod *new_method() { return zeroed<_YMethod>(); }
+_YInterface *new_interface() { return zeroed<_YInterface>(); }
+_YModule *new_module() { return zeroed<_YModule>(); }
+
+_YWidget *new_widget()
+{
+    _YWidget *w = zeroed<_YWidget>();
+    if (w)
+        w->helpid = -1;
+    return w;
+}
+
+void free_YWidget(_YWidget *w)
+{
+    // Siblings are walked in a loop: a long sibling list must not cost stack.
+    while (w) {
+        for (_YResource *r = w->resources; r;) {
+            _YResource *next = r->next;
+            free(r->value);
+            free(r);
+            r = next;
+        }
+        free_YWidget(w->child);
+        _YWidget *next = w->next;
+        free(w->viewdata);
+        free(w);
+        w = next;
+    }
+}
+
+void free_YResult(_YResult *r)
+{
+    if (!r)
+        return;
+    free_YWidget(r->root);
+    for (_YMethod *m = r->methods; m;) {
+        _YMethod *next = m->next;
+        free(m->text);
+        free(m);
+        m = next;
+    }
+    for (_YInterface *i = r->interfaces; i;) {
+        _YInterface *next = i->next;
+        free(i);
+        i = next;
+    }
+    for (_YModule *m = r->modules; m;) {
+        _YModule *next = m->next;
+        free(m);
+        m = next;
+    }
+    free(r);
+}
+
+char *m_strcpy(char **dst, const char *src)
+{
+    // Copy before freeing: src may be *dst itself.
+    char *copy = strdup(src);
+    free(*dst);
+    *dst = copy;
+    return copy;
+}
+
+char *cpyAndReplace(const char *s, const char *pattern, const char *text)
+{
+    static char *result = nullptr;
+
+    size_t patternLen = strlen(pattern);
+    size_t textLen = strlen(text);
+    size_t count = 0;
+    if (patternLen > 0)
+        for (const char *p = strstr(s, pattern); p; p = strstr(p + patternLen, pattern))
+            count++;
+
+    size_t length = strlen(s) - count * patternLen + count * textLen;
+    char *out = static_cast<char *>(malloc(length + 1));
+    if (!out)
+        return nullptr;
+    char *o = out;
+    const char *from = s;
+    if (patternLen > 0)
+        for (const char *p = strstr(from, pattern); p; p = strstr(from, pattern)) {
+            memcpy(o, from, p - from);
+            o += p - from;
+            memcpy(o, text, textLen);
+            o += textLen;
+            from = p + patternLen;
+        }
+    strcpy(o, from);
+
+    // Freed only now: s may be the previous result.
+    free(result);
+    result = out;
+    return result;
+}
