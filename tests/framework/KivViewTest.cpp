@@ -1,0 +1,558 @@
+#include "WinBaseFixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <X11/IntrinsicP.h>  // the popup list of the first shell
+#include <X11/Shell.h>
+#include <Xm/DialogS.h>
+#include <Xm/FileSB.h>
+#include <Xm/Form.h>
+#include <Xm/Label.h>
+#include <Xm/MessageB.h>
+#include <Xm/PushB.h>
+#include <Xm/Text.h>
+
+#include "Capture.h"
+#include "KivView.h"
+#include "Model.h"
+
+namespace {
+
+// A window as the generated classes build one: a shell under the first
+// application shell with a form of a fixed resource size.
+class TestWindow : public KivView {
+public:
+    TestWindow(Model *m, const char *windowName, char keepSize = 0)
+        : KivView(m), windowName(windowName), keepSize(keepSize)
+    {
+        shell = XtVaCreatePopupShell(windowName, topLevelShellWidgetClass, firstTopLevel, nullptr);
+        form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, XmNwidth, 200, XmNheight,
+                                       100, nullptr);
+    }
+    const char *getName() override { return windowName; }
+    char saveSize() override { return keepSize; }
+    void wmDelete() override
+    {
+        wmDeletes++;
+        KivView::wmDelete();
+    }
+    Widget label() { return quickHelpLabel; }
+
+    const char *windowName;
+    char keepSize;
+    Widget form;
+    static int wmDeletes;
+};
+int TestWindow::wmDeletes = 0;
+
+Dimension widthOf(Widget w)
+{
+    Dimension width = 0;
+    XtVaGetValues(w, XmNwidth, &width, nullptr);
+    return width;
+}
+
+// The box shells under the first application shell, oldest first.
+std::vector<Widget> boxShells(const char *name)
+{
+    std::vector<Widget> found;
+    Widget top = KivView::firstTopLevel;
+    for (Cardinal i = 0; i < top->core.num_popups; i++)
+        if (strcmp(XtName(top->core.popup_list[i]), name) == 0 &&
+            !top->core.popup_list[i]->core.being_destroyed)
+            found.push_back(top->core.popup_list[i]);
+    return found;
+}
+
+void activate(Widget button)
+{
+    XmPushButtonCallbackStruct call = {};
+    call.reason = XmCR_ACTIVATE;
+    XtCallCallbacks(button, XmNactivateCallback, &call);
+}
+
+// What the window manager sends when the user closes a window.
+void sendDelete(Widget shell)
+{
+    Display *d = XtDisplay(shell);
+    XEvent e = {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = XtWindow(shell);
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, XtWindow(shell), False, NoEventMask, &e);
+    XFlush(d);
+}
+
+// Runs fn from an Xt timer, i.e. from inside the loop of a box.
+void later(std::function<void()> fn)
+{
+    auto *held = new std::function<void()>(std::move(fn));
+    XtAppAddTimeOut(KivView::context, 50,
+                    [](XtPointer p, XtIntervalId *) {
+                        auto *f = static_cast<std::function<void()> *>(p);
+                        (*f)();
+                        delete f;
+                    },
+                    held);
+}
+
+class KivViewTest : public WinBaseFixture {};
+
+TEST_F(KivViewTest, ASecondInitSharesTheContextAndKeepsTheUsersResources)
+{
+    XtAppContext context = KivView::context;
+    Widget first = KivView::firstTopLevel;
+    Cursor cursor = KivView::waitCursor;
+    char a0[] = "test", a1[] = "-xrm", a2[] = "*Probe.value: user";
+    char *argv[] = {a0, a1, a2, nullptr};
+    int argc = 3;
+    Widget top = KivView::init("TarnuTest", argc, argv,
+                               "*Probe.value: builtin\n*Probe.other:\tbuiltin\n");
+    EXPECT_EQ(KivView::context, context);
+    EXPECT_EQ(KivView::firstTopLevel, first);
+    EXPECT_EQ(KivView::waitCursor, cursor);
+    EXPECT_EQ(argc, 1);  // the toolkit's options are taken out
+    ASSERT_NE(top, nullptr);
+    Display *test = XtDisplay(top);
+    EXPECT_NE(test, display);
+    EXPECT_EQ(std::string(XtName(top)), "test");
+
+    XrmDatabase db = XrmGetDatabase(test);
+    auto lookup = [&](const char *name) {
+        char *type = nullptr;
+        XrmValue v = {0, nullptr};
+        std::string n = std::string("test.Probe.") + name;
+        if (!XrmGetResource(db, n.c_str(), "TarnuTest.Probe.Value", &type, &v))
+            return std::string("<none>");
+        return std::string(v.addr);
+    };
+    EXPECT_EQ(lookup("value"), "user");
+    EXPECT_EQ(lookup("other"), "builtin");
+
+    XtDestroyWidget(top);
+    XtCloseDisplay(test);
+}
+
+TEST_F(KivViewTest, NoDisplayEndsTheProgram)
+{
+    auto withoutDisplay = [] {
+        unsetenv("DISPLAY");
+        char a0[] = "quorvel";
+        char *argv[] = {a0, nullptr};
+        int argc = 1;
+        KivView::init("Tarnu", argc, argv, nullptr);
+    };
+    EXPECT_EXIT(withoutDisplay(), ::testing::ExitedWithCode(1), "^Error: Can't open display\\.\n$");
+}
+
+struct BoxSeen {
+    bool ok = false, cancel = false, help = true;
+    std::string okLabel, cancelLabel, message;
+    Position x = 0, y = 0;
+    Dimension width = 0, height = 0;
+};
+
+BoxSeen inspect(Widget boxShell)
+{
+    Widget box = XtNameToWidget(boxShell, "MessageBox");
+    BoxSeen s;
+    s.ok = XtIsManaged(XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON));
+    s.cancel = XtIsManaged(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
+    s.help = XtIsManaged(XmMessageBoxGetChild(box, XmDIALOG_HELP_BUTTON));
+    s.okLabel = WinBaseFixture::stringResource(XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON), XmNlabelString);
+    s.cancelLabel =
+        WinBaseFixture::stringResource(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON), XmNlabelString);
+    s.message = WinBaseFixture::stringResource(box, XmNmessageString);
+    XtVaGetValues(boxShell, XmNx, &s.x, XmNy, &s.y, nullptr);
+    XtVaGetValues(box, XmNwidth, &s.width, XmNheight, &s.height, nullptr);
+    return s;
+}
+
+TEST_F(KivViewTest, MessageBoxesAnswerForEachStyle)
+{
+    enum Answer { Ok, Cancel, Close };
+    struct Case {
+        KivView::MsgBoxStyle style;
+        Answer answer;
+        int result;
+        bool cancelShown;
+        const char *okLabel, *cancelLabel;
+    } cases[] = {
+        {KivView::MsgBoxOk, Ok, 1, false, "Ok", "Cancel"},
+        {KivView::MsgBoxOk, Close, 0, false, "Ok", "Cancel"},
+        {KivView::MsgBoxOkCancel, Ok, 1, true, "Ok", "Cancel"},
+        {KivView::MsgBoxOkCancel, Cancel, 0, true, "Ok", "Cancel"},
+        {KivView::MsgBoxYesNo, Ok, 1, true, "Yes", "No"},
+        {KivView::MsgBoxYesNo, Cancel, 0, true, "Yes", "No"},
+        {KivView::MsgBoxYesNo, Close, 0, true, "Yes", "No"},
+    };
+    Screen *screen = DefaultScreenOfDisplay(display);
+    for (auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + "/" + std::to_string(c.answer));
+        BoxSeen seen;
+        bool found = false;
+        later([&] {
+            auto shells = boxShells("MessageBoxShell");
+            ASSERT_EQ(shells.size(), 1u);
+            found = true;
+            seen = inspect(shells[0]);
+            Widget box = XtNameToWidget(shells[0], "MessageBox");
+            if (c.answer == Ok)
+                activate(XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON));
+            else if (c.answer == Cancel)
+                activate(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
+            else
+                sendDelete(shells[0]);
+        });
+        int result = KivView::MsgBox("Title", "two\nlines", c.style);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(seen.ok);
+        EXPECT_FALSE(seen.help);
+        EXPECT_EQ(seen.cancel, c.cancelShown);
+        EXPECT_EQ(seen.okLabel, c.okLabel);
+        EXPECT_EQ(seen.cancelLabel, c.cancelLabel);
+        EXPECT_EQ(seen.message, "two\nlines");
+        EXPECT_EQ(seen.x, WidthOfScreen(screen) / 2 - seen.width / 2);
+        EXPECT_EQ(seen.y, HeightOfScreen(screen) / 2 - seen.height / 2);
+        processPending();
+        EXPECT_TRUE(boxShells("MessageBoxShell").empty());
+    }
+}
+
+TEST_F(KivViewTest, YesAndNoLabelsComeFromTheResources)
+{
+    XrmDatabase db = XrmGetDatabase(display);
+    XrmPutLineResource(&db, "*MessageBox.noLabelString: Nein");
+    std::string yes, no;
+    later([&] {
+        Widget box = XtNameToWidget(boxShells("MessageBoxShell").at(0), "MessageBox");
+        yes = stringResource(XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON), XmNlabelString);
+        no = stringResource(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON), XmNlabelString);
+        activate(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
+    });
+    EXPECT_EQ(KivView::MsgBox("t", "m", KivView::MsgBoxYesNo), 0);
+    XrmPutLineResource(&db, "*MessageBox.noLabelString: No");
+    EXPECT_EQ(yes, "Yes");
+    EXPECT_EQ(no, "Nein");
+}
+
+TEST_F(KivViewTest, ABoxOpenedInsideAnotherBoxsLoopEndsFirst)
+{
+    std::vector<std::string> order;
+    int inner = -1;
+    later([&] {
+        later([&] {
+            auto shells = boxShells("MessageBoxShell");
+            order.push_back("answer inner of " + std::to_string(shells.size()));
+            activate(XmMessageBoxGetChild(XtNameToWidget(shells.back(), "MessageBox"),
+                                          XmDIALOG_OK_BUTTON));
+        });
+        inner = KivView::MsgBox("inner", "inner", KivView::MsgBoxYesNo);
+        order.push_back("inner returned");
+        auto shells = boxShells("MessageBoxShell");
+        order.push_back("answer outer of " + std::to_string(shells.size()));
+        activate(XmMessageBoxGetChild(XtNameToWidget(shells.front(), "MessageBox"),
+                                      XmDIALOG_CANCEL_BUTTON));
+    });
+    int outer = KivView::MsgBox("outer", "outer", KivView::MsgBoxOkCancel);
+    order.push_back("outer returned");
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"answer inner of 2", "inner returned",
+                                               "answer outer of 1", "outer returned"}));
+}
+
+TEST_F(KivViewTest, FileBoxHandsBackWhatTheUserTypedWhenItFits)
+{
+    enum Answer { Ok, Cancel, Close };
+    struct Case {
+        const char *what;
+        const char *preset;
+        const char *typed;  // null: leave the text as it is
+        Answer answer;
+        size_t size;
+        int result;
+        const char *buffer;
+        const char *err;
+    } cases[] = {
+        {"preset kept", "/tmp/preset.i", nullptr, Ok, 4096, 1, "/tmp/preset.i", ""},
+        {"typed, then Cancel", "/tmp/preset.i", "/tmp/other.i", Cancel, 4096, 0, "/tmp/other.i", ""},
+        {"closed", "/tmp/preset.i", "/tmp/closed.i", Close, 4096, 0, "/tmp/closed.i", ""},
+        {"just fits", "short", "/tmp/fifteen.ab", Ok, 16, 1, "/tmp/fifteen.ab", ""},
+        {"too long", "short", "/tmp/sixteen.abc", Ok, 16, 0, "short",
+         "Error: file name of 16 characters refused (at most 15).\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> buffer(c.size, '#');
+        strcpy(buffer.data(), c.preset);
+        std::string shown;
+        later([&] {
+            auto shells = boxShells("FileBoxShell");
+            ASSERT_EQ(shells.size(), 1u);
+            Widget box = XtNameToWidget(shells[0], "FileBox");
+            Widget field = XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT);
+            char *t = XmTextGetString(field);
+            shown = t;
+            XtFree(t);
+            if (c.typed)
+                XmTextSetString(field, (char *)c.typed);
+            if (c.answer == Ok)
+                activate(XmFileSelectionBoxGetChild(box, XmDIALOG_OK_BUTTON));
+            else if (c.answer == Cancel)
+                activate(XmFileSelectionBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
+            else
+                sendDelete(shells[0]);
+        });
+        int result = -1;
+        Captured out = capture([&] { result = KivView::FileBox("Save", buffer.data(), c.size); });
+        EXPECT_EQ(shown, c.preset);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(std::string(buffer.data()), c.buffer);
+        EXPECT_EQ(out.err, c.err);
+        processPending();
+        EXPECT_TRUE(boxShells("FileBoxShell").empty());
+    }
+}
+
+TEST_F(KivViewTest, AnEmptyBufferShowsTheBoxsOwnSelection)
+{
+    char buffer[4096] = "";
+    std::string shown;
+    later([&] {
+        Widget box = XtNameToWidget(boxShells("FileBoxShell").at(0), "FileBox");
+        char *t = XmTextGetString(XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT));
+        shown = t;
+        XtFree(t);
+        activate(XmFileSelectionBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
+    });
+    EXPECT_EQ(KivView::FileBox("Open", buffer, sizeof buffer), 0);
+    char *cwd = getcwd(nullptr, 0);
+    EXPECT_EQ(shown, std::string(cwd) + "/");
+    EXPECT_EQ(std::string(buffer), shown);
+    free(cwd);
+}
+
+TEST_F(KivViewTest, AWindowThatKeepsItsSizeReopensAtIt)
+{
+    for (char keep : {1, 0}) {
+        SCOPED_TRACE(keep ? "keeps its size" : "resource size");
+        Model model;
+        TestWindow *w = new TestWindow(&model, "Sized", keep);
+        w->open();
+        processPending();
+        XtVaSetValues(w->getPopupShell(), XmNwidth, 321, XmNheight, 123, nullptr);
+        processPending();
+        ASSERT_EQ(widthOf(w->getPopupShell()), 321);
+        delete w;  // closes it, storing its size
+        EXPECT_EQ(model.getChangedFlag(), 0);
+
+        w = new TestWindow(&model, "Sized", keep);
+        w->open();
+        processPending();
+        Dimension height = 0;
+        XtVaGetValues(w->getPopupShell(), XmNheight, &height, nullptr);
+        EXPECT_EQ(widthOf(w->getPopupShell()), keep ? 321 : 200);
+        EXPECT_EQ(height, keep ? 123 : 100);
+        long stored = 0;
+        EXPECT_EQ(model.getVDLong(w, "width", stored), keep);
+        delete w;
+    }
+}
+
+TEST_F(KivViewTest, ClosingPutsDialogsAwayAndReopeningShowsAnIconifiedWindow)
+{
+    TestWindow *w = new TestWindow(nullptr, "Dialogs");
+    Widget dialog = XmCreateFormDialog(w->form, (char *)"dialog", nullptr, 0);
+    w->open();
+    XtManageChild(dialog);
+    processPending();
+    EXPECT_EQ(KivView::allOpenViews.getSize(), 1u);
+    w->close();
+    processPending();
+    EXPECT_FALSE(XtIsManaged(dialog));
+    EXPECT_EQ(KivView::allOpenViews.getSize(), 0u);
+
+    w->open();
+    w->open();  // opening an open window keeps one entry
+    processPending();
+    EXPECT_FALSE(XtIsManaged(dialog));
+    EXPECT_EQ(KivView::allOpenViews.getSize(), 1u);
+
+    Widget shell = w->getPopupShell();
+    XUnmapWindow(display, XtWindow(shell));  // as the window manager iconifies
+    processPending();
+    w->open();
+    processPending();
+    XWindowAttributes wa;
+    XGetWindowAttributes(display, XtWindow(shell), &wa);
+    EXPECT_EQ(wa.map_state, IsViewable);
+    delete w;
+    EXPECT_EQ(KivView::allOpenViews.getSize(), 0u);
+}
+
+TEST_F(KivViewTest, TheWindowManagersCloseReachesTheWindow)
+{
+    TestWindow::wmDeletes = 0;
+    TestWindow *w = new TestWindow(nullptr, "Closable");
+    Ref<KivView> ref(w);
+    unsigned before = KivView::allViews.getSize();
+    w->open();
+    processPending();
+    sendDelete(w->getPopupShell());
+    processPending();
+    EXPECT_EQ(TestWindow::wmDeletes, 1);
+    EXPECT_TRUE(ref.isNil());  // the default closes and deletes it
+    EXPECT_EQ(KivView::allViews.getSize(), before - 1);
+}
+
+class QuickHelpTest : public KivViewTest {
+protected:
+    void SetUp() override
+    {
+        KivViewTest::SetUp();
+        XrmDatabase db = XrmGetDatabase(display);
+        XrmPutLineResource(&db, "*QuickMain*outer.quickHelpLabel: Outer text");
+        main = new TestWindow(nullptr, "QuickMain");
+        KivView::setMainView(main);
+        label = XtVaCreateManagedWidget("quickHelp", xmLabelWidgetClass, main->form,
+                                        XmNbottomAttachment, XmATTACH_FORM, nullptr);
+        main->setQuickHelpLabel(label);
+        outer = XtVaCreateManagedWidget("outer", xmFormWidgetClass, main->form, XmNwidth, 100,
+                                        XmNheight, 60, nullptr);
+        inner = XtVaCreateManagedWidget("inner", xmPushButtonWidgetClass, outer, nullptr);
+        plain = XtVaCreateManagedWidget("plain", xmPushButtonWidgetClass, main->form, XmNtopAttachment,
+                                        XmATTACH_WIDGET, XmNtopWidget, outer, nullptr);
+        for (Widget w : {outer, inner, plain})
+            main->addQuickHelp(w);
+        main->setQuickHelp(inner, "Inner text");
+        main->open();
+        processPending();
+    }
+    void TearDown() override
+    {
+        delete main;
+        KivView::enableQuickHelp(1);
+    }
+
+    void cross(Widget w, int type, int detail)
+    {
+        XEvent e = {};
+        e.xcrossing.type = type;
+        e.xcrossing.display = display;
+        e.xcrossing.window = XtWindow(w);
+        e.xcrossing.detail = detail;
+        e.xcrossing.mode = NotifyNormal;
+        XtDispatchEvent(&e);
+    }
+    std::string shown() { return stringResource(label, XmNlabelString); }
+
+    TestWindow *main = nullptr;
+    Widget label = nullptr, outer = nullptr, inner = nullptr, plain = nullptr;
+};
+
+TEST_F(QuickHelpTest, CrossingsShowTheTextOfTheWidgetEntered)
+{
+    struct Step {
+        Widget widget;
+        int type, detail;
+        const char *shown;
+    } steps[] = {
+        {outer, EnterNotify, NotifyNonlinear, "Outer text"},
+        // Into a child: the parent's text stays until the child is entered.
+        {outer, LeaveNotify, NotifyInferior, "Outer text"},
+        {inner, EnterNotify, NotifyAncestor, "Inner text"},
+        // Out to the parent: a blank.
+        {inner, LeaveNotify, NotifyAncestor, " "},
+        {outer, EnterNotify, NotifyInferior, "Outer text"},
+        {outer, LeaveNotify, NotifyNonlinear, "Outer text"},
+        {plain, EnterNotify, NotifyNonlinear, " "},
+        {inner, EnterNotify, NotifyNonlinear, "Inner text"},
+        {inner, LeaveNotify, NotifyVirtual, " "},
+    };
+    for (auto &s : steps) {
+        Widget w = s.widget;
+        SCOPED_TRACE(std::string(XtName(w)) + (s.type == EnterNotify ? " enter " : " leave ") +
+                     std::to_string(s.detail));
+        cross(w, s.type, s.detail);
+        EXPECT_EQ(shown(), s.shown);
+    }
+    // A new text for the widget under the pointer shows at once.
+    cross(inner, EnterNotify, NotifyAncestor);
+    main->setQuickHelp(inner, "Changed");
+    EXPECT_EQ(shown(), "Changed");
+}
+
+TEST_F(QuickHelpTest, LaterWindowsShareTheMainWindowsLine)
+{
+    TestWindow *other = new TestWindow(nullptr, "QuickOther");
+    Widget button = XtVaCreateManagedWidget("button", xmPushButtonWidgetClass, other->form, nullptr);
+    other->addQuickHelp(button);
+    other->setQuickHelp(button, "Other text");
+    other->open();
+    processPending();
+    EXPECT_EQ(other->label(), label);
+    cross(button, EnterNotify, NotifyNonlinear);
+    EXPECT_EQ(shown(), "Other text");
+    delete other;
+}
+
+TEST_F(QuickHelpTest, DisabledQuickHelpHidesTheLineOfWindowsOpenedLater)
+{
+    main->close();
+    KivView::enableQuickHelp(0);
+    EXPECT_EQ(KivView::getEnableQuickHelp(), 0);
+    main->open();
+    processPending();
+    Dimension height = 0;
+    XtVaGetValues(label, XmNheight, &height, nullptr);
+    XWindowAttributes wa;
+    XGetWindowAttributes(display, XtWindow(label), &wa);
+    EXPECT_EQ(height, 1);
+    EXPECT_EQ(wa.map_state, IsUnmapped);
+
+    KivView::enableQuickHelp(1);
+    processPending();
+    XtVaGetValues(label, XmNheight, &height, nullptr);
+    XGetWindowAttributes(display, XtWindow(label), &wa);
+    EXPECT_GT(height, 1);
+    EXPECT_EQ(wa.map_state, IsViewable);
+}
+
+std::vector<std::string> helpCalls;
+
+void recordHelp(unsigned int id)
+{
+    helpCalls.push_back(std::to_string(id) + (KivView::waitState ? " waiting" : " not waiting"));
+}
+
+TEST_F(KivViewTest, HelpIdentifiersOpenTheHelpUnderTheWaitCursor)
+{
+    helpCalls.clear();
+    KivView::setHelpHook(recordHelp);
+    Widget shell = createShell("helpShell");
+    Widget withHelp = XtVaCreateWidget("withHelp", xmPushButtonWidgetClass, shell, nullptr);
+    Widget without = XtVaCreateWidget("without", xmPushButtonWidgetClass, shell, nullptr);
+    TestWindow *w = new TestWindow(nullptr, "Helpful");
+    w->addHelpId(withHelp, 5);
+    w->addHelpId(without, -1);
+    EXPECT_EQ(XtHasCallbacks(without, XmNhelpCallback), XtCallbackHasNone);
+    XtCallCallbacks(withHelp, XmNhelpCallback, nullptr);
+    KivView::getHelp(0);
+    EXPECT_EQ(helpCalls, (std::vector<std::string>{"5 waiting", "0 waiting"}));
+    EXPECT_EQ(KivView::waitState, 0);
+    delete w;
+    XtDestroyWidget(shell);
+    KivView::setHelpHook(nullptr);
+}
+
+}  // namespace
