@@ -171,6 +171,18 @@ TEST_F(TreeNodeTest, SecondParentIsRefusedAndTheNodeNotAdded)
         EXPECT_EQ(p2.getSize(), 0u) << k.what;
     }
     EXPECT_TRUE(parentCalls.empty());  // a refused node is not told of the new parent
+
+    // Setting the parent a node has is no change; a node given its parent
+    // first, as a widget built for a place is, then joins without a word.
+    Node *d = new Node("d");
+    Captured out = capture([&] {
+        c->TreeNode<Node>::setParent(&p1);
+        d->TreeNode<Node>::setParent(&p2);
+        p2.add(d);
+    });
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(childNames(&p2), "d");
+    EXPECT_EQ(d->getParent(), &p2);
 }
 
 TEST_F(TreeNodeTest, NodeHeldByAnotherKindHasNoParentOfItsTypeButTheBridgeSeesIt)
