@@ -38,6 +38,16 @@ void Model::changed(unsigned long flags)
     }
 }
 
+void Model::view_opened(View *v)
+{
+    views.add(v);
+}
+
+int Model::view_closed(View *v)
+{
+    return views.remove(v);
+}
+
 RefArray<View> Model::view_with_name(const char *name)
 {
     RefArray<View> found;

@@ -33,8 +33,8 @@ public:
     virtual char getChangedFlag() { return changedFlag; }
     virtual void resetChangedFlag() { changedFlag = 0; }
 
-    void view_opened(View *v) { views.add(v); }
-    int view_closed(View *v) { return views.remove(v); }
+    void view_opened(View *v);
+    int view_closed(View *v);
     RefArray<View> view_with_name(const char *name);
 
     char getVDBoolean(View *v, const char *key, char &value);
