@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "WinView.h"
 
 RefArray<Selectable> HelpNode::selection;
 
@@ -36,6 +37,33 @@ bool parseSectionId(const char *token, unsigned int &id)
     return true;
 }
 
+const char *const helpNodeXpm[] = {
+    "20 20 4 1",
+    "  c None",
+    ". c black",
+    "X c brown",
+    "o c peachpuff",
+    "                    ",
+    "  ................  ",
+    "  .XXXXXXXXXXXXXX.  ",
+    "  .XXXXXooooXXXXX.  ",
+    "  .XXXXooXXooXXXX.  ",
+    "  .XXXXooXXooXXXX.  ",
+    "  .XXXXXXXXooXXXX.  ",
+    "  .XXXXXXXooXXXXX.  ",
+    "  .XXXXXXooXXXXXX.  ",
+    "  .XXXXXXooXXXXXX.  ",
+    "  .XXXXXXXXXXXXXX.  ",
+    "  .XXXXXXooXXXXXX.  ",
+    "  .XXXXXXooXXXXXX.  ",
+    "  .XXXXXXXXXXXXXX.  ",
+    "  .XXXXXXXXXXXXXX.  ",
+    "  ................  ",
+    "                    ",
+    "  oooooooooooooooo  ",
+    "                    ",
+    "                    ",
+};
 
 }  // namespace
 
@@ -178,6 +206,11 @@ RefArray<Selectable> *HelpNode::getPrivateSelection(char &isPrivate)
 
 const char *HelpNode::getPixmapFile()
 {
+    static bool registered = false;
+    if (!registered) {
+        WinView::addIcon("@HelpNode", const_cast<char **>(helpNodeXpm));
+        registered = true;
+    }
     return "@HelpNode";
 }
 

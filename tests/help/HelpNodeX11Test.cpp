@@ -7,6 +7,7 @@
 #include "Capture.h"
 #include "HelpNode.h"
 #include "HelpTree.h"
+#include "WinView.h"
 
 namespace {
 
@@ -48,6 +49,29 @@ TEST_F(HelpNodeX11, AnAnchorWithoutHelpReadsAsOneWarningNode)
     EXPECT_EQ(describe(&root), "0{Warning: Inconsistent Help resources.||"
                                "Warning: Inconsistent Help resources.\n"
                                "Check the resources file entries.|}");
+    XtDestroyWidget(shell);
+}
+
+// The icon is registered with the first request and read from the
+// compiled-in data.
+TEST_F(HelpNodeX11, IconIsTheBuiltInHelpNodePixmap)
+{
+    DatabaseHelpSource nothing(nullptr);
+    HelpNode node(nothing);
+    EXPECT_STREQ(node.getPixmapFile(), "@HelpNode");
+    EXPECT_STREQ(node.getPixmapFile(), "@HelpNode");
+    unsigned registered = 0;
+    for (unsigned i = 0; i < WinView::buildInIcons.getSize(); i++)
+        registered += strcmp(WinView::buildInIcons[i]->name, "@HelpNode") == 0;
+    EXPECT_EQ(registered, 1u);
+
+    Widget shell = createShell("iconshell");
+    XpmAttributes attributes;
+    Pixmap pixmap = 0, mask = 0;
+    ASSERT_EQ(WinView::getNamedPixmap(shell, "@HelpNode", attributes, pixmap, mask), 1);
+    EXPECT_EQ(attributes.width, 20u);
+    EXPECT_EQ(attributes.height, 20u);
+    EXPECT_NE(mask, 0u);  // the space colour is transparent
     XtDestroyWidget(shell);
 }
 
