@@ -115,12 +115,15 @@ void keepString(const char *quoted, size_t length)
     char *b = reserve(end - s);
     if (!b)
         return;
+    // A NUL byte would end the text early and could leave it ending in a
+    // backslash, which cannot be written back: it is read as a blank.
     while (s < end) {
         if (s[0] == '\\' && s + 1 < end && s[1] == '"') {
             *b++ = '"';
             s += 2;
         } else {
-            *b++ = *s++;
+            *b++ = *s ? *s : ' ';
+            s++;
         }
     }
     *b = '\0';

@@ -227,9 +227,9 @@ TEST(Reader, Tokens)
     // Keywords only in exact case and length; names are letters only, and
     // other characters outside strings are echoed.
     Parsed p = parseText(widget("WIDGETS \"1\" Widget\nx1 \"2\" public ! WIDGET }\n"
-                                "_y \"3\" PALETTEs\n"));
+                                "_y \"3\" PALETTEs\xe9\n"));
     ASSERT_STREQ(p.r->parseError, "") << p.out;
-    EXPECT_EQ(p.out, "1_");
+    EXPECT_EQ(p.out, "1_\xe9");
     _YResource *r = p.r->root->resources;
     ASSERT_NE(r, nullptr);
     EXPECT_STREQ(r->name, "WIDGETS");
@@ -246,7 +246,7 @@ TEST(Reader, Tokens)
 TEST(Reader, Strings)
 {
     struct Case {
-        const char *raw, *value;
+        std::string raw, value;
     } cases[] = {
         {"\"a\\\"b\"", "a\"b"},
         {"\"two\nlines\"", "two\nlines"},
@@ -254,11 +254,13 @@ TEST(Reader, Strings)
         {"\"ends\\\" here\"", "ends\" here"},  // backslash before a quote keeps the string open
         {"\"x\\n\"", "x\\n"},                   // no other escapes
         {"\"!no comment\"", "!no comment"},
+        {"\"Gr\xfc\xdf" "e \x80\xff\"", "Gr\xfc\xdf" "e \x80\xff"},  // single-byte text, all 8 bits
+        {std::string("\"a\\\0\"", 5), "a\\ "},  // a NUL would leave a backslash at the end
     };
     for (const Case &c : cases) {
         Parsed p = parseText(widgetWith(c.raw));
         ASSERT_STREQ(p.r->parseError, "") << c.raw;
-        EXPECT_STREQ(p.r->root->quickhelp, c.value) << c.raw;
+        EXPECT_EQ(p.r->root->quickhelp, c.value) << c.raw;
     }
 }
 
