@@ -1,0 +1,88 @@
+#include "IconLayout.h"
+
+#include <cstddef>
+
+namespace {
+
+// The offset that centres inner in outer, the halves truncated apart.
+int centre(int outer, int inner)
+{
+    return outer / 2 - inner / 2;
+}
+
+}  // namespace
+
+void IconLayout::place(Icon &icon, short x, short y, unsigned short gap, bool oneRow)
+{
+    unsigned short pw = icon.pictureWidth, ph = icon.pictureHeight;
+    unsigned short tw = icon.named ? icon.nameWidth : 0, th = icon.named ? icon.nameHeight : 0;
+    if (oneRow) {
+        icon.width = icon.named ? pw + gap + tw : pw;
+        icon.height = icon.named && th > ph ? th : ph;
+        icon.pictureX = x;
+        icon.pictureY = y;
+        icon.nameX = (short)(x + pw + gap);
+        icon.nameY = (short)(y + centre(ph, th));
+    } else {
+        icon.width = icon.named && tw > pw ? tw : pw;
+        icon.height = icon.named ? ph + gap + th : ph;
+        icon.pictureX = (short)(x + centre(icon.width, pw));
+        icon.pictureY = y;
+        icon.nameX = (short)(x + centre(icon.width, tw));
+        icon.nameY = (short)(y + ph + gap);
+    }
+}
+
+unsigned short IconLayout::cellWidth(const std::vector<Slot> &slots, unsigned short spacing)
+{
+    unsigned short widest = 0;
+    for (const Slot &s : slots)
+        if (s.width > widest)
+            widest = s.width;
+    return (unsigned short)(spacing + widest + spacing);
+}
+
+void IconLayout::arrange(std::vector<Slot> &slots, unsigned short spacing, unsigned short visibleWidth, bool oneRow)
+{
+    if (slots.empty())
+        return;
+    int cell = cellWidth(slots, spacing);
+    int half = cell / 2;
+    int limit = visibleWidth > cell ? visibleWidth : cell;
+    int rowTop = spacing;
+    // At the left margin, centred in the first cell (one-row mode: flush).
+    auto startRow = [&](Slot &s) {
+        s.x = (short)(oneRow ? spacing : spacing + half - s.width / 2);
+        s.y = (short)rowTop;
+    };
+    startRow(slots[0]);
+    int bottom = slots[0].y + slots[0].height;
+    int cellLeft = spacing + cell + spacing;
+    for (size_t i = 1; i < slots.size(); i++) {
+        Slot &s = slots[i];
+        s.x = (short)(cellLeft + half - s.width / 2);
+        s.y = (short)rowTop;
+        if (s.x + s.width + spacing > limit || oneRow) {
+            rowTop = bottom + spacing;
+            startRow(s);
+            cellLeft = spacing;
+        }
+        if (s.y + s.height > bottom)
+            bottom = s.y + s.height;
+        cellLeft += cell + spacing;
+    }
+}
+
+void IconLayout::areaSize(const std::vector<Slot> &slots, unsigned short spacing, unsigned short &width,
+                          unsigned short &height)
+{
+    int right = 0, bottom = 0;
+    for (const Slot &s : slots) {
+        if (s.x + s.width > right)
+            right = s.x + s.width;
+        if (s.y + s.height > bottom)
+            bottom = s.y + s.height;
+    }
+    width = (unsigned short)(right ? right + spacing : 1);
+    height = (unsigned short)(bottom ? bottom + spacing : 1);
+}

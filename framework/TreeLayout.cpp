@@ -1,0 +1,30 @@
+#include "TreeLayout.h"
+
+namespace {
+
+// The offset that centres inner in outer, the halves truncated apart.
+int centre(int outer, int inner)
+{
+    return outer / 2 - inner / 2;
+}
+
+}  // namespace
+
+void TreeLayout::placeRow(Row &row, short x, short y)
+{
+    Part *parts[3] = {&row.expand, &row.icon, &row.name};
+    row.height = 0;
+    for (Part *p : parts)
+        if (p->present && p->height > row.height)
+            row.height = p->height;
+    // Each part but the name is followed by the spacing.
+    int left = x;
+    for (Part *p : parts) {
+        if (!p->present)
+            continue;
+        p->x = (short)left;
+        p->y = (short)(y + centre(row.height, p->height));
+        left += p->width + (p == &row.name ? 0 : partSpacing);
+    }
+    row.width = (unsigned short)(left - x);
+}

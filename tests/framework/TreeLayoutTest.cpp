@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TreeLayout.h"
+
+namespace {
+
+// A node laid out as the tree's node views are: its row from its parts, its
+// children by subtreeExtent.
+struct Node {
+    Node(bool expandBox, unsigned short nameWidth)
+    {
+        row.expand = {expandBox, 16, 16};
+        row.icon = {true, 34, 34};
+        row.name = {true, nameWidth, 19};
+    }
+    short getX() { return x; }
+    short getY() { return y; }
+    unsigned short getWidth() { return row.width; }
+    unsigned short getHeight() { return row.height; }
+    unsigned childCount() { return (unsigned)children.size(); }
+    Node *childAt(unsigned i) { return children[i]; }
+    void setPosition(short px, short py)
+    {
+        x = px;
+        y = py;
+        TreeLayout::placeRow(row, px, py);
+    }
+    void calculate()
+    {
+        if (row.expand.present)
+            indent = row.expand.width;
+        fullRec = TreeLayout::subtreeExtent(*this, indent, 10, expanded);
+    }
+    const Rec &getFullRec() { return fullRec; }
+
+    TreeLayout::Row row;
+    short x = 0, y = 0;
+    unsigned short indent = 30;
+    bool expanded = true;
+    std::vector<Node *> children;
+    Rec fullRec;
+};
+
+#define EXPECT_REC(r, ex, ey, ew, eh)          \
+    do {                                       \
+        EXPECT_EQ((r).x, ex);                  \
+        EXPECT_EQ((r).y, ey);                  \
+        EXPECT_EQ((r).width, ew);              \
+        EXPECT_EQ((r).height, eh);             \
+    } while (0)
+
+TEST(TreeLayout, RootWithTwoLeavesStacksRowsGapApartUnderTheExpandBox)
+{
+    Node root(true, 40), first(false, 30), second(false, 50);
+    root.children = {&first, &second};
+    root.setPosition(TreeLayout::origin, TreeLayout::origin);
+    root.calculate();
+
+    // The root's row: box, icon and name 5 apart, centred on the row's middle.
+    EXPECT_EQ(root.row.height, 34);
+    EXPECT_EQ(root.row.width, 16 + 5 + 34 + 5 + 40);
+    EXPECT_EQ(root.row.expand.x, 5);
+    EXPECT_EQ(root.row.expand.y, 5 + 17 - 8);
+    EXPECT_EQ(root.row.icon.x, 5 + 16 + 5);
+    EXPECT_EQ(root.row.icon.y, 5);
+    EXPECT_EQ(root.row.name.x, 5 + 16 + 5 + 34 + 5);
+    EXPECT_EQ(root.row.name.y, 5 + 17 - 9);
+
+    // The children one box width in, gap 10 below the row before.
+    EXPECT_EQ(first.x, 5 + 16);
+    EXPECT_EQ(first.y, 5 + 34 + 10);
+    EXPECT_EQ(second.x, 5 + 16);
+    EXPECT_EQ(second.y, first.y + 34 + 10);
+    // A leaf has no box: its icon starts at the row's x.
+    EXPECT_EQ(first.row.icon.x, first.x);
+    EXPECT_EQ(first.row.width, 34 + 5 + 30);
+
+    // The extent: the widest of the row and the indented children, down to
+    // the last child's row; the drawing area adds the margin.
+    EXPECT_REC(root.fullRec, 5, 5, 16 + 34 + 5 + 50, 34 + 10 + 34 + 10 + 34);
+    EXPECT_EQ(root.fullRec.width + TreeLayout::areaMargin, 116);
+    EXPECT_EQ(root.fullRec.height + TreeLayout::areaMargin, 133);
+}
+
+TEST(TreeLayout, CollapsedSubtreeTakesOnlyItsRowAndDeeperExtentsPushLaterRowsDown)
+{
+    Node root(true, 40), a(true, 30), a1(false, 200), b(true, 30), b1(false, 300);
+    root.children = {&a, &b};
+    a.children = {&a1};
+    b.children = {&b1};
+    b.expanded = false;
+    root.setPosition(5, 5);
+    root.calculate();
+
+    EXPECT_REC(a1.fullRec, 5 + 16 + 16, 5 + 44 + 44, 34 + 5 + 200, 34);
+    EXPECT_REC(a.fullRec, 21, 49, 16 + 239, 34 + 10 + 34);
+    // b stands below a's whole extent; its hidden child adds nothing.
+    EXPECT_EQ(b.y, 49 + 78 + 10);
+    EXPECT_REC(b.fullRec, 21, 137, 16 + 5 + 34 + 5 + 30, 34);
+    EXPECT_REC(root.fullRec, 5, 5, 16 + 255, 137 + 34 - 5);
+
+    // A row with only a picture keeps the spacing behind it.
+    TreeLayout::Row picture;
+    picture.icon = {true, 20, 10};
+    TreeLayout::placeRow(picture, 0, 0);
+    EXPECT_EQ(picture.width, 25);
+    EXPECT_EQ(picture.height, 10);
+}
+
+}  // namespace
