@@ -9,119 +9,157 @@
 
 namespace {
 
-int failure()
-{
-    return errno ? errno : EIO;
-}
+// Collects the output and hands it to stdio in large pieces; the first
+// failing write is kept and everything after it is dropped.
+class Out {
+public:
+    explicit Out(FILE *f) : f(f) {}
+    Out(const Out &) = delete;
+    Out &operator=(const Out &) = delete;
 
-int put(FILE *f, const char *s, size_t n)
-{
-    if (n > 0 && fwrite_unlocked(s, 1, n, f) != n)
-        return failure();
-    return 0;
-}
-
-int put(FILE *f, const char *s)
-{
-    return put(f, s, strlen(s));
-}
-
-// Writes s with every double quote as backslash-quote, the format's only escape.
-int putEscaped(FILE *f, const char *s)
-{
-    if (!s)
-        return 0;
-    for (const char *q; (q = strchr(s, '"')) != nullptr; s = q + 1) {
-        if (int e = put(f, s, q - s))
-            return e;
-        if (int e = put(f, "\\\"", 2))
-            return e;
+    void put(const char *s, size_t n)
+    {
+        if (n > sizeof buf - used) {
+            flush();
+            if (n > sizeof buf) {
+                write(s, n);
+                return;
+            }
+        }
+        memcpy(buf + used, s, n);
+        used += n;
     }
-    return put(f, s);
-}
+    void put(const char *s) { put(s, strlen(s)); }
 
-// indent KEYWORD "value"\n
-int putLine(FILE *f, const char *indent, const char *keyword, const char *value)
+    // s with every double quote as backslash-quote, the format's only escape.
+    void escaped(const char *s)
+    {
+        if (!s)
+            return;
+        for (const char *q; (q = strchr(s, '"')) != nullptr; s = q + 1) {
+            put(s, q - s);
+            put("\\\"", 2);
+        }
+        put(s);
+    }
+
+    // indent KEYWORD "value"\n
+    void line(const std::string &indent, const char *keyword, const char *value)
+    {
+        put(indent.data(), indent.size());
+        put(keyword);
+        put(" \"", 2);
+        escaped(value);
+        put("\"\n", 2);
+    }
+
+    // Hands over what is left; 0 or the errno value of the first failure.
+    int finish()
+    {
+        flush();
+        return error;
+    }
+
+    int error = 0;
+
+private:
+    void flush()
+    {
+        write(buf, used);
+        used = 0;
+    }
+    void write(const char *s, size_t n)
+    {
+        if (!error && n > 0 && fwrite_unlocked(s, 1, n, f) != n)
+            error = errno ? errno : EIO;
+    }
+
+    FILE *f;
+    size_t used = 0;
+    char buf[1 << 16];
+};
+
+void resources(Out &out, _YResource *r, const std::string &indent)
 {
-    int e = put(f, indent);
-    if (!e)
-        e = put(f, keyword);
-    if (!e)
-        e = put(f, " \"", 2);
-    if (!e)
-        e = putEscaped(f, value);
-    if (!e)
-        e = put(f, "\"\n", 2);
-    return e;
+    for (; r && !out.error; r = r->next) {
+        out.put(indent.data(), indent.size());
+        out.put(r->name);
+        out.put(" \"", 2);
+        out.escaped(r->value);
+        out.put("\" ", 2);
+        out.put(r->type);
+        out.put("\n", 1);
+    }
 }
 
 // Recursion follows the children only, so the depth of the stack is the depth
 // of the tree; the indentation grows with it without a limit.
-int writeWidgets(FILE *f, _YWidget *w, std::string &indent)
+void widgets(Out &out, _YWidget *w, std::string &indent)
 {
-    for (; w; w = w->next) {
+    for (; w && !out.error; w = w->next) {
         size_t outer = indent.size();
-        int e = put(f, indent.c_str(), outer);
-        if (!e)
-            e = put(f, "WIDGET {\n");
+        out.put(indent.data(), outer);
+        out.put("WIDGET {\n");
         indent += "  ";
-        const char *inner = indent.c_str();
         char helpid[16];
         snprintf(helpid, sizeof helpid, "%d", w->helpid);
-        if (!e)
-            e = putLine(f, inner, "NAME", w->name);
-        if (!e)
-            e = putLine(f, inner, "CLASS", w->className);
-        if (!e)
-            e = putLine(f, inner, "MANAGED", w->managed);
-        if (!e)
-            e = putLine(f, inner, "QUICKHELP", w->quickhelp);
-        if (!e)
-            e = putLine(f, inner, "HELPID", helpid);
-        if (!e)
-            e = putLine(f, inner, "VIEWDATA", w->viewdata);
-        if (!e)
-            e = writeResource(f, w->resources, inner);
-        if (!e)
-            e = writeWidgets(f, w->child, indent);
+        out.line(indent, "NAME", w->name);
+        out.line(indent, "CLASS", w->className);
+        out.line(indent, "MANAGED", w->managed);
+        out.line(indent, "QUICKHELP", w->quickhelp);
+        out.line(indent, "HELPID", helpid);
+        out.line(indent, "VIEWDATA", w->viewdata);
+        resources(out, w->resources, indent);
+        widgets(out, w->child, indent);
         indent.resize(outer);
-        if (!e)
-            e = put(f, indent.c_str(), outer);
-        if (!e)
-            e = put(f, "}\n", 2);
-        if (e)
-            return e;
+        out.put(indent.data(), outer);
+        out.put("}\n", 2);
     }
-    return 0;
 }
 
-int writeProjectLine(FILE *f, const char *keyword, const char *value)
+void methods(Out &out, _YMethod *m)
 {
-    return value[0] ? putLine(f, "", keyword, value) : 0;
+    for (; m && !out.error; m = m->next) {
+        out.put("METHOD\n\"");
+        out.escaped(m->name);
+        out.put("\"\n\"");
+        out.escaped(m->text);
+        out.put("\"\n");
+    }
+}
+
+void interfaces(Out &out, _YInterface *i)
+{
+    for (; i && !out.error; i = i->next)
+        out.line("", "INTERFACE", i->name);
+}
+
+void modules(Out &out, _YModule *m)
+{
+    for (; m && !out.error; m = m->next)
+        out.line("", "MODULE", m->name);
+}
+
+void projectLine(Out &out, const char *keyword, const char *value)
+{
+    if (value[0])
+        out.line("", keyword, value);
 }
 
 int writeRecords(FILE *f, _YResult *r)
 {
-    int e = 0;
-    if (r->root)
-        e = writeWidget(f, r->root, "");
-    if (!e)
-        e = writeMethod(f, r->methods);
-    if (!e)
-        e = writeProjectLine(f, "PALETTE", r->palette);
-    if (!e)
-        e = writeInterface(f, r->interfaces);
-    if (!e)
-        e = writeModule(f, r->modules);
-    if (!e)
-        e = writeProjectLine(f, "LANG", r->lang);
-    if (!e)
-        e = writeProjectLine(f, "STARTUP", r->startup);
-    if (!e)
-        e = writeProjectLine(f, "HELPFILE", r->helpfile);
-    if (!e)
-        e = writeProjectLine(f, "SOURCEDIR", r->sourcedir);
-    return e;
+    Out out(f);
+    std::string indent;
+    widgets(out, r->root, indent);
+    methods(out, r->methods);
+    projectLine(out, "PALETTE", r->palette);
+    interfaces(out, r->interfaces);
+    modules(out, r->modules);
+    projectLine(out, "LANG", r->lang);
+    projectLine(out, "STARTUP", r->startup);
+    projectLine(out, "HELPFILE", r->helpfile);
+    projectLine(out, "SOURCEDIR", r->sourcedir);
+    return out.finish();
 }
 
 // The file that writing to path would change: a symbolic link is followed so
@@ -153,64 +191,38 @@ std::string tempTemplate(const std::string &target)
 
 int writeWidget(FILE *f, _YWidget *w, const char *indent)
 {
+    Out out(f);
     std::string inner = indent ? indent : "";
-    return writeWidgets(f, w, inner);
+    widgets(out, w, inner);
+    return out.finish();
 }
 
 int writeResource(FILE *f, _YResource *r, const char *indent)
 {
-    for (; r; r = r->next) {
-        int e = put(f, indent);
-        if (!e)
-            e = put(f, r->name);
-        if (!e)
-            e = put(f, " \"", 2);
-        if (!e)
-            e = putEscaped(f, r->value);
-        if (!e)
-            e = put(f, "\" ", 2);
-        if (!e)
-            e = put(f, r->type);
-        if (!e)
-            e = put(f, "\n", 1);
-        if (e)
-            return e;
-    }
-    return 0;
+    Out out(f);
+    resources(out, r, indent ? indent : "");
+    return out.finish();
 }
 
 int writeMethod(FILE *f, _YMethod *m)
 {
-    for (; m; m = m->next) {
-        int e = put(f, "METHOD\n\"");
-        if (!e)
-            e = putEscaped(f, m->name);
-        if (!e)
-            e = put(f, "\"\n\"");
-        if (!e)
-            e = putEscaped(f, m->text);
-        if (!e)
-            e = put(f, "\"\n");
-        if (e)
-            return e;
-    }
-    return 0;
+    Out out(f);
+    methods(out, m);
+    return out.finish();
 }
 
 int writeInterface(FILE *f, _YInterface *i)
 {
-    for (; i; i = i->next)
-        if (int e = putLine(f, "", "INTERFACE", i->name))
-            return e;
-    return 0;
+    Out out(f);
+    interfaces(out, i);
+    return out.finish();
 }
 
 int writeModule(FILE *f, _YModule *m)
 {
-    for (; m; m = m->next)
-        if (int e = putLine(f, "", "MODULE", m->name))
-            return e;
-    return 0;
+    Out out(f);
+    modules(out, m);
+    return out.finish();
 }
 
 int writeFile(const char *path, _YResult *r)
@@ -245,9 +257,9 @@ int writeFile(const char *path, _YResult *r)
     } else {
         e = writeRecords(f, r);
         if (!e && (fflush(f) != 0 || fsync(fileno(f)) != 0))
-            e = failure();
+            e = errno;
         if (fclose(f) != 0 && !e)
-            e = failure();
+            e = errno;
         if (!e && rename(temp.c_str(), target.c_str()) != 0)
             e = errno;
     }
