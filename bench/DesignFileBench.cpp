@@ -30,41 +30,44 @@ _YResource **addResource(_YResource **tail, const char *name, const char *value,
     return &r->next;
 }
 
-_YWidget *makeWidget(int i)
+// Every widget takes the same number of bytes in the file, so that ten times
+// the widgets makes a file ten times as large.
+_YWidget *makeWidget(int i, bool form)
 {
     char text[64];
     _YWidget *w = new_widget();
-    snprintf(w->name, sizeof w->name, "widget%d", i);
-    setField(w->className, i % 4 ? "XmPushButton" : "XmForm");
+    snprintf(w->name, sizeof w->name, "widget%06d", i);
+    setField(w->className, form ? "XmForm" : "XmPushButton");
     setField(w->managed, "TRUE");
-    snprintf(w->quickhelp, sizeof w->quickhelp, "Quick help of widget %d", i);
-    w->helpid = i;
+    snprintf(w->quickhelp, sizeof w->quickhelp, "Quick help of widget %06d", i);
+    w->helpid = 100000 + i;
     m_strcpy(&w->viewdata, "BOOLEAN tree expanded TRUE ");
     _YResource **tail = addResource(&w->resources, "width", "120", "private");
     tail = addResource(tail, "height", "40", "private");
-    snprintf(text, sizeof text, "Press \"%d\"", i);
+    snprintf(text, sizeof text, "Press \"%06d\"", i);
     addResource(tail, "labelString", text, "public");
     return w;
 }
 
-// A tree of count widgets in which every widget has up to four children,
-// filled breadth first.
+// A shell holding forms of nine buttons each, at the same depth for every size.
 _YResult *makeInterface(int count)
 {
     _YResult *r = static_cast<_YResult *>(calloc(1, sizeof(_YResult)));
-    _YWidget **all = static_cast<_YWidget **>(calloc(count, sizeof(_YWidget *)));
-    for (int i = 0; i < count; i++) {
-        all[i] = makeWidget(i);
-        if (i > 0) {
-            _YWidget *parent = all[(i - 1) / 4];
-            _YWidget **tail = &parent->child;
-            while (*tail)
-                tail = &(*tail)->next;
-            *tail = all[i];
+    r->root = makeWidget(0, false);
+    setField(r->root->className, "TopLevelShell");
+    _YWidget *lastForm = nullptr, *lastChild = nullptr;
+    for (int i = 1; i < count; i++) {
+        bool form = i % 10 == 1;
+        _YWidget *w = makeWidget(i, form);
+        if (form) {
+            (lastForm ? lastForm->next : r->root->child) = w;
+            lastForm = w;
+            lastChild = nullptr;
+        } else {
+            (lastChild ? lastChild->next : lastForm->child) = w;
+            lastChild = w;
         }
     }
-    r->root = all[0];
-    free(all);
     return r;
 }
 
