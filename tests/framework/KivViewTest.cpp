@@ -23,33 +23,6 @@
 
 namespace {
 
-// A window as the generated classes build one: a shell under the first
-// application shell with a form of a fixed resource size.
-class TestWindow : public KivView {
-public:
-    TestWindow(Model *m, const char *windowName, char keepSize = 0)
-        : KivView(m), windowName(windowName), keepSize(keepSize)
-    {
-        shell = XtVaCreatePopupShell(windowName, topLevelShellWidgetClass, firstTopLevel, nullptr);
-        form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, XmNwidth, 200, XmNheight,
-                                       100, nullptr);
-    }
-    const char *getName() override { return windowName; }
-    char saveSize() override { return keepSize; }
-    void wmDelete() override
-    {
-        wmDeletes++;
-        KivView::wmDelete();
-    }
-    Widget label() { return quickHelpLabel; }
-
-    const char *windowName;
-    char keepSize;
-    Widget form;
-    static int wmDeletes;
-};
-int TestWindow::wmDeletes = 0;
-
 Dimension widthOf(Widget w)
 {
     Dimension width = 0;

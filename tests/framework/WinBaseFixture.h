@@ -5,28 +5,40 @@
 
 #include <string>
 
+#include <X11/Shell.h>
+#include <Xm/Form.h>
 #include <Xm/Xm.h>
 
 #include "KivView.h"
 
-// The shared X fixture with the application context owned by KivView::init,
-// as in the program: boxes and windows need KivView's context and first
-// application shell.
-class WinBaseFixture : public XFixture {
-protected:
-    void SetUp() override
+// A window as the generated classes build one: a shell under the first
+// application shell with a form of a fixed resource size.
+class TestWindow : public KivView {
+public:
+    TestWindow(Model *m, const char *windowName, char keepSize = 0)
+        : KivView(m), windowName(windowName), keepSize(keepSize)
     {
-        if (!KivView::context) {
-            static char name[] = "quorveltest";
-            static char *argv[] = {name, nullptr};
-            int argc = 1;
-            KivView::init("QuorvelTest", argc, argv, KivView::builtInResources);
-            app = KivView::context;
-            display = XtDisplay(KivView::firstTopLevel);
-        }
-        XFixture::SetUp();
+        shell = XtVaCreatePopupShell(windowName, topLevelShellWidgetClass, firstTopLevel, nullptr);
+        form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, XmNwidth, 200, XmNheight,
+                                       100, nullptr);
     }
+    const char *getName() override { return windowName; }
+    char saveSize() override { return keepSize; }
+    void wmDelete() override
+    {
+        wmDeletes++;
+        KivView::wmDelete();
+    }
+    Widget label() { return quickHelpLabel; }
 
+    const char *windowName;
+    char keepSize;
+    Widget form;
+    static inline int wmDeletes = 0;
+};
+
+// The shared X fixture with helpers that read compound strings back.
+class WinBaseFixture : public XFixture {
 public:
     static std::string text(XmString s)
     {

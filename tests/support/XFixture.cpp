@@ -1,23 +1,31 @@
 #include "XFixture.h"
 
+#include <cstdlib>
+
 #include <X11/Shell.h>
 #include <X11/extensions/XTest.h>
 #include <chrono>
+
+#include "KivView.h"
 
 XtAppContext XFixture::app = nullptr;
 Display *XFixture::display = nullptr;
 
 void XFixture::SetUp()
 {
+    ASSERT_TRUE(display || getenv("DISPLAY")) << "no X display: run the tests through scripts/test";
     if (!display) {
-        XtToolkitInitialize();
-        app = XtCreateApplicationContext();
-        int argc = 1;
-        char name[] = "quorveltest";
-        char *argv[] = {name, nullptr};
-        display = XtOpenDisplay(app, nullptr, name, "QuorvelTest", nullptr, 0, &argc, argv);
+        // The one application context is KivView's, as in the program, so
+        // that windows and boxes share the tests' event loop.
+        if (!KivView::context) {
+            int argc = 1;
+            static char name[] = "quorveltest";
+            static char *argv[] = {name, nullptr};
+            KivView::init("QuorvelTest", argc, argv, KivView::builtInResources);
+        }
+        app = KivView::context;
+        display = XtDisplay(KivView::firstTopLevel);
     }
-    ASSERT_NE(display, nullptr) << "no X display: run the tests through scripts/test";
 }
 
 XFixture::~XFixture()
