@@ -10,6 +10,7 @@
 #include "Capture.h"
 #include "Container.h"
 #include "Controller.h"
+#include "LabelText.h"
 
 namespace {
 
@@ -117,17 +118,6 @@ protected:
         XmAnyCallbackStruct cb = {XmCR_ACTIVATE, nullptr};
         XtCallCallbacks(e->getWidget(), XmNactivateCallback, &cb);
     }
-    static std::string labelOf(Widget w)
-    {
-        XmString s = nullptr;
-        XtVaGetValues(w, XmNlabelString, &s, nullptr);
-        char *text = nullptr;
-        XmStringGetLtoR(s, (char *)XmFONTLIST_DEFAULT_TAG, &text);
-        std::string out = text ? text : "";
-        XtFree(text);
-        XmStringFree(s);
-        return out;
-    }
     Widget shell = nullptr, area = nullptr;
     std::vector<std::string> log;
 };
@@ -171,12 +161,12 @@ TEST_F(ControllerTest, TitleIsTheNameOfASingleObjectElseTheResourceText)
     Item a("alpha"), b("beta");
     TableController *one = new TableController(&a, {}, log);
     pop({one});
-    EXPECT_EQ(labelOf(one->getLabel()), "alpha");
+    EXPECT_EQ(labelText(one->getLabel()), "alpha");
 
     TableController *other = new TableController(&b, {}, log);
     pop({one, other});
     // Without a resource text the label shows its widget name.
-    EXPECT_EQ(labelOf(one->getLabel()), "PopupMenuLabel");
+    EXPECT_EQ(labelText(one->getLabel()), "PopupMenuLabel");
     delete one;
     delete other;
 }
@@ -249,9 +239,9 @@ TEST_F(ControllerTest, CascadeChildrenGoToItsPulldownAndTakeThePopupResources)
     Widget cascade = nullptr;
     XtVaGetValues(sub->getWidget(), XmNsubMenuId, &cascade, nullptr);
     EXPECT_EQ(cascade, sub->getSubMenu());
-    EXPECT_EQ(labelOf(sub->getWidget()), "Sub label");
-    EXPECT_EQ(labelOf(child->getWidget()), "Child label");
-    EXPECT_EQ(labelOf(c->entry("Top")->getWidget()), "Top");
+    EXPECT_EQ(labelText(sub->getWidget()), "Sub label");
+    EXPECT_EQ(labelText(child->getWidget()), "Child label");
+    EXPECT_EQ(labelText(c->entry("Top")->getWidget()), "Top");
 
     // The child's font is the popup's: 20 pixels high, where the default is smaller.
     XmFontList fonts = nullptr;

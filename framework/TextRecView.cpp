@@ -1,0 +1,139 @@
+#include "TextRecView.h"
+
+#include <Xm/Text.h>
+#include <cstring>
+
+#include "SensitiveContainer.h"
+
+TextRecView::TextRecView(Iconable *model, SensitiveRec *owner)
+    : RecView(model), iconable(model), owner(owner), container(owner ? owner->getContainer() : nullptr)
+{
+    if (container) {
+        widget = container->getWidget();
+        foregroundGC = container->getForegroundGC();
+        backgroundGC = container->getBackgroundGC();
+    }
+    measure();
+}
+
+TextRecView::~TextRecView()
+{
+    if (Widget text = textWidget)
+        XtDestroyWidget(text);
+}
+
+void TextRecView::measure()
+{
+    const char *name = iconable->getName();
+    if (!name || !widget || !foregroundGC)
+        return;
+    Display *display = XtDisplay(widget);
+    XGCValues values;
+    XGetGCValues(display, foregroundGC, GCFont, &values);
+    int direction, ascent, descent;
+    XCharStruct overall;
+    XQueryTextExtents(display, values.font, name, (int)strlen(name), &direction, &ascent, &descent, &overall);
+    width = (unsigned short)(overall.lbearing + overall.rbearing + 2 * margin);
+    XQueryTextExtents(display, values.font, "W", 1, &direction, &ascent, &descent, &overall);
+    height = (unsigned short)(overall.ascent + overall.descent + 2 * margin);
+}
+
+unsigned short TextRecView::getWidth()
+{
+    if (editing && (Widget)textWidget) {
+        Dimension w = 0;
+        XtVaGetValues(textWidget, XmNwidth, &w, nullptr);
+        return w;
+    }
+    return width;
+}
+
+unsigned short TextRecView::getHeight()
+{
+    if (editing && (Widget)textWidget) {
+        Dimension h = 0;
+        XtVaGetValues(textWidget, XmNheight, &h, nullptr);
+        return h;
+    }
+    return height;
+}
+
+void TextRecView::setPosition(short px, short py)
+{
+    RecView::setPosition(px, py);
+    if (editing && (Widget)textWidget)
+        XtVaSetValues(textWidget, XmNx, (Position)px, XmNy, (Position)py, nullptr);
+}
+
+void TextRecView::update(unsigned long flags)
+{
+    if (flags & CHANGE_NAME) {
+        measure();
+        owner->configure();
+    }
+    if (flags & CHANGE_SELECT)
+        owner->expose();
+}
+
+void TextRecView::draw(char inverse)
+{
+    const char *name = iconable->getName();
+    if (!name || !widget || !XtWindow(widget) || editing)
+        return;
+    Display *display = XtDisplay(widget);
+    Window window = XtWindow(widget);
+    bool dark = iconable->isSelected() || inverse;
+    XFillRectangle(display, window, dark ? foregroundGC : backgroundGC, x, y, width + 1, height + 1);
+    XDrawString(display, window, dark ? backgroundGC : foregroundGC, x + margin, y + height - margin, name,
+                (int)strlen(name));
+}
+
+void TextRecView::setEditable(char on)
+{
+    if (on == editing || !iconable->nameChangeable() || !widget)
+        return;
+    editing = on;
+    if (on) {
+        // Several lines: a name may hold line breaks, and a single-line
+        // field would ignore the rows given below.
+        if (!(Widget)textWidget)
+            textWidget = XtVaCreateManagedWidget("TextEdit", xmTextWidgetClass, widget, XmNx, (Position)x, XmNy,
+                                                 (Position)y, XmNmappedWhenManaged, False, XmNeditMode,
+                                                 XmMULTI_LINE_EDIT, nullptr);
+        Widget text = textWidget;
+        const char *name = iconable->getName();
+        size_t length = name ? strlen(name) : 0;
+        if (name) {
+            short rows = 2;
+            for (const char *p = name; *p; p++)
+                if (*p == '\n')
+                    rows++;
+            XtVaSetValues(text, XmNcolumns, (short)(length ? length : 10), XmNrows, rows, XmNx, (Position)x, XmNy,
+                          (Position)y, nullptr);
+            XmTextSetString(text, (char *)name);
+        }
+        if (XtIsRealized(text))
+            XtMapWidget(text);
+        owner->configure();
+        XmProcessTraversal(text, XmTRAVERSE_CURRENT);
+        if (length)
+            XmTextSetSelection(text, 0, (XmTextPosition)length, XtLastTimestampProcessed(XtDisplay(text)));
+        return;
+    }
+    Widget text = textWidget;
+    if (!text)
+        return;
+    // The field goes before the model hears of the name: the news may
+    // rebuild the items, this part among them.
+    char *value = XmTextGetString(text);
+    XtDestroyWidget(text);
+    textWidget = nullptr;
+    Display *display = XtDisplay(widget);
+    if (iconable->setName(value)) {
+        iconable->changed(CHANGE_NAME);
+    } else {
+        XBell(display, 100);
+        owner->configure();
+    }
+    XtFree(value);
+}

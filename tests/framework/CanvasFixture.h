@@ -1,0 +1,166 @@
+#ifndef QUORVEL_TEST_CANVASFIXTURE_H
+#define QUORVEL_TEST_CANVASFIXTURE_H
+
+#include "XFixture.h"
+
+#include <X11/Shell.h>
+#include <string>
+#include <vector>
+
+#include "Container.h"
+#include "PixmapRecView.h"
+#include "SensitiveContainer.h"
+#include "TextRecView.h"
+
+// A model for the canvases: renamable unless it refuses, with an optional
+// picture.
+class Node : public Iconable {
+public:
+    explicit Node(const char *name, bool accepts = true) : name(name), accepts(accepts) {}
+    const char *getName() override { return name.c_str(); }
+    const char *getDescription() override
+    {
+        about = "about " + name;
+        return about.c_str();
+    }
+    const char *getClassName() override { return "CanvasNode"; }
+    const char *getPixmapFile() override { return pixmap; }
+    char setName(const char *text) override
+    {
+        if (!accepts)
+            return 0;
+        name = text;
+        return 1;
+    }
+    char nameChangeable() override { return 1; }
+    std::string name, about;
+    bool accepts;
+    const char *pixmap = nullptr;
+};
+
+// An item drawn as its name, with the icon above it when the model has one.
+class NodeItem : public SensitiveRec {
+public:
+    NodeItem(Node *node, SensitiveContainer *canvas) : SensitiveRec(node, canvas)
+    {
+        text = new TextRecView(node, this);
+        if (node->getPixmapFile())
+            icon = new PixmapRecView(node, this);
+    }
+    ~NodeItem() override
+    {
+        delete text;
+        delete icon;
+    }
+    unsigned short getWidth() override
+    {
+        unsigned short w = text->getWidth();
+        return icon && icon->getWidth() > w ? icon->getWidth() : w;
+    }
+    unsigned short getHeight() override { return text->getHeight() + (icon ? icon->getHeight() : 0); }
+    void setPosition(short px, short py) override
+    {
+        SensitiveRec::setPosition(px, py);
+        if (icon)
+            icon->setPosition(px, py);
+        text->setPosition(px, py + (icon ? icon->getHeight() : 0));
+    }
+    void configure() override { setPosition(x, y); }
+    void draw(char inverse) override
+    {
+        if (icon)
+            icon->draw(inverse);
+        text->draw(inverse);
+    }
+    void edit(short, short, char on) override { text->setEditable(on); }
+    char isBefore(short, short) override { return 0; }
+    void highlightBefore(char) override {}
+    TextRecView *text;
+    PixmapRecView *icon = nullptr;
+};
+
+// Logs the default actions of its model.
+class LogController : public Controller {
+public:
+    LogController(Iconable *model, View *view, std::vector<std::string> &log) : Controller(model, view), log(log) {}
+    void defaultAction() override { log.push_back(getModel()->getName()); }
+    std::vector<std::string> &log;
+};
+
+// A canvas with its items in one row at the given places.
+class RowCanvas : public SensitiveContainer {
+public:
+    RowCanvas(Container<Node> *nodes, Widget parent, std::vector<short> xs, short y0 = 10)
+        : SensitiveContainer(nodes, parent), xs(std::move(xs)), y0(y0)
+    {
+        for (unsigned i = 0; i < nodes->getSize(); i++)
+            items.add(new NodeItem((*nodes)[i], this));
+        configure();
+    }
+    void configure() override
+    {
+        for (unsigned i = 0; i < items.getSize() && i < xs.size(); i++)
+            items[i]->setPosition(xs[i], y0);
+        XtVaSetValues(widget, XmNwidth, areaWidth, XmNheight, areaHeight, nullptr);
+    }
+    void act(const char *) override {}
+    Controller *getController(SensitiveRec *item) override
+    {
+        return new LogController(item->getModel(), item, log);
+    }
+    NodeItem *item(unsigned i) { return static_cast<NodeItem *>((SensitiveRec *)items[i]); }
+    std::vector<short> xs;
+    short y0;
+    Dimension areaWidth = 600, areaHeight = 200;
+    std::vector<std::string> log;
+};
+
+// A shell holding one RowCanvas over three nodes "alpha", "beta", "gamma".
+class CanvasFixture : public XFixture {
+protected:
+    void SetUp() override
+    {
+        XFixture::SetUp();
+        // A known font for the measured sizes.
+        XrmDatabase db = XtDatabase(display);
+        XrmPutLineResource(&db, "*SensitiveContainer.labelFontList: fixed");
+        for (Node *n : {&alpha, &beta, &gamma})
+            nodes.add(n);
+        shell = XtVaAppCreateShell("canvas", "QuorvelTest", applicationShellWidgetClass, display, XmNx, 0, XmNy, 0,
+                                   XmNwidth, shellWidth, XmNheight, 250, nullptr);
+    }
+    void build(std::vector<short> xs = {10, 110, 210})
+    {
+        canvas = new RowCanvas(&nodes, shell, xs);
+        XtManageChild(canvas->getTop());
+        XtRealizeWidget(shell);
+        runUntil([this] { return XtIsRealized(canvas->getWidget()) && canvas->getViewport().width > 0; }, 3000);
+        processPending();
+    }
+    void TearDown() override
+    {
+        delete canvas;
+        XtDestroyWidget(shell);
+        processPending();
+    }
+    // A synthetic press at (x, y) of the drawing area, at server time t.
+    void press(short x, short y, Time t, unsigned int state)
+    {
+        XEvent e = {};
+        e.xbutton.type = ButtonPress;
+        e.xbutton.time = t;
+        e.xbutton.x = x;
+        e.xbutton.y = y;
+        canvas->button(&e, x, y, state);
+    }
+    short midX(unsigned i) { return canvas->item(i)->getX() + 2; }
+    short midY(unsigned i) { return canvas->item(i)->getY() + 2; }
+
+    Node alpha{"alpha"}, beta{"beta"}, gamma{"gamma"};
+    Container<Node> nodes;
+    Widget shell = nullptr;
+    Dimension shellWidth = 500;
+    RowCanvas *canvas = nullptr;
+};
+
+#endif

@@ -1,0 +1,409 @@
+#include "CanvasFixture.h"
+
+#include <Xm/DragDrop.h>
+#include <Xm/DrawingA.h>
+#include <Xm/Label.h>
+#include <Xm/ScrollBar.h>
+#include <Xm/Text.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "DragTransfer.h"
+#include "LabelText.h"
+
+namespace {
+
+using SensitiveContainerTest = CanvasFixture;
+
+std::string selection()
+{
+    std::string out;
+    RefArray<Selectable> s = Selectable::getSelection();
+    for (unsigned i = 0; i < s.getSize(); i++)
+        out += (out.empty() ? "" : " ") + static_cast<Node *>((Selectable *)s[i])->name;
+    return out;
+}
+
+TEST_F(SensitiveContainerTest, SecondPressWithin299MillisecondsRunsTheDefaultAction)
+{
+    build();
+    Time t = SensitiveContainer::lastTime + 100000;
+    press(midX(0), midY(0), t, Button1Mask);
+    EXPECT_EQ(selection(), "alpha");
+    // Another item, 299 ms later: its controller alone (it is not selected).
+    press(midX(1), midY(1), t + 299, Button1Mask);
+    EXPECT_EQ(canvas->log, (std::vector<std::string>{"beta"}));
+    EXPECT_EQ(selection(), "alpha") << "a double click selects nothing";
+    // 300 ms after that: an ordinary press.
+    press(midX(1), midY(1), t + 599, Button1Mask);
+    EXPECT_EQ(canvas->log.size(), 1u);
+    EXPECT_EQ(selection(), "beta");
+
+    // On a selected item: one controller per selected item, in canvas order.
+    gamma.select(1);
+    alpha.select(1);
+    canvas->log.clear();
+    press(midX(2), midY(2), t + 5000, Button1Mask | ControlMask);  // gamma leaves the selection
+    press(midX(0), midY(0), t + 5100, Button1Mask);
+    EXPECT_EQ(canvas->log, (std::vector<std::string>{"alpha", "beta"}));
+}
+
+TEST_F(SensitiveContainerTest, PressOnEmptySpaceKeepsSelectionAndButtons2And3DoNothingThere)
+{
+    build();
+    alpha.select(0);
+    Time t = SensitiveContainer::lastTime + 100000;
+    press(400, 150, t, Button2Mask);
+    press(400, 150, t + 1000, Button3Mask);
+    EXPECT_EQ(SensitiveContainer::all().getSize(), 0u);
+    press(400, 150, t + 2000, Button1Mask);
+    EXPECT_TRUE(canvas->isBandActive());
+    EXPECT_EQ(selection(), "alpha");
+}
+
+TEST_F(SensitiveContainerTest, PopupServesTheSelectionOrTheClickedItem)
+{
+    build();
+    alpha.select(0);
+    gamma.select(1);
+    Time t = SensitiveContainer::lastTime + 100000;
+    press(midX(2), midY(2), t, Button3Mask);
+    RefArray<Controller> &all = SensitiveContainer::all();
+    ASSERT_EQ(all.getSize(), 2u);
+    EXPECT_EQ(all[0]->getModel(), &alpha) << "canvas order";
+    EXPECT_EQ(all[1]->getModel(), &gamma);
+    ASSERT_NE(all[0]->getMenuWidget(), nullptr);
+    EXPECT_TRUE(XtIsManaged(all[0]->getMenuWidget()));
+    XtUnmanageChild(all[0]->getMenuWidget());
+
+    Ref<Controller> previous((Controller *)all[0]);
+    press(midX(1), midY(1), t + 1000, Button3Mask);
+    EXPECT_TRUE(previous.isNil()) << "the controllers of the last popup die";
+    ASSERT_EQ(all.getSize(), 1u);
+    EXPECT_EQ(all[0]->getModel(), &beta);
+    XtUnmanageChild(all[0]->getMenuWidget());
+    processPending();
+}
+
+// Whether the server rang the bell since the last call.
+class Bell {
+public:
+    explicit Bell(Display *d) : d(d)
+    {
+        int opcode, error, major = XkbMajorVersion, minor = XkbMinorVersion;
+        available = XkbQueryExtension(d, &opcode, &base, &error, &major, &minor);
+        if (available)
+            XkbSelectEvents(d, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    }
+    bool rang()
+    {
+        XSync(d, False);
+        XEvent e;
+        bool found = false;
+        while (XCheckTypedEvent(d, base, &e))
+            if (((XkbAnyEvent *)&e)->xkb_type == XkbBellNotify)
+                found = true;
+        return found;
+    }
+    Display *d;
+    int base = 0;
+    bool available = false;
+};
+
+TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
+{
+    Node refusing("delta", false);
+    nodes.add(&refusing);
+    build({10, 110, 210, 310});
+    Bell bell(display);
+    ASSERT_TRUE(bell.available);
+    bell.rang();
+
+    Time t = SensitiveContainer::lastTime + 100000;
+    unsigned short oldWidth = canvas->item(0)->text->getWidth();
+    press(midX(0), midY(0), t, Button1Mask | Mod1Mask);
+    TextRecView *part = canvas->item(0)->text;
+    Widget field = part->getTextWidget();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(canvas->getEditedItem(), canvas->item(0));
+    short columns = 0, rows = 0;
+    XtVaGetValues(field, XmNcolumns, &columns, XmNrows, &rows, nullptr);
+    EXPECT_EQ(columns, 5);  // "alpha"
+    EXPECT_EQ(rows, 2);
+    char *shown = XmTextGetString(field);
+    EXPECT_STREQ(shown, "alpha");
+    XtFree(shown);
+
+    // A press on another item ends the renaming; the model takes the text.
+    XmTextSetString(field, (char *)"alphabetical");
+    press(midX(1), midY(1), t + 1000, Button1Mask);
+    EXPECT_EQ(alpha.name, "alphabetical");
+    EXPECT_EQ(part->getTextWidget(), nullptr);
+    EXPECT_EQ(canvas->getEditedItem(), nullptr);
+    EXPECT_GT(part->getWidth(), oldWidth) << "measured again";
+    EXPECT_FALSE(bell.rang());
+
+    // A model that refuses: the bell rings and the old name stays.
+    TextRecView *refusingPart = canvas->item(3)->text;
+    unsigned short width = refusingPart->getWidth();
+    canvas->edit(canvas->item(3), 0, 0, 1);
+    ASSERT_NE(refusingPart->getTextWidget(), nullptr);
+    XmTextSetString(refusingPart->getTextWidget(), (char *)"a much longer name");
+    // Starting another renaming ends this one first.
+    canvas->edit(canvas->item(2), 0, 0, 1);
+    EXPECT_EQ(refusing.name, "delta");
+    EXPECT_TRUE(bell.rang());
+    EXPECT_EQ(refusingPart->getWidth(), width);
+    EXPECT_EQ(canvas->getEditedItem(), canvas->item(2));
+}
+
+int destroyed = 0;
+void countDestroy(Widget, XtPointer, XtPointer)
+{
+    destroyed++;
+}
+
+TEST_F(SensitiveContainerTest, DeletingTheCanvasDuringARenamingDestroysTheFieldOnce)
+{
+    build();
+    canvas->edit(canvas->item(1), 0, 0, 1);
+    Widget field = canvas->item(1)->text->getTextWidget();
+    ASSERT_NE(field, nullptr);
+    destroyed = 0;
+    XtAddCallback(field, XmNdestroyCallback, countDestroy, nullptr);
+    delete canvas;
+    canvas = nullptr;
+    processPending();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(SensitiveContainerTest, HighlightFramesOneItemAndSelectedObjectsComeInCanvasOrder)
+{
+    build();
+    canvas->setHighlighted(&beta);
+    EXPECT_TRUE(canvas->item(1)->getHighlighted());
+    canvas->setHighlighted(&gamma);
+    EXPECT_FALSE(canvas->item(1)->getHighlighted());
+    EXPECT_TRUE(canvas->item(2)->getHighlighted());
+    Node stranger("stranger");
+    canvas->setHighlighted(&stranger);
+    EXPECT_TRUE(canvas->item(2)->getHighlighted()) << "a model without an item changes nothing";
+    canvas->setHighlighted(nullptr);
+    EXPECT_FALSE(canvas->item(2)->getHighlighted());
+
+    gamma.select(0);
+    alpha.select(1);
+    RefArray<Iconable> out;
+    canvas->getSelectedObjects(out);
+    ASSERT_EQ(out.getSize(), 2u);
+    EXPECT_EQ(out[0], &alpha);
+    EXPECT_EQ(out[1], &gamma);
+
+    EXPECT_EQ(canvas->queryAsChild(midX(1), midY(1)), canvas->item(1));
+    canvas->item(1)->setVisible(0);
+    EXPECT_EQ(canvas->queryAsChild(midX(1), midY(1)), canvas->item(1)) << "visibility is not looked at";
+    EXPECT_EQ(canvas->queryAsChild(400, 150), nullptr);
+}
+
+TEST_F(SensitiveContainerTest, QuickHelpShowsTheDescriptionUnderThePointer)
+{
+    build();
+    Widget label = XtVaCreateWidget("help", xmLabelWidgetClass, shell, nullptr);
+    auto text = [&] { return labelText(label); };
+    canvas->doQuickHelp(midX(1), midY(1));  // no label yet: nothing
+    canvas->setQuickHelpLabel(label);
+    canvas->doQuickHelp(midX(1), midY(1));
+    EXPECT_EQ(text(), "about beta");
+    canvas->doQuickHelp(400, 150);
+    EXPECT_EQ(text(), " ");
+}
+
+TEST_F(SensitiveContainerTest, ScrollToMakeVisibleAlignsTheItemWithTheView)
+{
+    shellWidth = 300;
+    XtVaSetValues(shell, XmNwidth, shellWidth, nullptr);
+    build({10, 120, 900});
+    canvas->areaWidth = 1200;
+    canvas->configure();
+    processPending();
+    Rec before = canvas->getViewport();
+    ASSERT_EQ(before.x, 0);
+    canvas->scrollToMakeVisible(&alpha);
+    processPending();
+    EXPECT_EQ(canvas->getViewport().x, 0) << "wholly visible: no scrolling";
+    canvas->scrollToMakeVisible(&gamma);
+    processPending();
+    EXPECT_EQ(canvas->getViewport().x, 900 - (before.width - canvas->item(2)->getWidth()))
+        << "beyond the right edge: its right edge at the view's";
+    canvas->scrollToMakeVisible(&alpha);
+    processPending();
+    EXPECT_EQ(canvas->getViewport().x, 10);
+}
+
+TEST_F(SensitiveContainerTest, ItemDragOffersNameAndTokenInThatOrder)
+{
+    build();
+    NodeItem *item = canvas->item(1);
+    Atom *targets = nullptr;
+    unsigned count = 0;
+    Widget icon = nullptr;
+    item->dragQueryExports(targets, count, icon);
+    ASSERT_EQ(count, 2u);
+    EXPECT_EQ(targets[0], XInternAtom(display, "COMPOUND_TEXT", False));
+    EXPECT_EQ(targets[1], XInternAtom(display, "CanvasNode", False));
+    EXPECT_EQ(icon, nullptr) << "no picture, the toolkit's icon";
+
+    struct {
+        const char *target;
+        bool ok;
+    } cases[] = {{"COMPOUND_TEXT", true}, {"CanvasNode", true}, {"DELETE", true}, {"STRING", false}};
+    for (auto &c : cases) {
+        Atom target = XInternAtom(display, c.target, False), type = 0;
+        XtPointer value = nullptr;
+        unsigned long length = 0;
+        int format = 0;
+        EXPECT_EQ((bool)item->convert(canvas->getWidget(), nullptr, &target, &type, &value, &length, &format), c.ok)
+            << c.target;
+        if (c.ok && std::string(c.target) == "CanvasNode") {
+            EXPECT_EQ(DragTransfer::received(display, "CanvasNode", type, value, length, format), &beta);
+        }
+        XtFree((char *)value);
+    }
+}
+
+// Real input: the handlers query the pointer.
+class CanvasPointerTest : public CanvasFixture {
+protected:
+    void gesture(std::vector<std::function<void()>> steps)
+    {
+        bool done = false;
+        steps.push_back([&done] { done = true; });
+        playSteps(steps, 60);
+        ASSERT_TRUE(runUntil([&done] { return done; }, 5000));
+        processPending();
+    }
+    void control(bool down)
+    {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Control_L), down, CurrentTime);
+        XFlush(display);
+    }
+};
+
+TEST_F(CanvasPointerTest, RubberBandReplacesTheSelectionOrWithControlAddsToIt)
+{
+    build();
+    Widget area = canvas->getWidget();
+    gamma.select(0);
+    // Around alpha and beta, from below right of beta to above left of alpha.
+    short right = canvas->item(1)->getRightBorder() + 5, bottom = canvas->item(1)->getBottomBorder() + 5;
+    gesture({
+        [&] { pointerTo(display, area, right, bottom); },
+        [&] { pointerButton(display, 1, true); },
+        [&] { pointerTo(display, area, right - 20, bottom - 3); },
+        [&] { pointerTo(display, area, 5, 5); },
+        [&] {
+            EXPECT_EQ(canvas->getBandItems().getSize(), 2u);
+            EXPECT_EQ(canvas->getBandRec().x, 5);
+            EXPECT_EQ(canvas->getBandRec().width, right - 5);
+        },
+        [&] { pointerButton(display, 1, false); },
+    });
+    EXPECT_EQ(selection(), "alpha beta");
+    EXPECT_FALSE(canvas->isBandActive());
+
+    // With Control, around gamma alone: it joins.
+    short left = canvas->item(2)->getX() - 3;
+    right = canvas->item(2)->getRightBorder() + 3;
+    bottom = canvas->item(2)->getBottomBorder() + 3;
+    gesture({
+        [&] { pointerTo(display, area, left, 3); },
+        [&] { control(true); },
+        [&] { pointerButton(display, 1, true); },
+        [&] { pointerTo(display, area, right, bottom); },
+        [&] { pointerButton(display, 1, false); },
+        [&] { control(false); },
+    });
+    EXPECT_EQ(selection(), "alpha beta gamma");
+}
+
+TEST_F(CanvasPointerTest, DraggingWithButton1OverItemsSelectsEachAndReleaseUnpresses)
+{
+    build();
+    Widget area = canvas->getWidget();
+    gesture({
+        [&] { pointerTo(display, area, midX(0), midY(0)); },
+        [&] { pointerButton(display, 1, true); },
+        [&] {
+            EXPECT_TRUE(canvas->item(0)->getPressed());
+            EXPECT_EQ(selection(), "alpha");
+        },
+        [&] { pointerTo(display, area, midX(1), midY(1)); },
+        [&] {
+            EXPECT_FALSE(canvas->item(0)->getPressed());
+            EXPECT_TRUE(canvas->item(1)->getPressed());
+        },
+        [&] { pointerButton(display, 1, false); },
+    });
+    EXPECT_EQ(selection(), "alpha beta");
+    EXPECT_EQ(canvas->getPressedItems().getSize(), 0u);
+    EXPECT_FALSE(canvas->item(1)->getPressed());
+}
+
+TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
+{
+    build();
+    Display *second = secondDisplay();
+    ASSERT_NE(second, nullptr);
+    for (Display *d : {display, second})
+        XtVaSetValues(XmGetXmDisplay(d), XmNdragInitiatorProtocolStyle, XmDRAG_PREFER_DYNAMIC,
+                      XmNdragReceiverProtocolStyle, XmDRAG_PREFER_DYNAMIC, nullptr);
+    Widget sinkShell = XtVaAppCreateShell("sink", "QuorvelTest", applicationShellWidgetClass, second, XmNx, 700,
+                                          XmNy, 10, nullptr);
+    Widget sink = XtVaCreateManagedWidget("dst", xmDrawingAreaWidgetClass, sinkShell, XmNwidth, 100, XmNheight,
+                                          100, nullptr);
+    static Lobject *received = nullptr;
+    received = nullptr;
+    struct Site {
+        static char take(Lobject *object, XtPointer)
+        {
+            received = object;
+            return 1;
+        }
+        static void drop(Widget, XtPointer, XtPointer call)
+        {
+            DragTransfer::transfer((XmDropProcCallbackStruct *)call, "CanvasNode", take, nullptr);
+        }
+    };
+    Atom import = XInternAtom(second, "CanvasNode", False);
+    Arg args[4];
+    Cardinal n = 0;
+    XtSetArg(args[n], XmNimportTargets, &import); n++;
+    XtSetArg(args[n], XmNnumImportTargets, 1); n++;
+    XtSetArg(args[n], XmNdropProc, Site::drop); n++;
+    XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
+    XmDropSiteRegister(sink, args, n);
+    XtRealizeWidget(sinkShell);
+    XSync(second, False);
+    processPending();
+
+    Widget area = canvas->getWidget();
+    gesture({
+        [&] { pointerTo(display, area, midX(2), midY(2)); },
+        [&] { pointerButton(display, 2, true); },
+        [&] { pointerTo(display, area, midX(2) + 10, midY(2) + 10); },
+        [&] { pointerTo(display, area, midX(2) + 20, midY(2) + 20); },
+        [&] { pointerTo(display, sink, 20, 20); },
+        [&] { pointerTo(display, sink, 25, 25); },
+        [&] { pointerTo(display, sink, 30, 30); },
+        [&] { pointerButton(display, 2, false); },
+    });
+    runUntil([] { return received != nullptr; }, 3000);
+    EXPECT_EQ(received, &gamma);
+    EXPECT_EQ(SensitiveRec::draggedObject, canvas->item(2));
+    EXPECT_NE(canvas->item(2)->getDragContext(), nullptr);
+    XtDestroyWidget(sinkShell);
+    processPending();
+}
+
+}  // namespace
