@@ -428,7 +428,7 @@ int KivView::FileBox(const char *title, char *path, size_t pathSize, unsigned ch
     XmString xmTitle = XmStringCreateLocalized((char *)title);
     XtVaSetValues(box, XmNdialogTitle, xmTitle, XmNdialogStyle, dialogStyle, nullptr);
     XmStringFree(xmTitle);
-    if (path[0]) {
+    if (pathSize && path[0]) {
         XmString preset = XmStringCreateLocalized(path);
         XtVaSetValues(box, XmNtextString, preset, nullptr);
         XmStringFree(preset);
