@@ -64,6 +64,18 @@ void sendDelete(Widget shell)
     XFlush(d);
 }
 
+enum Answer { Ok, Cancel, Close };
+
+void answerBox(Answer answer, Widget shell, Widget ok, Widget cancel)
+{
+    if (answer == Ok)
+        activate(ok);
+    else if (answer == Cancel)
+        activate(cancel);
+    else
+        sendDelete(shell);
+}
+
 // Runs fn from an Xt timer, i.e. from inside the loop of a box.
 void later(std::function<void()> fn)
 {
@@ -151,7 +163,6 @@ BoxSeen inspect(Widget boxShell)
 
 TEST_F(KivViewTest, MessageBoxesAnswerForEachStyle)
 {
-    enum Answer { Ok, Cancel, Close };
     struct Case {
         KivView::MsgBoxStyle style;
         Answer answer;
@@ -178,12 +189,8 @@ TEST_F(KivViewTest, MessageBoxesAnswerForEachStyle)
             found = true;
             seen = inspect(shells[0]);
             Widget box = XtNameToWidget(shells[0], "MessageBox");
-            if (c.answer == Ok)
-                activate(XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON));
-            else if (c.answer == Cancel)
-                activate(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
-            else
-                sendDelete(shells[0]);
+            answerBox(c.answer, shells[0], XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON),
+                      XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
         });
         int result = KivView::MsgBox("Title", "two\nlines", c.style);
         ASSERT_TRUE(found);
@@ -246,7 +253,6 @@ TEST_F(KivViewTest, ABoxOpenedInsideAnotherBoxsLoopEndsFirst)
 
 TEST_F(KivViewTest, FileBoxHandsBackWhatTheUserTypedWhenItFits)
 {
-    enum Answer { Ok, Cancel, Close };
     struct Case {
         const char *what;
         const char *preset;
@@ -279,12 +285,8 @@ TEST_F(KivViewTest, FileBoxHandsBackWhatTheUserTypedWhenItFits)
             XtFree(t);
             if (c.typed)
                 XmTextSetString(field, (char *)c.typed);
-            if (c.answer == Ok)
-                activate(XmFileSelectionBoxGetChild(box, XmDIALOG_OK_BUTTON));
-            else if (c.answer == Cancel)
-                activate(XmFileSelectionBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
-            else
-                sendDelete(shells[0]);
+            answerBox(c.answer, shells[0], XmFileSelectionBoxGetChild(box, XmDIALOG_OK_BUTTON),
+                      XmFileSelectionBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
         });
         int result = -1;
         Captured out = capture([&] { result = KivView::FileBox("Save", buffer.data(), c.size); });
