@@ -236,7 +236,7 @@ int writeFile(const char *path, _YResult *r)
     if (stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return EISDIR;
-        mode = st.st_mode & 07777;
+        mode = st.st_mode & 0777;
     } else {
         mode_t mask = umask(0);
         umask(mask);
