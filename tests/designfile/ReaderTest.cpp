@@ -308,7 +308,7 @@ TEST(Reader, OverlongValuesAreCutWithOneWarningEach)
               "Warning: METHOD name \"" + std::string(63, 'm') + "\" cut to 63 characters\n");
 }
 
-TEST(Reader, OverlongFileNamesAreRefused)
+TEST(Reader, OverlongFileNamesAreRefusedAndTheLanguageIsCut)
 {
     std::string path(5000, 'p');
     for (const char *keyword : {"PALETTE", "INTERFACE", "MODULE", "STARTUP", "HELPFILE", "SOURCEDIR"}) {
@@ -321,6 +321,12 @@ TEST(Reader, OverlongFileNamesAreRefused)
     Parsed fits = parseText("SOURCEDIR \"" + std::string(4095, 's') + "\"");
     EXPECT_STREQ(fits.r->parseError, "");
     EXPECT_EQ(strlen(fits.r->sourcedir), 4095u);
+
+    // The language is a name, not a file: it is cut.
+    Parsed lang = parseText("LANG \"" + std::string(70, 'l') + "\"");
+    EXPECT_STREQ(lang.r->parseError, "");
+    EXPECT_EQ(lang.r->lang, std::string(63, 'l'));
+    EXPECT_EQ(lang.out, "Warning: LANG \"" + std::string(63, 'l') + "\" cut to 63 characters\n");
 }
 
 TEST(Reader, SystemErrors)
