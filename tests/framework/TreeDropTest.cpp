@@ -1,71 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
+#include "TestTree.h"
 #include "TreeDrop.h"
-#include "TreeNode.h"
 
 namespace {
-
-std::map<std::string, int> childrenChanges;
-
-// A node that refuses children named "refused" and can be copied unless
-// named "fixed".
-class Node : public TreeNode<Node> {
-public:
-    explicit Node(const std::string &name, Node *parent = nullptr) : name(name)
-    {
-        if (parent)
-            parent->add(this);
-    }
-    const char *getName() override { return name.c_str(); }
-    const char *getClassName() override { return "Node"; }
-    char asChildOk(Node *c) override { return c->name != "refused"; }
-    Node *copy() override
-    {
-        if (name == "fixed")
-            return nullptr;
-        Node *n = new Node(name + "'");
-        for (unsigned i = 0; i < getSize(); i++)
-            n->add((*this)[i]->copy());
-        return n;
-    }
-    void changed(unsigned long flags) override
-    {
-        if (flags & CHANGE_CHILDREN)
-            childrenChanges[name]++;
-        TreeNode<Node>::changed(flags);
-    }
-
-    Node *find(const std::string &n)
-    {
-        if (name == n)
-            return this;
-        for (unsigned i = 0; i < getSize(); i++)
-            if (Node *f = (*this)[i]->find(n))
-                return f;
-        return nullptr;
-    }
-    std::string text()
-    {
-        std::string s = name;
-        if (getSize()) {
-            s += "(";
-            for (unsigned i = 0; i < getSize(); i++)
-                s += (i ? " " : "") + (*this)[i]->text();
-            s += ")";
-        }
-        return s;
-    }
-
-    std::string name;
-};
 
 std::string changes()
 {
     std::string s;
-    for (auto &c : childrenChanges)
+    for (auto &c : TNode::childrenChanges())
         s += (s.empty() ? "" : " ") + c.first + ":" + std::to_string(c.second);
     return s;
 }
@@ -105,15 +50,15 @@ TEST(TreeDrop, RulesOfMovesAndCopies)
         {"no target", "a1", nullptr, false, true, false, "", ""},
     };
     for (const Case &c : cases) {
-        Node root("root");
-        Node *a = new Node("a", &root), *b = new Node("b", &root);
-        new Node("a1", a);
-        new Node("a2", a);
-        new Node("b1", b);
-        new Node("fixed", b);
-        new Node("refused", b);
+        TNode root("root");
+        TNode *a = new TNode("a", &root), *b = new TNode("b", &root);
+        new TNode("a1", a);
+        new TNode("a2", a);
+        new TNode("b1", b);
+        new TNode("fixed", b);
+        new TNode("refused", b);
         ASSERT_EQ(root.text(), start);
-        childrenChanges.clear();
+        TNode::childrenChanges().clear();
 
         bool ok = TreeDrop::drop(root.find(c.dragged), c.target ? root.find(c.target) : nullptr, c.before, c.move);
         EXPECT_EQ(ok, c.ok) << c.what;

@@ -1,0 +1,218 @@
+#include "TreeNodeView.h"
+
+#include "ExpandBoxPixmaps.h"
+#include "TreeLayout.h"
+#include "TreeView.h"
+
+TreeNodeView::ExpandIcon::ExpandIcon(TreeNodeBase *node, TreeNodeView *owner)
+    : StatePixmapRecView(node, owner), node(node), owner(owner)
+{
+    ExpandBoxPixmaps::registerOnce();
+    addState(0, "@Collapse");
+    addState(1, "@Expand");
+    update(CHANGE_EXPAND);
+}
+
+void TreeNodeView::ExpandIcon::update(unsigned long flags)
+{
+    if (!(flags & CHANGE_EXPAND))
+        return;
+    char withChildren = 0;
+    if (!node->getVDBoolean(owner, "WithChildren", withChildren))
+        withChildren = node->getSize() != 0;
+    setState(withChildren ? 1 : 0);
+}
+
+TreeNodeView::TreeNodeView() : SensitiveRec(nullptr, nullptr) {}
+
+TreeNodeView::TreeNodeView(TreeView *tree, TreeNodeView *parent, TreeNodeBase *node)
+    : SensitiveRec(node, tree), node(node), tree(tree), parent(parent)
+{
+    if (!node->getVDBoolean(this, "WithChildren", expanded))
+        expanded = 1;
+    // Children that are filled in on demand are not there yet.
+    if (node->hasChildren() && node->getSize() == 0)
+        expanded = 0;
+    if (node->hasChildren())
+        expandIcon = new ExpandIcon(node, this);
+    pixmapView = new PixmapRecView(node, this);
+    textView = new TextRecView(node, this);
+    for (unsigned i = 0; i < node->getSize(); i++)
+        if (TreeNodeBase *c = node->child(i)) {
+            TreeNodeView *v = tree->getPrototype()->copy(tree, this, c);
+            children.add(v);
+            if (!expanded || !visible)
+                v->visibilityChanged(0);
+        }
+}
+
+TreeNodeView::~TreeNodeView()
+{
+    deleteChildren();
+    delete (ExpandIcon *)expandIcon;
+    delete (PixmapRecView *)pixmapView;
+    delete (TextRecView *)textView;
+}
+
+TreeNodeView *TreeNodeView::copy(TreeView *tree, TreeNodeView *parent, TreeNodeBase *node)
+{
+    return new TreeNodeView(tree, parent, node);
+}
+
+void TreeNodeView::deleteChildren()
+{
+    while (children.getSize())
+        delete (TreeNodeView *)children[0];  // the array drops the cell
+}
+
+void TreeNodeView::rebuildChildren()
+{
+    deleteChildren();
+    for (unsigned i = 0; i < node->getSize(); i++)
+        if (TreeNodeBase *c = node->child(i)) {
+            TreeNodeView *v = tree->getPrototype()->copy(tree, this, c);
+            children.add(v);
+            tree->addTreeNodeView(v);
+            if (!expanded || !visible)
+                v->visibilityChanged(0);
+        }
+}
+
+void TreeNodeView::update(unsigned long flags)
+{
+    if (!tree)
+        return;
+    if (flags & CHANGE_CHILDREN) {
+        rebuildChildren();
+        if (node->hasChildren() && !expandIcon)
+            expandIcon = new ExpandIcon(node, this);
+        else if (!node->hasChildren() && expandIcon)
+            delete (ExpandIcon *)expandIcon;
+        tree->needRefresh();
+    }
+    if (flags & CHANGE_EXPAND) {
+        node->getVDBoolean(this, "WithChildren", expanded);
+        // Only a shown node shows its children: a row under a collapsed
+        // ancestor stays hidden whatever its own state.
+        for (unsigned i = 0; i < children.getSize(); i++)
+            children[i]->visibilityChanged(visible && expanded);
+        tree->needRefresh();
+    }
+}
+
+void TreeNodeView::setPosition(short px, short py)
+{
+    RecView::setPosition(px, py);
+    TreeLayout::Row row;
+    RecView *parts[3] = {expandIcon, pixmapView, textView};
+    TreeLayout::Part *slots[3] = {&row.expand, &row.icon, &row.name};
+    for (int i = 0; i < 3; i++)
+        if (parts[i]) {
+            slots[i]->present = true;
+            slots[i]->width = parts[i]->getWidth();
+            slots[i]->height = parts[i]->getHeight();
+        }
+    TreeLayout::placeRow(row, px, py);
+    rowWidth = row.width;
+    rowHeight = row.height;
+    for (int i = 0; i < 3; i++)
+        if (parts[i])
+            parts[i]->setPosition(slots[i]->x, slots[i]->y);
+}
+
+void TreeNodeView::calculate()
+{
+    if (expandIcon)
+        indent = expandIcon->getWidth();
+    fullRec = TreeLayout::subtreeExtent(*this, indent, gap, expanded);
+}
+
+char TreeNodeView::isInRecPart(Rec &r)
+{
+    return !(fullRec.x + fullRec.width < r.x || r.x + r.width < fullRec.x) && fullRec.y + fullRec.height >= r.y &&
+           r.y + r.height >= fullRec.y;
+}
+
+void TreeNodeView::draw(char inverse)
+{
+    if (!widget || !XtWindow(widget))
+        return;
+    Display *d = XtDisplay(widget);
+    Window w = XtWindow(widget);
+    if (node->hasChildren() && expanded && children.getSize()) {
+        int lineX = x + indent / 2;
+        int top = expandIcon ? expandIcon->getBottomBorder() : y + rowHeight;
+        TreeNodeView *last = children[children.getSize() - 1];
+        XDrawLine(d, w, foregroundGC, lineX, top, lineX, last->y + last->rowHeight / 2);
+        for (unsigned i = 0; i < children.getSize(); i++) {
+            TreeNodeView *c = children[i];
+            int middle = c->y + c->rowHeight / 2;
+            XDrawLine(d, w, foregroundGC, lineX, middle, c->x - 1, middle);
+        }
+    }
+    RecView *parts[3] = {expandIcon, pixmapView, textView};
+    for (RecView *p : parts)
+        if (p)
+            p->draw(inverse);
+}
+
+void TreeNodeView::select(char add, short px, short py)
+{
+    if (expandIcon && expandIcon->isIn(px, py)) {
+        if (expanded)
+            hideChildren();
+        else
+            showChildren();
+        return;
+    }
+    SensitiveRec::select(add, px, py);
+}
+
+void TreeNodeView::edit(short, short, char on)
+{
+    if (textView)
+        textView->setEditable(on);
+}
+
+void TreeNodeView::configure()
+{
+    if (tree)
+        tree->refreshTree();
+}
+
+char TreeNodeView::isBefore(short px, short py)
+{
+    return x <= px && px <= x + rowWidth && y - gap <= py && py <= y;
+}
+
+void TreeNodeView::highlightBefore(char on)
+{
+    if (!widget || !XtWindow(widget))
+        return;
+    int lineY = y - gap / 2;
+    XDrawLine(XtDisplay(widget), XtWindow(widget), on ? foregroundGC : backgroundGC, x, lineY, x + getWidth(), lineY);
+}
+
+void TreeNodeView::visibilityChanged(char v)
+{
+    visible = v;
+    if (expanded)
+        for (unsigned i = 0; i < children.getSize(); i++)
+            children[i]->visibilityChanged(v);
+}
+
+void TreeNodeView::showChildren()
+{
+    expanded = 1;
+    if (node->populate())
+        rebuildChildren();
+    node->setVDBoolean(this, "WithChildren", 1);
+    node->changed(CHANGE_EXPAND);
+}
+
+void TreeNodeView::hideChildren()
+{
+    expanded = 0;
+    node->setVDBoolean(this, "WithChildren", 0);
+    node->changed(CHANGE_EXPAND);
+}

@@ -1,0 +1,279 @@
+#include "TreeView.h"
+
+#include <cstring>
+
+#include "DragTransfer.h"
+#include "TreeDrop.h"
+#include "TreeLayout.h"
+
+Ref<TreeNodeBase> TreeView::oldTnb;
+char TreeView::oldInsertBefore = 0;
+TreeView::DropInfo TreeView::dropInfo;
+
+namespace {
+
+// The drag-over pictures, 16 by 16; the masks are the pictures widened by
+// one pixel so that they show on any background.
+const char *const forbiddenRows[16] = {
+    "     ######     ",
+    "   ##########   ",
+    "  ####    ####  ",
+    " #####      ### ",
+    " ######     ### ",
+    "### ####     ###",
+    "###  ####    ###",
+    "###   ####   ###",
+    "###    ####  ###",
+    "###     #### ###",
+    "###      ###### ",
+    " ###      ##### ",
+    " ###       #### ",
+    "  ####    ####  ",
+    "   ##########   ",
+    "     ######     ",
+};
+const char *const insertBeforeRows[16] = {
+    "         #      ",
+    "         ##     ",
+    "         ###    ",
+    "#############   ",
+    "##############  ",
+    "#############   ",
+    "         ###    ",
+    "         ##     ",
+    "         #      ",
+    "                ",
+    "                ",
+    "                ",
+    "                ",
+    "                ",
+    "                ",
+    "                ",
+};
+const char *const asChildRows[16] = {
+    "##              ",
+    "##              ",
+    "##              ",
+    "##              ",
+    "##              ",
+    "##       #      ",
+    "##       ##     ",
+    "##       ###    ",
+    "#############   ",
+    "##############  ",
+    "#############   ",
+    "         ###    ",
+    "         ##     ",
+    "         #      ",
+    "                ",
+    "                ",
+};
+
+bool set(const char *const rows[16], int x, int y)
+{
+    return x >= 0 && x < 16 && y >= 0 && y < 16 && rows[y][x] == '#';
+}
+
+// X bitmap data: rows of two bytes, the leftmost pixel in the lowest bit.
+void bitsOf(const char *const rows[16], char bits[32], bool widened)
+{
+    memset(bits, 0, 32);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) {
+            bool on = set(rows, x, y);
+            for (int dy = -1; widened && !on && dy <= 1; dy++)
+                for (int dx = -1; !on && dx <= 1; dx++)
+                    on = set(rows, x + dx, y + dy);
+            if (on)
+                bits[y * 2 + x / 8] |= (char)(1 << (x % 8));
+        }
+}
+
+Widget dragIcon(Widget w, const char *const rows[16])
+{
+    char bits[32], mask[32];
+    bitsOf(rows, bits, false);
+    bitsOf(rows, mask, true);
+    return WinView::getIconFromBits(w, bits, 16, 16, mask, 16, 16, -20, -8);
+}
+
+}  // namespace
+
+TreeView::TreeView(TreeNodeBase *root, Widget parent, TreeNodeView *prototype)
+    : SensitiveContainer(root, parent), root(root), prototype(prototype ? prototype : new TreeNodeView())
+{
+    importTarget = XInternAtom(XtDisplay(parent), root->getClassName(), False);
+    XtVaSetValues(widget, XmNuserData, (XtPointer)this, nullptr);
+    Arg args[7];
+    Cardinal n = 0;
+    XtSetArg(args[n], XmNimportTargets, &importTarget); n++;
+    XtSetArg(args[n], XmNnumImportTargets, 1); n++;
+    XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
+    XtSetArg(args[n], XmNdropSiteType, XmDROP_SITE_COMPOSITE); n++;
+    XtSetArg(args[n], XmNdropProc, dropProc); n++;
+    XtSetArg(args[n], XmNdragProc, dragProc); n++;
+    XtSetArg(args[n], XmNanimationStyle, XmDRAG_UNDER_NONE); n++;
+    XmDropSiteRegister(widget, args, n);
+    XtAddEventHandler(widget, StructureNotifyMask, False, structureEvent, this);
+    makeDragIcons();
+    update(CHANGE_CHILDREN);
+}
+
+TreeView::~TreeView()
+{
+    delete (TreeNodeView *)rootView;
+    delete (TreeNodeView *)prototype;
+}
+
+void TreeView::makeDragIcons()
+{
+    insertBeforeIcon = dragIcon(widget, insertBeforeRows);
+    asChildIcon = dragIcon(widget, asChildRows);
+    forbiddenIcon = dragIcon(widget, forbiddenRows);
+}
+
+void TreeView::update(unsigned long flags)
+{
+    if (!(flags & CHANGE_CHILDREN))
+        return;
+    while (items.getSize())
+        delete (SensitiveRec *)items[0];  // the array drops the cell
+    if (TreeNodeBase *r = root) {
+        rootView = prototype->copy(this, nullptr, r);
+        addTreeNodeView(rootView);
+    }
+    needRefresh();
+}
+
+void TreeView::addTreeNodeView(TreeNodeView *v)
+{
+    items.add(v);
+    RefArray<TreeNodeView> &children = v->getChildren();
+    for (unsigned i = 0; i < children.getSize(); i++)
+        addTreeNodeView(children[i]);
+}
+
+void TreeView::refreshTree()
+{
+    TreeNodeView *r = rootView;
+    Widget area = widget;
+    if (!r || !area || !XtWindow(area))
+        return;
+    r->setPosition(TreeLayout::origin, TreeLayout::origin);
+    r->calculate();
+    Dimension width = (Dimension)(r->getFullRec().width + TreeLayout::areaMargin);
+    Dimension height = (Dimension)(r->getFullRec().height + TreeLayout::areaMargin);
+    XtVaSetValues(area, XmNunitType, XmPIXELS, XmNwidth, width, XmNheight, height, nullptr);
+    XFlush(display);
+    queryViewport();
+    XClearArea(display, XtWindow(area), 0, 0, width, height, True);
+}
+
+void TreeView::scrollToMakeVisible(Iconable *model)
+{
+    TreeNodeView *view = nullptr;
+    for (unsigned i = 0; i < items.getSize() && !view; i++)
+        if (items[i]->getModel() == model)
+            view = static_cast<TreeNodeView *>((SensitiveRec *)items[i]);
+    if (view) {
+        View::transactionBegin();
+        while (!view->getVisible() && view->getTNVParent()) {
+            view = view->getTNVParent();
+            view->showChildren();
+        }
+        View::transactionEnd();
+    }
+    SensitiveContainer::scrollToMakeVisible(model);
+}
+
+TreeNodeView *TreeView::dropTarget(short x, short y, char &before)
+{
+    before = 0;
+    for (unsigned i = 0; i < items.getSize(); i++)
+        if (items[i]->getVisible() && items[i]->isIn(x, y))
+            return static_cast<TreeNodeView *>((SensitiveRec *)items[i]);
+    for (unsigned i = 0; i < items.getSize(); i++)
+        if (items[i]->getVisible() && items[i]->isBefore(x, y)) {
+            before = 1;
+            return static_cast<TreeNodeView *>((SensitiveRec *)items[i]);
+        }
+    return nullptr;
+}
+
+void TreeView::structureEvent(Widget, XtPointer tree, XEvent *event, Boolean *)
+{
+    if (event->type == MapNotify)
+        ((TreeView *)tree)->refreshTree();
+}
+
+void TreeView::dragProc(Widget w, XtPointer, XtPointer call)
+{
+    XmDragProcCallbackStruct *cb = (XmDragProcCallbackStruct *)call;
+    TreeView *tree = nullptr;
+    XtVaGetValues(w, XmNuserData, &tree, nullptr);
+    Boolean external = False;
+    XtVaGetValues(cb->dragContext, XmNsourceIsExternal, &external, nullptr);
+    if (!tree || external)
+        return;
+    switch (cb->reason) {
+    case XmCR_DROP_SITE_ENTER_MESSAGE:
+        XtVaGetValues(cb->dragContext, XmNstateCursorIcon, &tree->savedCursorIcon, nullptr);
+        break;
+    case XmCR_DROP_SITE_LEAVE_MESSAGE:
+        XtVaSetValues(cb->dragContext, XmNstateCursorIcon, tree->savedCursorIcon, nullptr);
+        tree->savedCursorIcon = nullptr;
+        oldTnb = nullptr;
+        break;
+    case XmCR_DROP_SITE_MOTION_MESSAGE: {
+        char before = 0;
+        TreeNodeView *target = tree->dropTarget(cb->x, cb->y, before);
+        TreeNodeBase *node = target ? target->getTreeNodeBase() : nullptr;
+        Widget icon = nullptr;
+        switch (TreeDrop::feedback(!oldTnb.isNil(), oldInsertBefore, node != nullptr, before)) {
+        case TreeDrop::INSERT_BEFORE: icon = tree->insertBeforeIcon; break;
+        case TreeDrop::AS_CHILD: icon = tree->asChildIcon; break;
+        case TreeDrop::FORBIDDEN: icon = tree->forbiddenIcon; break;
+        case TreeDrop::KEEP: break;
+        }
+        if (icon)
+            XtVaSetValues(cb->dragContext, XmNstateCursorIcon, icon, nullptr);
+        oldTnb = node;
+        oldInsertBefore = before;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TreeView::dropProc(Widget w, XtPointer, XtPointer call)
+{
+    XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
+    TreeView *tree = nullptr;
+    XtVaGetValues(w, XmNuserData, &tree, nullptr);
+    char before = 0;
+    TreeNodeView *target = tree ? tree->dropTarget(cb->x, cb->y, before) : nullptr;
+    TreeNodeBase *root = tree ? (TreeNodeBase *)tree->root : nullptr;
+    // A help request or a drop that neither moves nor copies takes nothing.
+    if (!target || !root || cb->dropAction != XmDROP ||
+        (cb->operation != XmDROP_MOVE && cb->operation != XmDROP_COPY)) {
+        DragTransfer::refuse(cb->dragContext);
+        return;
+    }
+    dropInfo.tree = tree;
+    dropInfo.target = target->getTreeNodeBase();
+    dropInfo.before = before;
+    dropInfo.operation = cb->operation;
+    DragTransfer::transfer(cb, root->getClassName(), receive, &dropInfo);
+}
+
+char TreeView::receive(Lobject *object, XtPointer info)
+{
+    DropInfo *drop = (DropInfo *)info;
+    TreeNodeBase *dragged = dynamic_cast<TreeNodeBase *>(object);
+    // The target may have died before the data came.
+    TreeNodeBase *target = drop->target;
+    bool ok = !drop->tree.isNil() && TreeDrop::drop(dragged, target, drop->before, drop->operation == XmDROP_MOVE);
+    drop->target = nullptr;
+    return ok;
+}

@@ -1,0 +1,77 @@
+#ifndef QUORVEL_TEST_TREEFIXTURE_H
+#define QUORVEL_TEST_TREEFIXTURE_H
+
+#include "XFixture.h"
+
+#include <Xm/Xm.h>
+#include <X11/Shell.h>
+#include <string>
+
+#include "TestTree.h"
+#include "TreeView.h"
+#include "WinView.h"
+
+// Tree views in shells on the fixture's display (or another connection).
+class TreeFixture : public XFixture {
+protected:
+    void SetUp() override
+    {
+        XFixture::SetUp();
+        registerPicture();
+        // A known font for the measured sizes.
+        XrmDatabase db = XtDatabase(display);
+        XrmPutLineResource(&db, "*SensitiveContainer.labelFontList: fixed");
+    }
+
+    static void registerPicture()
+    {
+        static bool registered = false;
+        if (registered)
+            return;
+        registered = true;
+        static char header[] = "32 32 2 1", none[] = "  c None", black[] = "# c black";
+        static char row[] = "################################";
+        static char *xpm[35] = {header, none, black};
+        for (int i = 3; i < 35; i++)
+            xpm[i] = row;
+        WinView::addIcon("@TreeTestPicture", xpm);
+    }
+
+    // A shell at (x, y) on d with a tree view of root, realized and laid out.
+    TreeView *showTree(Display *d, TNode *root, Widget &shell, short x = 0, short y = 0, Dimension width = 400,
+                       Dimension height = 400)
+    {
+        shell = XtVaAppCreateShell("tree", "QuorvelTest", applicationShellWidgetClass, d, XmNx, x, XmNy, y, XmNwidth,
+                                   width, XmNheight, height, nullptr);
+        TreeView *tree = new TreeView(root, shell, nullptr);
+        XtManageChild(tree->getTop());
+        XtRealizeWidget(shell);
+        XSync(d, False);
+        runUntil([tree] { return XtIsRealized(tree->getWidget()) && tree->getViewport().width > 0; }, 3000);
+        processPending();
+        return tree;
+    }
+
+    // The view of the node named name, or null.
+    static TreeNodeView *row(TreeView *tree, const std::string &name)
+    {
+        RefArray<SensitiveRec> &items = tree->getItems();
+        for (unsigned i = 0; i < items.getSize(); i++)
+            if (name == items[i]->getModel()->getName())
+                return static_cast<TreeNodeView *>((SensitiveRec *)items[i]);
+        return nullptr;
+    }
+
+    // A synthetic press at (x, y) of the drawing area with the given state.
+    static void press(TreeView *tree, short x, short y, unsigned int state, Time t)
+    {
+        XEvent e = {};
+        e.xbutton.type = ButtonPress;
+        e.xbutton.time = t;
+        e.xbutton.x = x;
+        e.xbutton.y = y;
+        tree->button(&e, x, y, state);
+    }
+};
+
+#endif

@@ -1,0 +1,179 @@
+#include "TreeFixture.h"
+
+#include <cstring>
+
+namespace {
+
+class TreeViewTest : public TreeFixture {
+protected:
+    void TearDown() override
+    {
+        delete tree;
+        if (shell)
+            XtDestroyWidget(shell);
+        processPending();
+    }
+    void show(Dimension width = 400, Dimension height = 400)
+    {
+        tree = showTree(display, &root, shell, 0, 0, width, height);
+    }
+    // Button1 on the middle of a row's expand box, then the release.
+    void pressBox(const char *name)
+    {
+        TreeNodeView *v = row(tree, name);
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(v->getExpandIcon(), nullptr) << name;
+        TreeNodeView::ExpandIcon *box = v->getExpandIcon();
+        now += 10000;  // never a double click
+        press(tree, box->getX() + box->getWidth() / 2, box->getY() + box->getHeight() / 2, Button1Mask, now);
+        XEvent release = {};
+        release.type = ButtonRelease;
+        SensitiveContainer::button_release(tree->getWidget(), tree, &release, nullptr);
+        processPending();
+    }
+
+    TNode root{"root"};
+    Widget shell = nullptr;
+    TreeView *tree = nullptr;
+    Time now = 100000;
+};
+
+TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartAndSizeTheDrawingArea)
+{
+    new TNode("first", &root);
+    new TNode("second", &root);
+    show();
+    TreeNodeView *r = row(tree, "root"), *first = row(tree, "first"), *second = row(tree, "second");
+    ASSERT_TRUE(r && first && second);
+    ASSERT_NE(r->getExpandIcon(), nullptr);
+    EXPECT_EQ(r->getExpandIcon()->getWidth(), 16);
+    EXPECT_EQ(r->getPixmapView()->getWidth(), 34);
+
+    EXPECT_EQ(r->getX(), 5);
+    EXPECT_EQ(r->getY(), 5);
+    EXPECT_EQ(first->getX(), 5 + 16);
+    EXPECT_EQ(first->getY(), 5 + r->getHeight() + 10);
+    EXPECT_EQ(second->getX(), 5 + 16);
+    EXPECT_EQ(second->getY(), first->getY() + first->getHeight() + 10);
+    // Leaves have no box: the icon starts the row.
+    EXPECT_EQ(first->getExpandIcon(), nullptr);
+    EXPECT_EQ(first->getPixmapView()->getX(), first->getX());
+    EXPECT_EQ(r->getPixmapView()->getX(), 5 + 16 + 5);
+    EXPECT_EQ(r->getTextView()->getX(), 5 + 16 + 5 + 34 + 5);
+
+    Dimension width = 0, height = 0;
+    XtVaGetValues(tree->getWidget(), XmNwidth, &width, XmNheight, &height, nullptr);
+    EXPECT_EQ(width, r->getFullRec().width + 11);
+    EXPECT_EQ(height, r->getFullRec().height + 11);
+    EXPECT_EQ(r->getFullRec().height, second->getY() + second->getHeight() - 5);
+}
+
+TEST_F(TreeViewTest, ExpandBoxHidesAndShowsChildrenKeepingSelectionAndSettingAcrossRebuild)
+{
+    TNode *a = new TNode("a", &root);
+    TNode *a1 = new TNode("a1", a);
+    new TNode("a2", a);
+    new TNode("b", &root);
+    show();
+    a1->select(0);
+    ASSERT_TRUE(row(tree, "a1")->getVisible());
+    EXPECT_EQ(row(tree, "a")->getExpandIcon()->getCurrent()->state, 1) << "a minus while shown";
+
+    pressBox("a");
+    EXPECT_FALSE(row(tree, "a")->getExpanded());
+    EXPECT_FALSE(row(tree, "a1")->getVisible());
+    EXPECT_FALSE(row(tree, "a2")->getVisible());
+    EXPECT_TRUE(row(tree, "b")->getVisible());
+    EXPECT_EQ(row(tree, "a")->getExpandIcon()->getCurrent()->state, 0);
+    EXPECT_TRUE(a1->isSelected());
+    EXPECT_FALSE(a->isSelected()) << "a press on the box selects nothing";
+    // The rows below close up.
+    EXPECT_EQ(row(tree, "b")->getY(), row(tree, "a")->getY() + row(tree, "a")->getHeight() + 10);
+    EXPECT_NE(strstr(a->getViewData(), "BOOLEAN TreeNodeView WithChildren FALSE"), nullptr) << a->getViewData();
+
+    // New views keep the state: it lives in the node.
+    root.changed(CHANGE_CHILDREN);
+    processPending();
+    ASSERT_NE(row(tree, "a1"), nullptr);
+    EXPECT_FALSE(row(tree, "a")->getExpanded());
+    EXPECT_FALSE(row(tree, "a1")->getVisible());
+
+    pressBox("a");
+    EXPECT_TRUE(row(tree, "a1")->getVisible());
+    EXPECT_TRUE(row(tree, "a2")->getVisible());
+    EXPECT_TRUE(a1->isSelected());
+    EXPECT_NE(strstr(a->getViewData(), "BOOLEAN TreeNodeView WithChildren TRUE"), nullptr) << a->getViewData();
+}
+
+TEST_F(TreeViewTest, ChildrenNotLoadedStartCollapsedAndAreMadeWhenShown)
+{
+    TNode *lazy = new TNode("lazy", &root);
+    lazy->lazy = true;
+    show();
+    TreeNodeView *v = row(tree, "lazy");
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->getExpanded());
+    ASSERT_NE(v->getExpandIcon(), nullptr);
+    EXPECT_EQ(v->getExpandIcon()->getCurrent()->state, 0) << "a plus";
+
+    pressBox("lazy");
+    ASSERT_EQ(lazy->getSize(), 2u);
+    ASSERT_NE(row(tree, "lazy.1"), nullptr);
+    EXPECT_TRUE(row(tree, "lazy.1")->getVisible());
+    EXPECT_TRUE(row(tree, "lazy.2")->getVisible());
+    EXPECT_EQ(row(tree, "lazy.2")->getX(), row(tree, "lazy")->getX() + 16);
+    EXPECT_EQ(row(tree, "lazy")->getExpandIcon()->getCurrent()->state, 1);
+}
+
+TEST_F(TreeViewTest, ScrollToMakeVisibleExpandsEveryCollapsedAncestor)
+{
+    TNode *last = nullptr;
+    for (int i = 0; i < 12; i++)
+        last = new TNode("c" + std::to_string(i), &root);
+    TNode *deep = new TNode("deep", new TNode("middle", last));
+    show(220, 160);
+    row(tree, "middle")->hideChildren();
+    row(tree, "c11")->hideChildren();
+    processPending();
+    ASSERT_FALSE(row(tree, "deep")->getVisible());
+    ASSERT_FALSE(row(tree, "middle")->getVisible());
+
+    tree->scrollToMakeVisible(deep);
+    processPending();
+    TreeNodeView *v = row(tree, "deep");
+    EXPECT_TRUE(row(tree, "c11")->getExpanded());
+    EXPECT_TRUE(row(tree, "middle")->getExpanded());
+    EXPECT_TRUE(row(tree, "middle")->getVisible());
+    EXPECT_TRUE(v->getVisible());
+    Rec &port = tree->getViewport();
+    EXPECT_GT(port.y, 0) << "scrolled down";
+    EXPECT_GE(v->getY(), port.y);
+    EXPECT_LE(v->getY() + v->getHeight(), port.y + port.height);
+}
+
+TEST_F(TreeViewTest, OnlyShownRowsTakeADrop)
+{
+    TNode *a = new TNode("a", &root);
+    new TNode("a1 with a name longer than any other row", a);
+    new TNode("b", &root);
+    show(600, 400);
+    TreeNodeView *hidden = row(tree, "a1 with a name longer than any other row");
+    short hx = hidden->getX() + hidden->getWidth() - 3, hy = hidden->getY() + 3;
+    char before = 0;
+    EXPECT_EQ(tree->dropTarget(hx, hy, before), hidden);
+
+    row(tree, "a")->hideChildren();
+    processPending();
+    ASSERT_EQ(tree->queryAsChild(hx, hy), hidden) << "the hidden row keeps its old place";
+    EXPECT_EQ(tree->dropTarget(hx, hy, before), nullptr);
+
+    // On a row: onto it; in the gap just above it: before it.
+    TreeNodeView *b = row(tree, "b");
+    EXPECT_EQ(tree->dropTarget(b->getX() + 2, b->getY() + 2, before), b);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(tree->dropTarget(b->getX() + 2, b->getY() - 3, before), b);
+    EXPECT_TRUE(before);
+    EXPECT_EQ(tree->dropTarget(b->getX() + b->getWidth() + 20, b->getY() + 2, before), nullptr);
+}
+
+}  // namespace
