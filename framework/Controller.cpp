@@ -69,10 +69,11 @@ void Controller::popupMenu(Widget parent, short x, short y, RefArray<Controller>
         entries[i]->createWidget();
 
     Display *display = XtDisplay(parent);
-    int rootX = 0, rootY = 0;
+    int rootX = x, rootY = y;
     Window child;
-    XTranslateCoordinates(display, XtWindow(parent), RootWindowOfScreen(XtScreen(parent)), x, y, &rootX, &rootY,
-                          &child);
+    if (XtWindow(parent))
+        XTranslateCoordinates(display, XtWindow(parent), RootWindowOfScreen(XtScreen(parent)), x, y, &rootX,
+                              &rootY, &child);
     XButtonPressedEvent event = {};
     event.type = ButtonPress;
     event.display = display;

@@ -163,10 +163,11 @@ TEST_F(ControllerTest, TitleIsTheNameOfASingleObjectElseTheResourceText)
     pop({one});
     EXPECT_EQ(labelText(one->getLabel()), "alpha");
 
+    XrmDatabase db = XtDatabase(display);
+    XrmPutLineResource(&db, "*Popupmenu.PopupMenuLabel.labelString: Selected objects");
     TableController *other = new TableController(&b, {}, log);
     pop({one, other});
-    // Without a resource text the label shows its widget name.
-    EXPECT_EQ(labelText(one->getLabel()), "PopupMenuLabel");
+    EXPECT_EQ(labelText(one->getLabel()), "Selected objects");
     delete one;
     delete other;
 }
