@@ -32,9 +32,10 @@ public:
         name = text;
         return 1;
     }
-    char nameChangeable() override { return 1; }
+    char nameChangeable() override { return renamable; }
     std::string name, about;
     bool accepts;
+    bool renamable = true;
     const char *pixmap = nullptr;
 };
 

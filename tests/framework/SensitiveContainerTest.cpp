@@ -156,6 +156,14 @@ TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
     EXPECT_TRUE(bell.rang());
     EXPECT_EQ(refusingPart->getWidth(), width);
     EXPECT_EQ(canvas->getEditedItem(), canvas->item(2));
+
+    // Mod1 on a name that cannot change starts nothing, but ends the
+    // renaming in progress.
+    XmTextSetString(canvas->item(2)->text->getTextWidget(), (char *)"gamma ray");
+    beta.renamable = false;
+    press(midX(1), midY(1), t + 2000, Button1Mask | Mod1Mask);
+    EXPECT_EQ(gamma.name, "gamma ray");
+    EXPECT_EQ(canvas->item(1)->text->getTextWidget(), nullptr);
 }
 
 int destroyed = 0;
