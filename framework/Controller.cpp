@@ -38,9 +38,14 @@ void Controller::popupMenu(Widget parent, short x, short y, RefArray<Controller>
 {
     controllers.setRemoveOnDelete(0);
     unsigned n = controllers.getSize();
-    for (unsigned i = 0; i < n; i++)
-        if (Controller *c = controllers[i])
+    // An older menu of any of them goes with the entries its buttons call.
+    for (unsigned i = 0; i < n; i++) {
+        if (Controller *c = controllers[i]) {
+            if (Widget old = c->menu)
+                XtDestroyWidget(old);
             c->deleteEntries();
+        }
+    }
     for (unsigned i = 0; i < n; i++)
         if (Controller *c = controllers[i])
             c->selection = controllers;
@@ -53,8 +58,6 @@ void Controller::popupMenu(Widget parent, short x, short y, RefArray<Controller>
             c->maskMenuEntries(entries);
     }
 
-    if (Widget old = menu)
-        XtDestroyWidget(old);
     menu = XmCreatePopupMenu(parent, (char *)"Popupmenu", nullptr, 0);
     label = XtVaCreateManagedWidget("PopupMenuLabel", xmLabelWidgetClass, menu, nullptr);
     const char *name = model ? model->getName() : nullptr;

@@ -168,6 +168,12 @@ TEST_F(ControllerTest, TitleIsTheNameOfASingleObjectElseTheResourceText)
     TableController *other = new TableController(&b, {}, log);
     pop({one, other});
     EXPECT_EQ(labelText(one->getLabel()), "Selected objects");
+
+    // Built on the other now: the first one's menu, whose buttons would
+    // call its deleted entries, is gone.
+    pop({other, one});
+    EXPECT_EQ(one->getMenuWidget(), nullptr);
+    EXPECT_NE(other->getMenuWidget(), nullptr);
     delete one;
     delete other;
 }
