@@ -185,4 +185,34 @@ TEST_F(IconViewTest, OnlyThePictureAndTheNameAreHitAndNamesCanBeSwitchedOff)
     EXPECT_EQ(view->getWidget() ? XtNameToWidget(view->getWidget(), "TextEdit") : nullptr, nullptr);
 }
 
+// Without a name part nothing else redraws the picture when the selection
+// changes: the icon does it, so a selected picture shows pressed.
+TEST_F(IconViewTest, PictureWithoutANameShowsASelectionMadeElsewhere)
+{
+    elements.add(&narrow);
+    show(300);
+    view->setNames(0);
+    elements.changed(CHANGE_CHILDREN);
+    processPending();
+    PixmapRecView *picture = icon(0)->getPixmapView();
+    ASSERT_EQ(icon(0)->getTextView(), nullptr);
+    Pixel shadow = 0, background = 0;
+    XtVaGetValues(view->getWidget(), XmNbottomShadowColor, &shadow, XmNbackground, &background, nullptr);
+    // The last pixel of the shadow, which the pressed image leaves blank.
+    auto corner = [&] {
+        XImage *image = XGetImage(display, XtWindow(view->getWidget()), picture->getX() + 39, picture->getY() + 21,
+                                  1, 1, AllPlanes, ZPixmap);
+        Pixel p = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return p;
+    };
+    ASSERT_EQ(corner(), shadow);
+    narrow.select(0);
+    processPending();
+    EXPECT_EQ(corner(), background);
+    narrow.select(1);  // out of the selection again
+    processPending();
+    EXPECT_EQ(corner(), shadow);
+}
+
 }  // namespace
