@@ -2,15 +2,7 @@
 
 #include <cstddef>
 
-namespace {
-
-// The offset that centres inner in outer, the halves truncated apart.
-int centre(int outer, int inner)
-{
-    return outer / 2 - inner / 2;
-}
-
-}  // namespace
+#include "CanvasGeometry.h"
 
 void IconLayout::place(Icon &icon, short x, short y, unsigned short gap, bool oneRow)
 {
@@ -22,13 +14,13 @@ void IconLayout::place(Icon &icon, short x, short y, unsigned short gap, bool on
         icon.pictureX = x;
         icon.pictureY = y;
         icon.nameX = (short)(x + pw + gap);
-        icon.nameY = (short)(y + centre(ph, th));
+        icon.nameY = (short)(y + CanvasGeometry::centre(ph, th));
     } else {
         icon.width = icon.named && tw > pw ? tw : pw;
         icon.height = icon.named ? ph + gap + th : ph;
-        icon.pictureX = (short)(x + centre(icon.width, pw));
+        icon.pictureX = (short)(x + CanvasGeometry::centre(icon.width, pw));
         icon.pictureY = y;
-        icon.nameX = (short)(x + centre(icon.width, tw));
+        icon.nameX = (short)(x + CanvasGeometry::centre(icon.width, tw));
         icon.nameY = (short)(y + ph + gap);
     }
 }

@@ -1,14 +1,6 @@
 #include "TreeLayout.h"
 
-namespace {
-
-// The offset that centres inner in outer, the halves truncated apart.
-int centre(int outer, int inner)
-{
-    return outer / 2 - inner / 2;
-}
-
-}  // namespace
+#include "CanvasGeometry.h"
 
 void TreeLayout::placeRow(Row &row, short x, short y)
 {
@@ -23,7 +15,7 @@ void TreeLayout::placeRow(Row &row, short x, short y)
         if (!p->present)
             continue;
         p->x = (short)left;
-        p->y = (short)(y + centre(row.height, p->height));
+        p->y = (short)(y + CanvasGeometry::centre(row.height, p->height));
         left += p->width + (p == &row.name ? 0 : partSpacing);
     }
     row.width = (unsigned short)(left - x);
