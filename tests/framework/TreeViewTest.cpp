@@ -125,6 +125,52 @@ TEST_F(TreeViewTest, ChildrenNotLoadedStartCollapsedAndAreMadeWhenShown)
     EXPECT_EQ(row(tree, "lazy")->getExpandIcon()->getCurrent()->state, 1);
 }
 
+TEST_F(TreeViewTest, NodeThatGainsOrLosesChildrenGetsOrLosesItsBoxAndRows)
+{
+    TNode *leaf = new TNode("leaf", &root);
+    new TNode("after", &root);
+    show();
+    ASSERT_EQ(row(tree, "leaf")->getExpandIcon(), nullptr);
+
+    TNode *child = new TNode("child", leaf);
+    leaf->changed(CHANGE_CHILDREN);
+    processPending();
+    TreeNodeView *v = row(tree, "leaf"), *c = row(tree, "child");
+    ASSERT_NE(v->getExpandIcon(), nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->getVisible());
+    EXPECT_EQ(c->getX(), v->getX() + 16);
+    EXPECT_EQ(c->getY(), v->getY() + v->getHeight() + 10);
+    EXPECT_EQ(row(tree, "after")->getY(), c->getY() + c->getHeight() + 10);
+
+    delete child;  // the node announces the loss itself
+    processPending();
+    EXPECT_EQ(row(tree, "child"), nullptr);
+    EXPECT_EQ(row(tree, "leaf")->getExpandIcon(), nullptr);
+    EXPECT_EQ(row(tree, "after")->getY(), v->getY() + v->getHeight() + 10);
+}
+
+TEST_F(TreeViewTest, ExpandingARowUnderACollapsedAncestorKeepsItsChildrenHidden)
+{
+    TNode *a = new TNode("a", &root);
+    new TNode("c", new TNode("b", a));
+    show();
+    row(tree, "b")->hideChildren();
+    row(tree, "a")->hideChildren();
+    processPending();
+    ASSERT_FALSE(row(tree, "b")->getVisible());
+
+    row(tree, "b")->showChildren();
+    processPending();
+    EXPECT_TRUE(row(tree, "b")->getExpanded());
+    EXPECT_FALSE(row(tree, "c")->getVisible()) << "a is still collapsed";
+
+    row(tree, "a")->showChildren();
+    processPending();
+    EXPECT_TRUE(row(tree, "b")->getVisible());
+    EXPECT_TRUE(row(tree, "c")->getVisible());
+}
+
 TEST_F(TreeViewTest, ScrollToMakeVisibleExpandsEveryCollapsedAncestor)
 {
     TNode *last = nullptr;
