@@ -28,14 +28,26 @@ void Model::changed(unsigned long flags)
 {
     if (flags != CHANGE_SELECT)
         changedFlag = 1;
-    // A view may die, or kill another view, while it is updated.
-    RefArray<View> told(views);
-    told.setRemoveOnDelete(0);
-    for (unsigned i = 0; i < told.getSize(); i++) {
-        View *v = told[i];
-        if (v)
-            v->updateFromModel(flags);
+    // Views may die, or join, while others are updated: each turn tells the
+    // first view of the list, as it stands now, that has not been told yet.
+    RefArray<View> told;
+    while (View *v = firstUntold(told)) {
+        told.add(v);
+        v->updateFromModel(flags);
     }
+}
+
+View *Model::firstUntold(RefArray<View> &told)
+{
+    for (unsigned i = 0; i < views.getSize(); i++) {
+        View *v = views[i];
+        unsigned j = 0;
+        while (j < told.getSize() && !(told[j] == v))
+            j++;
+        if (j == told.getSize())
+            return v;
+    }
+    return nullptr;
 }
 
 void Model::view_opened(View *v)

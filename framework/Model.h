@@ -50,6 +50,7 @@ protected:
     RefArray<View> views;
 
 private:
+    View *firstUntold(RefArray<View> &told);
     ViewData *findViewData(View *v, const char *key, ViewDataType type);
     ViewData *newViewData(View *v, const char *key, ViewDataType type);
     void appendViewData(const char *viewName, const char *key, ViewDataType type, long value);

@@ -101,6 +101,18 @@ TEST_F(ModelTest, ViewKilledDuringDeliveryIsSkipped)
     EXPECT_EQ(journal, (std::vector<std::string>{"a:2", "~d", "c:2"}));
 }
 
+TEST_F(ModelTest, ViewJoiningDuringDeliveryIsToldToo)
+{
+    Model m;
+    auto *a = new Probe(&m, "a");
+    a->onUpdate = [&m, a] {
+        a->onUpdate = nullptr;
+        new Probe(&m, "late");
+    };
+    m.changed(CHANGE_CHILDREN);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:4", "late:4"}));
+}
+
 TEST_F(ModelTest, DestroyingTheModelDeletesItsViewsLastFirst)
 {
     Model *m = new Model;
