@@ -37,7 +37,7 @@ bool parseSectionId(const char *token, unsigned int &id)
     return true;
 }
 
-const char *const helpNodeXpm[] = {
+const char *const helpnode_xpm[] = {
     "20 20 4 1",
     "  c None",
     ". c black",
@@ -208,7 +208,7 @@ const char *HelpNode::getPixmapFile()
 {
     static bool registered = false;
     if (!registered) {
-        WinView::addIcon("@HelpNode", const_cast<char **>(helpNodeXpm));
+        WinView::addIcon("@HelpNode", const_cast<char **>(helpnode_xpm));
         registered = true;
     }
     return "@HelpNode";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Capture.h"
@@ -79,6 +81,41 @@ TEST(HelpNode, WriteHeaderDefinesEveryIdentifierAndSkipsEmptyOnes)
     EXPECT_EQ(header(root),
               "#ifndef HID_HELP\n#define HID_HELP 0\n#endif\n\n"
               "#ifndef HID_ONE\n#define HID_ONE 1\n#endif\n\n");
+    delete root;
+}
+
+// The ids of the title lines of a help file, or of the #define lines of a
+// header, in order.
+std::string idsInOrder(const std::string &text)
+{
+    std::string ids;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t stop = text.find('\n', from);
+        std::string line = text.substr(from, stop - from);
+        from = stop + 1;
+        unsigned int id;
+        char title[8], ident[64];
+        if ((sscanf(line.c_str(), "*RyvHelp.help_%u.%7[^:]", &id, title) == 2 &&
+             strcmp(title, "title") == 0) ||
+            sscanf(line.c_str(), "#define %63s %u", ident, &id) == 2)
+            ids += std::to_string(id);
+    }
+    return ids;
+}
+
+TEST(HelpNode, WritersAndFindWalkInPreOrder)
+{
+    // 0 { 1 { 2 { 3 } } 3 }: a second node 3 below the first, so that a
+    // breadth-first walk gives another order and finds the other node.
+    HelpNode *root = trickyDocument();
+    HelpNode *second = new HelpNode(root, 3);
+    root->find(2)->add(second);
+    second->setTitle("Second");
+
+    EXPECT_EQ(idsInOrder(written(root)), "01233");
+    EXPECT_EQ(idsInOrder(header(root)), "01233");
+    EXPECT_EQ(root->find(3), second);
     delete root;
 }
 
