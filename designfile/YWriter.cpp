@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -236,6 +237,10 @@ int writeFile(const char *path, _YResult *r)
     if (stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return EISDIR;
+        // Replacing needs only the folder's permission: a file that may not be
+        // written is refused as opening it for writing would be.
+        if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return errno;
         mode = st.st_mode & 0777;
     } else {
         mode_t mask = umask(0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Capture.h"
@@ -214,6 +215,31 @@ TEST(Writer, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_EQ(e, EFBIG);
     EXPECT_EQ(readText(path), "old content\n");
     EXPECT_EQ(dir.entries(), "keep.i");
+}
+
+TEST(Writer, ReadOnlyFileIsNotReplaced)
+{
+    // Whoever may not write the file may not replace it either, even where
+    // the folder lets them. Root may write anything: the save runs as nobody.
+    TempDir dir;
+    chmod(dir.path().c_str(), 0777);
+    std::string path = dir.file("ro.i");
+    writeText(path, "old content\n");
+    chmod(path.c_str(), 0444);
+    ResultPtr r = exampleRecords();
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(255);
+        _exit(writeFile(path.c_str(), r.get()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EACCES);
+    EXPECT_EQ(readText(path), "old content\n");
+    EXPECT_EQ(dir.entries(), "ro.i");
 }
 
 TEST(Writer, FolderAndMissingFolderAreErrors)
