@@ -49,6 +49,7 @@ public:
                 if ((s.parent >= 0) == (pass == 1)) {
                     made[i] = new MenuEntry(this, s.type, s.name, s.once, s.parent >= 0 ? made[s.parent] : nullptr);
                     made[i]->setSensitive(s.sensitive);
+                    made[i]->setToggleButtonValue(s.name && presetOn == s.name);
                 }
             }
         for (MenuEntry *e : made)
@@ -74,6 +75,20 @@ public:
     }
     std::vector<Spec> table;
     std::vector<std::string> &log;
+    std::string presetOn;  // a toggle whose value is set before its widget is made
+};
+
+// Whether w's window is shown.
+bool viewable(Widget w)
+{
+    XWindowAttributes a;
+    return XtIsRealized(w) && XGetWindowAttributes(XtDisplay(w), XtWindow(w), &a) && a.map_state == IsViewable;
+}
+
+struct DestroyFlag {
+    explicit DestroyFlag(Widget w) { XtAddCallback(w, XmNdestroyCallback, set, &gone); }
+    static void set(Widget, XtPointer gone, XtPointer) { *(bool *)gone = true; }
+    bool gone = false;
 };
 
 // Counts its updates: one per command inside a transaction.
@@ -178,6 +193,28 @@ TEST_F(ControllerTest, TitleIsTheNameOfASingleObjectElseTheResourceText)
     delete other;
 }
 
+TEST_F(ControllerTest, MenuIsShownAtThePointerAndGoesWithItsController)
+{
+    XtVaSetValues(shell, XmNx, 100, XmNy, 120, nullptr);
+    processPending();
+    Item a("a");
+    TableController *c = new TableController(&a, {{MENU_PUSH, "P", 0, -1, 1}}, log);
+    pop({c});
+    Widget menu = c->getMenuWidget();
+    Position x = 0, y = 0, rootX = 0, rootY = 0;
+    XtTranslateCoords(area, 10, 10, &rootX, &rootY);
+    XtVaGetValues(XtParent(menu), XmNx, &x, XmNy, &y, nullptr);
+    EXPECT_TRUE(viewable(menu));
+    EXPECT_EQ(x, rootX);
+    EXPECT_EQ(y, rootY);
+    EXPECT_GT(rootX, 100) << "the position is taken in the root window";
+
+    DestroyFlag flag(menu);
+    delete c;
+    processPending();
+    EXPECT_TRUE(flag.gone);
+}
+
 TEST_F(ControllerTest, DeleteOfThreeDeletesAllAndUpdatesTheirHolderOnce)
 {
     Container<Item> holder;
@@ -267,6 +304,41 @@ TEST_F(ControllerTest, CascadeChildrenGoToItsPulldownAndTakeThePopupResources)
     EXPECT_TRUE(mark->getToggleButtonValue());
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(child->getToggleButtonValue()) << "not a toggle";
+    delete c;
+}
+
+TEST_F(ControllerTest, CascadeOpensUnderRealInputAndItsToggleRunsTheCommand)
+{
+    Item a("a");
+    TableController *c = new TableController(&a, {{MENU_PUSH, "Top", 0, -1, 1}, {MENU_CASCADE, "Sub", 0, -1, 1},
+                                                  {MENU_TOGGLE, "Mark", 0, 1, 1}, {MENU_RADIO, "Choice", 0, -1, 1},
+                                                  {MENU_TOGGLE, "One", 0, 3, 1}},
+                                             log);
+    c->presetOn = "Mark";
+    pop({c});
+    MenuEntry *sub = c->entry("Sub"), *mark = c->entry("Mark");
+    EXPECT_TRUE(mark->getToggleButtonValue()) << "made in the state set before";
+    EXPECT_TRUE(log.empty()) << "without notification";
+    Boolean radio = True;
+    XtVaGetValues(sub->getSubMenu(), XmNradioBehavior, &radio, nullptr);
+    EXPECT_FALSE(radio);
+    XtVaGetValues(c->entry("Choice")->getSubMenu(), XmNradioBehavior, &radio, nullptr);
+    EXPECT_TRUE(radio);
+
+    // Dragging onto the cascade opens its pulldown; releasing on the toggle
+    // runs the command through the value-changed callback.
+    Widget pulldownShell = XtParent(sub->getSubMenu());
+    pointerTo(display, sub->getWidget(), 5, 5);
+    pointerButton(display, 1, true);
+    pointerTo(display, sub->getWidget(), 8, 6);
+    bool opened = runUntil([&] { return viewable(pulldownShell); });
+    pointerTo(display, mark->getWidget(), 5, 5);
+    pointerButton(display, 1, false);
+    bool ran = runUntil([&] { return !log.empty(); });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(log, (std::vector<std::string>{"act:a:Mark:first"}));
+    EXPECT_FALSE(mark->getToggleButtonValue());
     delete c;
 }
 

@@ -12,9 +12,20 @@ namespace {
 
 std::vector<std::string> journal;
 
+class Item;
+std::vector<Item *> live;  // every item, for the checks of the probe
+
 class Item : public Iconable {
 public:
-    Item(const char *name, const char *cls) : name(name), cls(cls) {}
+    Item(const char *name, const char *cls) : name(name), cls(cls) { live.push_back(this); }
+    ~Item() override
+    {
+        for (auto i = live.begin(); i != live.end(); ++i)
+            if (*i == this) {
+                live.erase(i);
+                break;
+            }
+    }
     const char *getName() override { return name.c_str(); }
     const char *getClassName() override { return cls; }
     std::string name;
@@ -36,7 +47,8 @@ RefArray<Selectable> PrivateItem::ownSelection;
 
 // Journals "+name" or "-name" when its item tells it of a selection change,
 // so the journal shows the order of the notifications and the state each
-// one saw.
+// one saw. Every object is told only once all flags and lists agree: an
+// item whose flag says otherwise than its list is journalled as "!name".
 class SelectProbe : public View {
 public:
     explicit SelectProbe(Item *item) : View(item), item(item) {}
@@ -44,6 +56,15 @@ public:
     {
         if (flags != CHANGE_SELECT)
             journal.push_back("?" + std::to_string(flags));
+        for (Item *i : live) {
+            char isPrivate;
+            RefArray<Selectable> *list = i->getPrivateSelection(isPrivate);
+            bool member = false;
+            for (unsigned k = 0; k < list->getSize(); k++)
+                member = member || (*list)[k] == i;
+            if (member != (i->isSelected() != 0))
+                journal.push_back("!" + i->name);
+        }
         journal.push_back((item->isSelected() ? "+" : "-") + item->name);
     }
     Item *item;
