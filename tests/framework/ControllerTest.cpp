@@ -40,6 +40,7 @@ public:
     }
     void createMenuEntries() override
     {
+        selectionSeen = getSelection().getSize();
         // Top-level entries are made first, so that an entry may be listed
         // before its cascade.
         std::vector<MenuEntry *> made(table.size());
@@ -76,6 +77,7 @@ public:
     std::vector<Spec> table;
     std::vector<std::string> &log;
     std::string presetOn;  // a toggle whose value is set before its widget is made
+    unsigned selectionSeen = 0;  // the selection's size when the entries were made
 };
 
 // Whether w's window is shown.
@@ -167,6 +169,14 @@ TEST_F(ControllerTest, MenuOfTwoOffersSharedEntriesGreysDisabledOnesAndRunsOnAll
     log.clear();
     activate(first->entry("O"));
     EXPECT_EQ(log, (std::vector<std::string>{"once:a:O:2"}));
+
+    // Every controller knows the whole selection when it lists its entries,
+    // and a new popup lists them anew instead of adding to the old ones.
+    EXPECT_EQ(first->selectionSeen, 2u);
+    EXPECT_EQ(second->selectionSeen, 2u);
+    pop({first, second});
+    EXPECT_EQ(first->getEntries().getSize(), 4u);
+    EXPECT_EQ(second->getEntries().getSize(), 4u);
     delete first;
     delete second;
 }
