@@ -223,6 +223,20 @@ TEST_F(ControllerTest, MenuIsShownAtThePointerAndGoesWithItsController)
     delete c;
     processPending();
     EXPECT_TRUE(flag.gone);
+
+    // A parent without a window yet has no position to translate from.
+    Widget unshown = createShell("unshown");
+    Widget inside = XtVaCreateManagedWidget("inside", xmRowColumnWidgetClass, unshown, nullptr);
+    c = new TableController(&a, {{MENU_PUSH, "P", 0, -1, 1}}, log);
+    RefArray<Controller> list;
+    list.add(c);
+    c->popupMenu(inside, 15, 25, list);
+    processPending();
+    XtVaGetValues(XtParent(c->getMenuWidget()), XmNx, &x, XmNy, &y, nullptr);
+    EXPECT_EQ(x, 15);
+    EXPECT_EQ(y, 25);
+    delete c;
+    XtDestroyWidget(unshown);
 }
 
 TEST_F(ControllerTest, DeleteOfThreeDeletesAllAndUpdatesTheirHolderOnce)
