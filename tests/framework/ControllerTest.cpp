@@ -363,7 +363,11 @@ TEST_F(ControllerTest, CascadeOpensUnderRealInputAndItsToggleRunsTheCommand)
     EXPECT_TRUE(ran);
     EXPECT_EQ(log, (std::vector<std::string>{"act:a:Mark:first"}));
     EXPECT_FALSE(mark->getToggleButtonValue());
+
+    DestroyFlag pulldownFlag(sub->getSubMenu());
     delete c;
+    processPending();
+    EXPECT_TRUE(pulldownFlag.gone) << "the pulldowns go with the menu";
 }
 
 TEST(MenuEntry, MatchRules)
