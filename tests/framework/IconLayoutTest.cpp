@@ -28,6 +28,9 @@ TEST(IconLayout, GridWrapsAtTheVisibleWidthAndOneRowStacks)
         unsigned short areaWidth, areaHeight;
     } cases[] = {
         {"one row of cells 80 wide from x = 10, 100, 190", 300, false, {{30, 10}, {110, 10}, {205, 10}}, 265, 70},
+        {"right edge plus spacing equal to the width still fits", 265, false, {{30, 10}, {110, 10}, {205, 10}}, 265,
+         70},
+        {"one pixel less wraps", 264, false, {{30, 10}, {110, 10}, {25, 70}}, 180, 120},
         {"the third wraps into the first cell, below the lowest", 200, false, {{30, 10}, {110, 10}, {25, 70}},
          180, 120},
         {"narrower than a cell: one icon per row", 50, false, {{30, 10}, {20, 50}, {25, 110}}, 90, 160},

@@ -67,7 +67,8 @@ protected:
         view = new IconView(&elements, shell, nullptr);
         XtManageChild(view->getTop());
         XtRealizeWidget(shell);
-        runUntil([this] { return XtIsRealized(view->getWidget()) && view->getViewport().width > 0; }, 3000);
+        ASSERT_TRUE(
+            runUntil([this] { return XtIsRealized(view->getWidget()) && view->getViewport().width > 0; }, 20000));
         processPending();
         setVisibleWidth(visibleWidth);
     }

@@ -47,7 +47,9 @@ protected:
         XtManageChild(tree->getTop());
         XtRealizeWidget(shell);
         XSync(d, False);
-        runUntil([tree] { return XtIsRealized(tree->getWidget()) && tree->getViewport().width > 0; }, 3000);
+        // Laid out once its window is mapped.
+        EXPECT_TRUE(
+            runUntil([tree] { return XtIsRealized(tree->getWidget()) && tree->getViewport().width > 0; }, 20000));
         processPending();
         return tree;
     }

@@ -38,7 +38,7 @@ protected:
     Time now = 100000;
 };
 
-TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartAndSizeTheDrawingArea)
+TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartJoinedByLinesAndSizeTheDrawingArea)
 {
     new TNode("first", &root);
     new TNode("second", &root);
@@ -66,6 +66,43 @@ TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartAndSizeTheDrawingArea)
     EXPECT_EQ(width, r->getFullRec().width + 11);
     EXPECT_EQ(height, r->getFullRec().height + 11);
     EXPECT_EQ(r->getFullRec().height, second->getY() + second->getHeight() - 5);
+
+    // A line runs down from the expand box, in the middle of the indent, to
+    // the middle of the last child's row, and one across to each child's row.
+    Pixel foreground = 0, background = 0;
+    XtVaGetValues(tree->getWidget(), XmNforeground, &foreground, XmNbackground, &background, nullptr);
+    ASSERT_NE(foreground, background);
+    auto pixel = [&](int x, int y) {
+        XImage *image = XGetImage(display, XtWindow(tree->getWidget()), x, y, 1, 1, AllPlanes, ZPixmap);
+        Pixel p = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return p;
+    };
+    const int lineX = 5 + 16 / 2, boxBottom = r->getExpandIcon()->getBottomBorder();
+    const int firstMiddle = first->getY() + first->getHeight() / 2;
+    const int lastMiddle = second->getY() + second->getHeight() / 2;
+    struct {
+        const char *what;
+        int x, y;
+        bool line;
+    } cases[] = {
+        {"down from the box", lineX, boxBottom + 1, true},
+        {"down past the first child", lineX, firstMiddle + 5, true},
+        {"not below the last child's middle", lineX, lastMiddle + 2, false},
+        {"not beside the line", lineX + 1, boxBottom + 5, false},
+        {"across to the first child", lineX + 3, firstMiddle, true},
+        // The child's highlight frame takes the column at its x - 1.
+        {"up to the child's frame", first->getX() - 2, firstMiddle, true},
+        {"across to the last child", first->getX() - 2, lastMiddle, true},
+        {"not above the middle", first->getX() - 2, firstMiddle - 1, false},
+    };
+    for (auto &c : cases)
+        EXPECT_EQ(pixel(c.x, c.y) == foreground, c.line) << c.what;
+
+    // A collapsed node draws no lines.
+    r->hideChildren();
+    processPending();
+    EXPECT_EQ(pixel(lineX, boxBottom + 1), background);
 }
 
 TEST_F(TreeViewTest, ExpandBoxHidesAndShowsChildrenKeepingSelectionAndSettingAcrossRebuild)
@@ -220,6 +257,18 @@ TEST_F(TreeViewTest, OnlyShownRowsTakeADrop)
     EXPECT_EQ(tree->dropTarget(b->getX() + 2, b->getY() - 3, before), b);
     EXPECT_TRUE(before);
     EXPECT_EQ(tree->dropTarget(b->getX() + b->getWidth() + 20, b->getY() + 2, before), nullptr);
+
+    // The gap above a row spans the row's width and the gap's height, edges
+    // included.
+    const int w = b->getWidth(), gap = b->getGap();
+    ASSERT_EQ(gap, 10);
+    struct {
+        int dx, dy;
+        bool in;
+    } edges[] = {{0, -gap, true}, {0, -gap - 1, false}, {w, 0, true}, {w + 1, 0, false}, {-1, -1, false},
+                 {0, 1, false}};
+    for (auto &e : edges)
+        EXPECT_EQ(b->isBefore(b->getX() + e.dx, b->getY() + e.dy) != 0, e.in) << e.dx << "," << e.dy;
 }
 
 }  // namespace
