@@ -128,10 +128,13 @@ HelpNode::HelpNode(HelpNode *parent, unsigned int id, Reading &reading)
 
 HelpNode::~HelpNode()
 {
+    // The subtree dies after this body, in the tree-node base: anybody who
+    // asks this node for its texts meanwhile gets empty ones.
     free(path);
     free(title);
     free(text);
     free(ident);
+    path = title = text = ident = nullptr;
 }
 
 void HelpNode::readDocument(HelpSource &source)
