@@ -27,6 +27,7 @@ char *buffer;
 namespace {
 
 size_t bufferSize;
+size_t bufferLength;  // strlen(buffer): a kept text holds no NUL
 
 // Last child of each open block, innermost last, so that appending a child
 // does not walk its elder siblings.
@@ -53,7 +54,7 @@ char *reserve(size_t length)
 bool copyCut(char *field, size_t width)
 {
     const char *text = buffer ? buffer : "";
-    size_t length = strlen(text);
+    size_t length = buffer ? bufferLength : 0;
     bool cut = length >= width;
     if (cut) {
         length = width - 1;
@@ -82,7 +83,14 @@ void append(T *&head, T *&tail, T *entry)
 
 char *heapCopy()
 {
-    return strdup(buffer ? buffer : "");
+    size_t length = buffer ? bufferLength : 0;
+    char *copy = static_cast<char *>(malloc(length + 1));
+    if (copy) {
+        if (length)
+            memcpy(copy, buffer, length);
+        copy[length] = '\0';
+    }
+    return copy;
 }
 
 }  // namespace
@@ -104,6 +112,7 @@ void keepName(const char *text, size_t length)
     if (char *b = reserve(length)) {
         memcpy(b, text, length);
         b[length] = '\0';
+        bufferLength = length;
     }
 }
 
@@ -112,11 +121,21 @@ void keepString(const char *quoted, size_t length)
     // Drop the quotes; backslash-quote stands for a quote.
     const char *s = quoted + 1;
     const char *end = quoted + length - 1;
-    char *b = reserve(end - s);
+    size_t inner = end - s;
+    char *b = reserve(inner);
     if (!b)
         return;
+    // Most texts hold neither a backslash nor a NUL byte and are taken as
+    // they are.
+    memcpy(b, s, inner);
+    b[inner] = '\0';
+    if (!memchr(b, '\\', inner) && strlen(b) == inner) {
+        bufferLength = inner;
+        return;
+    }
     // A NUL byte would end the text early and could leave it ending in a
     // backslash, which cannot be written back: it is read as a blank.
+    char *start = b;
     while (s < end) {
         if (s[0] == '\\' && s + 1 < end && s[1] == '"') {
             *b++ = '"';
@@ -127,6 +146,7 @@ void keepString(const char *quoted, size_t length)
         }
     }
     *b = '\0';
+    bufferLength = b - start;
 }
 
 void reportError(const char *message)
@@ -189,7 +209,11 @@ void setHelpid()
     a_widget->helpid = int(n);
 }
 
-void setViewdata() { m_strcpy(&a_widget->viewdata, buffer ? buffer : ""); }
+void setViewdata()
+{
+    free(a_widget->viewdata);
+    a_widget->viewdata = heapCopy();
+}
 
 void newResource()
 {
@@ -206,9 +230,9 @@ void setResourceValue() { a_res->value = heapCopy(); }
 
 void setResourceType()
 {
-    char what[Y_NAME_LEN + 32];
-    snprintf(what, sizeof what, "attribute of resource %s", a_res->name);
-    setWidgetField(a_res->type, sizeof a_res->type, what);
+    if (copyCut(a_res->type, sizeof a_res->type))
+        printf("Warning: attribute of resource %s of widget \"%s\" cut to %d characters\n",
+               a_res->name, a_widget->name, int(sizeof a_res->type - 1));
 }
 
 void newMethod() { append(first_method, current_method, new_method()); }
@@ -234,14 +258,15 @@ void setLang()
 bool setPath(char *field, const char *keyword)
 {
     const char *text = buffer ? buffer : "";
-    if (strlen(text) >= Y_PATH_LEN) {
+    size_t length = buffer ? bufferLength : 0;
+    if (length >= Y_PATH_LEN) {
         char message[Y_ERROR_LEN];
         snprintf(message, sizeof message, "%s value longer than %d characters", keyword,
                  Y_PATH_LEN - 1);
         reportError(message);
         return false;
     }
-    strcpy(field, text);
+    memcpy(field, text, length + 1);
     return true;
 }
 

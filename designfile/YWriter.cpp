@@ -30,28 +30,38 @@ public:
         memcpy(buf + used, s, n);
         used += n;
     }
-    void put(const char *s) { put(s, strlen(s)); }
+    void text(const char *s) { put(s, strlen(s)); }
+    template <size_t N>
+    void put(const char (&literal)[N])
+    {
+        put(literal, N - 1);
+    }
 
-    // s with every double quote as backslash-quote, the format's only escape.
+    // s with every double quote as backslash-quote, the format's only escape;
+    // one pass over s.
     void escaped(const char *s)
     {
         if (!s)
             return;
-        for (const char *q; (q = strchr(s, '"')) != nullptr; s = q + 1) {
+        for (;;) {
+            const char *q = strchrnul(s, '"');
             put(s, q - s);
-            put("\\\"", 2);
+            if (!*q)
+                return;
+            put("\\\"");
+            s = q + 1;
         }
-        put(s);
     }
 
     // indent KEYWORD "value"\n
-    void line(const std::string &indent, const char *keyword, const char *value)
+    template <size_t N>
+    void line(const std::string &indent, const char (&keyword)[N], const char *value)
     {
         put(indent.data(), indent.size());
         put(keyword);
-        put(" \"", 2);
+        put(" \"");
         escaped(value);
-        put("\"\n", 2);
+        put("\"\n");
     }
 
     // Hands over what is left; 0 or the errno value of the first failure.
@@ -80,16 +90,33 @@ private:
     char buf[1 << 16];
 };
 
+// n in decimal, as %d writes it; buf holds at least 12 bytes.
+void decimal(char *buf, int n)
+{
+    char digits[12];
+    int count = 0;
+    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[count++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *buf++ = '-';
+    while (count)
+        *buf++ = digits[--count];
+    *buf = '\0';
+}
+
 void resources(Out &out, _YResource *r, const std::string &indent)
 {
     for (; r && !out.error; r = r->next) {
         out.put(indent.data(), indent.size());
-        out.put(r->name);
-        out.put(" \"", 2);
+        out.text(r->name);
+        out.put(" \"");
         out.escaped(r->value);
-        out.put("\" ", 2);
-        out.put(r->type);
-        out.put("\n", 1);
+        out.put("\" ");
+        out.text(r->type);
+        out.put("\n");
     }
 }
 
@@ -103,7 +130,7 @@ void widgets(Out &out, _YWidget *w, std::string &indent)
         out.put("WIDGET {\n");
         indent += "  ";
         char helpid[16];
-        snprintf(helpid, sizeof helpid, "%d", w->helpid);
+        decimal(helpid, w->helpid);
         out.line(indent, "NAME", w->name);
         out.line(indent, "CLASS", w->className);
         out.line(indent, "MANAGED", w->managed);
@@ -114,7 +141,7 @@ void widgets(Out &out, _YWidget *w, std::string &indent)
         widgets(out, w->child, indent);
         indent.resize(outer);
         out.put(indent.data(), outer);
-        out.put("}\n", 2);
+        out.put("}\n");
     }
 }
 
@@ -141,7 +168,8 @@ void modules(Out &out, _YModule *m)
         out.line("", "MODULE", m->name);
 }
 
-void projectLine(Out &out, const char *keyword, const char *value)
+template <size_t N>
+void projectLine(Out &out, const char (&keyword)[N], const char *value)
 {
     if (value[0])
         out.line("", keyword, value);

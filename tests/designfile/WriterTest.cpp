@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
@@ -108,7 +109,7 @@ TEST(Writer, ValuesReadBackUnchanged)
     TempDir dir;
     std::string path = dir.file("v.i");
     for (const char *value : values) {
-        for (int helpid : {-1, 0, 7}) {
+        for (int helpid : {-1, 0, 7, 120, INT_MAX, INT_MIN}) {
             ResultPtr r = newResult();
             r->root = makeWidget("top", "TopLevelShell", helpid, value, value);
             addResource(r->root, "labelString", value, "public");
