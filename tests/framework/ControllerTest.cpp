@@ -22,7 +22,7 @@ public:
     std::string name;
 };
 
-struct Spec {
+struct EntryRow {
     MenuType type;
     const char *name;
     char once;
@@ -34,7 +34,7 @@ struct Spec {
 // as "<act|once>:<model>:<entry>".
 class TableController : public Controller {
 public:
-    TableController(Item *item, std::vector<Spec> table, std::vector<std::string> &log)
+    TableController(Item *item, std::vector<EntryRow> table, std::vector<std::string> &log)
         : Controller(item, nullptr), table(std::move(table)), log(log)
     {
     }
@@ -46,7 +46,7 @@ public:
         std::vector<MenuEntry *> made(table.size());
         for (int pass = 0; pass < 2; pass++)
             for (size_t i = 0; i < table.size(); i++) {
-                const Spec &s = table[i];
+                const EntryRow &s = table[i];
                 if ((s.parent >= 0) == (pass == 1)) {
                     made[i] = new MenuEntry(this, s.type, s.name, s.once, s.parent >= 0 ? made[s.parent] : nullptr);
                     made[i]->setSensitive(s.sensitive);
@@ -74,7 +74,7 @@ public:
                 return entries[i];
         return nullptr;
     }
-    std::vector<Spec> table;
+    std::vector<EntryRow> table;
     std::vector<std::string> &log;
     std::string presetOn;  // a toggle whose value is set before its widget is made
     unsigned selectionSeen = 0;  // the selection's size when the entries were made
@@ -267,7 +267,7 @@ TEST_F(ControllerTest, DeleteOfThreeDeletesAllAndUpdatesTheirHolderOnce)
 TEST_F(ControllerTest, CommandSkipsObjectsThatDiedAndOnceNeedsALiveModel)
 {
     Item *a = new Item("a"), *b = new Item("b"), *c = new Item("c");
-    std::vector<Spec> table = {{MENU_PUSH, "P", 0, -1, 1}, {MENU_PUSH, "O", 1, -1, 1}};
+    std::vector<EntryRow> table = {{MENU_PUSH, "P", 0, -1, 1}, {MENU_PUSH, "O", 1, -1, 1}};
     TableController *ca = new TableController(a, table, log), *cb = new TableController(b, table, log),
                     *cc = new TableController(c, table, log);
     pop({ca, cb, cc});
