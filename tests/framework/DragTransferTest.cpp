@@ -4,6 +4,7 @@
 #include <Xm/DrawingA.h>
 #include <Xm/Xm.h>
 #include <X11/Shell.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,10 +140,11 @@ protected:
         sink = XtVaCreateManagedWidget("dst", xmDrawingAreaWidgetClass, sinkShell, XmNwidth, 100, XmNheight, 100,
                                        nullptr);
         Atom import = XInternAtom(secondDisplay(), "Lwidget", False);
-        Arg args[4];
+        Arg args[5];
         Cardinal n = 0;
         XtSetArg(args[n], XmNimportTargets, &import); n++;
         XtSetArg(args[n], XmNnumImportTargets, 1); n++;
+        XtSetArg(args[n], XmNdragProc, siteMessage); n++;
         XtSetArg(args[n], XmNdropProc, drop); n++;
         XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
         XmDropSiteRegister(sink, args, n);
@@ -160,21 +162,34 @@ protected:
         current = nullptr;
     }
 
-    // Drags from the source to the sink with Button2 and waits for the end.
+    // Drags from the source to the sink with Button2 and waits for the end
+    // on both sides, each step once the one before has arrived.
     bool dragOnce()
     {
         Display *d = display;
-        playSteps({
-            [=] { pointerTo(d, source, 20, 20); },
-            [=] { pointerButton(d, 2, true); },
-            [=] { pointerTo(d, source, 30, 30); },
-            [=] { pointerTo(d, source, 40, 40); },
-            [=] { pointerTo(d, sink, 20, 20); },
-            [=] { pointerTo(d, sink, 25, 25); },
-            [=] { pointerTo(d, sink, 30, 30); },
-            [=] { pointerButton(d, 2, false); },
-        }, 80);
-        return runUntil([this] { return finished; }, 8000);
+        auto at = [=](Widget w, int x, int y, unsigned int state) -> Step {
+            return {[=] { pointerTo(d, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
+        };
+        // Into the sink, until the site has had a drag message since.
+        auto inSink = [=](int x, int y) -> Step {
+            auto before = std::make_shared<int>(0);
+            return {[=] {
+                        *before = siteMessages;
+                        pointerTo(d, sink, x, y);
+                    },
+                    [=] { return siteMessages > *before; }};
+        };
+        // The receiver is through once its drag context goes: it has had
+        // the source's answer to the end of the transfer.
+        return playGesture({
+            at(source, 20, 20, 0),
+            {[=] { pointerButton(d, 2, true); }, [=] { return dragging; }},
+            at(source, 30, 30, Button2Mask),
+            at(source, 40, 40, Button2Mask),
+            inSink(20, 20),
+            inSink(25, 25),
+            {[=] { pointerButton(d, 2, false); }, [=] { return finished && receiverDone; }},
+        });
     }
 
     static void press(Widget w, XtPointer self, XEvent *event, Boolean *)
@@ -185,8 +200,10 @@ protected:
         Atom targets[2];
         unsigned count = DragTransfer::exportTargets(XtDisplay(w), "Lwidget", targets);
         Widget dc = DragTransfer::start(w, event, targets, count, convertProc, t->operations, nullptr);
-        if (dc)
+        if (dc) {
+            t->dragging = true;
             XtAddCallback(dc, XmNdropFinishCallback, dropFinish, self);
+        }
     }
 
     static Boolean convertProc(Widget w, Atom *, Atom *target, Atom *type, XtPointer *value,
@@ -211,8 +228,12 @@ protected:
     static void drop(Widget, XtPointer, XtPointer call)
     {
         XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
+        XtAddCallback(cb->dragContext, XmNdestroyCallback, receiverEnded, current);
         DragTransfer::transfer(cb, "Lwidget", receive, current);
     }
+
+    static void siteMessage(Widget, XtPointer, XtPointer) { current->siteMessages++; }
+    static void receiverEnded(Widget, XtPointer self, XtPointer) { ((DragAcrossDisplays *)self)->receiverDone = true; }
 
     static char receive(Lobject *object, XtPointer self)
     {
@@ -234,7 +255,8 @@ protected:
     Widget sourceShell = nullptr, source = nullptr, sinkShell = nullptr, sink = nullptr;
     Ref<Lobject> dragged;
     unsigned char operations = XmDROP_COPY;
-    bool forge = false, deleteOnReceive = false, finished = false;
+    bool forge = false, deleteOnReceive = false, finished = false, dragging = false, receiverDone = false;
+    int siteMessages = 0;
     int completion = -1;
     Lobject *receivedObject = nullptr;
     std::vector<std::string> requests;

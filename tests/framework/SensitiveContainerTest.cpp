@@ -8,6 +8,7 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <memory>
 
 #include "DragTransfer.h"
 #include "LabelText.h"
@@ -280,43 +281,53 @@ TEST_F(SensitiveContainerTest, ItemDragOffersNameAndTokenInThatOrder)
     }
 }
 
-// Real input: the handlers query the pointer.
+// Real input: the handlers query the pointer. Each step waits until the
+// server and the handlers have seen the one before.
 class CanvasPointerTest : public CanvasFixture {
 protected:
-    void gesture(std::vector<std::function<void()>> steps)
+    Widget area() { return canvas->getWidget(); }
+    // The pointer to (x, y) of the drawing area, with state held.
+    Step to(short x, short y, unsigned int state = 0)
     {
-        bool done = false;
-        steps.push_back([&done] { done = true; });
-        playSteps(steps, 60);
-        ASSERT_TRUE(runUntil([&done] { return done; }, 5000));
-        processPending();
+        Widget w = area();
+        return {[=] { pointerTo(display, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
     }
-    void control(bool down)
+    // A button or Control goes down or up at (x, y); state is what is held after.
+    Step button(unsigned b, bool down, short x, short y, unsigned int state)
     {
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Control_L), down, CurrentTime);
-        XFlush(display);
+        Widget w = area();
+        return {[=] { pointerButton(display, b, down); }, [=] { return inputIs(w, x, y, state); }};
     }
+    Step control(bool down, short x, short y, unsigned int state)
+    {
+        Widget w = area();
+        return {[=] {
+                    XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Control_L), down, CurrentTime);
+                    XFlush(display);
+                },
+                [=] { return inputIs(w, x, y, state); }};
+    }
+    Step check(std::function<void()> f) { return {std::move(f), nullptr}; }
 };
 
 TEST_F(CanvasPointerTest, RubberBandReplacesTheSelectionOrWithControlAddsToIt)
 {
     build();
-    Widget area = canvas->getWidget();
     gamma.select(0);
     // Around alpha and beta, from below right of beta to above left of alpha.
     short right = canvas->item(1)->getRightBorder() + 5, bottom = canvas->item(1)->getBottomBorder() + 5;
-    gesture({
-        [&] { pointerTo(display, area, right, bottom); },
-        [&] { pointerButton(display, 1, true); },
-        [&] { pointerTo(display, area, right - 20, bottom - 3); },
-        [&] { pointerTo(display, area, 5, 5); },
-        [&] {
+    ASSERT_TRUE(playGesture({
+        to(right, bottom),
+        button(1, true, right, bottom, Button1Mask),
+        to(right - 20, bottom - 3, Button1Mask),
+        to(5, 5, Button1Mask),
+        check([&] {
             EXPECT_EQ(canvas->getBandItems().getSize(), 2u);
             EXPECT_EQ(canvas->getBandRec().x, 5);
             EXPECT_EQ(canvas->getBandRec().width, right - 5);
-        },
-        [&] { pointerButton(display, 1, false); },
-    });
+        }),
+        button(1, false, 5, 5, 0),
+    }));
     EXPECT_EQ(selection(), "alpha beta");
     EXPECT_FALSE(canvas->isBandActive());
 
@@ -324,35 +335,34 @@ TEST_F(CanvasPointerTest, RubberBandReplacesTheSelectionOrWithControlAddsToIt)
     short left = canvas->item(2)->getX() - 3;
     right = canvas->item(2)->getRightBorder() + 3;
     bottom = canvas->item(2)->getBottomBorder() + 3;
-    gesture({
-        [&] { pointerTo(display, area, left, 3); },
-        [&] { control(true); },
-        [&] { pointerButton(display, 1, true); },
-        [&] { pointerTo(display, area, right, bottom); },
-        [&] { pointerButton(display, 1, false); },
-        [&] { control(false); },
-    });
+    ASSERT_TRUE(playGesture({
+        to(left, 3),
+        control(true, left, 3, ControlMask),
+        button(1, true, left, 3, ControlMask | Button1Mask),
+        to(right, bottom, ControlMask | Button1Mask),
+        button(1, false, right, bottom, ControlMask),
+        control(false, right, bottom, 0),
+    }));
     EXPECT_EQ(selection(), "alpha beta gamma");
 }
 
 TEST_F(CanvasPointerTest, DraggingWithButton1OverItemsSelectsEachAndReleaseUnpresses)
 {
     build();
-    Widget area = canvas->getWidget();
-    gesture({
-        [&] { pointerTo(display, area, midX(0), midY(0)); },
-        [&] { pointerButton(display, 1, true); },
-        [&] {
+    ASSERT_TRUE(playGesture({
+        to(midX(0), midY(0)),
+        button(1, true, midX(0), midY(0), Button1Mask),
+        check([&] {
             EXPECT_TRUE(canvas->item(0)->getPressed());
             EXPECT_EQ(selection(), "alpha");
-        },
-        [&] { pointerTo(display, area, midX(1), midY(1)); },
-        [&] {
+        }),
+        to(midX(1), midY(1), Button1Mask),
+        check([&] {
             EXPECT_FALSE(canvas->item(0)->getPressed());
             EXPECT_TRUE(canvas->item(1)->getPressed());
-        },
-        [&] { pointerButton(display, 1, false); },
-    });
+        }),
+        button(1, false, midX(1), midY(1), 0),
+    }));
     EXPECT_EQ(selection(), "alpha beta");
     EXPECT_EQ(canvas->getPressedItems().getSize(), 0u);
     EXPECT_FALSE(canvas->item(1)->getPressed());
@@ -371,23 +381,34 @@ TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
     Widget sink = XtVaCreateManagedWidget("dst", xmDrawingAreaWidgetClass, sinkShell, XmNwidth, 100, XmNheight,
                                           100, nullptr);
     static Lobject *received = nullptr;
+    static int siteMessages = 0;  // drag messages the drop site has had
+    static bool finished = false, receiverDone = false;
     received = nullptr;
+    siteMessages = 0;
+    finished = receiverDone = false;
     struct Site {
         static char take(Lobject *object, XtPointer)
         {
             received = object;
             return 1;
         }
+        static void drag(Widget, XtPointer, XtPointer) { siteMessages++; }
         static void drop(Widget, XtPointer, XtPointer call)
         {
-            DragTransfer::transfer((XmDropProcCallbackStruct *)call, "CanvasNode", take, nullptr);
+            XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
+            // The receiver is through once its drag context goes.
+            XtAddCallback(cb->dragContext, XmNdestroyCallback, receiverEnded, nullptr);
+            DragTransfer::transfer(cb, "CanvasNode", take, nullptr);
         }
+        static void ended(Widget, XtPointer, XtPointer) { finished = true; }
+        static void receiverEnded(Widget, XtPointer, XtPointer) { receiverDone = true; }
     };
     Atom import = XInternAtom(second, "CanvasNode", False);
-    Arg args[4];
+    Arg args[5];
     Cardinal n = 0;
     XtSetArg(args[n], XmNimportTargets, &import); n++;
     XtSetArg(args[n], XmNnumImportTargets, 1); n++;
+    XtSetArg(args[n], XmNdragProc, Site::drag); n++;
     XtSetArg(args[n], XmNdropProc, Site::drop); n++;
     XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
     XmDropSiteRegister(sink, args, n);
@@ -395,21 +416,30 @@ TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
     XSync(second, False);
     processPending();
 
-    Widget area = canvas->getWidget();
-    gesture({
-        [&] { pointerTo(display, area, midX(2), midY(2)); },
-        [&] { pointerButton(display, 2, true); },
-        [&] { pointerTo(display, area, midX(2) + 10, midY(2) + 10); },
-        [&] { pointerTo(display, area, midX(2) + 20, midY(2) + 20); },
-        [&] { pointerTo(display, sink, 20, 20); },
-        [&] { pointerTo(display, sink, 25, 25); },
-        [&] { pointerTo(display, sink, 30, 30); },
-        [&] { pointerButton(display, 2, false); },
-    });
-    runUntil([] { return received != nullptr; }, 3000);
+    short x = midX(2), y = midY(2);
+    NodeItem *item = canvas->item(2);
+    // Into the sink, until the site has had a drag message since.
+    auto inSink = [=](short sx, short sy) -> Step {
+        auto before = std::make_shared<int>(0);
+        return {[=] {
+                    *before = siteMessages;
+                    pointerTo(display, sink, sx, sy);
+                },
+                [=] { return siteMessages > *before; }};
+    };
+    ASSERT_TRUE(playGesture({
+        to(x, y),
+        {[=] { pointerButton(display, 2, true); },
+         [=] { return SensitiveRec::draggedObject == item && item->getDragContext(); }},
+        check([=] { XtAddCallback(item->getDragContext(), XmNdragDropFinishCallback, Site::ended, nullptr); }),
+        to(x + 10, y + 10, Button2Mask),
+        to(x + 20, y + 20, Button2Mask),
+        inSink(20, 20),
+        inSink(25, 25),
+        {[=] { pointerButton(display, 2, false); }, [] { return finished && receiverDone; }},
+    }));
     EXPECT_EQ(received, &gamma);
-    EXPECT_EQ(SensitiveRec::draggedObject, canvas->item(2));
-    EXPECT_NE(canvas->item(2)->getDragContext(), nullptr);
+    EXPECT_EQ(SensitiveRec::draggedObject, item);
     XtDestroyWidget(sinkShell);
     processPending();
 }

@@ -32,6 +32,8 @@ XFixture::~XFixture()
 {
     if (stepTimerId)
         XtRemoveTimeOut(stepTimerId);  // steps left over by a failed test
+    if (gestureTimerId)
+        XtRemoveTimeOut(gestureTimerId);
 }
 
 Widget XFixture::createShell(const char *name)
@@ -113,4 +115,76 @@ void XFixture::stepTimer(XtPointer self, XtIntervalId *)
     f->steps[f->stepIndex++]();
     if (f->stepIndex < f->steps.size())
         f->stepTimerId = XtAppAddTimeOut(app, f->stepInterval, stepTimer, self);
+}
+
+namespace {
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+bool XFixture::playGesture(std::vector<Step> list, int untilMs)
+{
+    gesture = std::move(list);
+    gestureIndex = 0;
+    gestureUntilMs = untilMs;
+    gestureLateStep = -1;
+    gestureDone = false;
+    if (gestureTimerId)
+        XtRemoveTimeOut(gestureTimerId);
+    gestureTimerId = XtAppAddTimeOut(app, 0, gestureTimer, this);
+    // Bounds the whole: every step may wait its full time.
+    int total = (int)(gesture.size() + 1) * untilMs;
+    bool ended = runUntil([this] { return gestureDone; }, total);
+    if (!ended) {
+        if (gestureTimerId)
+            XtRemoveTimeOut(gestureTimerId);
+        gestureTimerId = 0;
+        ADD_FAILURE() << "gesture stopped at step " << gestureIndex;
+    }
+    if (gestureLateStep >= 0)
+        ADD_FAILURE() << "gesture step " << gestureLateStep << ": its effect did not arrive within " << untilMs
+                      << " ms";
+    return ended && gestureLateStep < 0;
+}
+
+// Polls the condition of the step that ran last, then runs the next.
+void XFixture::gestureTimer(XtPointer self, XtIntervalId *)
+{
+    XFixture *f = (XFixture *)self;
+    f->gestureTimerId = 0;
+    if (f->gestureIndex > 0 && f->gestureLateStep < 0) {
+        const std::function<bool()> &until = f->gesture[f->gestureIndex - 1].until;
+        if (until && !until()) {
+            if (nowMs() - f->gestureWaitStart < f->gestureUntilMs) {
+                f->gestureTimerId = XtAppAddTimeOut(app, 5, gestureTimer, self);
+                return;
+            }
+            f->gestureLateStep = (long)f->gestureIndex - 1;
+        }
+    }
+    if (f->gestureIndex >= f->gesture.size()) {
+        f->gestureDone = true;
+        return;
+    }
+    f->gestureWaitStart = nowMs();
+    f->gesture[f->gestureIndex++].act();
+    f->gestureTimerId = XtAppAddTimeOut(app, f->gestureLateStep < 0 ? 0 : 20, gestureTimer, self);
+}
+
+bool XFixture::inputIs(Widget w, int x, int y, unsigned int state)
+{
+    Display *d = XtDisplay(w);
+    Window root, child;
+    int rootX, rootY, winX, winY;
+    unsigned int mask = 0;
+    if (!XQueryPointer(d, XtWindow(w), &root, &child, &rootX, &rootY, &winX, &winY, &mask))
+        return false;
+    const unsigned int watched =
+        Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask | ShiftMask | ControlMask | Mod1Mask;
+    // The reply came after every event the input caused: once those are
+    // dispatched too, the handlers have seen the input.
+    return winX == x && winY == y && (mask & watched) == state && XEventsQueued(d, QueuedAlready) == 0;
 }

@@ -38,15 +38,43 @@ protected:
     // dispatches: a drag needs the event loop between its input events.
     void playSteps(std::vector<std::function<void()>> steps, unsigned long intervalMs = 60);
 
+    // One step of a gesture: an action, then the condition that shows its
+    // effect has arrived (none: the next step follows at once).
+    struct Step {
+        std::function<void()> act;
+        std::function<bool()> until;
+    };
+    // Plays the steps in order from Xt timers (so they also run inside a
+    // drag's own event loop), each after the condition of the one before
+    // holds: under load the steps wait for the server and the handlers
+    // rather than for a fixed time. A condition still false after untilMs
+    // fails the test; the remaining steps are then played without waiting,
+    // so that buttons and keys go up again. Returns once every step ran,
+    // true when no condition was late.
+    bool playGesture(std::vector<Step> steps, int untilMs = 10000);
+    // Whether the pointer is at (x, y) of w's window with exactly the
+    // buttons and Shift, Control and Mod1 of state held, and every event
+    // read on w's connection has been dispatched (XTest input on that
+    // connection has then reached its handlers).
+    static bool inputIs(Widget w, int x, int y, unsigned int state);
+
     static XtAppContext app;
     static Display *display;
 
 private:
     static void stepTimer(XtPointer self, XtIntervalId *);
+    static void gestureTimer(XtPointer self, XtIntervalId *);
     std::vector<std::function<void()>> steps;
     size_t stepIndex = 0;
     unsigned long stepInterval = 60;
     XtIntervalId stepTimerId = 0;
+    std::vector<Step> gesture;
+    size_t gestureIndex = 0;
+    int gestureUntilMs = 0;
+    long long gestureWaitStart = 0;  // steady clock, ms
+    long gestureLateStep = -1;
+    bool gestureDone = false;
+    XtIntervalId gestureTimerId = 0;
 };
 
 #endif
