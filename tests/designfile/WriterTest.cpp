@@ -135,6 +135,24 @@ TEST(Writer, ValuesReadBackUnchanged)
     }
 }
 
+TEST(Writer, ValueEndingInABackslashIsWrittenAsItIs)
+{
+    // The format has no escape for a backslash: stored files rely on that,
+    // so such a value is written unchanged and its closing quote is lost.
+    TempDir dir;
+    ResultPtr r = newResult();
+    r->root = makeWidget("top", "TopLevelShell");
+    addResource(r->root, "directory", "C:\\", "public");
+    addResource(r->root, "width", "10", "private");
+    ASSERT_EQ(writeFile(dir.file("b.i").c_str(), r.get()), 0);
+    EXPECT_NE(readText(dir.file("b.i")).find("\n  directory \"C:\\\" public\n  width \"10\" private\n"),
+              std::string::npos);
+    ResultPtr back = parseQuietly(dir.file("b.i"));
+    ASSERT_STREQ(back->parseError, "");
+    EXPECT_STREQ(back->root->resources->value, "C:\" public\n  width ");
+    EXPECT_STREQ(back->root->resources->type, "private");
+}
+
 TEST(Writer, NestingDeeperThanTheOldIndentationLimit)
 {
     const int depth = 300;
