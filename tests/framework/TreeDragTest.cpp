@@ -1,15 +1,29 @@
 #include "TreeFixture.h"
 
+#include <chrono>
+#include <memory>
+
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
 
+// The drag-over icons that a tree keeps to itself.
+struct DragIcons : TreeView {
+    static constexpr Widget TreeView::*asChild = &DragIcons::asChildIcon;
+    static constexpr Widget TreeView::*insertBefore = &DragIcons::insertBeforeIcon;
+    static constexpr Widget TreeView::*forbidden = &DragIcons::forbiddenIcon;
+};
+
 // Real drags of tree rows with XTest, within one tree and between trees on
 // two connections of this process, as between the editor and the test
-// display.
+// display. Every step waits for what it needs, not for a fixed time, so that
+// a loaded machine only makes the drags slower.
 class TreeDragTest : public TreeFixture {
 protected:
+    // How long one step may wait for its effect.
+    static const int stepBoundMs = 15000;
+
     void SetUp() override
     {
         TreeFixture::SetUp();
@@ -35,6 +49,40 @@ protected:
         XSync(secondDisplay(), False);
     }
 
+    // The pointer to (x, y) of w, with the buttons and keys of state held;
+    // done once the handlers have seen it.
+    static Step moveTo(Widget w, int x, int y, unsigned state)
+    {
+        return {[=] { pointerTo(display, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
+    }
+
+    // The pointer to (x, y) of w during the drag; done once the drop site
+    // there has answered the drag's motion to that point, so that its
+    // drag-over feedback has run. A motion that the toolkit answers with
+    // its drop-site entry instead is sent again.
+    Step settleAt(Widget w, int x, int y)
+    {
+        using Clock = std::chrono::steady_clock;
+        auto sent = std::make_shared<Clock::time_point>();
+        return {[=] {
+                    pointerTo(display, w, x, y);
+                    *sent = Clock::now();
+                },
+                [=] {
+                    Window child;
+                    int rx, ry;
+                    XTranslateCoordinates(XtDisplay(w), XtWindow(w), DefaultRootWindow(XtDisplay(w)), x, y, &rx,
+                                          &ry, &child);
+                    if (answeredX == rx && answeredY == ry)
+                        return true;
+                    if (Clock::now() - *sent > std::chrono::milliseconds(250)) {
+                        pointerTo(display, w, x, y);
+                        *sent = Clock::now();
+                    }
+                    return false;
+                }};
+    }
+
     // Where to aim in a row: on its name, or in the gap just above it.
     struct Aim {
         TreeView *tree;
@@ -49,58 +97,88 @@ protected:
     }
 
     // Drags with Button2 from one row to another (Control held for a copy),
-    // playing the steps of between on the way; waits for the drag's end.
-    bool drag(Aim from, Aim to, bool copy = false, std::vector<std::function<void()>> between = {})
+    // playing the steps of between on the way; answers whether every step
+    // came about in time, the last being the end of the drag.
+    bool drag(Aim from, Aim to, bool copy = false, std::vector<Step> between = {})
     {
         Display *d = display;
         Widget src = from.tree->getWidget(), dst = to.tree->getWidget();
+        SensitiveRec *source = row(from.tree, from.name);
         short fx = aimX(from), fy = aimY(from), tx = aimX(to), ty = aimY(to);
         KeyCode control = XKeysymToKeycode(d, XK_Control_L);
-        finished = false;
-        std::vector<std::function<void()>> steps = {
-            [=] { pointerTo(d, src, fx, fy); },
-            [=] {
-                if (copy)
-                    XTestFakeKeyEvent(d, control, True, CurrentTime);
-                pointerButton(d, 2, true);
-            },
-            [=] { pointerTo(d, src, fx + 8, fy + 4); },
-            [=] {
-                pointerTo(d, src, fx + 16, fy + 8);
-                // The drag has started: watch for its end.
-                if (SensitiveRec *item = SensitiveRec::draggedObject)
-                    if (Widget dc = item->getDragContext())
-                        XtAddCallback(dc, XmNdragDropFinishCallback, dragEnded, this);
-            },
-            [=] { pointerTo(d, dst, tx - 4, ty - 1); },
-            [=] { pointerTo(d, dst, tx - 2, ty); },
-            [=] { pointerTo(d, dst, tx, ty); },
+        unsigned held = Button2Mask | (copy ? ControlMask : 0);
+        finished = receiverDone = false;
+        answeredX = answeredY = -1;
+        // The drop side is through once its drag context goes: it has had
+        // the source's answer to the end of the transfer.
+        current = this;
+        Arg arg;
+        XtSetArg(arg, XmNdropProc, dropWatched);
+        XmDropSiteUpdate(dst, &arg, 1);
+        std::vector<Step> list = {
+            moveTo(src, fx, fy, 0),
+            {[=] {
+                 if (copy)
+                     XTestFakeKeyEvent(d, control, True, CurrentTime);
+                 pointerButton(d, 2, true);
+             },
+             // The drag has started from the row: watch its answers and end.
+             [=] {
+                 Widget dc = (SensitiveRec *)SensitiveRec::draggedObject == source ? source->getDragContext() : nullptr;
+                 if (!dc)
+                     return false;
+                 XtAddCallback(dc, XmNdragMotionCallback, answered, this);
+                 XtAddCallback(dc, XmNdragDropFinishCallback, dragEnded, this);
+                 return true;
+             }},
+            moveTo(src, fx + 8, fy + 4, held),
+            moveTo(src, fx + 16, fy + 8, held),
+            moveTo(dst, tx - 4, ty - 1, held),
+            moveTo(dst, tx - 2, ty, held),
+            settleAt(dst, tx, ty),
         };
-        steps.insert(steps.end(), between.begin(), between.end());
-        steps.push_back([=] { pointerTo(d, dst, tx, ty); });
-        steps.push_back([=] {
-            pointerButton(d, 2, false);
-            if (copy)
-                XTestFakeKeyEvent(d, control, False, CurrentTime);
-        });
-        playSteps(steps, 80);
-        bool ended = runUntil([this] { return finished; }, 8000);
+        list.insert(list.end(), between.begin(), between.end());
+        list.push_back(settleAt(dst, tx, ty));
+        list.push_back({[=] {
+                            pointerButton(d, 2, false);
+                            if (copy)
+                                XTestFakeKeyEvent(d, control, False, CurrentTime);
+                        },
+                        [this] { return finished && receiverDone; }});
+        bool ok = playGesture(list, stepBoundMs);
         processPending();
         XSync(secondDisplay(), False);
         processPending();
-        return ended;
+        return ok;
     }
 
+    static void dropWatched(Widget w, XtPointer client, XtPointer call)
+    {
+        XtAddCallback(((XmDropProcCallbackStruct *)call)->dragContext, XmNdestroyCallback, receiverEnded, current);
+        TreeView::dropProc(w, client, call);
+    }
+    static void receiverEnded(Widget, XtPointer self, XtPointer) { ((TreeDragTest *)self)->receiverDone = true; }
     static void dragEnded(Widget, XtPointer self, XtPointer)
     {
         ((TreeDragTest *)self)->finished = true;
+    }
+    // The drop site's answer to a motion, at the pointer's root position.
+    static void answered(Widget, XtPointer self, XtPointer call)
+    {
+        XmDragMotionCallbackStruct *cb = (XmDragMotionCallbackStruct *)call;
+        ((TreeDragTest *)self)->answeredX = cb->x;
+        ((TreeDragTest *)self)->answeredY = cb->y;
     }
 
     TNode rootA{"A"}, rootB{"B"};
     Widget shellA = nullptr, shellB = nullptr;
     TreeView *treeA = nullptr, *treeB = nullptr;
-    bool finished = false;
+    bool finished = false, receiverDone = false;
+    static TreeDragTest *current;
+    int answeredX = -1, answeredY = -1;
 };
+
+TreeDragTest *TreeDragTest::current = nullptr;
 
 TEST_F(TreeDragTest, MoveBetweenTwoConnectionsMakesTheLastChildOfTheRowDroppedOn)
 {
@@ -132,12 +210,12 @@ TEST_F(TreeDragTest, MoveWithinOneTreeShowsTheKindOfTargetOnTheWay)
 {
     Widget overRow = nullptr, overGap = nullptr, overNothing = nullptr;
     auto icon = [](Widget &into) {
-        return [&into] {
-            if (SensitiveRec *item = SensitiveRec::draggedObject)
-                XtVaGetValues(item->getDragContext(), XmNstateCursorIcon, &into, nullptr);
-        };
+        return Step{[&into] {
+                        if (SensitiveRec *item = SensitiveRec::draggedObject)
+                            XtVaGetValues(item->getDragContext(), XmNstateCursorIcon, &into, nullptr);
+                    },
+                    nullptr};
     };
-    Display *d = display;
     Widget area = treeA->getWidget();
     TreeNodeView *x = row(treeA, "x");
     short rowX = x->getTextView()->getX() + 3, rowY = x->getTextView()->getY() + 3;
@@ -145,18 +223,18 @@ TEST_F(TreeDragTest, MoveWithinOneTreeShowsTheKindOfTargetOnTheWay)
     ASSERT_TRUE(drag({treeA, "y", false}, {treeA, "x", false}, false,
                      {
                          icon(overRow),
-                         [=] { pointerTo(d, area, rowX, gapY); },
+                         settleAt(area, rowX, gapY),
                          icon(overGap),
-                         [=] { pointerTo(d, area, awayX, rowY); },
+                         settleAt(area, awayX, rowY),
                          icon(overNothing),
                      }));
     EXPECT_EQ(rootA.text(), "A(x(y))");
+    EXPECT_EQ(overRow, treeA->*DragIcons::asChild);
+    EXPECT_EQ(overGap, treeA->*DragIcons::insertBefore);
+    EXPECT_EQ(overNothing, treeA->*DragIcons::forbidden);
     EXPECT_NE(overRow, nullptr);
-    EXPECT_NE(overGap, nullptr);
-    EXPECT_NE(overNothing, nullptr);
-    EXPECT_NE(overRow, overGap);
-    EXPECT_NE(overGap, overNothing);
-    EXPECT_NE(overRow, overNothing);
+    EXPECT_NE(overGap, overRow);
+    EXPECT_NE(overNothing, overGap);
 }
 
 }  // namespace
