@@ -112,9 +112,11 @@ protected:
         // The drop side is through once its drag context goes: it has had
         // the source's answer to the end of the transfer.
         current = this;
-        Arg arg;
-        XtSetArg(arg, XmNdropProc, dropWatched);
-        XmDropSiteUpdate(dst, &arg, 1);
+        fedBack = false;
+        Arg args[2];
+        XtSetArg(args[0], XmNdropProc, dropWatched);
+        XtSetArg(args[1], XmNdragProc, dragWatched);
+        XmDropSiteUpdate(dst, args, 2);
         std::vector<Step> list = {
             moveTo(src, fx, fy, 0),
             {[=] {
@@ -157,6 +159,19 @@ protected:
         XtAddCallback(((XmDropProcCallbackStruct *)call)->dragContext, XmNdestroyCallback, receiverEnded, current);
         TreeView::dropProc(w, client, call);
     }
+    // Notes whether the drop site showed one of its drag-over icons.
+    static void dragWatched(Widget w, XtPointer client, XtPointer call)
+    {
+        TreeView::dragProc(w, client, call);
+        TreeView *tree = nullptr;
+        Widget icon = nullptr;
+        XtVaGetValues(w, XmNuserData, &tree, nullptr);
+        XtVaGetValues(((XmDragProcCallbackStruct *)call)->dragContext, XmNstateCursorIcon, &icon, nullptr);
+        if (tree && icon &&
+            (icon == tree->*DragIcons::asChild || icon == tree->*DragIcons::insertBefore ||
+             icon == tree->*DragIcons::forbidden))
+            current->fedBack = true;
+    }
     static void receiverEnded(Widget, XtPointer self, XtPointer) { ((TreeDragTest *)self)->receiverDone = true; }
     static void dragEnded(Widget, XtPointer self, XtPointer)
     {
@@ -173,7 +188,7 @@ protected:
     TNode rootA{"A"}, rootB{"B"};
     Widget shellA = nullptr, shellB = nullptr;
     TreeView *treeA = nullptr, *treeB = nullptr;
-    bool finished = false, receiverDone = false;
+    bool finished = false, receiverDone = false, fedBack = false;
     static TreeDragTest *current;
     int answeredX = -1, answeredY = -1;
 };
@@ -189,6 +204,8 @@ TEST_F(TreeDragTest, MoveBetweenTwoConnectionsMakesTheLastChildOfTheRowDroppedOn
     EXPECT_EQ(row(treeA, "x"), nullptr);
     ASSERT_NE(row(treeB, "x"), nullptr);
     EXPECT_TRUE(row(treeB, "x")->getVisible());
+    // To the drop site the source is another program's: it shows nothing.
+    EXPECT_FALSE(fedBack);
 }
 
 TEST_F(TreeDragTest, CopyBetweenTwoConnectionsGoesBeforeTheRowBelowTheGap)
@@ -232,6 +249,7 @@ TEST_F(TreeDragTest, MoveWithinOneTreeShowsTheKindOfTargetOnTheWay)
     EXPECT_EQ(overRow, treeA->*DragIcons::asChild);
     EXPECT_EQ(overGap, treeA->*DragIcons::insertBefore);
     EXPECT_EQ(overNothing, treeA->*DragIcons::forbidden);
+    EXPECT_TRUE(fedBack);
     EXPECT_NE(overRow, nullptr);
     EXPECT_NE(overGap, overRow);
     EXPECT_NE(overNothing, overGap);
