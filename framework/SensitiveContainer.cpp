@@ -253,8 +253,14 @@ void SensitiveContainer::button(XEvent *event, short x, short y, unsigned int st
             edit(hit, x, y, 1);
             return;
         }
-        if (SensitiveRec *edited = editedItem)
+        if (SensitiveRec *edited = editedItem) {
+            // The new name may make the layout build its items anew: the
+            // press then goes to the item that is there now.
+            Ref<SensitiveRec> target(hit);
             edit(edited, x, y, 0);
+            if (!target && !(hit = hitItem(x, y)))
+                return;
+        }
         bandActive = 0;
         if (hit->getPressed())
             return;
@@ -401,11 +407,28 @@ void SensitiveContainer::makePopup(SensitiveRec *item, short x, short y)
 void SensitiveContainer::edit(SensitiveRec *item, short x, short y, char on)
 {
     if (on) {
-        if (SensitiveRec *edited = editedItem)
+        if (SensitiveRec *edited = editedItem) {
+            // Ending that renaming may build the items anew: the model's
+            // new item is then the one to edit.
+            Iconable *model = item->getModel();
+            Ref<SensitiveRec> wanted(item);
             edited->edit(x, y, 0);
+            editedItem = nullptr;
+            if (!wanted && !(item = itemOf(model)))
+                return;
+        }
     }
+    Ref<SensitiveRec> held(item);
     item->edit(x, y, on);
-    editedItem = on ? item : nullptr;
+    editedItem = on ? (SensitiveRec *)held : nullptr;
+}
+
+SensitiveRec *SensitiveContainer::itemOf(Iconable *model)
+{
+    for (unsigned i = 0; i < items.getSize(); i++)
+        if (items[i]->getModel() == model)
+            return items[i];
+    return nullptr;
 }
 
 void SensitiveContainer::setHighlighted(Iconable *model)
@@ -416,17 +439,14 @@ void SensitiveContainer::setHighlighted(Iconable *model)
         highlightedItem = nullptr;
         return;
     }
-    for (unsigned i = 0; i < items.getSize(); i++) {
-        SensitiveRec *item = items[i];
-        if (item->getModel() != model)
-            continue;
-        if (SensitiveRec *framed = highlightedItem)
-            if (framed != item)
-                framed->highlight(0);
-        highlightedItem = item;
-        item->highlight(1);
+    SensitiveRec *item = itemOf(model);
+    if (!item)
         return;
-    }
+    if (SensitiveRec *framed = highlightedItem)
+        if (framed != item)
+            framed->highlight(0);
+    highlightedItem = item;
+    item->highlight(1);
 }
 
 void SensitiveContainer::getSelectedObjects(RefArray<Iconable> &out)
@@ -438,10 +458,7 @@ void SensitiveContainer::getSelectedObjects(RefArray<Iconable> &out)
 
 void SensitiveContainer::scrollToMakeVisible(Iconable *model)
 {
-    SensitiveRec *item = nullptr;
-    for (unsigned i = 0; i < items.getSize() && !item; i++)
-        if (items[i]->getModel() == model)
-            item = items[i];
+    SensitiveRec *item = itemOf(model);
     if (!item || !item->getVisible())
         return;
     Rec itemRec;

@@ -78,6 +78,8 @@ public:
 protected:
     // The first visible item containing the point, in canvas order.
     SensitiveRec *hitItem(short x, short y);
+    // The first item of model, in canvas order.
+    SensitiveRec *itemOf(Iconable *model);
     // The controllers of a gesture on item: those of every selected item,
     // in canvas order, when item is selected, else its own alone.
     void controllersFor(SensitiveRec *item, RefArray<Controller> &out);

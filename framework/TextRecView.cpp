@@ -123,17 +123,21 @@ void TextRecView::setEditable(char on)
     Widget text = textWidget;
     if (!text)
         return;
-    // The field goes before the model hears of the name: the news may
-    // rebuild the items, this part among them.
+    // The field goes before the model hears of the name: the news, which
+    // may come from setName itself, may rebuild the items, this part among
+    // them; nothing of this part is read after that.
     char *value = XmTextGetString(text);
     XtDestroyWidget(text);
     textWidget = nullptr;
     Display *display = XtDisplay(widget);
-    if (iconable->setName(value)) {
-        iconable->changed(CHANGE_NAME);
+    Iconable *model = iconable;
+    Ref<TextRecView> alive(this);
+    if (model->setName(value)) {
+        model->changed(CHANGE_NAME);
     } else {
         XBell(display, 100);
-        owner->configure();
+        if (alive)
+            owner->configure();
     }
     XtFree(value);
 }

@@ -4,6 +4,7 @@
 #include "XFixture.h"
 
 #include <X11/Shell.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 class Node : public Iconable {
 public:
     explicit Node(const char *name, bool accepts = true) : name(name), accepts(accepts) {}
-    const char *getName() override { return name.c_str(); }
+    const char *getName() override { return nameless ? nullptr : name.c_str(); }
     const char *getDescription() override
     {
         about = "about " + name;
@@ -30,13 +31,17 @@ public:
         if (!accepts)
             return 0;
         name = text;
+        if (renamed)
+            renamed();
         return 1;
     }
     char nameChangeable() override { return renamable; }
     std::string name, about;
     bool accepts;
     bool renamable = true;
+    bool nameless = false;
     const char *pixmap = nullptr;
+    std::function<void()> renamed;  // after a rename that was taken
 };
 
 // An item drawn as its name, with the icon above it when the model has one.
@@ -92,7 +97,20 @@ public:
 class RowCanvas : public SensitiveContainer {
 public:
     RowCanvas(Container<Node> *nodes, Widget parent, std::vector<short> xs, short y0 = 10)
-        : SensitiveContainer(nodes, parent), xs(std::move(xs)), y0(y0)
+        : SensitiveContainer(nodes, parent), nodes(nodes), xs(std::move(xs)), y0(y0)
+    {
+        fill();
+    }
+    // Like the layouts, a new list of nodes makes the items anew.
+    void update(unsigned long flags) override
+    {
+        if (!(flags & CHANGE_CHILDREN))
+            return;
+        while (items.getSize())
+            delete (SensitiveRec *)items[0];
+        fill();
+    }
+    void fill()
     {
         for (unsigned i = 0; i < nodes->getSize(); i++)
             items.add(new NodeItem((*nodes)[i], this));
@@ -110,6 +128,7 @@ public:
         return new LogController(item->getModel(), item, log);
     }
     NodeItem *item(unsigned i) { return static_cast<NodeItem *>((SensitiveRec *)items[i]); }
+    Container<Node> *nodes;
     std::vector<short> xs;
     short y0;
     Dimension areaWidth = 600, areaHeight = 200;

@@ -35,6 +35,19 @@ TEST_F(ItemPartsTest, NameSizeComesFromTheFontMetricsWithMargins)
     EXPECT_EQ(alphaName->getWidth(), 5 * 6 + 6 - 1) << "the last glyph's ink ends a pixel before its cell";
     EXPECT_EQ(alphaName->getHeight(), 9 + 6);
     EXPECT_EQ(canvas->item(3)->text->getWidth(), 6) << "an empty name is only the margins";
+
+    // Without a name: no size, and nothing drawn even when selected.
+    Node nameless("ghost");
+    nameless.nameless = true;
+    NodeItem lone(&nameless, canvas);
+    EXPECT_EQ(lone.text->getWidth(), 0);
+    EXPECT_EQ(lone.text->getHeight(), 0);
+    lone.setPosition(400, 100);
+    nameless.select(0);
+    processPending();
+    XGCValues bg;
+    XGetGCValues(display, canvas->getBackgroundGC(), GCForeground, &bg);
+    EXPECT_EQ(pixelAt(display, XtWindow(canvas->getWidget()), 400, 100), bg.foreground);
 }
 
 TEST_F(ItemPartsTest, SelectedNameIsDrawnInverseOnABoxOnePixelLarger)

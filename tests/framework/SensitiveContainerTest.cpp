@@ -167,6 +167,34 @@ TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
     EXPECT_EQ(canvas->item(1)->text->getTextWidget(), nullptr);
 }
 
+TEST_F(SensitiveContainerTest, RenamingThatRebuildsTheItemsLeavesNoneBehind)
+{
+    build();
+    // The new name makes the layout build its items anew, as a sorted list would.
+    alpha.renamed = [this] { nodes.changed(CHANGE_CHILDREN); };
+    gamma.renamed = alpha.renamed;
+    Time t = SensitiveContainer::lastTime + 100000;
+
+    // A press on an item ends the renaming: it acts on the item now there.
+    canvas->edit(canvas->item(0), 0, 0, 1);
+    XmTextSetString(canvas->item(0)->text->getTextWidget(), (char *)"alpine");
+    beta.select(0);
+    alpha.select(0);  // beta's new item must not be pressed because the old one was
+    press(midX(1), midY(1), t, Button1Mask);
+    EXPECT_EQ(alpha.name, "alpine");
+    EXPECT_EQ(selection(), "beta");
+    EXPECT_TRUE(canvas->item(1)->getPressed());
+    EXPECT_EQ(canvas->getPressedItems().getSize(), 1u);
+
+    // A renaming that starts while another ends: the model's new item edits.
+    canvas->edit(canvas->item(2), 0, 0, 1);
+    XmTextSetString(canvas->item(2)->text->getTextWidget(), (char *)"gamut");
+    canvas->edit(canvas->item(1), 0, 0, 1);
+    EXPECT_EQ(gamma.name, "gamut");
+    EXPECT_EQ(canvas->getEditedItem(), canvas->item(1));
+    EXPECT_NE(canvas->item(1)->text->getTextWidget(), nullptr);
+}
+
 int destroyed = 0;
 void countDestroy(Widget, XtPointer, XtPointer)
 {
@@ -279,6 +307,25 @@ TEST_F(SensitiveContainerTest, ItemDragOffersNameAndTokenInThatOrder)
         }
         XtFree((char *)value);
     }
+
+    // The converter of every drag answers for the item that started the
+    // last one; once that item is gone, only "DELETE".
+    auto ask = [&](const char *name) {
+        Atom target = XInternAtom(display, name, False), type = 0;
+        XtPointer value = nullptr;
+        unsigned long length = 0;
+        int format = 0;
+        Boolean ok = SensitiveRec::convertProc(canvas->getWidget(), nullptr, &target, &type, &value, &length,
+                                               &format, nullptr, nullptr, nullptr);
+        XtFree((char *)value);
+        return (bool)ok;
+    };
+    SensitiveRec::draggedObject = item;
+    EXPECT_TRUE(ask("COMPOUND_TEXT"));
+    delete item;
+    EXPECT_TRUE(ask("DELETE"));
+    EXPECT_FALSE(ask("COMPOUND_TEXT"));
+    EXPECT_FALSE(ask("CanvasNode"));
 }
 
 // Real input: the handlers query the pointer. Each step waits until the
