@@ -174,6 +174,15 @@ TEST_F(IconViewTest, OnlyThePictureAndTheNameAreHitAndNamesCanBeSwitchedOff)
     EXPECT_FALSE(i->isBefore(i->getX() + 1, i->getY()));
     EXPECT_FALSE(i->isBefore(i->getX(), i->getY() - 1));
 
+    // A longer name lays the icon and the grid out anew.
+    unsigned short oldWidth = name->getWidth();
+    narrow.name += " and longer still";
+    narrow.changed(CHANGE_NAME);
+    ASSERT_GT(name->getWidth(), oldWidth);
+    EXPECT_EQ(i->getWidth(), name->getWidth());
+    EXPECT_EQ(areaWidth(), i->getX() + i->getWidth() + 10);
+    EXPECT_EQ(view->getMinWidth(), 10 + name->getWidth() + 10);
+
     // Names off: the next rebuild makes icons without a name part, which
     // cannot be renamed in place.
     view->setNames(0);

@@ -67,6 +67,17 @@ TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartJoinedByLinesAndSizeTheDr
     EXPECT_EQ(height, r->getFullRec().height + 11);
     EXPECT_EQ(r->getFullRec().height, second->getY() + second->getHeight() - 5);
 
+    // A longer name lays the tree out anew.
+    unsigned short oldWidth = second->getWidth();
+    second->getTreeNodeBase()->setName("second, with a name wider than any row");
+    second->getTreeNodeBase()->changed(CHANGE_NAME);
+    processPending();
+    ASSERT_GT(second->getWidth(), oldWidth);
+    EXPECT_EQ(second->getWidth(), 34 + 5 + second->getTextView()->getWidth());
+    EXPECT_EQ(r->getFullRec().width, 16 + second->getWidth());
+    XtVaGetValues(tree->getWidget(), XmNwidth, &width, nullptr);
+    EXPECT_EQ(width, r->getFullRec().width + 11);
+
     // A line runs down from the expand box, in the middle of the indent, to
     // the middle of the last child's row, and one across to each child's row.
     Pixel foreground = 0, background = 0;
