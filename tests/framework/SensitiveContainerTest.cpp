@@ -54,12 +54,19 @@ TEST_F(SensitiveContainerTest, PressOnEmptySpaceKeepsSelectionAndButtons2And3DoN
 {
     build();
     alpha.select(0);
+    RefArray<Controller> &all = SensitiveContainer::all();
+    while (all.getSize())  // an earlier popup's
+        delete (Controller *)all[0];
     Time t = SensitiveContainer::lastTime + 100000;
     press(400, 150, t, Button2Mask);
     press(400, 150, t + 1000, Button3Mask);
-    EXPECT_EQ(SensitiveContainer::all().getSize(), 0u);
+    EXPECT_EQ(all.getSize(), 0u);
+    EXPECT_EQ(SensitiveRec::draggedObject, nullptr);
     press(400, 150, t + 2000, Button1Mask);
     EXPECT_TRUE(canvas->isBandActive());
+    // The release without motion: the band caught nothing.
+    SensitiveContainer::button_release(canvas->getWidget(), canvas, nullptr, nullptr);
+    EXPECT_FALSE(canvas->isBandActive());
     EXPECT_EQ(selection(), "alpha");
 }
 
