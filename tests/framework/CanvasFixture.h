@@ -154,7 +154,9 @@ protected:
         canvas = new RowCanvas(&nodes, shell, xs);
         XtManageChild(canvas->getTop());
         XtRealizeWidget(shell);
-        runUntil([this] { return XtIsRealized(canvas->getWidget()) && canvas->getViewport().width > 0; }, 3000);
+        EXPECT_TRUE(runUntil(
+            [this] { return XtIsRealized(canvas->getWidget()) && canvas->getViewport().width > 0; }, 10000))
+            << "the canvas never showed";
         processPending();
     }
     void TearDown() override
