@@ -157,6 +157,40 @@ TEST_F(ItemPartsTest, IconPartAddsAShadowThatFollowsTheMaskAndAPressedImage)
     EXPECT_EQ(lone->icon->getWidth(), 34);
 }
 
+// A 4 x 4 picture without a transparent colour, so without a mask.
+const char *const solidXpm[] = {"4 4 1 1", "r c red", "rrrr", "rrrr", "rrrr", "rrrr"};
+
+TEST_F(ItemPartsTest, IconWithoutMaskCastsARectangularShadow)
+{
+    static bool registered = false;
+    if (!registered)
+        WinView::addIcon("@TestSolid", const_cast<char **>(solidXpm));
+    registered = true;
+    alpha.pixmap = "@TestSolid";
+    build();
+    PixmapRecView *icon = canvas->item(0)->icon;
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->getWidth(), 6);
+    Pixel shadow = 0;
+    XtVaGetValues(canvas->getWidget(), XmNbottomShadowColor, &shadow, nullptr);
+    XGCValues bg;
+    XGetGCValues(display, canvas->getBackgroundGC(), GCForeground, &bg);
+    Pixmap normal = icon->getPixmap(), pressed = icon->getPressedPixmap();
+    unsigned long red = pixelAt(display, normal, 0, 0);
+    ASSERT_NE(red, shadow);
+    struct {
+        int x, y;
+        unsigned long normal, pressed;
+    } points[] = {
+        {3, 3, red, red}, {4, 4, shadow, red}, {5, 5, shadow, bg.foreground},
+        {5, 2, shadow, bg.foreground}, {1, 5, bg.foreground, bg.foreground}, {0, 0, red, bg.foreground},
+    };
+    for (auto &p : points) {
+        EXPECT_EQ(pixelAt(display, normal, p.x, p.y), p.normal) << p.x << "," << p.y;
+        EXPECT_EQ(pixelAt(display, pressed, p.x, p.y), p.pressed) << p.x << "," << p.y;
+    }
+}
+
 // update stays with the kinds of state part (the expand box).
 class StatePart : public StatePixmapRecView {
 public:
