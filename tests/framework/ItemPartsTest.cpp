@@ -2,6 +2,8 @@
 
 #include <X11/Xutil.h>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "Capture.h"
 #include "ExpandBoxPixmaps.h"
@@ -10,8 +12,6 @@
 
 namespace {
 
-using ItemPartsTest = CanvasFixture;
-
 unsigned long pixelAt(Display *d, Drawable drawable, int x, int y)
 {
     XImage *image = XGetImage(d, drawable, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -19,6 +19,42 @@ unsigned long pixelAt(Display *d, Drawable drawable, int x, int y)
     XDestroyImage(image);
     return p;
 }
+
+class ItemPartsTest : public CanvasFixture {
+protected:
+    // Registers a compiled-in picture with the cache, once per process.
+    static void addIcon(const char *name, const char *const *xpm)
+    {
+        static std::set<std::string> added;
+        if (added.insert(name).second)
+            WinView::addIcon(name, const_cast<char **>(xpm));
+    }
+
+    // Where the two images of an icon part show the picture, the shadow or
+    // the background.
+    enum Colour { Picture, Shadow, Background };
+    struct Probe {
+        int x, y;
+        Colour normal, pressed;
+    };
+    // The picture's colour is that of the normal image at (0, 0).
+    void expectImages(PixmapRecView *icon, std::initializer_list<Probe> probes)
+    {
+        Pixel shadow = 0;
+        XtVaGetValues(canvas->getWidget(), XmNbottomShadowColor, &shadow, nullptr);
+        XGCValues bg;
+        XGetGCValues(display, canvas->getBackgroundGC(), GCForeground, &bg);
+        Pixmap normal = icon->getPixmap(), pressed = icon->getPressedPixmap();
+        unsigned long picture = pixelAt(display, normal, 0, 0);
+        ASSERT_NE(picture, shadow);
+        ASSERT_NE(picture, bg.foreground);
+        unsigned long colours[] = {picture, shadow, bg.foreground};
+        for (const Probe &p : probes) {
+            EXPECT_EQ(pixelAt(display, normal, p.x, p.y), colours[p.normal]) << p.x << "," << p.y;
+            EXPECT_EQ(pixelAt(display, pressed, p.x, p.y), colours[p.pressed]) << p.x << "," << p.y;
+        }
+    }
+};
 
 TEST_F(ItemPartsTest, NameSizeComesFromTheFontMetricsWithMargins)
 {
@@ -107,38 +143,23 @@ const char *const squareXpm[] = {
 
 TEST_F(ItemPartsTest, IconPartAddsAShadowThatFollowsTheMaskAndAPressedImage)
 {
-    static bool registered = false;
-    if (!registered)
-        WinView::addIcon("@TestSquare", const_cast<char **>(squareXpm));
-    registered = true;
+    addIcon("@TestSquare", squareXpm);
     beta.pixmap = "@TestSquare";
     build();
     PixmapRecView *icon = canvas->item(1)->icon;
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getWidth(), 34);
     EXPECT_EQ(icon->getHeight(), 34);
-
-    Pixel shadow = 0;
-    XtVaGetValues(canvas->getWidget(), XmNbottomShadowColor, &shadow, nullptr);
-    XGCValues bg;
-    XGetGCValues(display, canvas->getBackgroundGC(), GCForeground, &bg);
-    Pixmap normal = icon->getPixmap(), pressed = icon->getPressedPixmap();
-    unsigned long red = pixelAt(display, normal, 0, 0);
-    ASSERT_NE(red, shadow);
-    ASSERT_NE(red, bg.foreground);
-    struct {
-        int x, y;
-        unsigned long normal, pressed;
-    } points[] = {
-        {0, 0, red, bg.foreground},          {9, 9, red, red},
-        {10, 10, shadow, red},               {11, 11, shadow, bg.foreground},
-        {12, 12, bg.foreground, bg.foreground}, {11, 1, bg.foreground, bg.foreground},
-        {1, 11, bg.foreground, bg.foreground}, {33, 33, bg.foreground, bg.foreground},
-    };
-    for (auto &p : points) {
-        EXPECT_EQ(pixelAt(display, normal, p.x, p.y), p.normal) << p.x << "," << p.y;
-        EXPECT_EQ(pixelAt(display, pressed, p.x, p.y), p.pressed) << p.x << "," << p.y;
-    }
+    expectImages(icon, {
+                           {0, 0, Picture, Background},
+                           {9, 9, Picture, Picture},
+                           {10, 10, Shadow, Picture},
+                           {11, 11, Shadow, Background},
+                           {12, 12, Background, Background},
+                           {11, 1, Background, Background},
+                           {1, 11, Background, Background},
+                           {33, 33, Background, Background},
+                       });
 
     // A picture that cannot be read: no images and no size; a new name or
     // picture tries again.
@@ -162,33 +183,20 @@ const char *const solidXpm[] = {"4 4 1 1", "r c red", "rrrr", "rrrr", "rrrr", "r
 
 TEST_F(ItemPartsTest, IconWithoutMaskCastsARectangularShadow)
 {
-    static bool registered = false;
-    if (!registered)
-        WinView::addIcon("@TestSolid", const_cast<char **>(solidXpm));
-    registered = true;
+    addIcon("@TestSolid", solidXpm);
     alpha.pixmap = "@TestSolid";
     build();
     PixmapRecView *icon = canvas->item(0)->icon;
     ASSERT_NE(icon, nullptr);
     ASSERT_EQ(icon->getWidth(), 6);
-    Pixel shadow = 0;
-    XtVaGetValues(canvas->getWidget(), XmNbottomShadowColor, &shadow, nullptr);
-    XGCValues bg;
-    XGetGCValues(display, canvas->getBackgroundGC(), GCForeground, &bg);
-    Pixmap normal = icon->getPixmap(), pressed = icon->getPressedPixmap();
-    unsigned long red = pixelAt(display, normal, 0, 0);
-    ASSERT_NE(red, shadow);
-    struct {
-        int x, y;
-        unsigned long normal, pressed;
-    } points[] = {
-        {3, 3, red, red}, {4, 4, shadow, red}, {5, 5, shadow, bg.foreground},
-        {5, 2, shadow, bg.foreground}, {1, 5, bg.foreground, bg.foreground}, {0, 0, red, bg.foreground},
-    };
-    for (auto &p : points) {
-        EXPECT_EQ(pixelAt(display, normal, p.x, p.y), p.normal) << p.x << "," << p.y;
-        EXPECT_EQ(pixelAt(display, pressed, p.x, p.y), p.pressed) << p.x << "," << p.y;
-    }
+    expectImages(icon, {
+                           {3, 3, Picture, Picture},
+                           {4, 4, Shadow, Picture},
+                           {5, 5, Shadow, Background},
+                           {5, 2, Shadow, Background},
+                           {1, 5, Background, Background},
+                           {0, 0, Picture, Background},
+                       });
 }
 
 // update stays with the kinds of state part (the expand box).
@@ -202,10 +210,7 @@ TEST_F(ItemPartsTest, StatePartShowsTheChosenPictureCentred)
 {
     ExpandBoxPixmaps::registerOnce();
     ExpandBoxPixmaps::registerOnce();  // once only
-    static bool registered = false;
-    if (!registered)
-        WinView::addIcon("@TestSquare", const_cast<char **>(squareXpm));
-    registered = true;
+    addIcon("@TestSquare", squareXpm);
     build();
     StatePart box(&alpha, canvas->item(0));
     EXPECT_EQ(box.getWidth(), 0);
