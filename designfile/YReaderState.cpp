@@ -107,7 +107,7 @@ void reset()
     lastChild.clear();
 }
 
-void keepName(const char *text, size_t length)
+void keepText(const char *text, size_t length)
 {
     if (char *b = reserve(length)) {
         memcpy(b, text, length);
@@ -121,18 +121,9 @@ void keepString(const char *quoted, size_t length)
     // Drop the quotes; backslash-quote stands for a quote.
     const char *s = quoted + 1;
     const char *end = quoted + length - 1;
-    size_t inner = end - s;
-    char *b = reserve(inner);
+    char *b = reserve(end - s);
     if (!b)
         return;
-    // Most texts hold neither a backslash nor a NUL byte and are taken as
-    // they are.
-    memcpy(b, s, inner);
-    b[inner] = '\0';
-    if (!memchr(b, '\\', inner) && strlen(b) == inner) {
-        bufferLength = inner;
-        return;
-    }
     // A NUL byte would end the text early and could leave it ending in a
     // backslash, which cannot be written back: it is read as a blank.
     char *start = b;
