@@ -208,18 +208,41 @@ void countDestroy(Widget, XtPointer, XtPointer)
     destroyed++;
 }
 
+// Deletes the canvas from an event handler: inside a dispatch the toolkit
+// destroys widgets only when the dispatch ends.
+void deleteCanvas(Widget, XtPointer canvas, XEvent *event, Boolean *)
+{
+    if (event->type != ClientMessage)
+        return;
+    delete *(RowCanvas **)canvas;
+    *(RowCanvas **)canvas = nullptr;
+}
+
 TEST_F(SensitiveContainerTest, DeletingTheCanvasDuringARenamingDestroysTheFieldOnce)
 {
-    build();
-    canvas->edit(canvas->item(1), 0, 0, 1);
-    Widget field = canvas->item(1)->text->getTextWidget();
-    ASSERT_NE(field, nullptr);
-    destroyed = 0;
-    XtAddCallback(field, XmNdestroyCallback, countDestroy, nullptr);
-    delete canvas;
-    canvas = nullptr;
-    processPending();
-    EXPECT_EQ(destroyed, 1);
+    for (bool inDispatch : {false, true}) {
+        build();
+        canvas->edit(canvas->item(1), 0, 0, 1);
+        Widget field = canvas->item(1)->text->getTextWidget();
+        ASSERT_NE(field, nullptr);
+        destroyed = 0;
+        XtAddCallback(field, XmNdestroyCallback, countDestroy, nullptr);
+        if (inDispatch) {
+            XtAddEventHandler(shell, NoEventMask, True, deleteCanvas, &canvas);
+            XEvent e = {};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = XtWindow(shell);
+            e.xclient.format = 32;
+            XSendEvent(display, XtWindow(shell), False, NoEventMask, &e);
+            EXPECT_TRUE(runUntil([this] { return canvas == nullptr; }, 10000));
+            XtRemoveEventHandler(shell, NoEventMask, True, deleteCanvas, &canvas);
+        } else {
+            delete canvas;
+            canvas = nullptr;
+        }
+        processPending();
+        EXPECT_EQ(destroyed, 1) << (inDispatch ? "inside" : "outside") << " a dispatch";
+    }
 }
 
 TEST_F(SensitiveContainerTest, HighlightFramesOneItemAndSelectedObjectsComeInCanvasOrder)
