@@ -183,7 +183,8 @@ void SensitiveContainer::doQuickHelp(short x, short y)
     if (!label)
         return;
     SensitiveRec *found = queryAsChild(x, y);
-    if (found && quickHelpItem == found)
+    // The same item, or again no item: the label stays as it is.
+    if (quickHelpItem == found)
         return;
     if (found) {
         const char *text = found->getModel()->getDescription();

@@ -280,6 +280,13 @@ TEST_F(SensitiveContainerTest, QuickHelpShowsTheDescriptionUnderThePointer)
     auto text = [&] { return labelText(label); };
     canvas->doQuickHelp(midX(1), midY(1));  // no label yet: nothing
     canvas->setQuickHelpLabel(label);
+    // Empty space after empty space changes nothing: the label may be
+    // shared with another canvas that has just written it.
+    XmString ready = XmStringCreateLocalized((char *)"ready");
+    XtVaSetValues(label, XmNlabelString, ready, nullptr);
+    XmStringFree(ready);
+    canvas->doQuickHelp(400, 150);
+    EXPECT_EQ(text(), "ready");
     canvas->doQuickHelp(midX(1), midY(1));
     EXPECT_EQ(text(), "about beta");
     canvas->doQuickHelp(400, 150);
