@@ -31,10 +31,11 @@ public:
         used += n;
     }
     void text(const char *s) { put(s, strlen(s)); }
+    // A string literal, its length known here.
     template <size_t N>
-    void put(const char (&literal)[N])
+    void literal(const char (&s)[N])
     {
-        put(literal, N - 1);
+        put(s, N - 1);
     }
 
     // s with every double quote as backslash-quote, the format's only escape;
@@ -48,7 +49,7 @@ public:
             put(s, q - s);
             if (!*q)
                 return;
-            put("\\\"");
+            literal("\\\"");
             s = q + 1;
         }
     }
@@ -58,10 +59,10 @@ public:
     void line(const std::string &indent, const char (&keyword)[N], const char *value)
     {
         put(indent.data(), indent.size());
-        put(keyword);
-        put(" \"");
+        literal(keyword);
+        literal(" \"");
         escaped(value);
-        put("\"\n");
+        literal("\"\n");
     }
 
     // Hands over what is left; 0 or the errno value of the first failure.
@@ -112,11 +113,11 @@ void resources(Out &out, _YResource *r, const std::string &indent)
     for (; r && !out.error; r = r->next) {
         out.put(indent.data(), indent.size());
         out.text(r->name);
-        out.put(" \"");
+        out.literal(" \"");
         out.escaped(r->value);
-        out.put("\" ");
+        out.literal("\" ");
         out.text(r->type);
-        out.put("\n");
+        out.literal("\n");
     }
 }
 
@@ -127,7 +128,7 @@ void widgets(Out &out, _YWidget *w, std::string &indent)
     for (; w && !out.error; w = w->next) {
         size_t outer = indent.size();
         out.put(indent.data(), outer);
-        out.put("WIDGET {\n");
+        out.literal("WIDGET {\n");
         indent += "  ";
         char helpid[16];
         decimal(helpid, w->helpid);
@@ -141,18 +142,18 @@ void widgets(Out &out, _YWidget *w, std::string &indent)
         widgets(out, w->child, indent);
         indent.resize(outer);
         out.put(indent.data(), outer);
-        out.put("}\n");
+        out.literal("}\n");
     }
 }
 
 void methods(Out &out, _YMethod *m)
 {
     for (; m && !out.error; m = m->next) {
-        out.put("METHOD\n\"");
+        out.literal("METHOD\n\"");
         out.escaped(m->name);
-        out.put("\"\n\"");
+        out.literal("\"\n\"");
         out.escaped(m->text);
-        out.put("\"\n");
+        out.literal("\"\n");
     }
 }
 
