@@ -133,13 +133,13 @@ int MsgCat::vgetMsg(char *buffer, std::size_t size, const char *key, va_list arg
             buffer[out++] = '%';
             ++p;
         } else if (*p == '%' && (n = conversionLength(p, &letter)) != 0) {
-            std::string spec(p, n);
+            std::string conversion(p, n);
             int written;
             if (letter == 's') {
                 const char *arg = va_arg(args, const char *);
-                written = std::snprintf(buffer + out, room() + 1, spec.c_str(), arg ? arg : "(null)");
+                written = std::snprintf(buffer + out, room() + 1, conversion.c_str(), arg ? arg : "(null)");
             } else {
-                written = std::snprintf(buffer + out, room() + 1, spec.c_str(), va_arg(args, int));
+                written = std::snprintf(buffer + out, room() + 1, conversion.c_str(), va_arg(args, int));
             }
             if (written > 0)
                 out += std::min(static_cast<std::size_t>(written), room());
