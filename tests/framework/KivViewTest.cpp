@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include <X11/IntrinsicP.h>  // the popup list of the first shell
 #include <X11/Shell.h>
 #include <Xm/DialogS.h>
 #include <Xm/FileSB.h>
@@ -28,18 +27,6 @@ Dimension widthOf(Widget w)
     Dimension width = 0;
     XtVaGetValues(w, XmNwidth, &width, nullptr);
     return width;
-}
-
-// The box shells under the first application shell, oldest first.
-std::vector<Widget> boxShells(const char *name)
-{
-    std::vector<Widget> found;
-    Widget top = KivView::firstTopLevel;
-    for (Cardinal i = 0; i < top->core.num_popups; i++)
-        if (strcmp(XtName(top->core.popup_list[i]), name) == 0 &&
-            !top->core.popup_list[i]->core.being_destroyed)
-            found.push_back(top->core.popup_list[i]);
-    return found;
 }
 
 void activate(Widget button)
@@ -140,7 +127,8 @@ TEST_F(KivViewTest, NoDisplayEndsTheProgram)
 
 struct BoxSeen {
     bool ok = false, cancel = false, help = true;
-    std::string okLabel, cancelLabel, message;
+    std::string okLabel, cancelLabel, message, title;
+    unsigned char type = 0;
     Position x = 0, y = 0;
     Dimension width = 0, height = 0;
 };
@@ -156,6 +144,10 @@ BoxSeen inspect(Widget boxShell)
     s.cancelLabel =
         WinBaseFixture::stringResource(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON), XmNlabelString);
     s.message = WinBaseFixture::stringResource(box, XmNmessageString);
+    char *title = nullptr;
+    XtVaGetValues(boxShell, XmNtitle, &title, nullptr);
+    s.title = title ? title : "<null>";
+    XtVaGetValues(box, XmNdialogType, &s.type, nullptr);
     XtVaGetValues(boxShell, XmNx, &s.x, XmNy, &s.y, nullptr);
     XtVaGetValues(box, XmNwidth, &s.width, XmNheight, &s.height, nullptr);
     return s;
@@ -169,14 +161,15 @@ TEST_F(KivViewTest, MessageBoxesAnswerForEachStyle)
         int result;
         bool cancelShown;
         const char *okLabel, *cancelLabel;
+        unsigned char type;
     } cases[] = {
-        {KivView::MsgBoxOk, Ok, 1, false, "Ok", "Cancel"},
-        {KivView::MsgBoxOk, Close, 0, false, "Ok", "Cancel"},
-        {KivView::MsgBoxOkCancel, Ok, 1, true, "Ok", "Cancel"},
-        {KivView::MsgBoxOkCancel, Cancel, 0, true, "Ok", "Cancel"},
-        {KivView::MsgBoxYesNo, Ok, 1, true, "Yes", "No"},
-        {KivView::MsgBoxYesNo, Cancel, 0, true, "Yes", "No"},
-        {KivView::MsgBoxYesNo, Close, 0, true, "Yes", "No"},
+        {KivView::MsgBoxOk, Ok, 1, false, "Ok", "Cancel", XmDIALOG_INFORMATION},
+        {KivView::MsgBoxOk, Close, 0, false, "Ok", "Cancel", XmDIALOG_INFORMATION},
+        {KivView::MsgBoxOkCancel, Ok, 1, true, "Ok", "Cancel", XmDIALOG_QUESTION},
+        {KivView::MsgBoxOkCancel, Cancel, 0, true, "Ok", "Cancel", XmDIALOG_QUESTION},
+        {KivView::MsgBoxYesNo, Ok, 1, true, "Yes", "No", XmDIALOG_QUESTION},
+        {KivView::MsgBoxYesNo, Cancel, 0, true, "Yes", "No", XmDIALOG_QUESTION},
+        {KivView::MsgBoxYesNo, Close, 0, true, "Yes", "No", XmDIALOG_QUESTION},
     };
     Screen *screen = DefaultScreenOfDisplay(display);
     for (auto &c : cases) {
@@ -201,6 +194,8 @@ TEST_F(KivViewTest, MessageBoxesAnswerForEachStyle)
         EXPECT_EQ(seen.okLabel, c.okLabel);
         EXPECT_EQ(seen.cancelLabel, c.cancelLabel);
         EXPECT_EQ(seen.message, "two\nlines");
+        EXPECT_EQ(seen.title, "Title");
+        EXPECT_EQ(seen.type, c.type);
         EXPECT_EQ(seen.x, WidthOfScreen(screen) / 2 - seen.width / 2);
         EXPECT_EQ(seen.y, HeightOfScreen(screen) / 2 - seen.height / 2);
         processPending();
@@ -274,10 +269,13 @@ TEST_F(KivViewTest, FileBoxHandsBackWhatTheUserTypedWhenItFits)
         SCOPED_TRACE(c.what);
         std::vector<char> buffer(c.size, '#');
         strcpy(buffer.data(), c.preset);
-        std::string shown;
+        std::string shown, title;
         later([&] {
             auto shells = boxShells("FileBoxShell");
             ASSERT_EQ(shells.size(), 1u);
+            char *name = nullptr;
+            XtVaGetValues(shells[0], XmNtitle, &name, nullptr);
+            title = name ? name : "<null>";
             Widget box = XtNameToWidget(shells[0], "FileBox");
             Widget field = XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT);
             char *t = XmTextGetString(field);
@@ -290,6 +288,7 @@ TEST_F(KivViewTest, FileBoxHandsBackWhatTheUserTypedWhenItFits)
         });
         int result = -1;
         Captured out = capture([&] { result = KivView::FileBox("Save", buffer.data(), c.size); });
+        EXPECT_EQ(title, "Save");
         EXPECT_EQ(shown, c.preset);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(std::string(buffer.data()), c.buffer);
@@ -381,6 +380,14 @@ TEST_F(KivViewTest, TheWindowManagersCloseReachesTheWindow)
     TestWindow *w = new TestWindow(nullptr, "Closable");
     Ref<KivView> ref(w);
     unsigned before = KivView::allViews.getSize();
+    // A shell the window gave up no longer closes it.
+    Widget old = w->getPopupShell();
+    XtRealizeWidget(old);
+    w->setShell(XtVaCreatePopupShell("Closable", topLevelShellWidgetClass, KivView::firstTopLevel, nullptr));
+    sendDelete(old);
+    processPending();
+    EXPECT_EQ(TestWindow::wmDeletes, 0);
+    XtDestroyWidget(old);
     w->open();
     processPending();
     sendDelete(w->getPopupShell());

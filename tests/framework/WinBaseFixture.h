@@ -3,8 +3,11 @@
 
 #include "XFixture.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include <X11/IntrinsicP.h>  // the popup list of the first shell
 #include <X11/Shell.h>
 #include <Xm/Form.h>
 #include <Xm/Xm.h>
@@ -30,6 +33,7 @@ public:
         KivView::wmDelete();
     }
     Widget label() { return quickHelpLabel; }
+    void setShell(Widget s) { shell = s; }
 
     const char *windowName;
     char keepSize;
@@ -61,6 +65,18 @@ public:
         std::string r = t ? t : "";
         XtFree(t);
         return r;
+    }
+
+    // The box shells under the first application shell, oldest first.
+    static std::vector<Widget> boxShells(const char *name)
+    {
+        std::vector<Widget> found;
+        Widget top = KivView::firstTopLevel;
+        for (Cardinal i = 0; i < top->core.num_popups; i++)
+            if (strcmp(XtName(top->core.popup_list[i]), name) == 0 &&
+                !top->core.popup_list[i]->core.being_destroyed)
+                found.push_back(top->core.popup_list[i]);
+        return found;
     }
 
     // The text of a compound-string resource of a widget.
