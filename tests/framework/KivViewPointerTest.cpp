@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <Xm/DragDrop.h>
 #include <Xm/DrawingA.h>
 #include <Xm/FileSB.h>
@@ -78,6 +79,42 @@ TEST_F(KivViewPointerTest, ContextHelpOutsideTheApplicationCallsNothing)
     Screen *s = DefaultScreenOfDisplay(display);
     clickDuringPick(WidthOfScreen(s) - 2, HeightOfScreen(s) - 2);
     EXPECT_TRUE(helpIds.empty());
+}
+
+// The cursor the server shows at the pointer, as its hot spot and pixels.
+std::vector<unsigned long> shownCursor(Display *d)
+{
+    XSync(d, False);
+    std::vector<unsigned long> shown;
+    if (XFixesCursorImage *image = XFixesGetCursorImage(d)) {
+        shown = {image->xhot, image->yhot};
+        shown.insert(shown.end(), image->pixels, image->pixels + image->width * image->height);
+        XFree(image);
+    }
+    return shown;
+}
+
+TEST_F(KivViewPointerTest, TheWaitCursorShowsOverOpenWindowsAndThoseOpenedDuringIt)
+{
+    int event, error;
+    ASSERT_TRUE(XFixesQueryExtension(display, &event, &error));
+    pointerTo(display, button, 3, 3);
+    ASSERT_TRUE(runUntil([&] { return inputIs(button, 3, 3, 0); }));
+    auto normal = shownCursor(display);
+    XDefineCursor(display, XtWindow(button), KivView::waitCursor);
+    auto watch = shownCursor(display);
+    XUndefineCursor(display, XtWindow(button));
+    ASSERT_NE(watch, normal);
+
+    KivView::setWaitCursor(1);
+    EXPECT_EQ(shownCursor(display), watch);
+    window->close();
+    XUndefineCursor(display, XtWindow(window->getPopupShell()));
+    window->open();
+    processPending();
+    EXPECT_EQ(shownCursor(display), watch);
+    KivView::setWaitCursor(0);
+    EXPECT_EQ(shownCursor(display), normal);
 }
 
 // A drag from another process whose pointer is over a file box when the box
