@@ -155,7 +155,8 @@ protected:
         close(fromChild);
     }
 
-    // The child: a drag source at (700, 600) of the screen on Button2.
+    // The child: a drag source at (1100, 850) of the screen, away from the
+    // box, on Button2.
     static void runSource(int out)
     {
         alarm(30);
@@ -173,7 +174,7 @@ protected:
             _exit(2);
         XtVaSetValues(XmGetXmDisplay(d), XmNdragInitiatorProtocolStyle, XmDRAG_DYNAMIC, nullptr);
         Widget shell = XtVaAppCreateShell("source", "QuorvelTest", applicationShellWidgetClass, d, XmNx,
-                                          700, XmNy, 600, nullptr);
+                                          1100, XmNy, 850, nullptr);
         Widget area = XtVaCreateManagedWidget("source", xmDrawingAreaWidgetClass, shell, XmNwidth, 100,
                                               XmNheight, 100, nullptr);
         struct Source {
@@ -280,21 +281,24 @@ TEST_F(BoxUnderADrag, AFileBoxAnsweredWhileADragIsOverItGoesAndTheDragEnds)
              return b && XtIsRealized(b) && XGetWindowAttributes(d, XtWindow(b), &wa) &&
                     wa.map_state == IsViewable;
          }},
-        pointerAt(720, 620),
+        pointerAt(1120, 870),
         {[=] { pointerButton(d, 2, true); }, [&] { return heard('d'); }},
-        pointerAt(730, 630),
+        pointerAt(1130, 880),
+        // Steps run even after a late one, so each finds the box again.
         {[&] {
-             Widget text = XmFileSelectionBoxGetChild(box(), XmDIALOG_TEXT);
-             boxWindow = XtWindow(XtParent(box()));
-             pointerTo(d, text, 10, 5);
+             if (Widget b = box()) {
+                 boxWindow = XtWindow(XtParent(b));
+                 pointerTo(d, XmFileSelectionBoxGetChild(b, XmDIALOG_TEXT), 10, 5);
+             }
          },
          [&] { return heard('e', boxWindow); }},
         {[&] {
-             XtCallCallbacks(XmFileSelectionBoxGetChild(box(), XmDIALOG_CANCEL_BUTTON),
-                             XmNactivateCallback, &cancel);
+             if (Widget b = box())
+                 XtCallCallbacks(XmFileSelectionBoxGetChild(b, XmDIALOG_CANCEL_BUTTON),
+                                 XmNactivateCallback, &cancel);
          },
          [&] { return boxReturned; }},
-        pointerAt(750, 650),
+        pointerAt(1150, 900),
         {[=] { pointerButton(d, 2, false); }, [&] { return heard('f'); }},
     }));
     EXPECT_EQ(result, 0);
