@@ -52,7 +52,6 @@ protected:
 private:
     View *firstUntold(RefArray<View> &told);
     ViewData *findViewData(View *v, const char *key, ViewDataType type);
-    ViewData *newViewData(View *v, const char *key, ViewDataType type);
     void appendViewData(const char *viewName, const char *key, ViewDataType type, long value);
     void clearViewData();
     void appendText(const char *format, ...);

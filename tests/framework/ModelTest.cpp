@@ -15,7 +15,12 @@ class Probe : public View {
 public:
     Probe(Model *m, const char *name, bool dieWithModel = true)
         : View(m), name(name), dieWithModel(dieWithModel) {}
-    ~Probe() override { journal.push_back("~" + name); }
+    ~Probe() override
+    {
+        journal.push_back("~" + name);
+        if (onDestroy)
+            onDestroy();
+    }
 
     void update(unsigned long flags) override
     {
@@ -31,6 +36,7 @@ public:
     std::string name;
     bool dieWithModel;
     std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
 };
 
 class ModelTest : public ::testing::Test {
@@ -125,6 +131,18 @@ TEST_F(ModelTest, DestroyingTheModelDeletesItsViewsLastFirst)
     delete keeper;
 }
 
+TEST_F(ModelTest, AViewThatTakesAnotherAlongWhenTheModelDiesDiesOnce)
+{
+    Model *m = new Model;
+    auto *a = new Probe(m, "a");
+    new Probe(m, "b");
+    auto *c = new Probe(m, "c");
+    c->onDestroy = [a] { delete a; };
+    Captured out = capture([&] { delete m; });
+    EXPECT_EQ(journal, (std::vector<std::string>{"~c", "~a", "~b"}));
+    EXPECT_EQ(out.err, "");
+}
+
 TEST_F(ModelTest, ChangeModelMovesTheView)
 {
     Model m1, m2;
@@ -180,6 +198,21 @@ TEST_F(ModelTest, ViewDataParseErrorsSkipTheEntry)
     EXPECT_EQ(std::string(m.getViewData()), "LONG V n 12 ");
     m.parseViewData("LONG");
     EXPECT_EQ(std::string(m.getViewData()), "");
+}
+
+TEST_F(ModelTest, ViewDataWordsAreReadWithinTheirLimits)
+{
+    // Over-long words are cut at their limit and the rest of the word is
+    // skipped with it, so the entries after them are read as written.
+    Model m;
+    std::string name(300, 'v'), key(300, 'k'), value(100, 'T');
+    std::string text = "LONG " + name + " width 5 BOOLEAN V " + key + " TRUE BOOLEAN V b " + value +
+                       " BOOLEANBOOLEANBOOLEAN a b c LONG V n 7";
+    Captured c = capture([&] { m.parseViewData(text.c_str()); });
+    EXPECT_EQ(c.err, "parse error: near a b c LONG V n 7\n");
+    EXPECT_EQ(std::string(m.getViewData()),
+              "LONG " + name.substr(0, 255) + " width 5 BOOLEAN V " + key.substr(0, 255) +
+                  " TRUE BOOLEAN V b FALSE LONG V n 7 ");
 }
 
 TEST_F(ModelTest, ViewDataTextGrowsBeyondItsFirstBuffer)

@@ -43,6 +43,20 @@ TEST(RefArray, DeadElementLeavesEveryArray)
     EXPECT_EQ(a.getSize(), 0u);
 }
 
+TEST(RefArray, DeleteThroughACellDropsTheCellItCameFrom)
+{
+    RefArray<Item> a, watcher;
+    Item *one = new Item(1), *two = new Item(2);
+    a.add(one);
+    a.add(two);
+    watcher.add(two);
+    a[1].Delete();  // the cell is deleted while its own Delete runs
+    EXPECT_EQ(ids(a), "1");
+    EXPECT_EQ(watcher.getSize(), 0u);
+    a[0].Delete();
+    EXPECT_EQ(a.getSize(), 0u);
+}
+
 TEST(RefArray, WithoutRemoveOnDeleteADeadElementLeavesANilCell)
 {
     Item *one = new Item(1), two(2);
@@ -137,11 +151,17 @@ TEST(TArray, GrowsInsertsAndRemovesByMovingTheLast)
     EXPECT_EQ(a[0], &three);
     EXPECT_EQ(a.getSize(), 4u);
     EXPECT_EQ(a.remove(&one), 0);
+    Item absent(0);
+    a.insert(&one, nullptr);  // appends, even with a null element present
+    a.insert(&two, &absent);  // appends
+    EXPECT_EQ(a[1], nullptr);
+    EXPECT_EQ(a[4], &one);
+    EXPECT_EQ(a[5], &two);
 
     TArray<Item> copy;
     copy = a;
     copy = copy;
-    EXPECT_EQ(copy.getSize(), 4u);
+    EXPECT_EQ(copy.getSize(), 6u);
     EXPECT_EQ(copy[0], &three);
 }
 

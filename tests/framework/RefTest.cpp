@@ -126,9 +126,12 @@ TEST(Lobject, RefusesAReferenceThatIsAlreadyLinked)
     Ref<Thing> head(t2, nullptr);     // head of t2's list: next is non-null
     Captured c = capture([&] {
         t2->addRelation(&only);
+        t1->addRelation(&only);  // its own list again: would link it to itself
         t1->addRelation(&head);
     });
-    EXPECT_EQ(c.err, "Fatal Error: Ref already in a list\nFatal Error: Ref already in a list\n");
+    EXPECT_EQ(c.err,
+              "Fatal Error: Ref already in a list\nFatal Error: Ref already in a list\n"
+              "Fatal Error: Ref already in a list\n");
     t2->delRelation(&only);  // not in t2's list: ignored
     t2->delRelation(nullptr);
     delete t2;
