@@ -30,8 +30,13 @@ void Model::changed(unsigned long flags)
         changedFlag = 1;
     // Views may die, or join, while others are updated: each turn tells the
     // first view of the list, as it stands now, that has not been told yet.
+    // A view's update may also delete this model: then stop.
+    Ref<Model> alive(this);
     RefArray<View> told;
-    while (View *v = firstUntold(told)) {
+    while (!alive.isNil()) {
+        View *v = firstUntold(told);
+        if (!v)
+            break;
         told.add(v);
         v->updateFromModel(flags);
     }

@@ -35,7 +35,10 @@ void View::updateFromModel(unsigned long flags)
 {
     if (waitForUpdate) {
         pendingFlags |= flags;
-        addOnce(pendingUpdateViews, this);
+        if (!queued) {
+            queued = 1;
+            pendingUpdateViews.add(this);
+        }
         return;
     }
     update(flags);
@@ -56,15 +59,17 @@ void View::transactionEnd()
 {
     waitForUpdate = 0;
     // Work on a copy: an update may delete views that are still queued.
-    RefArray<View> queued(pendingUpdateViews);
-    queued.setRemoveOnDelete(0);
+    RefArray<View> due(pendingUpdateViews);
+    due.setRemoveOnDelete(0);
     pendingUpdateViews.empty();
-    for (unsigned i = 0; i < queued.getSize(); i++) {
-        View *v = queued[i];
-        if (!v)
+    for (unsigned i = 0; i < due.getSize(); i++) {
+        View *v = due[i];
+        // A transaction run inside an update may have delivered it already.
+        if (!v || !v->queued)
             continue;
         unsigned long flags = v->pendingFlags;
         v->pendingFlags = 0;
+        v->queued = 0;
         v->update(flags);
     }
     runRefreshes();

@@ -36,6 +36,7 @@ private:
     static void runRefreshes();
 
     unsigned long pendingFlags = 0;
+    char queued = 0;  // in pendingUpdateViews, not yet delivered
 };
 
 #endif

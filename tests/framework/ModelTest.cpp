@@ -119,6 +119,42 @@ TEST_F(ModelTest, ViewJoiningDuringDeliveryIsToldToo)
     EXPECT_EQ(journal, (std::vector<std::string>{"a:4", "late:4"}));
 }
 
+TEST_F(ModelTest, TransactionInsideAnUpdateDeliversEachViewOnce)
+{
+    Model m1, m2, m3;
+    auto *a = new Probe(&m1, "a");
+    new Probe(&m2, "b");
+    new Probe(&m3, "c");
+    bool nested = false;
+    a->onUpdate = [&] {
+        if (nested)
+            return;
+        nested = true;
+        View::transactionBegin();
+        m2.changed(CHANGE_NAME);
+        m3.changed(CHANGE_VALUE);
+        View::transactionEnd();
+    };
+    View::transactionBegin();
+    m1.changed(CHANGE_CHILDREN);
+    m2.changed(CHANGE_CHILDREN);
+    View::transactionEnd();
+    // b, still waiting in the outer delivery, gets its flags once, all of them.
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:4", "c:32", "b:6"}));
+}
+
+TEST_F(ModelTest, ModelDeletedByAViewUpdateStopsTheDelivery)
+{
+    Model *m = new Model;
+    auto *keeper = new Probe(m, "keeper", false);
+    new Probe(m, "other");
+    keeper->onUpdate = [&m] { delete m; };
+    m->changed(CHANGE_VALUE);
+    EXPECT_EQ(journal, (std::vector<std::string>{"keeper:32", "~other"}));
+    keeper->onUpdate = nullptr;
+    delete keeper;
+}
+
 TEST_F(ModelTest, DestroyingTheModelDeletesItsViewsLastFirst)
 {
     Model *m = new Model;
