@@ -9,22 +9,10 @@
 #include <Xm/PushB.h>
 
 #include "Capture.h"
+#include "TempDir.h"
 #include "WinView.h"
 
 namespace {
-
-// A folder of its own per test, removed afterwards.
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/winviewXXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string file(const char *name) const { return path + "/" + name; }
-    std::string path;
-};
 
 // Writes an XPM file of one row per string of `rows` with the colours given.
 void writeXpm(const std::string &path, const std::vector<std::string> &colors,
@@ -95,7 +83,7 @@ TEST_F(WinViewTest, BuiltInNamesNeverTouchTheFileSystem)
     // A file of the same name in the current folder, of another size.
     writeXpm(dir.file("@Probe"), {". c #000000"}, {"..", ".."});
     char *saved = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(dir.path.c_str()), 0);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
     WinView::addIcon("@Probe", probeIcon);
     EXPECT_EQ(WinView::findIcon("@Probe"), probeIcon);
     EXPECT_EQ(WinView::findIcon("@Unknown"), nullptr);
