@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "YReader.h"
-#include "YRecords.h"
-#include "YWriter.h"
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "designfile/YWriter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 %define parse.error custom
 
 %code requires {
-#include "YReaderState.h"
+#include "designfile/YReaderState.h"
 }
 
 %code {

@@ -1,4 +1,4 @@
-#include "YReader.h"
+#include "designfile/YReader.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "YReaderState.h"
-#include "YScanner.h"
+#include "designfile/YReaderState.h"
+#include "designfile/YScanner.h"
 
 _YResult *parse(const char *path)
 {

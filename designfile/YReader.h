@@ -1,7 +1,7 @@
 #ifndef QUORVEL_YREADER_H
 #define QUORVEL_YREADER_H
 
-#include "YRecords.h"
+#include "designfile/YRecords.h"
 
 // Reads a design file of any kind into a new record, never null, to be
 // released with free_YResult. error holds an errno value of the reading

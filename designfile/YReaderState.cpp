@@ -1,4 +1,4 @@
-#include "YReaderState.h"
+#include "designfile/YReaderState.h"
 
 #include <cerrno>
 #include <climits>

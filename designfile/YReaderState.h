@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "YRecords.h"
+#include "designfile/YRecords.h"
 
 // State of the reader during one parse, shared by parse, the scanner and the
 // parser's actions. Not re-entrant: one parse at a time.

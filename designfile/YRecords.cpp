@@ -1,4 +1,4 @@
-#include "YRecords.h"
+#include "designfile/YRecords.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "YWriter.h"
+#include "designfile/YWriter.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "YRecords.h"
+#include "designfile/YRecords.h"
 
 // Writes the design file: 0 on success, 22 when path or r is null, otherwise
 // the errno value of the step that failed. The file is replaced only when all

@@ -1,4 +1,4 @@
-#include "Controller.h"
+#include "framework/Controller.h"
 
 #include <Xm/Label.h>
 #include <Xm/RowColumn.h>

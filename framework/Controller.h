@@ -3,10 +3,10 @@
 
 #include <X11/Intrinsic.h>
 
-#include "Iconable.h"
-#include "MenuEntry.h"
-#include "RefArray.h"
-#include "WidgetRef.h"
+#include "framework/core/Iconable.h"
+#include "framework/MenuEntry.h"
+#include "framework/core/RefArray.h"
+#include "framework/WidgetRef.h"
 
 // The popup menu and default action of one model clicked in one view. One
 // popup serves a whole selection: it offers the entries that every selected

@@ -1,4 +1,4 @@
-#include "Converters.h"
+#include "framework/Converters.h"
 
 #include <cstdio>
 #include <cstring>

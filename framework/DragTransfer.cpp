@@ -1,9 +1,9 @@
-#include "DragTransfer.h"
+#include "framework/DragTransfer.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "DragRegistry.h"
+#include "framework/core/DragRegistry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DropSiteFix.h"
+#include "framework/DropSiteFix.h"
 
 #include <Xm/DragDrop.h>
 #include <Xm/Text.h>

@@ -1,6 +1,6 @@
-#include "ExpandBoxPixmaps.h"
+#include "framework/ExpandBoxPixmaps.h"
 
-#include "WinView.h"
+#include "framework/WinView.h"
 
 namespace {
 

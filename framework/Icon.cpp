@@ -1,7 +1,7 @@
-#include "Icon.h"
+#include "framework/Icon.h"
 
-#include "IconLayout.h"
-#include "IconView.h"
+#include "framework/core/IconLayout.h"
+#include "framework/IconView.h"
 
 Icon::Icon() : SensitiveRec(nullptr, nullptr) {}
 

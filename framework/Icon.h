@@ -1,9 +1,9 @@
 #ifndef QUORVEL_ICON_H
 #define QUORVEL_ICON_H
 
-#include "PixmapRecView.h"
-#include "SensitiveRec.h"
-#include "TextRecView.h"
+#include "framework/PixmapRecView.h"
+#include "framework/SensitiveRec.h"
+#include "framework/TextRecView.h"
 
 class IconView;
 

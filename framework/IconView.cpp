@@ -1,4 +1,4 @@
-#include "IconView.h"
+#include "framework/IconView.h"
 
 
 IconView::IconView(ContainerBase *container, Widget parent, Icon *prototype)

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "Icon.h"
-#include "IconLayout.h"
-#include "SensitiveContainer.h"
+#include "framework/Icon.h"
+#include "framework/core/IconLayout.h"
+#include "framework/SensitiveContainer.h"
 
 // The item canvas of a flat container: every element an icon, in a grid of
 // equal cells that wraps at the visible width, or one per line.

@@ -1,4 +1,4 @@
-#include "KivView.h"
+#include "framework/KivView.h"
 
 #include <cstdint>
 #include <cstdio>

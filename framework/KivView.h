@@ -5,10 +5,10 @@
 
 #include <Xm/Xm.h>
 
-#include "RefArray.h"
-#include "TArray.h"
-#include "WidgetRef.h"
-#include "WinView.h"
+#include "framework/core/RefArray.h"
+#include "framework/core/TArray.h"
+#include "framework/WidgetRef.h"
+#include "framework/WinView.h"
 
 // Quick help of one widget: its text as a compound string, or none.
 struct _QuickHelpData {

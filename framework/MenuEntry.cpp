@@ -1,4 +1,4 @@
-#include "MenuEntry.h"
+#include "framework/MenuEntry.h"
 
 #include <Xm/CascadeB.h>
 #include <Xm/MenuShell.h>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Controller.h"
-#include "View.h"
+#include "framework/Controller.h"
+#include "framework/core/View.h"
 
 MenuEntry::MenuEntry(Controller *c, MenuType type, const char *name, char once, MenuEntry *parentEntry)
     : controller(c), type(type), name(name ? strdup(name) : nullptr), once(once), parentEntry(parentEntry)

@@ -3,7 +3,7 @@
 
 #include <X11/Intrinsic.h>
 
-#include "Ref.h"
+#include "framework/core/Ref.h"
 
 class Controller;
 

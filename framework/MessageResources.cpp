@@ -1,4 +1,4 @@
-#include "MessageResources.h"
+#include "framework/MessageResources.h"
 
 #include <cstring>
 

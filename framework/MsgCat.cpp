@@ -1,10 +1,10 @@
-#include "MsgCat.h"
+#include "framework/MsgCat.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "MessageResources.h"
+#include "framework/MessageResources.h"
 
 MsgCat *msgCat = nullptr;
 

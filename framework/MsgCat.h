@@ -8,7 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include "Lobject.h"
+#include "framework/core/Lobject.h"
 
 // Message texts looked up by key ("ERROR_TITLE") in the main display's
 // resource database and formatted printf-style. The built-in texts come from

@@ -1,9 +1,9 @@
-#include "PixmapRecView.h"
+#include "framework/PixmapRecView.h"
 
 #include <cstdio>
 
-#include "SensitiveContainer.h"
-#include "WinView.h"
+#include "framework/SensitiveContainer.h"
+#include "framework/WinView.h"
 
 PixmapRecView::PixmapRecView(Iconable *model, SensitiveRec *owner)
     : RecView(model), iconable(model), owner(owner), container(owner ? owner->getContainer() : nullptr)

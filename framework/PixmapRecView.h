@@ -3,8 +3,8 @@
 
 #include <X11/Intrinsic.h>
 
-#include "Iconable.h"
-#include "RecView.h"
+#include "framework/core/Iconable.h"
+#include "framework/core/RecView.h"
 
 class SensitiveContainer;
 class SensitiveRec;

@@ -1,12 +1,12 @@
-#include "SensitiveContainer.h"
+#include "framework/SensitiveContainer.h"
 
 #include <Xm/BulletinB.h>
 #include <Xm/ScrollBar.h>
 #include <Xm/ScrolledW.h>
 #include <cstring>
 
-#include "CanvasGeometry.h"
-#include "KivView.h"
+#include "framework/core/CanvasGeometry.h"
+#include "framework/KivView.h"
 
 Time SensitiveContainer::lastTime = 0;
 

@@ -3,12 +3,12 @@
 
 #include <Xm/Xm.h>
 
-#include "Container.h"
-#include "Controller.h"
-#include "Rec.h"
-#include "SensitiveRec.h"
-#include "WidgetRef.h"
-#include "WinView.h"
+#include "framework/core/Container.h"
+#include "framework/Controller.h"
+#include "framework/core/Rec.h"
+#include "framework/SensitiveRec.h"
+#include "framework/WidgetRef.h"
+#include "framework/WinView.h"
 
 // The item canvas: the elements of a container model drawn as items on a
 // scrolled bulletin board. It owns its items and turns pointer gestures on

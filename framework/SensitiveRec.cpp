@@ -1,8 +1,8 @@
-#include "SensitiveRec.h"
+#include "framework/SensitiveRec.h"
 
-#include "DragTransfer.h"
-#include "SensitiveContainer.h"
-#include "WinView.h"
+#include "framework/DragTransfer.h"
+#include "framework/SensitiveContainer.h"
+#include "framework/WinView.h"
 
 Ref<SensitiveRec> SensitiveRec::draggedObject;
 

@@ -3,8 +3,8 @@
 
 #include <Xm/Xm.h>
 
-#include "Iconable.h"
-#include "RecView.h"
+#include "framework/core/Iconable.h"
+#include "framework/core/RecView.h"
 
 class SensitiveContainer;
 

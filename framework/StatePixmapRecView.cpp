@@ -1,8 +1,8 @@
-#include "StatePixmapRecView.h"
+#include "framework/StatePixmapRecView.h"
 
-#include "CanvasGeometry.h"
-#include "SensitiveContainer.h"
-#include "WinView.h"
+#include "framework/core/CanvasGeometry.h"
+#include "framework/SensitiveContainer.h"
+#include "framework/WinView.h"
 
 StatePixmapRecView::StatePixmapRecView(Iconable *model, SensitiveRec *owner) : RecView(model)
 {

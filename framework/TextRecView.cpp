@@ -1,9 +1,9 @@
-#include "TextRecView.h"
+#include "framework/TextRecView.h"
 
 #include <Xm/Text.h>
 #include <cstring>
 
-#include "SensitiveContainer.h"
+#include "framework/SensitiveContainer.h"
 
 TextRecView::TextRecView(Iconable *model, SensitiveRec *owner)
     : RecView(model), iconable(model), owner(owner), container(owner ? owner->getContainer() : nullptr)

@@ -3,9 +3,9 @@
 
 #include <X11/Intrinsic.h>
 
-#include "Iconable.h"
-#include "RecView.h"
-#include "WidgetRef.h"
+#include "framework/core/Iconable.h"
+#include "framework/core/RecView.h"
+#include "framework/WidgetRef.h"
 
 class SensitiveContainer;
 class SensitiveRec;

@@ -1,8 +1,8 @@
-#include "TreeNodeView.h"
+#include "framework/TreeNodeView.h"
 
-#include "ExpandBoxPixmaps.h"
-#include "TreeLayout.h"
-#include "TreeView.h"
+#include "framework/ExpandBoxPixmaps.h"
+#include "framework/core/TreeLayout.h"
+#include "framework/TreeView.h"
 
 TreeNodeView::ExpandIcon::ExpandIcon(TreeNodeBase *node, TreeNodeView *owner)
     : StatePixmapRecView(node, owner), node(node), owner(owner)

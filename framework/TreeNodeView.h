@@ -1,13 +1,13 @@
 #ifndef QUORVEL_TREENODEVIEW_H
 #define QUORVEL_TREENODEVIEW_H
 
-#include "PixmapRecView.h"
-#include "Rec.h"
-#include "RefArray.h"
-#include "SensitiveRec.h"
-#include "StatePixmapRecView.h"
-#include "TextRecView.h"
-#include "TreeNode.h"
+#include "framework/PixmapRecView.h"
+#include "framework/core/Rec.h"
+#include "framework/core/RefArray.h"
+#include "framework/SensitiveRec.h"
+#include "framework/StatePixmapRecView.h"
+#include "framework/TextRecView.h"
+#include "framework/core/TreeNode.h"
 
 class TreeView;
 

@@ -1,10 +1,10 @@
-#include "TreeView.h"
+#include "framework/TreeView.h"
 
 #include <cstring>
 
-#include "DragTransfer.h"
-#include "TreeDrop.h"
-#include "TreeLayout.h"
+#include "framework/DragTransfer.h"
+#include "framework/core/TreeDrop.h"
+#include "framework/core/TreeLayout.h"
 
 Ref<TreeNodeBase> TreeView::oldTnb;
 char TreeView::oldInsertBefore = 0;

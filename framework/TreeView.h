@@ -3,9 +3,9 @@
 
 #include <Xm/DragDrop.h>
 
-#include "SensitiveContainer.h"
-#include "TreeNode.h"
-#include "TreeNodeView.h"
+#include "framework/SensitiveContainer.h"
+#include "framework/core/TreeNode.h"
+#include "framework/TreeNodeView.h"
 
 // The item canvas of a tree: one row per node, indented under its parent,
 // with connecting lines and expand boxes. It is a drop site for nodes of

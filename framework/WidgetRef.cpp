@@ -1,4 +1,4 @@
-#include "WidgetRef.h"
+#include "framework/WidgetRef.h"
 
 #include <X11/StringDefs.h>
 

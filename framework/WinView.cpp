@@ -1,4 +1,4 @@
-#include "WinView.h"
+#include "framework/WinView.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include <X11/Intrinsic.h>
 #include <X11/xpm.h>
 
-#include "RefArray.h"
-#include "TArray.h"
-#include "View.h"
+#include "framework/core/RefArray.h"
+#include "framework/core/TArray.h"
+#include "framework/core/View.h"
 
 // A view that owns widgets: binds widgets to named actions, and serves the
 // process-wide pixmap cache and string-to-resource conversion.

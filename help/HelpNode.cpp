@@ -1,11 +1,11 @@
-#include "HelpNode.h"
+#include "help/HelpNode.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "WinView.h"
+#include "framework/WinView.h"
 
 RefArray<Selectable> HelpNode::selection;
 

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "HelpSource.h"
-#include "LinkArray.h"
-#include "TreeNode.h"
+#include "help/HelpSource.h"
+#include "help/LinkArray.h"
+#include "framework/core/TreeNode.h"
 
 // One section of a hypertext help document: id, title, identifier for the
 // application's sources, text and links. A document is read from X

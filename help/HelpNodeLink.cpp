@@ -1,9 +1,9 @@
-#include "HelpNodeLink.h"
+#include "help/HelpNodeLink.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "HelpNode.h"
+#include "help/HelpNode.h"
 
 HelpNodeLink::HelpNodeLink(const char *text)
 {

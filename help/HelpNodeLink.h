@@ -1,7 +1,7 @@
 #ifndef QUORVEL_HELPNODELINK_H
 #define QUORVEL_HELPNODELINK_H
 
-#include "Ref.h"
+#include "framework/core/Ref.h"
 
 class HelpNode;
 

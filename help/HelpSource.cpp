@@ -1,4 +1,4 @@
-#include "HelpSource.h"
+#include "help/HelpSource.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "LinkArray.h"
+#include "help/LinkArray.h"
 
-#include "HelpNode.h"
+#include "help/HelpNode.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #ifndef QUORVEL_LINKARRAY_H
 #define QUORVEL_LINKARRAY_H
 
-#include "HelpNodeLink.h"
-#include "RefArray.h"
+#include "help/HelpNodeLink.h"
+#include "framework/core/RefArray.h"
 
 // The links of one help node, in order of creation; owns them.
 class LinkArray : public RefArray<HelpNodeLink> {

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <string>
 
-#include "Capture.h"
-#include "Records.h"
-#include "TempDir.h"
-#include "YReader.h"
+#include "tests/support/Capture.h"
+#include "tests/designfile/Records.h"
+#include "tests/support/TempDir.h"
+#include "designfile/YReader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "YRecords.h"
+#include "designfile/YRecords.h"
 
 struct ResultFree {
     void operator()(_YResult *r) const { free_YResult(r); }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Records.h"
-#include "YRecords.h"
+#include "tests/designfile/Records.h"
+#include "designfile/YRecords.h"
 
 namespace {
 

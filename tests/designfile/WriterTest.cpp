@@ -9,11 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Capture.h"
-#include "Records.h"
-#include "TempDir.h"
-#include "YReader.h"
-#include "YWriter.h"
+#include "tests/support/Capture.h"
+#include "tests/designfile/Records.h"
+#include "tests/support/TempDir.h"
+#include "designfile/YReader.h"
+#include "designfile/YWriter.h"
 
 namespace {
 

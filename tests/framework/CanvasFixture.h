@@ -1,17 +1,17 @@
 #ifndef QUORVEL_TEST_CANVASFIXTURE_H
 #define QUORVEL_TEST_CANVASFIXTURE_H
 
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <X11/Shell.h>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Container.h"
-#include "PixmapRecView.h"
-#include "SensitiveContainer.h"
-#include "TextRecView.h"
+#include "framework/core/Container.h"
+#include "framework/PixmapRecView.h"
+#include "framework/SensitiveContainer.h"
+#include "framework/TextRecView.h"
 
 // A model for the canvases: renamable unless it refuses, with an optional
 // picture.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CanvasGeometry.h"
-#include "SensitiveContainer.h"
+#include "framework/core/CanvasGeometry.h"
+#include "framework/SensitiveContainer.h"
 
 namespace {
 

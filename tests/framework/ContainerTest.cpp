@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
-#include "Container.h"
-#include "View.h"
+#include "tests/support/Capture.h"
+#include "framework/core/Container.h"
+#include "framework/core/View.h"
 
 namespace {
 

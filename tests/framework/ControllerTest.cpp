@@ -1,4 +1,4 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <Xm/CascadeB.h>
 #include <Xm/Label.h>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
-#include "Container.h"
-#include "Controller.h"
-#include "LabelText.h"
+#include "tests/support/Capture.h"
+#include "framework/core/Container.h"
+#include "framework/Controller.h"
+#include "tests/framework/LabelText.h"
 
 namespace {
 

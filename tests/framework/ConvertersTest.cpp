@@ -1,4 +1,4 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <climits>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include <X11/StringDefs.h>
 
-#include "Converters.h"
+#include "framework/Converters.h"
 
 namespace {
 

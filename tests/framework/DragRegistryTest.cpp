@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "DragRegistry.h"
+#include "framework/core/DragRegistry.h"
 
 namespace {
 

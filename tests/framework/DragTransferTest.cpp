@@ -1,4 +1,4 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <Xm/DragDrop.h>
 #include <Xm/DrawingA.h>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DragRegistry.h"
-#include "DragTransfer.h"
-#include "Ref.h"
+#include "framework/core/DragRegistry.h"
+#include "framework/DragTransfer.h"
+#include "framework/core/Ref.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <Xm/DragDrop.h>
 #include <Xm/Form.h>
@@ -6,7 +6,7 @@
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
-#include "DropSiteFix.h"
+#include "framework/DropSiteFix.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
-#include "FileNames.h"
+#include "tests/support/Capture.h"
+#include "framework/core/FileNames.h"
 
 namespace {
 

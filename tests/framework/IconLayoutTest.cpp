@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "IconLayout.h"
+#include "framework/core/IconLayout.h"
 
 namespace {
 

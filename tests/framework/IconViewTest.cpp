@@ -1,12 +1,12 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <Xm/Xm.h>
 #include <X11/Shell.h>
 #include <string>
 
-#include "Container.h"
-#include "IconView.h"
-#include "WinView.h"
+#include "framework/core/Container.h"
+#include "framework/IconView.h"
+#include "framework/WinView.h"
 
 namespace {
 

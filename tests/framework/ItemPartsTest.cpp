@@ -1,14 +1,14 @@
-#include "CanvasFixture.h"
+#include "tests/framework/CanvasFixture.h"
 
 #include <X11/Xutil.h>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "Capture.h"
-#include "ExpandBoxPixmaps.h"
-#include "StatePixmapRecView.h"
-#include "WinView.h"
+#include "tests/support/Capture.h"
+#include "framework/ExpandBoxPixmaps.h"
+#include "framework/StatePixmapRecView.h"
+#include "framework/WinView.h"
 
 namespace {
 

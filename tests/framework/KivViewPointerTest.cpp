@@ -1,4 +1,4 @@
-#include "WinBaseFixture.h"
+#include "tests/framework/WinBaseFixture.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <Xm/FileSB.h>
 #include <Xm/PushB.h>
 
-#include "KivView.h"
+#include "framework/KivView.h"
 
 namespace {
 

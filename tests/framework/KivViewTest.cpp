@@ -1,4 +1,4 @@
-#include "WinBaseFixture.h"
+#include "tests/framework/WinBaseFixture.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +16,9 @@
 #include <Xm/PushB.h>
 #include <Xm/Text.h>
 
-#include "Capture.h"
-#include "KivView.h"
-#include "Model.h"
+#include "tests/support/Capture.h"
+#include "framework/KivView.h"
+#include "framework/core/Model.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
-#include "View.h"
+#include "tests/support/Capture.h"
+#include "framework/core/View.h"
 
 namespace {
 

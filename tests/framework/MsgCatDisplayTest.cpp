@@ -1,9 +1,9 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <X11/Xresource.h>
 
-#include "MessageResources.h"
-#include "MsgCat.h"
+#include "framework/MessageResources.h"
+#include "framework/MsgCat.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "MessageResources.h"
-#include "MsgCat.h"
+#include "framework/MessageResources.h"
+#include "framework/MsgCat.h"
 
 namespace {
 

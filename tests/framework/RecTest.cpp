@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Rec.h"
+#include "framework/core/Rec.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Capture.h"
-#include "RefArray.h"
-#include "TArray.h"
+#include "tests/support/Capture.h"
+#include "framework/core/RefArray.h"
+#include "framework/core/TArray.h"
 
 namespace {
 

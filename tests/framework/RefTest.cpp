@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
-#include "Ref.h"
+#include "tests/support/Capture.h"
+#include "framework/core/Ref.h"
 
 namespace {
 

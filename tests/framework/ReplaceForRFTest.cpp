@@ -5,7 +5,7 @@
 
 #include <X11/Xresource.h>
 
-#include "ReplaceForRF.h"
+#include "framework/core/ReplaceForRF.h"
 
 namespace {
 

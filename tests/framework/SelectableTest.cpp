@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Iconable.h"
-#include "View.h"
+#include "framework/core/Iconable.h"
+#include "framework/core/View.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CanvasFixture.h"
+#include "tests/framework/CanvasFixture.h"
 
 #include <Xm/DragDrop.h>
 #include <Xm/DrawingA.h>
@@ -10,8 +10,8 @@
 #include <X11/keysym.h>
 #include <memory>
 
-#include "DragTransfer.h"
-#include "LabelText.h"
+#include "framework/DragTransfer.h"
+#include "tests/framework/LabelText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "TreeNode.h"
+#include "framework/core/TreeNode.h"
 
 // The tree node of the tree tests: renamable, with a picture, copyable
 // unless named "fixed", refusing children named "refused". A lazy node says

@@ -1,4 +1,4 @@
-#include "TreeFixture.h"
+#include "tests/framework/TreeFixture.h"
 
 #include <chrono>
 #include <memory>

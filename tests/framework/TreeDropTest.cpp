@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "TestTree.h"
-#include "TreeDrop.h"
+#include "tests/framework/TestTree.h"
+#include "framework/core/TreeDrop.h"
 
 namespace {
 

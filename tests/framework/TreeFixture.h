@@ -1,15 +1,15 @@
 #ifndef QUORVEL_TEST_TREEFIXTURE_H
 #define QUORVEL_TEST_TREEFIXTURE_H
 
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <Xm/Xm.h>
 #include <X11/Shell.h>
 #include <string>
 
-#include "TestTree.h"
-#include "TreeView.h"
-#include "WinView.h"
+#include "tests/framework/TestTree.h"
+#include "framework/TreeView.h"
+#include "framework/WinView.h"
 
 // Tree views in shells on the fixture's display (or another connection).
 class TreeFixture : public XFixture {

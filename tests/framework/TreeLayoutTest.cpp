@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "TreeLayout.h"
+#include "framework/core/TreeLayout.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
-#include "TreeNode.h"
-#include "View.h"
+#include "tests/support/Capture.h"
+#include "framework/core/TreeNode.h"
+#include "framework/core/View.h"
 
 namespace {
 

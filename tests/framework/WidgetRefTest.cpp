@@ -1,9 +1,9 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <X11/Core.h>
 #include <X11/StringDefs.h>
 
-#include "WidgetRef.h"
+#include "framework/WidgetRef.h"
 
 namespace {
 

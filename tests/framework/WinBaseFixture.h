@@ -1,7 +1,7 @@
 #ifndef QUORVEL_TEST_WINBASEFIXTURE_H
 #define QUORVEL_TEST_WINBASEFIXTURE_H
 
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <cstring>
 #include <string>
@@ -12,7 +12,7 @@
 #include <Xm/Form.h>
 #include <Xm/Xm.h>
 
-#include "KivView.h"
+#include "framework/KivView.h"
 
 // A window as the generated classes build one: a shell under the first
 // application shell with a form of a fixed resource size.

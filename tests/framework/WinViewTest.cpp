@@ -1,4 +1,4 @@
-#include "WinBaseFixture.h"
+#include "tests/framework/WinBaseFixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +8,9 @@
 
 #include <Xm/PushB.h>
 
-#include "Capture.h"
-#include "TempDir.h"
-#include "WinView.h"
+#include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
+#include "framework/WinView.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "HelpNode.h"
-#include "HelpNodeLink.h"
-#include "LinkArray.h"
+#include "help/HelpNode.h"
+#include "help/HelpNodeLink.h"
+#include "help/LinkArray.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "Capture.h"
-#include "HelpNode.h"
-#include "HelpTree.h"
+#include "tests/support/Capture.h"
+#include "help/HelpNode.h"
+#include "tests/help/HelpTree.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <Xm/PushB.h>
 
 #include <string>
 
-#include "Capture.h"
-#include "HelpNode.h"
-#include "HelpTree.h"
-#include "WinView.h"
+#include "tests/support/Capture.h"
+#include "help/HelpNode.h"
+#include "tests/help/HelpTree.h"
+#include "framework/WinView.h"
 
 namespace {
 

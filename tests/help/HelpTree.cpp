@@ -1,4 +1,4 @@
-#include "HelpTree.h"
+#include "tests/help/HelpTree.h"
 
 #include <cstdio>
 

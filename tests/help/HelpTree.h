@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "HelpNode.h"
+#include "help/HelpNode.h"
 
 // The whole subtree as one comparable text: ids, texts, links and order.
 std::string describe(HelpNode *node);

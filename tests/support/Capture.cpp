@@ -1,4 +1,4 @@
-#include "Capture.h"
+#include "tests/support/Capture.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "XFixture.h"
+#include "tests/support/XFixture.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include <X11/extensions/XTest.h>
 #include <chrono>
 
-#include "KivView.h"
+#include "framework/KivView.h"
 
 XtAppContext XFixture::app = nullptr;
 Display *XFixture::display = nullptr;

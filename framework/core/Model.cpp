@@ -1,4 +1,4 @@
-#include "Model.h"
+#include "framework/core/Model.h"
 
 #include <cctype>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "View.h"
+#include "framework/core/View.h"
 
 Model::~Model()
 {

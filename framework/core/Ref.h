@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Lobject.h"
+#include "framework/core/Lobject.h"
 
 // Non-owning reference to an Lobject of type T. It becomes nil when the
 // target dies and then tells its owner through owner->delNotify(this).

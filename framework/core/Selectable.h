@@ -1,8 +1,8 @@
 #ifndef QUORVEL_SELECTABLE_H
 #define QUORVEL_SELECTABLE_H
 
-#include "View.h"  // Model.h alone needs View complete
-#include "RefArray.h"
+#include "framework/core/View.h"  // Model.h alone needs View complete
+#include "framework/core/RefArray.h"
 
 // A model that can join a selection. One process-wide selection holds
 // objects of one class at a time, so a command never meets a mixture of

@@ -1,7 +1,7 @@
-#include "TreeDrop.h"
+#include "framework/core/TreeDrop.h"
 
-#include "ChangeFlags.h"
-#include "TreeNode.h"
+#include "framework/core/ChangeFlags.h"
+#include "framework/core/TreeNode.h"
 
 bool TreeDrop::drop(TreeNodeBase *dragged, TreeNodeBase *target, bool before, bool move)
 {

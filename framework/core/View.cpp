@@ -1,4 +1,4 @@
-#include "View.h"
+#include "framework/core/View.h"
 
 char View::waitForUpdate = 0;
 RefArray<View> View::pendingUpdateViews;

@@ -1,4 +1,4 @@
-#include "Selectable.h"
+#include "framework/core/Selectable.h"
 
 #include <cstring>
 

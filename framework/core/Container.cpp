@@ -1,4 +1,4 @@
-#include "Container.h"
+#include "framework/core/Container.h"
 
 char ContainerBase::getChangedFlag()
 {

@@ -1,4 +1,4 @@
-#include "TreeNode.h"
+#include "framework/core/TreeNode.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "TreeLayout.h"
+#include "framework/core/TreeLayout.h"
 
-#include "CanvasGeometry.h"
+#include "framework/core/CanvasGeometry.h"
 
 void TreeLayout::placeRow(Row &row, short x, short y)
 {

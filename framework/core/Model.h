@@ -1,9 +1,9 @@
 #ifndef QUORVEL_MODEL_H
 #define QUORVEL_MODEL_H
 
-#include "ChangeFlags.h"
-#include "RefArray.h"
-#include "TArray.h"
+#include "framework/core/ChangeFlags.h"
+#include "framework/core/RefArray.h"
+#include "framework/core/TArray.h"
 
 class View;
 

@@ -1,7 +1,7 @@
 #ifndef QUORVEL_TREELAYOUT_H
 #define QUORVEL_TREELAYOUT_H
 
-#include "Rec.h"
+#include "framework/core/Rec.h"
 
 // The arithmetic of the tree view, apart from X so that it can be checked
 // without a display: where the parts of a row stand, and how a subtree

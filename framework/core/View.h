@@ -1,7 +1,7 @@
 #ifndef QUORVEL_VIEW_H
 #define QUORVEL_VIEW_H
 
-#include "Model.h"
+#include "framework/core/Model.h"
 
 // Observer of one model. Inside an update transaction the updates of a view
 // are collected and delivered once, with the flags OR-ed, at its end.

@@ -1,8 +1,8 @@
-#include "IconLayout.h"
+#include "framework/core/IconLayout.h"
 
 #include <cstddef>
 
-#include "CanvasGeometry.h"
+#include "framework/core/CanvasGeometry.h"
 
 void IconLayout::place(Icon &icon, short x, short y, unsigned short gap, bool oneRow)
 {

@@ -1,7 +1,7 @@
 #ifndef QUORVEL_ICONABLE_H
 #define QUORVEL_ICONABLE_H
 
-#include "Selectable.h"
+#include "framework/core/Selectable.h"
 
 // What an item view needs to show a model as an icon or a tree node.
 class Iconable : public Selectable {

@@ -1,8 +1,8 @@
 #ifndef QUORVEL_RECVIEW_H
 #define QUORVEL_RECVIEW_H
 
-#include "Rec.h"
-#include "View.h"
+#include "framework/core/Rec.h"
+#include "framework/core/View.h"
 
 // A view of a model that occupies a rectangle of an item canvas: an item, or
 // a part of one (its name, its icon, its expand box).

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Ref.h"
-#include "TArray.h"
+#include "framework/core/Ref.h"
+#include "framework/core/TArray.h"
 
 // The one process-wide table of dragged objects. A drag carries a 32-bit
 // token instead of an address: drops cross the X server, pointers are wider

@@ -1,9 +1,9 @@
 #ifndef QUORVEL_CONTAINER_H
 #define QUORVEL_CONTAINER_H
 
-#include "ChangeFlags.h"
-#include "Iconable.h"
-#include "RefArray.h"
+#include "framework/core/ChangeFlags.h"
+#include "framework/core/Iconable.h"
+#include "framework/core/RefArray.h"
 
 // An iconable model that holds other iconable models; the type-independent
 // face that the item canvases work on.

@@ -1,4 +1,4 @@
-#include "Lobject.h"
+#include "framework/core/Lobject.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "CanvasGeometry.h"
+#include "framework/core/CanvasGeometry.h"
 
 #include <cstdint>
 #include <cstdlib>

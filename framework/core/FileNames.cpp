@@ -1,4 +1,4 @@
-#include "FileNames.h"
+#include "framework/core/FileNames.h"
 
 #include <cstdio>
 #include <cstring>

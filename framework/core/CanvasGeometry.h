@@ -1,7 +1,7 @@
 #ifndef QUORVEL_CANVASGEOMETRY_H
 #define QUORVEL_CANVASGEOMETRY_H
 
-#include "Rec.h"
+#include "framework/core/Rec.h"
 
 // The arithmetic of the item canvases, apart from X so that it can be
 // checked without a display.

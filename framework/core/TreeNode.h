@@ -1,9 +1,9 @@
 #ifndef QUORVEL_TREENODE_H
 #define QUORVEL_TREENODE_H
 
-#include "ChangeFlags.h"
-#include "Container.h"
-#include "RefArray.h"
+#include "framework/core/ChangeFlags.h"
+#include "framework/core/Container.h"
+#include "framework/core/RefArray.h"
 
 // A node with a parent and ordered children, seen independently of the
 // node type: the tree view works on this face and reaches TreeNode<T>

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Ref.h"
-#include "TArray.h"
+#include "framework/core/Ref.h"
+#include "framework/core/TArray.h"
 
 // Ordered array of references owned by the array. With removeOnDelete on
 // (the default) the cell of an element that dies leaves the array.

@@ -1,4 +1,4 @@
-#include "ReplaceForRF.h"
+#include "framework/core/ReplaceForRF.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "RecView.h"
+#include "framework/core/RecView.h"
 
 // In int: the far edges of a view near the end of the 16-bit range do not wrap.
 

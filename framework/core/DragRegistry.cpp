@@ -1,4 +1,4 @@
-#include "DragRegistry.h"
+#include "framework/core/DragRegistry.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,0 +1,123 @@
+// Every include line names the folder it reaches into; a folder may reach
+// only into its own layer and the layers below it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The layers a folder may include from, besides itself.
+const std::map<std::string, std::set<std::string>> &below()
+{
+    static const std::map<std::string, std::set<std::string>> table = [] {
+        std::map<std::string, std::set<std::string>> t;
+        t["framework/core"] = {};
+        t["framework"] = {"framework/core"};
+        for (const char *peer : {"designfile", "codegen"})
+            t[peer] = {"framework/core"};
+        t["help"] = {"framework", "framework/core"};
+        t["model"] = {"help", "codegen", "designfile", "framework", "framework/core"};
+        t["editor"] = t["model"];
+        t["editor"].insert("model");
+        t["app"] = t["editor"];
+        t["app"].insert("editor");
+        return t;
+    }();
+    return table;
+}
+
+// The layer of a path relative to the repository root: the longest folder of
+// the table that holds it, with tests/<layer> counted as that layer.
+std::string layerOf(std::string path)
+{
+    bool test = path.rfind("tests/", 0) == 0;
+    if (test)
+        path = path.substr(6);
+    std::string best;
+    for (const auto &entry : below()) {
+        const std::string &layer = entry.first;
+        if (path.rfind(layer + "/", 0) == 0 && layer.size() > best.size())
+            best = layer;
+    }
+    return best;
+}
+
+// Whether a file of the layer `from` (in the tests when `test`) may include `target`.
+bool allowed(const std::string &from, bool test, const std::string &target)
+{
+    if (target.rfind("tests/", 0) == 0)
+        return test;  // test helpers serve the tests only
+    std::string to = layerOf(target);
+    if (to.empty() || to == from)
+        return true;
+    return below().at(from).count(to) > 0;
+}
+
+struct Breach {
+    std::string file, include;
+};
+
+std::vector<Breach> breaches(const fs::path &root)
+{
+    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<Breach> found;
+    for (const auto &entry : fs::recursive_directory_iterator(root)) {
+        std::string rel = fs::relative(entry.path(), root).generic_string();
+        if (rel.rfind("build", 0) == 0 || rel.rfind(".git", 0) == 0 || !entry.is_regular_file())
+            continue;
+        std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp" && ext != ".y" && ext != ".l")
+            continue;
+        std::string from = layerOf(rel);
+        if (from.empty())
+            continue;  // bench, fuzz: they may use every layer
+        bool test = rel.rfind("tests/", 0) == 0;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line))
+            if (std::regex_search(line, m, includeLine) && !allowed(from, test, m[1]))
+                found.push_back({rel, m[1]});
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Layers, IncludesPointDownOnly)
+{
+    for (const Breach &b : breaches(QUORVEL_SOURCE_DIR))
+        ADD_FAILURE() << b.file << " includes \"" << b.include << "\" from a layer above it or beside it";
+}
+
+TEST(Layers, RulesTellUpFromDown)
+{
+    struct Case {
+        const char *from;
+        bool test;
+        const char *target;
+        bool ok;
+    } cases[] = {
+        {"framework", false, "framework/core/Ref.h", true},
+        {"framework/core", false, "framework/KivView.h", false},
+        {"designfile", false, "framework/WinView.h", false},
+        {"designfile", false, "codegen/Ltmpl.h", false},
+        {"model", false, "designfile/YRecords.h", true},
+        {"model", false, "editor/MainWindow.h", false},
+        {"app", false, "model/Lwidget.h", true},
+        {"help", false, "model/Lproject.h", false},
+        {"framework", false, "tests/support/XFixture.h", false},
+        {"framework", true, "tests/support/XFixture.h", true},
+        {"framework", true, "help/HelpNode.h", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(allowed(c.from, c.test, c.target), c.ok) << c.from << " -> " << c.target;
+}
