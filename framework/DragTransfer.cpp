@@ -15,6 +15,9 @@ struct PendingDrop {
     char move;
 };
 
+void transferProc(Widget w, XtPointer client, Atom *selection, Atom *type, XtPointer value,
+                  unsigned long *length, int *format);
+
 }  // namespace
 
 unsigned DragTransfer::exportTargets(Display *display, const char *className, Atom targets[2])
@@ -131,15 +134,17 @@ void DragTransfer::transfer(XmDropProcCallbackStruct *drop, const char *classNam
     XmDropTransferStart(drop->dragContext, args, n);
 }
 
+namespace {
+
 // Called for the class target (client data: the pending drop) and for the
 // "DELETE" of a move (no client data: nothing to do with the reply).
-void DragTransfer::transferProc(Widget w, XtPointer client, Atom *, Atom *type, XtPointer value,
-                                unsigned long *length, int *format)
+void transferProc(Widget w, XtPointer client, Atom *, Atom *type, XtPointer value, unsigned long *length,
+                  int *format)
 {
     PendingDrop *drop = (PendingDrop *)client;
     if (drop) {
         Display *display = XtDisplayOfObject(w);
-        Lobject *object = received(display, drop->className, *type, value, *length, *format);
+        Lobject *object = DragTransfer::received(display, drop->className, *type, value, *length, *format);
         if (object && drop->receiver(object, drop->clientData)) {
             if (drop->move) {
                 XmDropTransferEntryRec del = {nullptr, XInternAtom(display, "DELETE", False)};
@@ -153,3 +158,5 @@ void DragTransfer::transferProc(Widget w, XtPointer client, Atom *, Atom *type, 
     }
     XtFree((char *)value);
 }
+
+}  // namespace

@@ -10,56 +10,52 @@ class Lobject;
 // object's class, whose data is one 32-bit item: the object's token in the
 // DragRegistry. A drop site turns that item back into an object only through
 // the registry, so a forged, stale or wrong-class token fails the transfer.
-class DragTransfer {
-public:
-    // Called on a drop with the object dropped; answers whether it was taken.
-    typedef char (*Receiver)(Lobject *object, XtPointer clientData);
+namespace DragTransfer {
 
-    // Source side.
+// Called on a drop with the object dropped; answers whether it was taken.
+typedef char (*Receiver)(Lobject *object, XtPointer clientData);
 
-    // Fills targets with "COMPOUND_TEXT" and the class atom, in that order,
-    // interned on display; returns the count, 2.
-    static unsigned exportTargets(Display *display, const char *className, Atom targets[2]);
+// Source side.
 
-    // XmDragStart from w with the given targets and converter; icon may be
-    // null (the toolkit's own icon). Returns the drag context.
-    static Widget start(Widget w, XEvent *event, Atom *targets, unsigned count,
-                        XtConvertSelectionIncrProc convertProc, unsigned char operations, Widget icon);
+// Fills targets with "COMPOUND_TEXT" and the class atom, in that order,
+// interned on display; returns the count, 2.
+unsigned exportTargets(Display *display, const char *className, Atom targets[2]);
 
-    // The answers every source gives: "DELETE" succeeds with no data and
-    // touches nothing (the receiver has moved the object already), so it is
-    // answered even when object is null (it died during the drag);
-    // "COMPOUND_TEXT" gives name; the class atom gives object's token.
-    // Any other target, and a null object for the last two, is refused.
-    static Boolean convert(Widget w, Atom target, Lobject *object, const char *className, const char *name,
-                           Atom *type, XtPointer *value, unsigned long *length, int *format);
+// XmDragStart from w with the given targets and converter; icon may be
+// null (the toolkit's own icon). Returns the drag context.
+Widget start(Widget w, XEvent *event, Atom *targets, unsigned count, XtConvertSelectionIncrProc convertProc,
+             unsigned char operations, Widget icon);
 
-    // The class-atom answer alone, for sources that offer further class
-    // targets (the answer's type is the atom className).
-    static Boolean convertToken(Widget w, Lobject *object, const char *className, Atom *type, XtPointer *value,
-                                unsigned long *length, int *format);
+// The answers every source gives: "DELETE" succeeds with no data and
+// touches nothing (the receiver has moved the object already), so it is
+// answered even when object is null (it died during the drag);
+// "COMPOUND_TEXT" gives name; the class atom gives object's token.
+// Any other target, and a null object for the last two, is refused.
+Boolean convert(Widget w, Atom target, Lobject *object, const char *className, const char *name,
+                Atom *type, XtPointer *value, unsigned long *length, int *format);
 
-    // Drop side.
+// The class-atom answer alone, for sources that offer further class
+// targets (the answer's type is the atom className).
+Boolean convertToken(Widget w, Lobject *object, const char *className, Atom *type, XtPointer *value,
+                     unsigned long *length, int *format);
 
-    // From a drop site's drop procedure: transfers the class target of the
-    // drop's drag context and hands the object to receiver; a transfer that
-    // yields no registered live object of className, or that receiver
-    // declines, fails. A move that succeeded then asks the source for
-    // "DELETE", as the protocol wants.
-    static void transfer(XmDropProcCallbackStruct *drop, const char *className, Receiver receiver,
-                         XtPointer clientData);
+// Drop side.
 
-    // Ends a drop at once as a failure.
-    static void refuse(Widget dragContext);
+// From a drop site's drop procedure: transfers the class target of the
+// drop's drag context and hands the object to receiver; a transfer that
+// yields no registered live object of className, or that receiver
+// declines, fails. A move that succeeded then asks the source for
+// "DELETE", as the protocol wants.
+void transfer(XmDropProcCallbackStruct *drop, const char *className, Receiver receiver, XtPointer clientData);
 
-    // The registered live object of className that a received value names,
-    // or null: the value must be one format-32 item of the class atom's type.
-    static Lobject *received(Display *display, const char *className, Atom type, XtPointer value,
-                             unsigned long length, int format);
+// Ends a drop at once as a failure.
+void refuse(Widget dragContext);
 
-private:
-    static void transferProc(Widget w, XtPointer client, Atom *selection, Atom *type, XtPointer value,
-                             unsigned long *length, int *format);
-};
+// The registered live object of className that a received value names,
+// or null: the value must be one format-32 item of the class atom's type.
+Lobject *received(Display *display, const char *className, Atom type, XtPointer value,
+                  unsigned long length, int format);
+
+}  // namespace DragTransfer
 
 #endif

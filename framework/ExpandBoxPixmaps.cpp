@@ -49,14 +49,11 @@ const char *const expandXpm[] = {
     " #            # ",
     "  ############  ",
 };
+
 }  // namespace
 
-void ExpandBoxPixmaps::registerOnce()
+void ExpandBoxPixmaps::add()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    WinView::addIcon("@Collapse", const_cast<char **>(collapseXpm));
-    WinView::addIcon("@Expand", const_cast<char **>(expandXpm));
+    WinView::addIcon("@Collapse", collapseXpm);
+    WinView::addIcon("@Expand", expandXpm);
 }

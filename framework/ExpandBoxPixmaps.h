@@ -3,10 +3,11 @@
 
 // The built-in pictures of the tree's expand box, 16 by 16 in black on
 // transparent: "@Collapse" (a plus, state 0) and "@Expand" (a minus, state 1).
-class ExpandBoxPixmaps {
-public:
-    // Registers both with the pixmap cache; only the first call does.
-    static void registerOnce();
-};
+namespace ExpandBoxPixmaps {
+
+// Registers both with the pixmap cache.
+void add();
+
+}  // namespace ExpandBoxPixmaps
 
 #endif

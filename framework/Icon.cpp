@@ -36,7 +36,7 @@ void Icon::setPosition(short px, short py)
     if (!picture)
         return;
     TextRecView *name = textView;
-    IconLayout::Icon l;
+    IconLayout::IconParts l;
     l.pictureWidth = picture->getWidth();
     l.pictureHeight = picture->getHeight();
     l.named = name != nullptr;

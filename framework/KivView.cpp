@@ -9,8 +9,6 @@
 #include <X11/Shell.h>
 #include <X11/cursorfont.h>
 #include <Xm/DialogS.h>
-#include <Xm/FileSB.h>
-#include <Xm/MessageB.h>
 #include <Xm/Protocols.h>
 
 const char *const KivView::builtInResources =
@@ -20,86 +18,28 @@ const char *const KivView::builtInResources =
 
 XtAppContext KivView::context = nullptr;
 Widget KivView::firstTopLevel = nullptr;
-Ref<KivView> KivView::mainView;
-RefArray<KivView> KivView::allViews;
-RefArray<KivView> KivView::allOpenViews;
 char KivView::quickHelpEnabled = 1;
 char KivView::waitState = 0;
 Cursor KivView::waitCursor = 0;
 KivView::HelpHook KivView::helpHook = nullptr;
 
-namespace {
-
-struct MsgBoxLabels {
-    XmString yes;
-    XmString no;
-};
-
-XtResource msgBoxResources[] = {
-    {(char *)"yesLabelString", (char *)"YesLabelString", (char *)XmRXmString, sizeof(XmString),
-     XtOffsetOf(MsgBoxLabels, yes), (char *)XmRString, (XtPointer) "Yes"},
-    {(char *)"noLabelString", (char *)"noLabelString", (char *)XmRXmString, sizeof(XmString),
-     XtOffsetOf(MsgBoxLabels, no), (char *)XmRString, (XtPointer) "No"},
-};
-
-XtResource quickHelpResources[] = {
-    {(char *)"quickHelpLabel", (char *)"QuickHelpLabel", (char *)XmRXmString, sizeof(XmString), 0,
-     (char *)XtRImmediate, nullptr},
-};
-
-// The answer of one message or file box; the first answer counts (a file
-// box in a dialog shell pops down right after its OK).
-struct BoxAnswer {
-    char answered;
-    int result;
-};
-
-void answer(XtPointer state, int result)
+Ref<KivView> &KivView::mainView()
 {
-    BoxAnswer *a = static_cast<BoxAnswer *>(state);
-    if (!a->answered) {
-        a->answered = 1;
-        a->result = result;
-    }
+    static Ref<KivView> *view = new Ref<KivView>;
+    return *view;
 }
 
-void answerCallbacks(Widget shell, Widget box, BoxAnswer *a, bool add)
+RefArray<KivView> &KivView::allViews()
 {
-    auto change = add ? XtAddCallback : XtRemoveCallback;
-    change(box, XmNokCallback, KivView::msgOkCB, a);
-    change(box, XmNcancelCallback, KivView::msgCancelCB, a);
-    change(shell, XmNpopdownCallback, KivView::msgPopdownCB, a);
+    static RefArray<KivView> *views = new RefArray<KivView>;
+    return *views;
 }
 
-// The box's own loop. It returns after timers and input handlers too, so an
-// answer given by either is seen at once.
-void waitForAnswer(BoxAnswer *a)
+RefArray<KivView> &KivView::allOpenViews()
 {
-    while (!a->answered)
-        XtAppProcessEvent(KivView::context, XtIMAll);
+    static RefArray<KivView> *views = new RefArray<KivView>;
+    return *views;
 }
-
-// Dismantles a box; its callbacks go first, since the shell may outlive the
-// answer record when its destruction is deferred.
-void destroyBox(Widget shell, Widget box, BoxAnswer *a)
-{
-    answerCallbacks(shell, box, a, false);
-    Display *d = XtDisplay((Widget)shell);
-    XtDestroyWidget(shell);
-    XFlush(d);
-}
-
-XmString blankLabel()
-{
-    static XmString blank = nullptr;
-    if (!blank)
-        blank = XmStringCreateLocalized((char *)" ");
-    return blank;
-}
-
-}  // namespace
-
-// --- shell reference -------------------------------------------------------
 
 KivView::ShellWidgetRef::~ShellWidgetRef()
 {
@@ -141,28 +81,18 @@ void KivView::ShellWidgetRef::wmDelete(Widget, XtPointer client, XtPointer)
     static_cast<ShellWidgetRef *>(client)->owner->wmDelete();
 }
 
-// --- construction ------------------------------------------------------------
-
 KivView::KivView(Model *model) : KivView(firstTopLevel, model) {}
 
 KivView::KivView(Widget parent, Model *model)
     : WinView(model), shell(*this), display(parent ? XtDisplay(parent) : nullptr), parent(parent)
 {
-    if (mainView)
-        quickHelpLabel = (Widget)mainView->quickHelpLabel;
-    allViews.add(this);
+    if (KivView *main = mainView())
+        quickHelp.setLabel(main->quickHelp.getLabel());
+    allViews().add(this);
 }
 
 KivView::~KivView()
 {
-    for (unsigned i = 0; i < quickHelpCache.getSize(); i++) {
-        _QuickHelpData *d = quickHelpCache[i];
-        if (d->label)
-            XmStringFree(d->label);
-        delete d;
-    }
-    quickHelpCache.empty();
-    currentQuickHelp = nullptr;
     if (shell) {
         close();
         Widget s = shell;
@@ -201,13 +131,6 @@ char KivView::savePosition()
     return savePositionFlag;
 }
 
-void KivView::setQuickHelpLabel(Widget label)
-{
-    quickHelpLabel = label;
-}
-
-// --- set-up and main loop ----------------------------------------------------
-
 Widget KivView::init(const char *appClass, int &argc, char **argv, const char *fallback)
 {
     if (!context) {
@@ -238,8 +161,6 @@ void KivView::run()
 {
     XtAppMainLoop(context);
 }
-
-// --- opening and closing -----------------------------------------------------
 
 void KivView::open()
 {
@@ -275,8 +196,8 @@ void KivView::open()
             XtPopdown(shell);
     }
     XtPopup(shell, XtGrabNone);
-    allOpenViews.remove(this);
-    allOpenViews.add(this);
+    allOpenViews().remove(this);
+    allOpenViews().add(this);
     showQuickHelpLabel(quickHelpEnabled);
     setWaitCursorRec(shell);
 }
@@ -285,7 +206,7 @@ void KivView::close()
 {
     if (!shell)
         return;
-    allOpenViews.remove(this);
+    allOpenViews().remove(this);
     if (Model *m = model) {
         if (saveSize()) {
             Dimension w = 0, h = 0;
@@ -319,12 +240,10 @@ void KivView::unmanageDialogs(Widget w)
             unmanageDialogs(w->core.popup_list[i]);
 }
 
-// --- wait cursor -------------------------------------------------------------
-
 void KivView::setWaitCursor(char on)
 {
     waitState = on;
-    RefArray<KivView> open(allOpenViews);
+    RefArray<KivView> open(allOpenViews());
     for (unsigned i = 0; i < open.getSize(); i++) {
         KivView *v = open[i];
         if (v && v->shell) {
@@ -354,8 +273,6 @@ void KivView::setWaitCursorRec(Widget w)
                 setWaitCursorRec(w->core.popup_list[i]);
 }
 
-// --- message and file boxes --------------------------------------------------
-
 int KivView::MsgBox(const char *title, const char *text, MsgBoxStyle style)
 {
     return MsgBox(title, text, XmDIALOG_MODELESS,
@@ -365,49 +282,8 @@ int KivView::MsgBox(const char *title, const char *text, MsgBoxStyle style)
 int KivView::MsgBox(const char *title, const char *text, unsigned char dialogStyle,
                     unsigned char dialogType, MsgBoxStyle style)
 {
-    XmString xmTitle = XmStringCreateLtoR((char *)title, (char *)XmFONTLIST_DEFAULT_TAG);
-    XmString xmText = XmStringCreateLtoR((char *)text, (char *)XmFONTLIST_DEFAULT_TAG);
-    BoxAnswer a = {0, 0};
-
-    Widget boxShell = XtVaCreatePopupShell("MessageBoxShell", topLevelShellWidgetClass, firstTopLevel,
-                                           XmNdeleteResponse, XmUNMAP, nullptr);
-    Widget box = XmCreateMessageBox(boxShell, (char *)"MessageBox", nullptr, 0);
-    answerCallbacks(boxShell, box, &a, true);
-
-    XtUnmanageChild(XmMessageBoxGetChild(box, XmDIALOG_HELP_BUTTON));
-    if (style == MsgBoxOk)
-        XtUnmanageChild(XmMessageBoxGetChild(box, XmDIALOG_CANCEL_BUTTON));
-    if (style == MsgBoxYesNo) {
-        MsgBoxLabels labels = {nullptr, nullptr};
-        XtGetSubresources(box, &labels, nullptr, nullptr, msgBoxResources, XtNumber(msgBoxResources),
-                          nullptr, 0);
-        XtVaSetValues(box, XmNokLabelString, labels.yes, XmNcancelLabelString, labels.no, nullptr);
-    }
-    XtVaSetValues(box, XmNdialogTitle, xmTitle, XmNmessageString, xmText, XmNdialogStyle,
-                  dialogStyle, XmNdialogType, dialogType, nullptr);
-    XtManageChild(box);
-
-    // Centre on the screen: lay the box out unmapped to learn its size, then
-    // place the shell before it is shown.
-    XtSetMappedWhenManaged(boxShell, False);
-    XtPopup(boxShell, XtGrabNone);
-    Dimension width = 0, height = 0;
-    XtVaGetValues(box, XmNwidth, &width, XmNheight, &height, nullptr);
-    XtUnrealizeWidget(boxShell);
-    Screen *screen = XtScreen(boxShell);
-    XtVaSetValues(boxShell, XmNx, (Position)(WidthOfScreen(screen) / 2 - width / 2), XmNy,
-                  (Position)(HeightOfScreen(screen) / 2 - height / 2), nullptr);
-    XtSetMappedWhenManaged(boxShell, True);
-    XtRealizeWidget(boxShell);
-    XtPopup(boxShell, XtGrabNone);
-    XtMapWidget(boxShell);
-
-    waitForAnswer(&a);
-
-    destroyBox(boxShell, box, &a);
-    XmStringFree(xmTitle);
-    XmStringFree(xmText);
-    return a.result;
+    return BlockingBox::message(firstTopLevel, title, text, dialogStyle, dialogType,
+                                static_cast<BlockingBox::Buttons>(style));
 }
 
 int KivView::FileBox(const char *title, char *path, size_t pathSize)
@@ -417,149 +293,17 @@ int KivView::FileBox(const char *title, char *path, size_t pathSize)
 
 int KivView::FileBox(const char *title, char *path, size_t pathSize, unsigned char dialogStyle)
 {
-    BoxAnswer a = {0, 0};
-    Arg args[1];
-    XtSetArg(args[0], XmNdeleteResponse, XmUNMAP);
-    Widget boxShell = XmCreateDialogShell(firstTopLevel, (char *)"FileBoxShell", args, 1);
-    XtSetArg(args[0], XmNdialogType, XmDIALOG_FILE_SELECTION);
-    Widget box = XmCreateFileSelectionBox(boxShell, (char *)"FileBox", args, 1);
-    answerCallbacks(boxShell, box, &a, true);
-
-    XmString xmTitle = XmStringCreateLocalized((char *)title);
-    XtVaSetValues(box, XmNdialogTitle, xmTitle, XmNdialogStyle, dialogStyle, nullptr);
-    XmStringFree(xmTitle);
-    if (pathSize && path[0]) {
-        XmString preset = XmStringCreateLocalized(path);
-        XtVaSetValues(box, XmNtextString, preset, nullptr);
-        XmStringFree(preset);
-    }
-    XtManageChild(box);
-    XtPopup(boxShell, XtGrabNone);
-
-    waitForAnswer(&a);
-
-    XmString selection = nullptr;
-    XtVaGetValues(box, XmNtextString, &selection, nullptr);
-    char *text = selection ? (char *)XmStringUnparse(selection, nullptr, XmCHARSET_TEXT,
-                                                     XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL)
-                           : nullptr;
-    const char *typed = text ? text : "";
-    size_t length = strlen(typed);
-    if (length < pathSize) {
-        memcpy(path, typed, length + 1);
-    } else {
-        // A cut path names another file: refuse it.
-        fprintf(stderr, "Error: file name of %zu characters refused (at most %zu).\n", length,
-                pathSize ? pathSize - 1 : 0);
-        a.result = 0;
-    }
-    XtFree(text);
-    if (selection)
-        XmStringFree(selection);
-
-    destroyBox(boxShell, box, &a);
-    return a.result;
-}
-
-void KivView::msgOkCB(Widget, XtPointer state, XtPointer)
-{
-    answer(state, 1);
-}
-
-void KivView::msgCancelCB(Widget, XtPointer state, XtPointer)
-{
-    answer(state, 0);
-}
-
-void KivView::msgPopdownCB(Widget, XtPointer state, XtPointer)
-{
-    answer(state, 0);
-}
-
-// --- quick help --------------------------------------------------------------
-
-void KivView::addQuickHelp(Widget w)
-{
-    XtAddEventHandler(w, EnterWindowMask | LeaveWindowMask, False, quickHelpEvent, this);
-}
-
-void KivView::setQuickHelp(Widget w, const char *text)
-{
-    _QuickHelpData *d = findQuickHelpData(w, 0);
-    if (d->label)
-        XmStringFree(d->label);
-    d->label = text ? XmStringCreateLocalized((char *)text) : nullptr;
-    if (d == currentQuickHelp && quickHelpLabel)
-        XtVaSetValues(quickHelpLabel, XmNlabelString, d->label ? d->label : blankLabel(), nullptr);
-}
-
-_QuickHelpData *KivView::findQuickHelpData(Widget w, char searchParents)
-{
-    _QuickHelpData *d = nullptr;
-    for (unsigned i = 0; i < quickHelpCache.getSize() && !d; i++)
-        if (quickHelpCache[i]->widget == w)
-            d = quickHelpCache[i];
-    if (!d) {
-        XmString label = nullptr;
-        XtGetSubresources(w, &label, nullptr, nullptr, quickHelpResources,
-                          XtNumber(quickHelpResources), nullptr, 0);
-        d = new _QuickHelpData{w, label ? XmStringCopy(label) : nullptr};
-        quickHelpCache.add(d);
-    }
-    if (!d->label && searchParents && XtParent(w))
-        return findQuickHelpData(XtParent(w), 0);
-    return d;
-}
-
-void KivView::quickHelpEvent(Widget w, XtPointer view, XEvent *event, Boolean *)
-{
-    XmString blank = blankLabel();
-    KivView *v = static_cast<KivView *>(view);
-    Widget label = v->quickHelpLabel;
-    if (!label)
-        return;
-    if (event->type == EnterNotify) {
-        _QuickHelpData *d = v->findQuickHelpData(w, 0);
-        v->currentQuickHelp = d;
-        XtVaSetValues(label, XmNlabelString, d->label ? d->label : blank, nullptr);
-    } else if (event->type == LeaveNotify) {
-        // Towards an ancestor the pointer meets no widget that sets a text.
-        int detail = event->xcrossing.detail;
-        if (detail == NotifyAncestor || detail == NotifyVirtual)
-            XtVaSetValues(label, XmNlabelString, blank, nullptr);
-    }
-}
-
-void KivView::showQuickHelpLabel(char on)
-{
-    Widget label = quickHelpLabel;
-    if (!label)
-        return;
-    if (on) {
-        XtVaSetValues(label, XmNrecomputeSize, True, XmNheight, 0, nullptr);
-        if (XtIsRealized(label))
-            XtMapWidget(label);
-        XtUnmanageChild(label);
-        XtManageChild(label);
-    } else {
-        XtVaSetValues(label, XmNrecomputeSize, False, XmNheight, 1, nullptr);
-        XtUnmanageChild(label);
-        XtManageChild(label);
-        if (XtIsRealized(label))
-            XtUnmapWidget(label);
-    }
+    return BlockingBox::file(firstTopLevel, title, path, pathSize, dialogStyle);
 }
 
 void KivView::enableQuickHelp(char on)
 {
     quickHelpEnabled = on;
-    RefArray<KivView> views(allViews);
+    RefArray<KivView> views(allViews());
     for (unsigned i = 0; i < views.getSize(); i++)
         if (KivView *v = views[i])
             v->showQuickHelpLabel(on);
 }
-
-// --- help --------------------------------------------------------------------
 
 void KivView::addHelpId(Widget w, int id)
 {

@@ -5,16 +5,11 @@
 
 #include <Xm/Xm.h>
 
-#include "framework/core/RefArray.h"
-#include "framework/core/TArray.h"
+#include "framework/BlockingBox.h"
+#include "framework/QuickHelp.h"
 #include "framework/WidgetRef.h"
 #include "framework/WinView.h"
-
-// Quick help of one widget: its text as a compound string, or none.
-struct _QuickHelpData {
-    Widget widget;
-    XmString label;
-};
+#include "framework/core/RefArray.h"
 
 // Base of every top-level window. Owns the process's X set-up and main loop,
 // and the services all windows share: opening and closing with remembered
@@ -22,7 +17,11 @@ struct _QuickHelpData {
 // help identifiers.
 class KivView : public WinView {
 public:
-    enum MsgBoxStyle { MsgBoxOk = 0, MsgBoxOkCancel = 1, MsgBoxYesNo = 2 };
+    enum MsgBoxStyle {
+        MsgBoxOk = BlockingBox::OK,
+        MsgBoxOkCancel = BlockingBox::OK_CANCEL,
+        MsgBoxYesNo = BlockingBox::YES_NO
+    };
 
     // The window's shell; routes the window manager's close request to the
     // owner's wmDelete().
@@ -54,15 +53,24 @@ public:
     virtual char saveSize();
     virtual char savePosition();
 
-    void setQuickHelpLabel(Widget label);
+    void setQuickHelpLabel(Widget label) { quickHelp.setLabel(label); }
     Widget getPopupShell() { return shell; }
-    static Widget getTopLevel() { return firstTopLevel; }
     // The main window names itself, so that later windows share its quick
     // help line until they set their own.
-    static void setMainView(KivView *view) { mainView = view; }
+    static void setMainView(KivView *view) { mainView() = view; }
 
+    // Opens a connection to the display of the command line (or DISPLAY)
+    // and answers a new application shell on it; the first call makes the
+    // one application context. fallback, when given, is merged into the
+    // connection's resources without overriding the user's.
     static Widget init(const char *appClass, int &argc, char **argv, const char *fallback);
     static void run();
+    static XtAppContext getContext() { return context; }
+    // The application shell of the first init: parent of the boxes.
+    static Widget getTopLevel() { return firstTopLevel; }
+    // Copies: windows may die while the caller walks them.
+    static RefArray<KivView> getViews() { return allViews(); }
+    static RefArray<KivView> getOpenViews() { return allOpenViews(); }
 
     void open();
     void close();
@@ -70,6 +78,8 @@ public:
 
     static void setWaitCursor(char on);
     static void setWaitCursorRec(Widget w);
+    static char getWaitState() { return waitState; }
+    static Cursor getWaitCursor() { return waitCursor; }
 
     static int MsgBox(const char *title, const char *text, MsgBoxStyle style);
     static int MsgBox(const char *title, const char *text, unsigned char dialogStyle,
@@ -80,15 +90,11 @@ public:
     // answer is 0.
     static int FileBox(const char *title, char *path, size_t pathSize);
     static int FileBox(const char *title, char *path, size_t pathSize, unsigned char dialogStyle);
-    static void msgOkCB(Widget, XtPointer state, XtPointer);
-    static void msgCancelCB(Widget, XtPointer state, XtPointer);
-    static void msgPopdownCB(Widget, XtPointer state, XtPointer);
 
-    void addQuickHelp(Widget w);
-    void setQuickHelp(Widget w, const char *text);
-    _QuickHelpData *findQuickHelpData(Widget w, char searchParents);
-    static void quickHelpEvent(Widget w, XtPointer view, XEvent *event, Boolean *);
-    void showQuickHelpLabel(char on);
+    void addQuickHelp(Widget w) { quickHelp.add(w); }
+    void setQuickHelp(Widget w, const char *text) { quickHelp.set(w, text); }
+    _QuickHelpData *findQuickHelpData(Widget w, char searchParents) { return quickHelp.find(w, searchParents); }
+    void showQuickHelpLabel(char on) { quickHelp.show(on); }
     static void enableQuickHelp(char on);
     static char getEnableQuickHelp() { return quickHelpEnabled; }
 
@@ -101,15 +107,6 @@ public:
     // Resource lines of the built-in resource text that these windows need.
     static const char *const builtInResources;
 
-    static XtAppContext context;
-    static Widget firstTopLevel;
-    static Ref<KivView> mainView;
-    static RefArray<KivView> allViews;
-    static RefArray<KivView> allOpenViews;
-    static char quickHelpEnabled;
-    static char waitState;
-    static Cursor waitCursor;
-
 protected:
     char saveSizeFlag = 0;
     char savePositionFlag = 0;
@@ -117,11 +114,20 @@ protected:
     ShellWidgetRef shell;
     Display *display;
     Widget parent;
-    WidgetRef quickHelpLabel;
-    TArray<_QuickHelpData> quickHelpCache;
-    _QuickHelpData *currentQuickHelp = nullptr;
+    QuickHelp quickHelp;
 
 private:
+    // Live until the process ends: windows held in static objects leave
+    // them at exit.
+    static Ref<KivView> &mainView();
+    static RefArray<KivView> &allViews();
+    static RefArray<KivView> &allOpenViews();
+
+    static XtAppContext context;
+    static Widget firstTopLevel;
+    static char quickHelpEnabled;
+    static char waitState;
+    static Cursor waitCursor;
     static HelpHook helpHook;
 };
 

@@ -7,6 +7,7 @@
 
 #include "framework/core/CanvasGeometry.h"
 #include "framework/KivView.h"
+#include "framework/QuickHelp.h"
 
 Time SensitiveContainer::lastTime = 0;
 
@@ -16,12 +17,6 @@ RefArray<Controller> &SensitiveContainer::all()
     // their menus belong to a toolkit that is going away with the process.
     static RefArray<Controller> *controllers = new RefArray<Controller>;
     return *controllers;
-}
-
-XmString SensitiveContainer::emptyString()
-{
-    static XmString blank = XmStringCreateLtoR((char *)" ", (char *)XmSTRING_DEFAULT_CHARSET);
-    return blank;
 }
 
 SensitiveContainer::SensitiveContainer(ContainerBase *model, Widget parent) : WinView(model), container(model)
@@ -192,7 +187,7 @@ void SensitiveContainer::doQuickHelp(short x, short y)
         XtVaSetValues(label, XmNlabelString, s, nullptr);
         XmStringFree(s);
     } else {
-        XtVaSetValues(label, XmNlabelString, emptyString(), nullptr);
+        XtVaSetValues(label, XmNlabelString, QuickHelp::blank(), nullptr);
     }
     quickHelpItem = found;
 }

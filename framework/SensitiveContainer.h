@@ -73,7 +73,6 @@ public:
     // them, and a popup's controllers die at the next popup of any.
     static Time lastTime;
     static RefArray<Controller> &all();
-    static XmString emptyString();
 
 protected:
     // The first visible item containing the point, in canvas order.

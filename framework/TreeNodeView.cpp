@@ -7,7 +7,7 @@
 TreeNodeView::ExpandIcon::ExpandIcon(TreeNodeBase *node, TreeNodeView *owner)
     : StatePixmapRecView(node, owner), node(node), owner(owner)
 {
-    ExpandBoxPixmaps::registerOnce();
+    ExpandBoxPixmaps::add();
     addState(0, "@Collapse");
     addState(1, "@Expand");
     update(CHANGE_EXPAND);

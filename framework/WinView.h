@@ -4,8 +4,8 @@
 #include <X11/Intrinsic.h>
 #include <X11/xpm.h>
 
+#include "framework/PixmapCache.h"
 #include "framework/core/RefArray.h"
-#include "framework/core/TArray.h"
 #include "framework/core/View.h"
 
 // A view that owns widgets: binds widgets to named actions, and serves the
@@ -22,22 +22,7 @@ public:
         const char *name;  // not copied: callers pass literals
     };
 
-    // One cached pixmap of one display connection.
-    struct PixmapEntry {
-        XpmAttributes attributes;
-        Pixmap pixmap;
-        Pixmap bitmap;  // the 1-bit form, 0 until first asked for
-        Pixmap mask;    // 0 when the image has no transparent colour
-        Display *display;
-        char name[4096];
-        PixmapEntry *next;
-    };
-
-    // One compiled-in XPM image, named by convention with a leading '@'.
-    struct IconData {
-        const char *name;
-        char **data;
-    };
+    using PixmapEntry = PixmapCache::Entry;
 
     explicit WinView(Model *model);
     ~WinView() override;
@@ -46,29 +31,41 @@ public:
     static void command(Widget, XtPointer client, XtPointer call);
     virtual void act(const char *name) = 0;
 
-    static void addIcon(const char *name, char **data);
-    static char **findIcon(const char *name);
-    static PixmapEntry *findEntry(Display *display, const char *name);
-    static PixmapEntry *loadEntry(Widget widget, const char *name);
-    static int getNamedPixmap(Widget widget, const char *name, XpmAttributes &attributes,
-                              Pixmap &pixmap, Pixmap &mask);
-    static int getNamedBitmap(Widget widget, const char *name, XpmAttributes &attributes,
-                              Pixmap &bitmap, Pixmap &mask);
-    static void createBitmap(Widget widget, PixmapEntry *entry);
-    static Widget getIconFromPixmapName(Widget widget, const char *name);
-    static Widget getIconFromBits(Widget widget, char *bits, unsigned short width,
-                                  unsigned short height, char *maskBits, unsigned short maskWidth,
-                                  unsigned short maskHeight, short offsetX, short offsetY);
-    static XtArgVal cvtResourceFromString(Widget widget, const char *type, const char *text);
+    // The pixmap cache's services under the names windows know them by.
+    static void addIcon(const char *name, const char *const *data) { PixmapCache::addIcon(name, data); }
+    static const char *const *findIcon(const char *name) { return PixmapCache::findIcon(name); }
+    static PixmapEntry *findEntry(Display *display, const char *name)
+    {
+        return PixmapCache::findEntry(display, name);
+    }
+    static int getNamedPixmap(Widget widget, const char *name, XpmAttributes &attributes, Pixmap &pixmap,
+                              Pixmap &mask)
+    {
+        return PixmapCache::getNamedPixmap(widget, name, attributes, pixmap, mask);
+    }
+    static int getNamedBitmap(Widget widget, const char *name, XpmAttributes &attributes, Pixmap &bitmap,
+                              Pixmap &mask)
+    {
+        return PixmapCache::getNamedBitmap(widget, name, attributes, bitmap, mask);
+    }
+    static Widget getIconFromPixmapName(Widget widget, const char *name)
+    {
+        return PixmapCache::getIconFromPixmapName(widget, name);
+    }
+    static Widget getIconFromBits(Widget widget, const char *bits, unsigned short width, unsigned short height,
+                                  const char *maskBits, unsigned short maskWidth, unsigned short maskHeight,
+                                  short offsetX, short offsetY)
+    {
+        return PixmapCache::getIconFromBits(widget, bits, width, height, maskBits, maskWidth, maskHeight, offsetX,
+                                            offsetY);
+    }
 
-    static PixmapEntry *first;
-    static TArray<IconData> buildInIcons;
+    // text converted from "String" to the representation type for widget;
+    // 0, with a line on standard output, when the conversion fails.
+    static XtArgVal cvtResourceFromString(Widget widget, const char *type, const char *text);
 
 protected:
     RefArray<CBInfo> actions;
-
-private:
-    static PixmapEntry *namedEntry(Widget widget, const char *name);
 };
 
 #endif

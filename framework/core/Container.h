@@ -17,6 +17,26 @@ public:
     // that covers the whole subtree.
     char getChangedFlag() override;
     void resetChangedFlag() override;
+
+    // Told by the holder's element array when an element has died and left
+    // it; announces CHANGE_CHILDREN.
+    virtual void elementDied() { changed(CHANGE_CHILDREN); }
+};
+
+// The elements of a container or the children of a tree node: references
+// that drop an element when it dies, and then tell the holder.
+template <class T>
+class ElementArray : public RefArray<T> {
+public:
+    explicit ElementArray(ContainerBase *holder) : holder(holder) {}
+    void delNotify(BaseRef *ref) override
+    {
+        RefArray<T>::delNotify(ref);
+        holder->elementDied();
+    }
+
+private:
+    ContainerBase *holder;
 };
 
 // An ordered list of elements that the container does not own. An element
@@ -40,20 +60,7 @@ public:
     void cb_add(Iconable *e) override { add(dynamic_cast<T *>(e)); }
 
 private:
-    class MyArray : public RefArray<T> {
-    public:
-        explicit MyArray(Container<T> *container) : container(container) {}
-        void delNotify(BaseRef *ref) override
-        {
-            RefArray<T>::delNotify(ref);
-            container->changed(CHANGE_CHILDREN);
-        }
-
-    private:
-        Container<T> *container;
-    };
-
-    MyArray elements{this};
+    ElementArray<T> elements{this};
 };
 
 #endif

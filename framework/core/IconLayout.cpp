@@ -4,7 +4,7 @@
 
 #include "framework/core/CanvasGeometry.h"
 
-void IconLayout::place(Icon &icon, short x, short y, unsigned short gap, bool oneRow)
+void IconLayout::place(IconParts &icon, short x, short y, unsigned short gap, bool oneRow)
 {
     unsigned short pw = icon.pictureWidth, ph = icon.pictureHeight;
     unsigned short tw = icon.named ? icon.nameWidth : 0, th = icon.named ? icon.nameHeight : 0;

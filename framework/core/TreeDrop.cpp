@@ -39,7 +39,7 @@ bool TreeDrop::drop(TreeNodeBase *dragged, TreeNodeBase *target, bool before, bo
     return true;
 }
 
-TreeDrop::Icon TreeDrop::feedback(bool hadTarget, bool wasBefore, bool hasTarget, bool before)
+TreeDrop::Feedback TreeDrop::feedback(bool hadTarget, bool wasBefore, bool hasTarget, bool before)
 {
     if (hasTarget && before)
         return hadTarget && wasBefore ? KEEP : INSERT_BEFORE;

@@ -5,22 +5,23 @@ class TreeNodeBase;
 
 // The rules of a drop on a tree, apart from X so that they can be checked
 // without a display.
-class TreeDrop {
-public:
-    // Drops dragged on target: as target's last child, or, with before, in
-    // front of target under target's parent; move takes dragged from its
-    // parent, otherwise a copy is dropped. Answers whether the drop took
-    // place; a refused drop changes nothing. Refused: no node, before the
-    // root, a move onto or into the dragged node's own subtree or before
-    // itself, a node the new parent does not accept, and a copy of a node
-    // that cannot be copied. The parents that changed announce
-    // CHANGE_CHILDREN, each once.
-    static bool drop(TreeNodeBase *dragged, TreeNodeBase *target, bool before, bool move);
+namespace TreeDrop {
 
-    // The drag-over icon to show as the pointer moves onto a target (or
-    // none): it changes only when the kind of target does.
-    enum Icon { KEEP, INSERT_BEFORE, AS_CHILD, FORBIDDEN };
-    static Icon feedback(bool hadTarget, bool wasBefore, bool hasTarget, bool before);
-};
+// Drops dragged on target: as target's last child, or, with before, in
+// front of target under target's parent; move takes dragged from its
+// parent, otherwise a copy is dropped. Answers whether the drop took
+// place; a refused drop changes nothing. Refused: no node, before the
+// root, a move onto or into the dragged node's own subtree or before
+// itself, a node the new parent does not accept, and a copy of a node
+// that cannot be copied. The parents that changed announce
+// CHANGE_CHILDREN, each once.
+bool drop(TreeNodeBase *dragged, TreeNodeBase *target, bool before, bool move);
+
+// The drag-over icon to show as the pointer moves onto a target (or
+// none): it changes only when the kind of target does.
+enum Feedback { KEEP, INSERT_BEFORE, AS_CHILD, FORBIDDEN };
+Feedback feedback(bool hadTarget, bool wasBefore, bool hasTarget, bool before);
+
+}  // namespace TreeDrop
 
 #endif

@@ -115,6 +115,13 @@ public:
     }
     TreeNodeBase *tnb_copy() override { return copy(); }
 
+    // A node deleting its own children does not announce each loss.
+    void elementDied() override
+    {
+        if (!deleting)
+            TreeNodeBase::elementDied();
+    }
+
 private:
     static T *asT(TreeNodeBase *n) { return dynamic_cast<T *>(n); }
 
@@ -140,22 +147,7 @@ private:
         return true;
     }
 
-    class MyArray : public RefArray<T> {
-    public:
-        explicit MyArray(TreeNode<T> *node) : node(node) {}
-        // A node deleting its own children does not announce each loss.
-        void delNotify(BaseRef *ref) override
-        {
-            RefArray<T>::delNotify(ref);
-            if (!node->deleting)
-                node->changed(CHANGE_CHILDREN);
-        }
-
-    private:
-        TreeNode<T> *node;
-    };
-
-    MyArray children{this};
+    ElementArray<T> children{this};
     TreeNode<T> *parentNode = nullptr;
     char deleting = 0;
 };

@@ -165,16 +165,6 @@ protected:
         XtDestroyWidget(shell);
         processPending();
     }
-    // A synthetic press at (x, y) of the drawing area, at server time t.
-    void press(short x, short y, Time t, unsigned int state)
-    {
-        XEvent e = {};
-        e.xbutton.type = ButtonPress;
-        e.xbutton.time = t;
-        e.xbutton.x = x;
-        e.xbutton.y = y;
-        canvas->button(&e, x, y, state);
-    }
     short midX(unsigned i) { return canvas->item(i)->getX() + 2; }
     short midY(unsigned i) { return canvas->item(i)->getY() + 2; }
 

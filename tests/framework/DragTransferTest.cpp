@@ -123,10 +123,7 @@ protected:
     void SetUp() override
     {
         XFixture::SetUp();
-        ASSERT_NE(secondDisplay(), nullptr);
-        for (Display *d : {display, secondDisplay()})
-            XtVaSetValues(XmGetXmDisplay(d), XmNdragInitiatorProtocolStyle, XmDRAG_DYNAMIC,
-                          XmNdragReceiverProtocolStyle, XmDRAG_DYNAMIC, nullptr);
+        ASSERT_NE(dragAcrossConnections(), nullptr);
         current = this;
 
         sourceShell = XtVaAppCreateShell("source", "QuorvelTest", applicationShellWidgetClass, display, XmNx, 10,
@@ -134,30 +131,16 @@ protected:
         source = XtVaCreateManagedWidget("src", xmDrawingAreaWidgetClass, sourceShell, XmNwidth, 100, XmNheight,
                                          100, nullptr);
         XtAddEventHandler(source, ButtonPressMask, False, press, this);
-
-        sinkShell = XtVaAppCreateShell("sink", "QuorvelTest", applicationShellWidgetClass, secondDisplay(), XmNx,
-                                       400, XmNy, 10, nullptr);
-        sink = XtVaCreateManagedWidget("dst", xmDrawingAreaWidgetClass, sinkShell, XmNwidth, 100, XmNheight, 100,
-                                       nullptr);
-        Atom import = XInternAtom(secondDisplay(), "Lwidget", False);
-        Arg args[5];
-        Cardinal n = 0;
-        XtSetArg(args[n], XmNimportTargets, &import); n++;
-        XtSetArg(args[n], XmNnumImportTargets, 1); n++;
-        XtSetArg(args[n], XmNdragProc, siteMessage); n++;
-        XtSetArg(args[n], XmNdropProc, drop); n++;
-        XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
-        XmDropSiteRegister(sink, args, n);
         XtRealizeWidget(sourceShell);
-        XtRealizeWidget(sinkShell);
-        XSync(secondDisplay(), False);
-        processPending();
+        sink = createDropSite(secondDisplay(), "Lwidget", 400, [this](XmDropProcCallbackStruct *cb) {
+            DragTransfer::transfer(cb, "Lwidget", receive, this);
+        });
     }
 
     void TearDown() override
     {
         XtDestroyWidget(sourceShell);
-        XtDestroyWidget(sinkShell);
+        XtDestroyWidget(XtParent(sink));
         processPending();
         current = nullptr;
     }
@@ -167,27 +150,13 @@ protected:
     bool dragOnce()
     {
         Display *d = display;
-        auto at = [=](Widget w, int x, int y, unsigned int state) -> Step {
-            return {[=] { pointerTo(d, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
-        };
-        // Into the sink, until the site has had a drag message since.
-        auto inSink = [=](int x, int y) -> Step {
-            auto before = std::make_shared<int>(0);
-            return {[=] {
-                        *before = siteMessages;
-                        pointerTo(d, sink, x, y);
-                    },
-                    [=] { return siteMessages > *before; }};
-        };
-        // The receiver is through once its drag context goes: it has had
-        // the source's answer to the end of the transfer.
         return playGesture({
-            at(source, 20, 20, 0),
+            pointerStep(source, 20, 20, 0),
             {[=] { pointerButton(d, 2, true); }, [=] { return dragging; }},
-            at(source, 30, 30, Button2Mask),
-            at(source, 40, 40, Button2Mask),
-            inSink(20, 20),
-            inSink(25, 25),
+            pointerStep(source, 30, 30, Button2Mask),
+            pointerStep(source, 40, 40, Button2Mask),
+            intoDropSite(sink, 20, 20),
+            intoDropSite(sink, 25, 25),
             {[=] { pointerButton(d, 2, false); }, [=] { return finished && receiverDone; }},
         });
     }
@@ -225,16 +194,6 @@ protected:
                                      format);
     }
 
-    static void drop(Widget, XtPointer, XtPointer call)
-    {
-        XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
-        XtAddCallback(cb->dragContext, XmNdestroyCallback, receiverEnded, current);
-        DragTransfer::transfer(cb, "Lwidget", receive, current);
-    }
-
-    static void siteMessage(Widget, XtPointer, XtPointer) { current->siteMessages++; }
-    static void receiverEnded(Widget, XtPointer self, XtPointer) { ((DragAcrossDisplays *)self)->receiverDone = true; }
-
     static char receive(Lobject *object, XtPointer self)
     {
         DragAcrossDisplays *t = (DragAcrossDisplays *)self;
@@ -252,11 +211,10 @@ protected:
     }
 
     static DragAcrossDisplays *current;
-    Widget sourceShell = nullptr, source = nullptr, sinkShell = nullptr, sink = nullptr;
+    Widget sourceShell = nullptr, source = nullptr, sink = nullptr;
     Ref<Lobject> dragged;
     unsigned char operations = XmDROP_COPY;
-    bool forge = false, deleteOnReceive = false, finished = false, dragging = false, receiverDone = false;
-    int siteMessages = 0;
+    bool forge = false, deleteOnReceive = false, finished = false, dragging = false;
     int completion = -1;
     Lobject *receivedObject = nullptr;
     std::vector<std::string> requests;

@@ -76,7 +76,7 @@ TEST(IconLayout, PictureAndNameOfOneIcon)
         {"one row: no name", true, false, 34, 34, 50, 19, 34, 34, 10, 10, 0, 0},
     };
     for (const Case &c : cases) {
-        IconLayout::Icon icon;
+        IconLayout::IconParts icon;
         icon.pictureWidth = c.pw;
         icon.pictureHeight = c.ph;
         icon.named = c.named;

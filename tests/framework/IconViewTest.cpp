@@ -22,33 +22,14 @@ public:
     const char *pixmap;
 };
 
-// A solid picture of width x 20 registered as name.
-void registerPicture(const char *name, int width)
-{
-    std::string *rows = new std::string[23];
-    rows[0] = std::to_string(width) + " 20 2 1";
-    rows[1] = "  c None";
-    rows[2] = "# c black";
-    for (int i = 3; i < 23; i++)
-        rows[i] = std::string(width, '#');
-    char **xpm = new char *[23];
-    for (int i = 0; i < 23; i++)
-        xpm[i] = (char *)rows[i].c_str();
-    WinView::addIcon(name, xpm);  // kept for the process's life
-}
-
 class IconViewTest : public XFixture {
 protected:
     void SetUp() override
     {
         XFixture::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            registerPicture("@Wide38", 38);
-            registerPicture("@Wide58", 58);
-            registerPicture("@Wide48", 48);
-            registered = true;
-        }
+        addSolidPicture("@Wide38", 38, 20);
+        addSolidPicture("@Wide58", 58, 20);
+        addSolidPicture("@Wide48", 48, 20);
         XrmDatabase db = XtDatabase(display);
         XrmPutLineResource(&db, "*SensitiveContainer.labelFontList: fixed");
     }

@@ -2,7 +2,6 @@
 
 #include <X11/Xutil.h>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "tests/support/Capture.h"
@@ -22,14 +21,6 @@ unsigned long pixelAt(Display *d, Drawable drawable, int x, int y)
 
 class ItemPartsTest : public CanvasFixture {
 protected:
-    // Registers a compiled-in picture with the cache, once per process.
-    static void addIcon(const char *name, const char *const *xpm)
-    {
-        static std::set<std::string> added;
-        if (added.insert(name).second)
-            WinView::addIcon(name, const_cast<char **>(xpm));
-    }
-
     // Where the two images of an icon part show the picture, the shadow or
     // the background.
     enum Colour { Picture, Shadow, Background };
@@ -143,7 +134,7 @@ const char *const squareXpm[] = {
 
 TEST_F(ItemPartsTest, IconPartAddsAShadowThatFollowsTheMaskAndAPressedImage)
 {
-    addIcon("@TestSquare", squareXpm);
+    WinView::addIcon("@TestSquare", squareXpm);
     beta.pixmap = "@TestSquare";
     build();
     PixmapRecView *icon = canvas->item(1)->icon;
@@ -183,7 +174,7 @@ const char *const solidXpm[] = {"4 4 1 1", "r c red", "rrrr", "rrrr", "rrrr", "r
 
 TEST_F(ItemPartsTest, IconWithoutMaskCastsARectangularShadow)
 {
-    addIcon("@TestSolid", solidXpm);
+    WinView::addIcon("@TestSolid", solidXpm);
     alpha.pixmap = "@TestSolid";
     build();
     PixmapRecView *icon = canvas->item(0)->icon;
@@ -208,9 +199,9 @@ public:
 
 TEST_F(ItemPartsTest, StatePartShowsTheChosenPictureCentred)
 {
-    ExpandBoxPixmaps::registerOnce();
-    ExpandBoxPixmaps::registerOnce();  // once only
-    addIcon("@TestSquare", squareXpm);
+    ExpandBoxPixmaps::add();
+    ExpandBoxPixmaps::add();  // a second registration changes nothing
+    WinView::addIcon("@TestSquare", squareXpm);
     build();
     StatePart box(&alpha, canvas->item(0));
     EXPECT_EQ(box.getWidth(), 0);

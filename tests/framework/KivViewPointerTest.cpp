@@ -101,7 +101,7 @@ TEST_F(KivViewPointerTest, TheWaitCursorShowsOverOpenWindowsAndThoseOpenedDuring
     pointerTo(display, button, 3, 3);
     ASSERT_TRUE(runUntil([&] { return inputIs(button, 3, 3, 0); }));
     auto normal = shownCursor(display);
-    XDefineCursor(display, XtWindow(button), KivView::waitCursor);
+    XDefineCursor(display, XtWindow(button), KivView::getWaitCursor());
     auto watch = shownCursor(display);
     XUndefineCursor(display, XtWindow(button));
     ASSERT_NE(watch, normal);

@@ -67,7 +67,7 @@ void answerBox(Answer answer, Widget shell, Widget ok, Widget cancel)
 void later(std::function<void()> fn)
 {
     auto *held = new std::function<void()>(std::move(fn));
-    XtAppAddTimeOut(KivView::context, 50,
+    XtAppAddTimeOut(KivView::getContext(), 50,
                     [](XtPointer p, XtIntervalId *) {
                         auto *f = static_cast<std::function<void()> *>(p);
                         (*f)();
@@ -80,17 +80,17 @@ class KivViewTest : public WinBaseFixture {};
 
 TEST_F(KivViewTest, ASecondInitSharesTheContextAndKeepsTheUsersResources)
 {
-    XtAppContext context = KivView::context;
-    Widget first = KivView::firstTopLevel;
-    Cursor cursor = KivView::waitCursor;
+    XtAppContext context = KivView::getContext();
+    Widget first = KivView::getTopLevel();
+    Cursor cursor = KivView::getWaitCursor();
     char a0[] = "test", a1[] = "-xrm", a2[] = "*Probe.value: user";
     char *argv[] = {a0, a1, a2, nullptr};
     int argc = 3;
     Widget top = KivView::init("TarnuTest", argc, argv,
                                "*Probe.value: builtin\n*Probe.other:\tbuiltin\n");
-    EXPECT_EQ(KivView::context, context);
-    EXPECT_EQ(KivView::firstTopLevel, first);
-    EXPECT_EQ(KivView::waitCursor, cursor);
+    EXPECT_EQ(KivView::getContext(), context);
+    EXPECT_EQ(KivView::getTopLevel(), first);
+    EXPECT_EQ(KivView::getWaitCursor(), cursor);
     EXPECT_EQ(argc, 1);  // the toolkit's options are taken out
     ASSERT_NE(top, nullptr);
     Display *test = XtDisplay(top);
@@ -350,17 +350,17 @@ TEST_F(KivViewTest, ClosingPutsDialogsAwayAndReopeningShowsAnIconifiedWindow)
     w->open();
     XtManageChild(dialog);
     processPending();
-    EXPECT_EQ(KivView::allOpenViews.getSize(), 1u);
+    EXPECT_EQ(KivView::getOpenViews().getSize(), 1u);
     w->close();
     processPending();
     EXPECT_FALSE(XtIsManaged(dialog));
-    EXPECT_EQ(KivView::allOpenViews.getSize(), 0u);
+    EXPECT_EQ(KivView::getOpenViews().getSize(), 0u);
 
     w->open();
     w->open();  // opening an open window keeps one entry
     processPending();
     EXPECT_FALSE(XtIsManaged(dialog));
-    EXPECT_EQ(KivView::allOpenViews.getSize(), 1u);
+    EXPECT_EQ(KivView::getOpenViews().getSize(), 1u);
 
     Widget shell = w->getPopupShell();
     XUnmapWindow(display, XtWindow(shell));  // as the window manager iconifies
@@ -371,7 +371,7 @@ TEST_F(KivViewTest, ClosingPutsDialogsAwayAndReopeningShowsAnIconifiedWindow)
     XGetWindowAttributes(display, XtWindow(shell), &wa);
     EXPECT_EQ(wa.map_state, IsViewable);
     delete w;
-    EXPECT_EQ(KivView::allOpenViews.getSize(), 0u);
+    EXPECT_EQ(KivView::getOpenViews().getSize(), 0u);
 }
 
 TEST_F(KivViewTest, TheWindowManagersCloseReachesTheWindow)
@@ -379,11 +379,11 @@ TEST_F(KivViewTest, TheWindowManagersCloseReachesTheWindow)
     TestWindow::wmDeletes = 0;
     TestWindow *w = new TestWindow(nullptr, "Closable");
     Ref<KivView> ref(w);
-    unsigned before = KivView::allViews.getSize();
+    unsigned before = KivView::getViews().getSize();
     // A shell the window gave up no longer closes it.
     Widget old = w->getPopupShell();
     XtRealizeWidget(old);
-    w->setShell(XtVaCreatePopupShell("Closable", topLevelShellWidgetClass, KivView::firstTopLevel, nullptr));
+    w->setShell(XtVaCreatePopupShell("Closable", topLevelShellWidgetClass, KivView::getTopLevel(), nullptr));
     sendDelete(old);
     processPending();
     EXPECT_EQ(TestWindow::wmDeletes, 0);
@@ -394,7 +394,7 @@ TEST_F(KivViewTest, TheWindowManagersCloseReachesTheWindow)
     processPending();
     EXPECT_EQ(TestWindow::wmDeletes, 1);
     EXPECT_TRUE(ref.isNil());  // the default closes and deletes it
-    EXPECT_EQ(KivView::allViews.getSize(), before - 1);
+    EXPECT_EQ(KivView::getViews().getSize(), before - 1);
 }
 
 class QuickHelpTest : public KivViewTest {
@@ -514,7 +514,7 @@ std::vector<std::string> helpCalls;
 
 void recordHelp(unsigned int id)
 {
-    helpCalls.push_back(std::to_string(id) + (KivView::waitState ? " waiting" : " not waiting"));
+    helpCalls.push_back(std::to_string(id) + (KivView::getWaitState() ? " waiting" : " not waiting"));
 }
 
 TEST_F(KivViewTest, HelpIdentifiersOpenTheHelpUnderTheWaitCursor)
@@ -531,7 +531,7 @@ TEST_F(KivViewTest, HelpIdentifiersOpenTheHelpUnderTheWaitCursor)
     XtCallCallbacks(withHelp, XmNhelpCallback, nullptr);
     KivView::getHelp(0);
     EXPECT_EQ(helpCalls, (std::vector<std::string>{"5 waiting", "0 waiting"}));
-    EXPECT_EQ(KivView::waitState, 0);
+    EXPECT_EQ(KivView::getWaitState(), 0);
     delete w;
     XtDestroyWidget(shell);
     KivView::setHelpHook(nullptr);

@@ -30,14 +30,14 @@ TEST_F(SensitiveContainerTest, SecondPressWithin299MillisecondsRunsTheDefaultAct
 {
     build();
     Time t = SensitiveContainer::lastTime + 100000;
-    press(midX(0), midY(0), t, Button1Mask);
+    press(canvas, midX(0), midY(0), Button1Mask, t);
     EXPECT_EQ(selection(), "alpha");
     // Another item, 299 ms later: its controller alone (it is not selected).
-    press(midX(1), midY(1), t + 299, Button1Mask);
+    press(canvas, midX(1), midY(1), Button1Mask, t + 299);
     EXPECT_EQ(canvas->log, (std::vector<std::string>{"beta"}));
     EXPECT_EQ(selection(), "alpha") << "a double click selects nothing";
     // 300 ms after that: an ordinary press.
-    press(midX(1), midY(1), t + 599, Button1Mask);
+    press(canvas, midX(1), midY(1), Button1Mask, t + 599);
     EXPECT_EQ(canvas->log.size(), 1u);
     EXPECT_EQ(selection(), "beta");
 
@@ -45,8 +45,8 @@ TEST_F(SensitiveContainerTest, SecondPressWithin299MillisecondsRunsTheDefaultAct
     gamma.select(1);
     alpha.select(1);
     canvas->log.clear();
-    press(midX(2), midY(2), t + 5000, Button1Mask | ControlMask);  // gamma leaves the selection
-    press(midX(0), midY(0), t + 5100, Button1Mask);
+    press(canvas, midX(2), midY(2), Button1Mask | ControlMask, t + 5000);  // gamma leaves the selection
+    press(canvas, midX(0), midY(0), Button1Mask, t + 5100);
     EXPECT_EQ(canvas->log, (std::vector<std::string>{"alpha", "beta"}));
 }
 
@@ -58,11 +58,11 @@ TEST_F(SensitiveContainerTest, PressOnEmptySpaceKeepsSelectionAndButtons2And3DoN
     while (all.getSize())  // an earlier popup's
         delete (Controller *)all[0];
     Time t = SensitiveContainer::lastTime + 100000;
-    press(400, 150, t, Button2Mask);
-    press(400, 150, t + 1000, Button3Mask);
+    press(canvas, 400, 150, Button2Mask, t);
+    press(canvas, 400, 150, Button3Mask, t + 1000);
     EXPECT_EQ(all.getSize(), 0u);
     EXPECT_EQ(SensitiveRec::draggedObject, nullptr);
-    press(400, 150, t + 2000, Button1Mask);
+    press(canvas, 400, 150, Button1Mask, t + 2000);
     EXPECT_TRUE(canvas->isBandActive());
     // The release without motion: the band caught nothing.
     SensitiveContainer::button_release(canvas->getWidget(), canvas, nullptr, nullptr);
@@ -76,7 +76,7 @@ TEST_F(SensitiveContainerTest, PopupServesTheSelectionOrTheClickedItem)
     alpha.select(0);
     gamma.select(1);
     Time t = SensitiveContainer::lastTime + 100000;
-    press(midX(2), midY(2), t, Button3Mask);
+    press(canvas, midX(2), midY(2), Button3Mask, t);
     RefArray<Controller> &all = SensitiveContainer::all();
     ASSERT_EQ(all.getSize(), 2u);
     EXPECT_EQ(all[0]->getModel(), &alpha) << "canvas order";
@@ -86,7 +86,7 @@ TEST_F(SensitiveContainerTest, PopupServesTheSelectionOrTheClickedItem)
     XtUnmanageChild(all[0]->getMenuWidget());
 
     Ref<Controller> previous((Controller *)all[0]);
-    press(midX(1), midY(1), t + 1000, Button3Mask);
+    press(canvas, midX(1), midY(1), Button3Mask, t + 1000);
     EXPECT_TRUE(previous.isNil()) << "the controllers of the last popup die";
     ASSERT_EQ(all.getSize(), 1u);
     EXPECT_EQ(all[0]->getModel(), &beta);
@@ -130,7 +130,7 @@ TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
 
     Time t = SensitiveContainer::lastTime + 100000;
     unsigned short oldWidth = canvas->item(0)->text->getWidth();
-    press(midX(0), midY(0), t, Button1Mask | Mod1Mask);
+    press(canvas, midX(0), midY(0), Button1Mask | Mod1Mask, t);
     TextRecView *part = canvas->item(0)->text;
     Widget field = part->getTextWidget();
     ASSERT_NE(field, nullptr);
@@ -145,7 +145,7 @@ TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
 
     // A press on another item ends the renaming; the model takes the text.
     XmTextSetString(field, (char *)"alphabetical");
-    press(midX(1), midY(1), t + 1000, Button1Mask);
+    press(canvas, midX(1), midY(1), Button1Mask, t + 1000);
     EXPECT_EQ(alpha.name, "alphabetical");
     EXPECT_EQ(part->getTextWidget(), nullptr);
     EXPECT_EQ(canvas->getEditedItem(), nullptr);
@@ -169,7 +169,7 @@ TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
     // renaming in progress.
     XmTextSetString(canvas->item(2)->text->getTextWidget(), (char *)"gamma ray");
     beta.renamable = false;
-    press(midX(1), midY(1), t + 2000, Button1Mask | Mod1Mask);
+    press(canvas, midX(1), midY(1), Button1Mask | Mod1Mask, t + 2000);
     EXPECT_EQ(gamma.name, "gamma ray");
     EXPECT_EQ(canvas->item(1)->text->getTextWidget(), nullptr);
 }
@@ -187,7 +187,7 @@ TEST_F(SensitiveContainerTest, RenamingThatRebuildsTheItemsLeavesNoneBehind)
     XmTextSetString(canvas->item(0)->text->getTextWidget(), (char *)"alpine");
     beta.select(0);
     alpha.select(0);  // beta's new item must not be pressed because the old one was
-    press(midX(1), midY(1), t, Button1Mask);
+    press(canvas, midX(1), midY(1), Button1Mask, t);
     EXPECT_EQ(alpha.name, "alpine");
     EXPECT_EQ(selection(), "beta");
     EXPECT_TRUE(canvas->item(1)->getPressed());
@@ -371,11 +371,7 @@ class CanvasPointerTest : public CanvasFixture {
 protected:
     Widget area() { return canvas->getWidget(); }
     // The pointer to (x, y) of the drawing area, with state held.
-    Step to(short x, short y, unsigned int state = 0)
-    {
-        Widget w = area();
-        return {[=] { pointerTo(display, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
-    }
+    Step to(short x, short y, unsigned int state = 0) { return pointerStep(area(), x, y, state); }
     // A button or Control goes down or up at (x, y); state is what is held after.
     Step button(unsigned b, bool down, short x, short y, unsigned int state)
     {
@@ -455,62 +451,26 @@ TEST_F(CanvasPointerTest, DraggingWithButton1OverItemsSelectsEachAndReleaseUnpre
 TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
 {
     build();
-    Display *second = secondDisplay();
+    Display *second = dragAcrossConnections();
     ASSERT_NE(second, nullptr);
-    for (Display *d : {display, second})
-        XtVaSetValues(XmGetXmDisplay(d), XmNdragInitiatorProtocolStyle, XmDRAG_PREFER_DYNAMIC,
-                      XmNdragReceiverProtocolStyle, XmDRAG_PREFER_DYNAMIC, nullptr);
-    Widget sinkShell = XtVaAppCreateShell("sink", "QuorvelTest", applicationShellWidgetClass, second, XmNx, 700,
-                                          XmNy, 10, nullptr);
-    Widget sink = XtVaCreateManagedWidget("dst", xmDrawingAreaWidgetClass, sinkShell, XmNwidth, 100, XmNheight,
-                                          100, nullptr);
     static Lobject *received = nullptr;
-    static int siteMessages = 0;  // drag messages the drop site has had
-    static bool finished = false, receiverDone = false;
+    static bool finished = false;
     received = nullptr;
-    siteMessages = 0;
-    finished = receiverDone = false;
+    finished = false;
     struct Site {
         static char take(Lobject *object, XtPointer)
         {
             received = object;
             return 1;
         }
-        static void drag(Widget, XtPointer, XtPointer) { siteMessages++; }
-        static void drop(Widget, XtPointer, XtPointer call)
-        {
-            XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
-            // The receiver is through once its drag context goes.
-            XtAddCallback(cb->dragContext, XmNdestroyCallback, receiverEnded, nullptr);
-            DragTransfer::transfer(cb, "CanvasNode", take, nullptr);
-        }
         static void ended(Widget, XtPointer, XtPointer) { finished = true; }
-        static void receiverEnded(Widget, XtPointer, XtPointer) { receiverDone = true; }
     };
-    Atom import = XInternAtom(second, "CanvasNode", False);
-    Arg args[5];
-    Cardinal n = 0;
-    XtSetArg(args[n], XmNimportTargets, &import); n++;
-    XtSetArg(args[n], XmNnumImportTargets, 1); n++;
-    XtSetArg(args[n], XmNdragProc, Site::drag); n++;
-    XtSetArg(args[n], XmNdropProc, Site::drop); n++;
-    XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
-    XmDropSiteRegister(sink, args, n);
-    XtRealizeWidget(sinkShell);
-    XSync(second, False);
-    processPending();
+    Widget sink = createDropSite(second, "CanvasNode", 700, [](XmDropProcCallbackStruct *cb) {
+        DragTransfer::transfer(cb, "CanvasNode", Site::take, nullptr);
+    });
 
     short x = midX(2), y = midY(2);
     NodeItem *item = canvas->item(2);
-    // Into the sink, until the site has had a drag message since.
-    auto inSink = [=](short sx, short sy) -> Step {
-        auto before = std::make_shared<int>(0);
-        return {[=] {
-                    *before = siteMessages;
-                    pointerTo(display, sink, sx, sy);
-                },
-                [=] { return siteMessages > *before; }};
-    };
     ASSERT_TRUE(playGesture({
         to(x, y),
         {[=] { pointerButton(display, 2, true); },
@@ -518,13 +478,13 @@ TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
         check([=] { XtAddCallback(item->getDragContext(), XmNdragDropFinishCallback, Site::ended, nullptr); }),
         to(x + 10, y + 10, Button2Mask),
         to(x + 20, y + 20, Button2Mask),
-        inSink(20, 20),
-        inSink(25, 25),
-        {[=] { pointerButton(display, 2, false); }, [] { return finished && receiverDone; }},
+        intoDropSite(sink, 20, 20),
+        intoDropSite(sink, 25, 25),
+        {[=] { pointerButton(display, 2, false); }, [this] { return finished && receiverDone; }},
     }));
     EXPECT_EQ(received, &gamma);
     EXPECT_EQ(SensitiveRec::draggedObject, item);
-    XtDestroyWidget(sinkShell);
+    XtDestroyWidget(XtParent(sink));
     processPending();
 }
 

@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         TreeFixture::SetUp();
-        ASSERT_NE(secondDisplay(), nullptr);
-        for (Display *d : {display, secondDisplay()})
-            XtVaSetValues(XmGetXmDisplay(d), XmNdragInitiatorProtocolStyle, XmDRAG_DYNAMIC,
-                          XmNdragReceiverProtocolStyle, XmDRAG_DYNAMIC, nullptr);
+        ASSERT_NE(dragAcrossConnections(), nullptr);
         new TNode("x", &rootA);
         new TNode("y", &rootA);
         new TNode("q", new TNode("p", &rootB));
@@ -47,13 +44,6 @@ protected:
         XtDestroyWidget(shellB);
         processPending();
         XSync(secondDisplay(), False);
-    }
-
-    // The pointer to (x, y) of w, with the buttons and keys of state held;
-    // done once the handlers have seen it.
-    static Step moveTo(Widget w, int x, int y, unsigned state)
-    {
-        return {[=] { pointerTo(display, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
     }
 
     // The pointer to (x, y) of w during the drag; done once the drop site
@@ -118,7 +108,7 @@ protected:
         XtSetArg(args[1], XmNdragProc, dragWatched);
         XmDropSiteUpdate(dst, args, 2);
         std::vector<Step> list = {
-            moveTo(src, fx, fy, 0),
+            pointerStep(src, fx, fy, 0),
             {[=] {
                  if (copy)
                      XTestFakeKeyEvent(d, control, True, CurrentTime);
@@ -133,10 +123,10 @@ protected:
                  XtAddCallback(dc, XmNdragDropFinishCallback, dragEnded, this);
                  return true;
              }},
-            moveTo(src, fx + 8, fy + 4, held),
-            moveTo(src, fx + 16, fy + 8, held),
-            moveTo(dst, tx - 4, ty - 1, held),
-            moveTo(dst, tx - 2, ty, held),
+            pointerStep(src, fx + 8, fy + 4, held),
+            pointerStep(src, fx + 16, fy + 8, held),
+            pointerStep(dst, tx - 4, ty - 1, held),
+            pointerStep(dst, tx - 2, ty, held),
             settleAt(dst, tx, ty),
         };
         list.insert(list.end(), between.begin(), between.end());
@@ -188,7 +178,7 @@ protected:
     TNode rootA{"A"}, rootB{"B"};
     Widget shellA = nullptr, shellB = nullptr;
     TreeView *treeA = nullptr, *treeB = nullptr;
-    bool finished = false, receiverDone = false, fedBack = false;
+    bool finished = false, fedBack = false;
     static TreeDragTest *current;
     int answeredX = -1, answeredY = -1;
 };

@@ -69,10 +69,10 @@ TEST(TreeDrop, RulesOfMovesAndCopies)
 
 TEST(TreeDrop, DragOverIconChangesOnlyWithTheKindOfTarget)
 {
-    using T = TreeDrop;
+    namespace T = TreeDrop;
     struct Case {
         bool hadTarget, wasBefore, hasTarget, before;
-        TreeDrop::Icon icon;
+        TreeDrop::Feedback icon;
     } cases[] = {
         {false, false, true, true, T::INSERT_BEFORE},
         {true, false, true, true, T::INSERT_BEFORE},

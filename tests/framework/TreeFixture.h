@@ -17,24 +17,10 @@ protected:
     void SetUp() override
     {
         XFixture::SetUp();
-        registerPicture();
+        addSolidPicture("@TreeTestPicture", 32, 32);
         // A known font for the measured sizes.
         XrmDatabase db = XtDatabase(display);
         XrmPutLineResource(&db, "*SensitiveContainer.labelFontList: fixed");
-    }
-
-    static void registerPicture()
-    {
-        static bool registered = false;
-        if (registered)
-            return;
-        registered = true;
-        static char header[] = "32 32 2 1", none[] = "  c None", black[] = "# c black";
-        static char row[] = "################################";
-        static char *xpm[35] = {header, none, black};
-        for (int i = 3; i < 35; i++)
-            xpm[i] = row;
-        WinView::addIcon("@TreeTestPicture", xpm);
     }
 
     // A shell at (x, y) on d with a tree view of root, realized and laid out.
@@ -62,17 +48,6 @@ protected:
             if (name == items[i]->getModel()->getName())
                 return static_cast<TreeNodeView *>((SensitiveRec *)items[i]);
         return nullptr;
-    }
-
-    // A synthetic press at (x, y) of the drawing area with the given state.
-    static void press(TreeView *tree, short x, short y, unsigned int state, Time t)
-    {
-        XEvent e = {};
-        e.xbutton.type = ButtonPress;
-        e.xbutton.time = t;
-        e.xbutton.x = x;
-        e.xbutton.y = y;
-        tree->button(&e, x, y, state);
     }
 };
 

@@ -21,7 +21,7 @@ public:
     TestWindow(Model *m, const char *windowName, char keepSize = 0)
         : KivView(m), windowName(windowName), keepSize(keepSize)
     {
-        shell = XtVaCreatePopupShell(windowName, topLevelShellWidgetClass, firstTopLevel, nullptr);
+        shell = XtVaCreatePopupShell(windowName, topLevelShellWidgetClass, getTopLevel(), nullptr);
         form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, XmNwidth, 200, XmNheight,
                                        100, nullptr);
     }
@@ -32,7 +32,7 @@ public:
         wmDeletes++;
         KivView::wmDelete();
     }
-    Widget label() { return quickHelpLabel; }
+    Widget label() { return quickHelp.getLabel(); }
     void setShell(Widget s) { shell = s; }
 
     const char *windowName;
@@ -71,7 +71,7 @@ public:
     static std::vector<Widget> boxShells(const char *name)
     {
         std::vector<Widget> found;
-        Widget top = KivView::firstTopLevel;
+        Widget top = KivView::getTopLevel();
         for (Cardinal i = 0; i < top->core.num_popups; i++)
             if (strcmp(XtName(top->core.popup_list[i]), name) == 0 &&
                 !top->core.popup_list[i]->core.being_destroyed)

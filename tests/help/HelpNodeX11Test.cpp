@@ -60,10 +60,7 @@ TEST_F(HelpNodeX11, IconIsTheBuiltInHelpNodePixmap)
     HelpNode node(nothing);
     EXPECT_STREQ(node.getPixmapFile(), "@HelpNode");
     EXPECT_STREQ(node.getPixmapFile(), "@HelpNode");
-    unsigned registered = 0;
-    for (unsigned i = 0; i < WinView::buildInIcons.getSize(); i++)
-        registered += strcmp(WinView::buildInIcons[i]->name, "@HelpNode") == 0;
-    EXPECT_EQ(registered, 1u);
+    EXPECT_NE(WinView::findIcon("@HelpNode"), nullptr);
 
     Widget shell = createShell("iconshell");
     XpmAttributes attributes;

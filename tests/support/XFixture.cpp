@@ -4,9 +4,14 @@
 
 #include <X11/Shell.h>
 #include <X11/extensions/XTest.h>
+#include <Xm/DrawingA.h>
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "framework/KivView.h"
+#include "framework/SensitiveContainer.h"
+#include "framework/WinView.h"
 
 XtAppContext XFixture::app = nullptr;
 Display *XFixture::display = nullptr;
@@ -17,14 +22,14 @@ void XFixture::SetUp()
     if (!display) {
         // The one application context is KivView's, as in the program, so
         // that windows and boxes share the tests' event loop.
-        if (!KivView::context) {
+        if (!KivView::getContext()) {
             int argc = 1;
             static char name[] = "quorveltest";
             static char *argv[] = {name, nullptr};
             KivView::init("QuorvelTest", argc, argv, KivView::builtInResources);
         }
-        app = KivView::context;
-        display = XtDisplay(KivView::firstTopLevel);
+        app = KivView::getContext();
+        display = XtDisplay(KivView::getTopLevel());
     }
 }
 
@@ -77,6 +82,16 @@ Display *XFixture::secondDisplay()
         char *argv[] = {name, nullptr};
         second = XtOpenDisplay(app, nullptr, name, "QuorvelTest", nullptr, 0, &argc, argv);
     }
+    return second;
+}
+
+Display *XFixture::dragAcrossConnections()
+{
+    Display *second = secondDisplay();
+    if (second)
+        for (Display *d : {display, second})
+            XtVaSetValues(XmGetXmDisplay(d), XmNdragInitiatorProtocolStyle, XmDRAG_DYNAMIC,
+                          XmNdragReceiverProtocolStyle, XmDRAG_DYNAMIC, nullptr);
     return second;
 }
 
@@ -172,6 +187,90 @@ void XFixture::gestureTimer(XtPointer self, XtIntervalId *)
     f->gestureWaitStart = nowMs();
     f->gesture[f->gestureIndex++].act();
     f->gestureTimerId = XtAppAddTimeOut(app, f->gestureLateStep < 0 ? 0 : 20, gestureTimer, self);
+}
+
+XFixture::Step XFixture::pointerStep(Widget w, int x, int y, unsigned int state)
+{
+    return {[=] { pointerTo(display, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
+}
+
+Widget XFixture::createDropSite(Display *d, const char *target, Position x,
+                                std::function<void(XmDropProcCallbackStruct *)> drop)
+{
+    onDrop = std::move(drop);
+    siteMessages = 0;
+    receiverDone = false;
+    Widget shell = XtVaAppCreateShell("sink", "QuorvelTest", applicationShellWidgetClass, d, XmNx, x, XmNy, 10,
+                                      nullptr);
+    Widget site = XtVaCreateManagedWidget("dst", xmDrawingAreaWidgetClass, shell, XmNwidth, 100, XmNheight, 100,
+                                          XmNuserData, (XtPointer)this, nullptr);
+    Atom import = XInternAtom(d, target, False);
+    Arg args[5];
+    Cardinal n = 0;
+    XtSetArg(args[n], XmNimportTargets, &import); n++;
+    XtSetArg(args[n], XmNnumImportTargets, 1); n++;
+    XtSetArg(args[n], XmNdragProc, dropSiteDrag); n++;
+    XtSetArg(args[n], XmNdropProc, dropSiteDrop); n++;
+    XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
+    XmDropSiteRegister(site, args, n);
+    XtRealizeWidget(shell);
+    XSync(d, False);
+    processPending();
+    return site;
+}
+
+XFixture::Step XFixture::intoDropSite(Widget site, int x, int y)
+{
+    auto before = std::make_shared<int>(0);
+    return {[=] {
+                *before = siteMessages;
+                pointerTo(display, site, x, y);
+            },
+            [=] { return siteMessages > *before; }};
+}
+
+void XFixture::dropSiteDrag(Widget w, XtPointer, XtPointer)
+{
+    XFixture *f = nullptr;
+    XtVaGetValues(w, XmNuserData, &f, nullptr);
+    f->siteMessages++;
+}
+
+void XFixture::dropSiteDrop(Widget w, XtPointer, XtPointer call)
+{
+    XFixture *f = nullptr;
+    XtVaGetValues(w, XmNuserData, &f, nullptr);
+    XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
+    XtAddCallback(cb->dragContext, XmNdestroyCallback, dropSiteEnded, f);
+    f->onDrop(cb);
+}
+
+void XFixture::dropSiteEnded(Widget, XtPointer self, XtPointer)
+{
+    ((XFixture *)self)->receiverDone = true;
+}
+
+void XFixture::addSolidPicture(const char *name, int width, int height)
+{
+    if (WinView::findIcon(name))
+        return;
+    std::vector<std::string> *rows = new std::vector<std::string>{
+        std::to_string(width) + " " + std::to_string(height) + " 2 1", "  c None", "# c black"};
+    rows->resize(3 + height, std::string(width, '#'));
+    const char **data = new const char *[rows->size()];
+    for (size_t i = 0; i < rows->size(); i++)
+        data[i] = (*rows)[i].c_str();
+    WinView::addIcon(name, data);
+}
+
+void XFixture::press(SensitiveContainer *canvas, short x, short y, unsigned int state, Time t)
+{
+    XEvent e = {};
+    e.xbutton.type = ButtonPress;
+    e.xbutton.time = t;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    canvas->button(&e, x, y, state);
 }
 
 bool XFixture::inputIs(Widget w, int x, int y, unsigned int state)

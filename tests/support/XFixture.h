@@ -8,6 +8,9 @@
 #include <vector>
 
 #include <X11/Intrinsic.h>
+#include <Xm/DragDrop.h>
+
+class SensitiveContainer;
 
 // An application context with one connection to the test command's display
 // ($DISPLAY), opened once per process and shared by the tests in it.
@@ -29,6 +32,11 @@ protected:
     // context (drops between the editor and the test display cross the
     // server this way); opened at the first call.
     static Display *secondDisplay();
+
+    // Opens the second connection and sets the dynamic drag protocol on both,
+    // so that a drag from one to the other is played out between the two
+    // toolkits of this process; returns the second connection.
+    static Display *dragAcrossConnections();
 
     // Real input through XTest on connection d, so that pointer queries and
     // grabs see it: the pointer to (x, y) of w's window, a button change.
@@ -52,6 +60,31 @@ protected:
     // so that buttons and keys go up again. Returns once every step ran,
     // true when no condition was late.
     bool playGesture(std::vector<Step> steps, int untilMs = 10000);
+    // The pointer to (x, y) of w's window with the buttons and keys of state
+    // held; done once w's handlers have seen it.
+    static Step pointerStep(Widget w, int x, int y, unsigned int state);
+
+    // A drop site for target on connection d: a 100 by 100 drawing area in a
+    // realized shell at (x, 10). Its drag messages are counted in
+    // siteMessages; a drop goes to onDrop, and receiverDone turns true once
+    // the drop's drag context is gone (the receiver has had the source's
+    // answer to the end of the transfer). Destroy its shell when done.
+    Widget createDropSite(Display *d, const char *target, Position x,
+                          std::function<void(XmDropProcCallbackStruct *)> onDrop);
+    // The pointer into site to (x, y); done once the site has had a drag
+    // message since.
+    Step intoDropSite(Widget site, int x, int y);
+    int siteMessages = 0;
+    bool receiverDone = false;
+
+    // Registers a solid black picture of width x height as the built-in
+    // picture name (the data is made once and kept for the process).
+    static void addSolidPicture(const char *name, int width, int height);
+
+    // A synthetic press at (x, y) of canvas's drawing area, at server time t
+    // with the pointer's state mask: the canvas's reaction without real input.
+    static void press(SensitiveContainer *canvas, short x, short y, unsigned int state, Time t);
+
     // Whether the pointer is at (x, y) of w's window with exactly the
     // buttons and Shift, Control and Mod1 of state held, and every event
     // read on w's connection has been dispatched (XTest input on that
@@ -62,6 +95,10 @@ protected:
     static Display *display;
 
 private:
+    static void dropSiteDrag(Widget w, XtPointer, XtPointer);
+    static void dropSiteDrop(Widget w, XtPointer, XtPointer call);
+    static void dropSiteEnded(Widget, XtPointer self, XtPointer);
+    std::function<void(XmDropProcCallbackStruct *)> onDrop;
     static void stepTimer(XtPointer self, XtIntervalId *);
     static void gestureTimer(XtPointer self, XtIntervalId *);
     std::vector<std::function<void()>> steps;
