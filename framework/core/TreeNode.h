@@ -60,9 +60,9 @@ public:
     const char *getClassName() override { return "TreeNode"; }
 
     // add and insert give c this node as parent before it joins the
-    // children. A node that has another parent, or is a child already, is
-    // refused with a message and not added: one node under two parents
-    // would be saved and deleted twice. The callers announce
+    // children. A node that has another parent, is a child already, or is
+    // this node or one of its ancestors, is refused with a message and not
+    // added: one node in two places would be saved and deleted twice. The callers announce
     // CHANGE_CHILDREN on the parents concerned, as for remove.
     void add(T *c)
     {
@@ -133,13 +133,22 @@ private:
         return false;
     }
 
+    // Whether n is this node or one of its ancestors.
+    bool isOnPathToRoot(TreeNode<T> *n)
+    {
+        for (TreeNode<T> *p = this; p; p = p->parentNode)
+            if (p == n)
+                return true;
+        return false;
+    }
+
     // Null is let through to the array, which reports it.
     bool adopt(T *c)
     {
         if (!c)
             return true;
         TreeNode<T> *node = c;
-        if ((node->parentNode && node->parentNode != this) || isChild(c)) {
+        if ((node->parentNode && node->parentNode != this) || isChild(c) || isOnPathToRoot(node)) {
             node->refuseParent();
             return false;
         }

@@ -185,6 +185,33 @@ TEST_F(TreeNodeTest, SecondParentIsRefusedAndTheNodeNotAdded)
     EXPECT_EQ(d->getParent(), &p2);
 }
 
+// A node under itself or its own subtree would make a cycle that deletes
+// twice: refused like any other second place.
+TEST_F(TreeNodeTest, NodeIsRefusedUnderItselfAndUnderItsDescendants)
+{
+    Node *root = new Node("root");
+    Node *a = new Node("a");
+    root->add(a);
+    Node *a1 = new Node("a1");
+    a->add(a1);
+    struct { const char *what; std::function<void()> act; const char *message; } cases[] = {
+        {"root under itself", [&] { root->add(root); }, "root"},
+        {"root under its grandchild", [&] { a1->add(root); }, "root"},
+        {"root inserted under its child", [&] { a->insert(root, a1); }, "root"},
+        {"child under its own child, taken out first", [&] { root->remove(a); a1->add(a); }, "a"},
+    };
+    for (auto &k : cases) {
+        Captured out = capture(k.act);
+        EXPECT_EQ(out.err, std::string("Fatal error: try to set parent at ") + k.message + "\n") << k.what;
+    }
+    EXPECT_EQ(a1->getSize(), 0u);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(root->getSize(), 0u);
+    delete root;
+    delete a;  // and a1 with it, each once
+    EXPECT_EQ(journal, (std::vector<std::string>{"~root", "~a", "~a1"}));
+}
+
 TEST_F(TreeNodeTest, NodeHeldByAnotherKindHasNoParentOfItsTypeButTheBridgeSeesIt)
 {
     Shelf shelf;
