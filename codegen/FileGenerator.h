@@ -1,0 +1,56 @@
+#ifndef QUORVEL_FILEGENERATOR_H
+#define QUORVEL_FILEGENERATOR_H
+
+#include <string>
+
+#include "codegen/InterfaceInfo.h"
+#include "codegen/Lfile.h"
+#include "codegen/ProgramKeys.h"
+#include "framework/core/RefArray.h"
+
+// Turns filled templates into the files of one generation run, held in
+// memory in the caller's list; writes nothing. The templates of a language
+// lie in the data folder: its template list "<language>.tmpl", the
+// templates the list names, "<language>.main.tmpl" and
+// "<language>.Imakefile.tmpl". Every output goes to the source folder.
+//
+// A template list is a sequence of rows of four words: the template's file
+// name; the part appended to the interface name ("*" for none), or a word
+// beginning with ">" for a template copied unchanged; the output's extension,
+// or the whole file name of a copy; "y..." for a file the user edits (made
+// only when stubs are asked for) or anything else for one made every time.
+class FileGenerator {
+public:
+    FileGenerator(const char *dataFolder, const char *sourceFolder, const char *language,
+                  RefArray<Lfile> &files);
+
+    // Appends the files of one interface in template-list order; a file
+    // whose destination is already in the list is not added again. 0 when
+    // the list or one of its templates cannot be opened (getUnopened()
+    // names it; the files appended before stay), else 1.
+    int addInterface(const InterfaceInfo &info, bool overwriteStubs);
+    // Append the Imakefile and the main program, both user files; 0 when
+    // the template cannot be opened (getUnopened() names it), else 1.
+    int addImakefile(const ProgramKeys &keys);
+    int addMainProgram(const ProgramKeys &keys);
+
+    // The path of the last template that could not be opened.
+    const std::string &getUnopened() const { return unopened; }
+
+private:
+    // The template <language><templateSuffix> filled by fill, as the user
+    // file of that name.
+    int addProgramFile(const char *templateSuffix, const ProgramKeys &keys,
+                       void (ProgramKeys::*fill)(Ltmpl &) const, const std::string &file);
+    bool listed(const std::string &destination);
+    // Whether t could be read; notes its path when not.
+    bool readable(const Ltmpl &t);
+
+    std::string dataFolder;
+    std::string sourceFolder;
+    std::string language;
+    RefArray<Lfile> &files;
+    std::string unopened;
+};
+
+#endif

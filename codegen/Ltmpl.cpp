@@ -1,0 +1,243 @@
+#include "codegen/Ltmpl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+char *copyOf(const char *s)
+{
+    std::size_t n = std::strlen(s) + 1;
+    char *c = static_cast<char *>(std::malloc(n));
+    std::memcpy(c, s, n);
+    return c;
+}
+
+// Reads the whole stream into a heap text; the text ends at a NUL byte of
+// the file, as every later operation treats it as a C string. False on a
+// read error (a folder, for one).
+bool readAll(FILE *f, char *&text, std::size_t &length)
+{
+    std::size_t capacity = 4096, used = 0;
+    char *buffer = static_cast<char *>(std::malloc(capacity));
+    for (;;) {
+        used += std::fread(buffer + used, 1, capacity - used - 1, f);
+        if (used < capacity - 1)
+            break;
+        capacity *= 2;
+        buffer = static_cast<char *>(std::realloc(buffer, capacity));
+    }
+    buffer[used] = '\0';
+    if (std::ferror(f)) {
+        std::free(buffer);
+        return false;
+    }
+    text = buffer;
+    length = std::strlen(buffer);
+    return true;
+}
+
+// Copies code without its escaping backslashes to out; returns the end.
+char *unescape(const char *code, const char *end, char *out)
+{
+    for (const char *p = code; p < end; ++p) {
+        if (*p == '\\' && p + 1 < end)
+            ++p;
+        *out++ = *p;
+    }
+    return out;
+}
+
+std::size_t unescapedLength(const char *code, const char *end)
+{
+    std::size_t n = 0;
+    for (const char *p = code; p < end; ++p, ++n)
+        if (*p == '\\' && p + 1 < end)
+            ++p;
+    return n;
+}
+
+}  // namespace
+
+Ltmpl::Ltmpl(const char *file) : text(nullptr), length(0), path(copyOf(file ? file : "")), read(false)
+{
+    if (FILE *f = file ? std::fopen(file, "r") : nullptr) {
+        read = readAll(f, text, length);
+        std::fclose(f);
+    }
+    if (!read)
+        text = copyOf("");
+}
+
+Ltmpl::Ltmpl(const Ltmpl &other)
+    : text(static_cast<char *>(std::malloc(other.length + 1))),
+      length(other.length),
+      path(copyOf(other.path)),
+      read(other.read)
+{
+    std::memcpy(text, other.text, length + 1);
+}
+
+Ltmpl::~Ltmpl()
+{
+    std::free(text);
+    std::free(path);
+}
+
+void Ltmpl::replaceText(char *newText, std::size_t newLength)
+{
+    std::free(text);
+    text = newText;
+    length = newLength;
+}
+
+// After a '$' without '(' the search goes on two characters behind the '$';
+// after "$(" without the name three behind it; after "$(" and the name
+// without the separator three behind it for a value key and one behind the
+// name for the others. So $$(NAME) and $($(NAME) hold no key NAME.
+const char *Ltmpl::findKey(const char *from, const char *name, std::size_t nameLength,
+                           char separator) const
+{
+    const char *end = text + length;
+    const char *p = from;
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '$', end - p));
+        if (!p)
+            return nullptr;
+        std::size_t rest = end - p;
+        if (rest < 2 || p[1] != '(') {
+            p += rest < 2 ? rest : 2;
+            continue;
+        }
+        if (rest - 2 < nameLength || std::memcmp(p + 2, name, nameLength) != 0) {
+            p += rest < 3 ? rest : 3;
+            continue;
+        }
+        if (rest - 2 - nameLength >= 1 && p[2 + nameLength] == separator)
+            return p;
+        std::size_t skip = separator == ')' ? 3 : nameLength + 3;
+        p += rest < skip ? rest : skip;
+    }
+    return nullptr;
+}
+
+int Ltmpl::insertVariable(const char *name, const char *value)
+{
+    std::size_t nameLength = std::strlen(name);
+    std::size_t keyLength = nameLength + 3;
+    std::vector<const char *> keys;
+    for (const char *p = findKey(text, name, nameLength, ')'); p;
+         p = findKey(p + keyLength, name, nameLength, ')'))
+        keys.push_back(p);
+    if (keys.empty())
+        return 1;
+
+    std::size_t valueLength = std::strlen(value);
+    std::size_t newLength = length - keys.size() * keyLength + keys.size() * valueLength;
+    char *out = static_cast<char *>(std::malloc(newLength + 1));
+    char *o = out;
+    const char *from = text;
+    for (const char *key : keys) {
+        std::memcpy(o, from, key - from);
+        o += key - from;
+        std::memcpy(o, value, valueLength);
+        o += valueLength;
+        from = key + keyLength;
+    }
+    std::memcpy(o, from, text + length - from + 1);
+    replaceText(out, newLength);
+    return 1;
+}
+
+const char *Ltmpl::nextChar(const char *s, char c)
+{
+    int depth = 0;
+    for (; *s; ++s) {
+        if (*s == '\\') {
+            if (!*++s)
+                return nullptr;
+            continue;
+        }
+        if (*s == c && depth == 0)
+            return s;
+        if (*s == '(')
+            ++depth;
+        else if (*s == ')')
+            --depth;
+    }
+    return nullptr;
+}
+
+int Ltmpl::doConditional(const char *name, unsigned char condition)
+{
+    struct Occurrence {
+        const char *start, *end;  // "$(" and behind the closing ')'
+        const char *code, *codeEnd;
+    };
+    std::size_t nameLength = std::strlen(name);
+    std::vector<Occurrence> found;
+    std::size_t newLength = length;
+    for (const char *p = findKey(text, name, nameLength, ','); p;) {
+        const char *code1 = p + nameLength + 3;
+        if (!*code1)
+            break;
+        // The key's own ')' before the second ',' means there is none: the
+        // first code never runs past its key into the text behind it.
+        const char *comma = nextChar(code1, ',');
+        const char *close = nextChar(code1, ')');
+        if (!comma || (close && close < comma) || !comma[1])
+            break;
+        const char *code2 = comma + 1;
+        close = nextChar(code2, ')');
+        if (!close)
+            break;
+        Occurrence o{p, close + 1, condition ? code1 : code2, condition ? comma : close};
+        newLength -= o.end - o.start;
+        newLength += unescapedLength(o.code, o.codeEnd);
+        found.push_back(o);
+        p = findKey(o.end, name, nameLength, ',');
+    }
+    if (found.empty())
+        return 1;
+
+    char *out = static_cast<char *>(std::malloc(newLength + 1));
+    char *o = out;
+    const char *from = text;
+    for (const Occurrence &f : found) {
+        std::memcpy(o, from, f.start - from);
+        o = unescape(f.code, f.codeEnd, o + (f.start - from));
+        from = f.end;
+    }
+    std::memcpy(o, from, text + length - from + 1);
+    replaceText(out, newLength);
+    return 1;
+}
+
+int Ltmpl::cutFilenameVariable(const char *name, char *fileName, std::size_t size)
+{
+    std::size_t nameLength = std::strlen(name);
+    const char *key = findKey(text, name, nameLength, ',');
+    if (!key)
+        return 0;
+    const char *comma = key + 2 + nameLength;
+    const char *close = std::strchr(comma + 1, ')');
+    if (!close)
+        return 0;
+    std::size_t fileLength = close - comma - 1;
+    if (fileLength >= size) {
+        std::fprintf(stderr, "Error: the file name of the key $(%s,...) in %s is longer than %zu characters.\n",
+                     name, path, size - 1);
+        return 0;
+    }
+    std::memcpy(fileName, comma + 1, fileLength);
+    fileName[fileLength] = '\0';
+
+    std::size_t newLength = length - fileLength - 1;
+    char *out = static_cast<char *>(std::malloc(newLength + 1));
+    std::memcpy(out, text, comma - text);
+    std::memcpy(out + (comma - text), close, text + length - close + 1);
+    replaceText(out, newLength);
+    return 1;
+}

@@ -1,0 +1,71 @@
+#include "codegen/WidgetInfo.h"
+
+#include "codegen/InterfaceInfo.h"
+#include "codegen/ListExpansion.h"
+#include "codegen/RecordKey.h"
+
+namespace {
+
+// The code that creates the widget from the locals parent, args and n. A
+// Motif creation function takes its name as a plain char *, hence the cast.
+std::string creationOf(const WidgetInput &w)
+{
+    std::string name(w.name);
+    if (w.linkedInterface)
+        return std::string("create") + w.linkedInterface + "(parent,\n\t\t\targs, n)";
+    if (w.classVariable)
+        return std::string(w.parent ? "XtCreateWidget(\"" : "XtCreatePopupShell(\"") + name + "\", " +
+               w.classVariable + ",\n\t\t\tparent, args, n)";
+    if (w.createFunction)
+        return std::string(w.createFunction) + "(parent, (char *) \"" + name + "\", args, n)";
+    return "";
+}
+
+}  // namespace
+
+WidgetInfo::WidgetInfo(const WidgetInput &w, InterfaceInfo *o)
+    : name(w.name),
+      type(w.linkedInterface ? std::string(w.linkedInterface) + "*" : "Widget"),
+      identifier(w.name),
+      parent(w.parent ? w.parent : "getTopLevel()"),
+      creation(creationOf(w)),
+      manage(w.parent && w.managed),
+      isLink(w.linkedInterface != nullptr),
+      owner(o),
+      helpId(std::to_string(w.helpId < 0 ? -1 : w.helpId))
+{
+}
+
+void WidgetInfo::addResource(const ResourceInput &r)
+{
+    if (r.attribute == ResourceAttribute::Public) {
+        owner->addResourceLine(name, r.name, r.text);
+        return;
+    }
+    if (r.attribute == ResourceAttribute::Include)
+        owner->addLocalHeader(r.text);
+    resources.add(new ResourceInfo(r));
+}
+
+void WidgetInfo::addQuickHelp(const char *text)
+{
+    if (text && *text)
+        owner->addResourceLine(name, "quickHelpLabel", text);
+}
+
+void WidgetInfo::fillout(Ltmpl &t) const
+{
+    static const RecordKey<WidgetInfo> keys[] = {
+        {"ISLINK", nullptr, [](const WidgetInfo &w) { return w.isLink; }},
+        {"MANAGE", nullptr, [](const WidgetInfo &w) { return w.manage; }},
+        {"NAME", [](const WidgetInfo &w) { return w.name; }, nullptr},
+        {"PARENT", [](const WidgetInfo &w) { return w.parent.c_str(); }, nullptr},
+        {"IDENTIFIER", [](const WidgetInfo &w) { return w.identifier.c_str(); }, nullptr},
+        {"TYPE", [](const WidgetInfo &w) { return w.type.c_str(); }, nullptr},
+        {"CREATION", [](const WidgetInfo &w) { return w.creation.c_str(); }, nullptr},
+        {"INTERFACE", [](const WidgetInfo &w) { return w.owner->getName(); }, nullptr},
+        {"HELPID", [](const WidgetInfo &w) { return w.helpId.c_str(); }, nullptr},
+    };
+    fillKeys(t, *this, keys);
+    expandList(t, "RESOURCES", owner->getDataFolder(), resources);
+}

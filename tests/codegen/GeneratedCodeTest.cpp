@@ -1,0 +1,154 @@
+// The generated code of a project using many widget classes compiles
+// without warnings in both languages, builds the designed widget tree, and
+// builds with xmkmf and make into a program whose window maps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <X11/Xutil.h>
+
+#include "tests/codegen/DemoDesign.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/XFixture.h"
+
+namespace {
+
+struct Language {
+    const char *name;
+    const char *extension;
+    const char *compiler;
+    const char *support;  // the support source copied with the interfaces
+};
+
+const Language languages[] = {
+    {"c", "c", "gcc", "TqSupport.c"},
+    {"c++", "C", "g++", "TqView.C"},
+};
+
+// Runs a shell command in folder; its output goes to output.
+int run(const std::string &folder, const std::string &command, std::string &output)
+{
+    std::string log = folder + "/.log";
+    int status = std::system(("cd '" + folder + "' && (" + command + ") >'" + log + "' 2>&1").c_str());
+    output = readText(log);
+    std::remove(log.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class GeneratedCode : public XFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        XFixture::SetUp();
+        generateDemo(GetParam().name, GetParam().extension, dir.path());
+    }
+
+    TempDir dir;
+};
+
+TEST_P(GeneratedCode, CompilesWithoutWarningsAndBuildsTheDesignedTree)
+{
+    const Language &l = GetParam();
+    std::string x = l.extension;
+    std::string fixtures = QUORVEL_FIXTURES "/codegen";
+    std::string output;
+    std::string compile = "gcc -c -Wall -Wextra -Werror -I. " + fixtures + "/walk.c && " + l.compiler +
+                          " -Wall -Wextra -Werror -I. -I" + fixtures + " -o driver " + fixtures + "/driver." + x +
+                          " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " + l.support +
+                          " walk.o -lXm -lXpm -lXt -lX11";
+    ASSERT_EQ(0, run(dir.path(), compile, output)) << output;
+
+    ASSERT_EQ(0, run(dir.path(), "./driver", output)) << output;
+    std::set<std::string> designed;
+    std::vector<std::string> expected;
+    for (const DesignInterface &d : demoProject()) {
+        for (const std::string &line : expectedTree(d)) {
+            if (line.rfind("- Panel ", 0) == 0)
+                continue;  // embedded in Main as a frame
+            expected.push_back(line);
+            designed.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
+        }
+    }
+    std::vector<std::string> built;
+    for (const std::string &line : linesOf(output)) {
+        std::string name = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
+        if (designed.count(name))
+            built.push_back(line);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(expected, built) << output;
+}
+
+// The viewable top-level window titled title, or 0.
+Window viewableWindow(Display *display, const char *title)
+{
+    Window root, parent, *children = nullptr, found = 0;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !found; i++) {
+        XWindowAttributes a;
+        char *name = nullptr;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
+            XFetchName(display, children[i], &name) && std::string(name) == title)
+            found = children[i];
+        XFree(name);
+    }
+    XFree(children);
+    return found;
+}
+
+TEST_P(GeneratedCode, BuildsWithImakeAndRunsUntilItsWindowMaps)
+{
+    std::string output;
+    ASSERT_EQ(0, run(dir.path(), "xmkmf && make depend && make", output)) << output;
+
+    pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        if (chdir(dir.path().c_str()) == 0)
+            execl("./demo", "demo", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    Window window = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!window && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window = viewableWindow(display, "Quorvel demo");
+    }
+    XWindowAttributes a{};
+    if (window)
+        XGetWindowAttributes(display, window, &a);
+    kill(program, SIGTERM);
+    waitpid(program, nullptr, 0);
+
+    ASSERT_NE(0u, window) << "the program's window did not map";
+    // The size is the form's, which only the resource file gives.
+    EXPECT_EQ(420, a.width);
+    EXPECT_EQ(300, a.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedCode, ::testing::ValuesIn(languages),
+                         [](const ::testing::TestParamInfo<Language> &info) {
+                             return std::string(info.param.extension) == "C" ? "cxx" : "c";
+                         });
+
+}  // namespace
