@@ -40,9 +40,14 @@ void Selectable::select(char add)
         if (Selectable *s = (*list)[i])
             s->selectedFlag = 0;
     list->empty();
+    // A reaction may also delete this object, or the owner of its list.
+    Ref<Selectable> self(this);
+    Ref<RefArray<Selectable>> held(list);
     for (unsigned i = 0; i < former.getSize(); i++)
         if (Selectable *s = former[i])
             s->unselected();
+    if (self.isNil() || held.isNil())
+        return;
     list->add(this);
     if (!isPrivate)
         currentClass = getClassName();

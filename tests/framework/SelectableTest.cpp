@@ -211,4 +211,51 @@ TEST_F(SelectableTest, ReplacingSurvivesAMemberKilledByAnotherOnesReaction)
     EXPECT_EQ(names(Selectable::selection), "b1");
 }
 
+// A reaction that deletes the object being selected, or the owner of the
+// private selection it joins, stops the selecting: nothing freed is added.
+class Group {
+public:
+    RefArray<Selectable> members;
+};
+
+class GroupItem : public Item {
+public:
+    GroupItem(const char *name, Group *&group) : Item(name, "G"), group(group) {}
+    RefArray<Selectable> *getPrivateSelection(char &isPrivate) override
+    {
+        isPrivate = 1;
+        return &group->members;
+    }
+    void unselected() override
+    {
+        Item::unselected();
+        if (deletesGroup) {
+            delete group;
+            group = nullptr;
+        }
+    }
+    Group *&group;
+    bool deletesGroup = false;
+};
+
+TEST_F(SelectableTest, SelectingStopsWhenAReactionDeletesTheObjectOrItsList)
+{
+    Killer killer("k", "A");
+    Item *doomed = new Item("doomed", "A");
+    killer.victim = doomed;
+    killer.select(0);
+    doomed->select(0);  // killer's unselected deletes doomed
+    EXPECT_EQ(Selectable::getSelection().getSize(), 0u);
+    EXPECT_FALSE(killer.isSelected());
+
+    Group *group = new Group;
+    GroupItem first("g1", group), second("g2", group);
+    first.deletesGroup = true;
+    first.select(0);
+    second.select(0);  // first's unselected deletes the list second joins
+    EXPECT_EQ(group, nullptr);
+    EXPECT_FALSE(second.isSelected());
+    EXPECT_FALSE(first.isSelected());
+}
+
 }  // namespace
