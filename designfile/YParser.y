@@ -11,10 +11,15 @@
 }
 
 %code {
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-int qvdflex();
+// Nesting is bounded by memory alone, so that every tree the writer writes
+// reads back: a level takes four states, far less than its widget record.
+#define YYMAXDEPTH (PTRDIFF_MAX / 64)
+
+int qvdflex();  // the scanner, see YReader.cpp
 void qvdferror(const char *message);
 using namespace yreader;
 }
@@ -166,6 +171,6 @@ static int yyreport_syntax_error(const yypcontext_t *context)
 
 void qvdferror(const char *message)
 {
-    // The only other error the parser reports is its stack outgrowing YYMAXDEPTH.
+    // The only other error the parser reports: no memory for its stack.
     reportError(strcmp(message, "memory exhausted") == 0 ? "parser stack overflow" : message);
 }

@@ -1,44 +1,36 @@
 #include "designfile/YReader.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "YParser.h"
 #include "designfile/YReaderState.h"
 #include "designfile/YScanner.h"
 
-_YResult *parse(const char *path)
+namespace {
+
+YScanner *scanner;
+
+_YResult *newResult() { return static_cast<_YResult *>(calloc(1, sizeof(_YResult))); }
+
+// Runs the parser over text; the reader state must have been reset.
+void parseText(const char *text, size_t size)
 {
-    _YResult *r = static_cast<_YResult *>(calloc(1, sizeof(_YResult)));
-    if (!r)
-        return nullptr;
-    struct stat st;
-    if (!path) {
-        r->error = EINVAL;
-        return r;
-    }
-    if (stat(path, &st) != 0) {
-        r->error = errno;
-        return r;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        r->error = EISDIR;
-        return r;
-    }
-    FILE *file = fopen(path, "r");
-    if (!file) {
-        r->error = errno;
-        return r;
-    }
+    YScanner s(text, size);
+    scanner = &s;
+    qvdfparse();
+    scanner = nullptr;
+}
 
+// Moves what the parse built into r and leaves the reader state empty.
+void collect(_YResult *r)
+{
     using namespace yreader;
-    reset();
-    scanFile(file);
-    if (fclose(file) != 0)
-        r->error = errno;
-
     r->root = root_widget;
     r->methods = first_method;
     r->interfaces = first_interface;
@@ -49,7 +41,128 @@ _YResult *parse(const char *path)
     memcpy(r->helpfile, helpfile, sizeof helpfile);
     memcpy(r->parseError, parseError, sizeof parseError);
     memcpy(r->sourcedir, sourcedir, sizeof sourcedir);
-    // The records now belong to r.
     reset();
+}
+
+// Doubles the buffer; false, with the buffer freed, when memory runs out.
+bool grow(char *&text, size_t &capacity)
+{
+    char *grown = capacity <= SIZE_MAX / 2 ? static_cast<char *>(realloc(text, capacity * 2)) : nullptr;
+    if (!grown)
+        free(text);
+    text = grown;
+    capacity *= 2;
+    return grown != nullptr;
+}
+
+// Reads file to its end into one heap buffer (expected: a first guess of its
+// size) and parses it. A failing read ends the text where it failed.
+void readAndParse(_YResult *r, FILE *file, size_t expected)
+{
+    yreader::reset();
+    // One byte more than expected, so that a file of the expected size is
+    // seen to end without growing the buffer.
+    size_t capacity = expected < 65536 ? 65536 : expected + 1;
+    size_t size = 0;
+    char *text = static_cast<char *>(malloc(capacity));
+    while (text) {
+        size_t wanted = capacity - size;
+        size_t n = fread_unlocked(text + size, 1, wanted, file);
+        size += n;
+        if (n < wanted && !ferror(file))
+            break;
+        if (n < wanted && errno != EINTR) {
+            yreader::reportError("input in flex scanner failed");
+            break;
+        }
+        clearerr(file);
+        if (size == capacity && !grow(text, capacity))
+            break;
+    }
+    if (text)
+        parseText(text, size);
+    else
+        yreader::reportError("fatal error - scanner input buffer overflow");
+    free(text);
+    collect(r);
+}
+
+// Why a file of this kind is not read: a FIFO or a device might never end.
+int refusal(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISREG(st.st_mode) ? 0 : EINVAL;
+}
+
+// The regular file at path opened for reading, or null with r->error set.
+FILE *openRegular(_YResult *r, const char *path, struct stat &st)
+{
+    if (stat(path, &st) != 0) {
+        r->error = errno;
+        return nullptr;
+    }
+    if ((r->error = refusal(st)) != 0)
+        return nullptr;
+    // Not blocking, and checked again on what was opened: the path may name
+    // a FIFO by now.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r->error = errno;
+        return nullptr;
+    }
+    FILE *file = nullptr;
+    if (fstat(fd, &st) != 0)
+        r->error = errno;
+    else if ((r->error = refusal(st)) == 0 && (file = fdopen(fd, "r")) == nullptr)
+        r->error = errno;
+    if (!file)
+        close(fd);
+    return file;
+}
+
+}  // namespace
+
+int qvdflex() { return scanner->next(); }
+
+_YResult *parse(const char *path)
+{
+    _YResult *r = newResult();
+    if (!r)
+        return nullptr;
+    if (!path) {
+        r->error = EINVAL;
+        return r;
+    }
+    struct stat st;
+    FILE *file = openRegular(r, path, st);
+    if (!file)
+        return r;
+    readAndParse(r, file, size_t(st.st_size));
+    if (fclose(file) != 0)
+        r->error = errno;
+    return r;
+}
+
+_YResult *parseStream(FILE *file)
+{
+    _YResult *r = newResult();
+    if (!r)
+        return nullptr;
+    if (!file)
+        r->error = EINVAL;
+    else
+        readAndParse(r, file, 0);
+    return r;
+}
+
+_YResult *parseBuffer(const char *data, size_t size)
+{
+    _YResult *r = newResult();
+    if (!r)
+        return nullptr;
+    yreader::reset();
+    parseText(data ? data : "", data ? size : 0);
+    collect(r);
     return r;
 }

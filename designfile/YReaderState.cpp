@@ -107,21 +107,20 @@ void reset()
     lastChild.clear();
 }
 
-void keepText(const char *text, size_t length)
+void keepText(const char *name, size_t length)
 {
     if (char *b = reserve(length)) {
-        memcpy(b, text, length);
+        memcpy(b, name, length);
         b[length] = '\0';
         bufferLength = length;
     }
 }
 
-void keepString(const char *quoted, size_t length)
+void keepString(const char *text, size_t length)
 {
-    // Drop the quotes; backslash-quote stands for a quote.
-    const char *s = quoted + 1;
-    const char *end = quoted + length - 1;
-    char *b = reserve(end - s);
+    const char *s = text;
+    const char *end = text + length;
+    char *b = reserve(length);
     if (!b)
         return;
     // A NUL byte would end the text early and could leave it ending in a

@@ -27,8 +27,9 @@ extern char *buffer;  // text of the last string (without its quotes) or name
 void reset();
 
 // Scanner side: keep a token's text in buffer.
-void keepText(const char *text, size_t length);  // a name, or a string's text as it is
-void keepString(const char *quoted, size_t length);
+void keepText(const char *name, size_t length);
+// The text between a string's quotes, with backslash-quote read as a quote.
+void keepString(const char *text, size_t length);
 
 // Prints an error line on standard output and keeps it in parseError.
 void reportError(const char *message);

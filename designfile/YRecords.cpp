@@ -28,15 +28,24 @@ _YWidget *new_widget()
 
 void free_YWidget(_YWidget *w)
 {
-    // Siblings are walked in a loop: a long sibling list must not cost stack.
+    // No recursion and no memory of its own, however deep the tree. A widget
+    // with children gives its place to its first child: the widget becomes
+    // that child's next sibling and takes the child's siblings as its own
+    // children. A widget without children is freed and its next one follows.
+    // A widget gives its place once per child it has: the time is linear.
     while (w) {
+        if (_YWidget *first = w->child) {
+            w->child = first->next;
+            first->next = w;
+            w = first;
+            continue;
+        }
         for (_YResource *r = w->resources; r;) {
             _YResource *next = r->next;
             free(r->value);
             free(r);
             r = next;
         }
-        free_YWidget(w->child);
         _YWidget *next = w->next;
         free(w->viewdata);
         free(w);

@@ -74,7 +74,8 @@ _YMethod *new_method();
 _YInterface *new_interface();
 _YModule *new_module();
 
-// Frees w with its resources, its child tree and all its following siblings.
+// Frees w with its resources, its child tree and all its following siblings,
+// in time linear in their number and without recursion, however deep.
 void free_YWidget(_YWidget *w);
 void free_YResult(_YResult *r);
 

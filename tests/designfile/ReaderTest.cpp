@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <pthread.h>
 #include <string>
+#include <sys/stat.h>
 
 #include "tests/support/Capture.h"
 #include "tests/designfile/Records.h"
 #include "tests/support/TempDir.h"
 #include "designfile/YReader.h"
+#include "designfile/YWriter.h"
 
 namespace {
 
@@ -20,20 +24,23 @@ struct Parsed {
     std::string out;
 };
 
-Parsed parseFile(const std::string &path)
+Parsed parsed(const std::function<_YResult *()> &read)
 {
     Parsed p;
-    Captured c = capture([&] { p.r.reset(parse(path.c_str())); });
+    Captured c = capture([&] { p.r.reset(read()); });
     EXPECT_EQ(c.err, "");  // the reader never writes to standard error
     p.out = c.out;
     return p;
 }
 
+Parsed parseFile(const std::string &path)
+{
+    return parsed([&] { return parse(path.c_str()); });
+}
+
 Parsed parseText(const std::string &text)
 {
-    TempDir dir;
-    writeText(dir.file("in"), text);
-    return parseFile(dir.file("in"));
+    return parsed([&] { return parseBuffer(text.data(), text.size()); });
 }
 
 const char *naming = "NAME \"n\" CLASS \"c\" MANAGED \"TRUE\" QUICKHELP \"\" VIEWDATA \"\"\n";
@@ -174,6 +181,7 @@ TEST(Reader, SyntaxErrors)
     } cases[] = {
         {"\"stray\"", "parse error, expecting `$'"},
         {"PALETTE_INFO", "parse error, expecting `$'"},
+        {"PALETTE_INF \"x\"", "parse error, expecting `STRING'", "_"},
         {"PALETTE \"a\" PALETTE \"b\"", "parse error, expecting `$'"},
         {"LANG \"c\" INTERFACE \"a.i\"", "parse error, expecting `$'"},
         {ok + ok, "parse error, expecting `$'"},
@@ -226,10 +234,12 @@ TEST(Reader, Tokens)
 {
     // Keywords only in exact case and length; names are letters only, and
     // other characters outside strings are echoed.
+    // A quote whose string never ends is one more such character.
     Parsed p = parseText(widget("WIDGETS \"1\" Widget\nx1 \"2\" public ! WIDGET }\n"
-                                "_y \"3\" PALETTEs\xe9\n"));
+                                "_y \"3\" PALETTEs\xe9\n") +
+                         "\"9\\\"\\");
     ASSERT_STREQ(p.r->parseError, "") << p.out;
-    EXPECT_EQ(p.out, "1_\xe9");
+    EXPECT_EQ(p.out, "1_\xe9\"9\\\"\\");
     _YResource *r = p.r->root->resources;
     ASSERT_NE(r, nullptr);
     EXPECT_STREQ(r->name, "WIDGETS");
@@ -332,23 +342,64 @@ TEST(Reader, OverlongFileNamesAreRefusedAndTheLanguageIsCut)
 TEST(Reader, SystemErrors)
 {
     TempDir dir;
-    Parsed folder = parseFile(dir.path());
-    EXPECT_EQ(folder.r->error, 21);
-    EXPECT_STREQ(folder.r->parseError, "");
-    Parsed missing = parseFile(dir.file("missing.i"));
-    EXPECT_EQ(missing.r->error, ENOENT);
-    EXPECT_STREQ(missing.r->parseError, "");
-    EXPECT_EQ(missing.out, "");
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        int error;
+    } cases[] = {
+        {dir.path(), 21},
+        {dir.file("missing.i"), ENOENT},
+        {dir.file("fifo"), EINVAL},  // would wait for a writer
+        {"/dev/zero", EINVAL},       // would never end
+    };
+    for (const Case &c : cases) {
+        Parsed p = parseFile(c.path);
+        EXPECT_EQ(p.r->error, c.error) << c.path;
+        EXPECT_STREQ(p.r->parseError, "") << c.path;
+        EXPECT_EQ(p.out, "") << c.path;
+    }
+}
+
+TEST(Reader, StreamIsReadFromWhereItStandsToItsEndAndLeftOpen)
+{
+    // Larger than the first piece read at once.
+    std::string text = "LANG \"c\"\n";
+    for (int i = 0; i < 10000; i++)
+        text += "INTERFACE \"" + std::to_string(i) + ".i\"\n";
+    text += "LANG \"c\"\n";
+    FILE *f = fmemopen(&text[0], text.size(), "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(fseek(f, 9, SEEK_SET), 0);
+    Parsed p = parsed([&] { return parseStream(f); });
+    EXPECT_STREQ(p.r->parseError, "");
+    int count = 0;
+    const _YInterface *last = nullptr;
+    for (const _YInterface *i = p.r->interfaces; i; i = i->next, count++)
+        last = i;
+    EXPECT_EQ(count, 10000);
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last->name, "9999.i");
+    EXPECT_STREQ(p.r->lang, "c");
+    EXPECT_EQ(ftell(f), long(text.size()));
+    EXPECT_EQ(fclose(f), 0);
+
+    EXPECT_EQ(parsed([] { return parseStream(nullptr); }).r->error, EINVAL);
 }
 
 TEST(Reader, FailingReadIsReportedLikeASyntaxError)
 {
     // Reading this file fails at once with EIO; the scanner then sees an
     // empty file, which is a project.
-    Parsed p = parseFile("/proc/self/mem");
-    EXPECT_EQ(p.r->error, 0);
-    EXPECT_STREQ(p.r->parseError, "input in flex scanner failed");
-    EXPECT_EQ(p.out, "input in flex scanner failed\n");
+    FILE *mem = fopen("/proc/self/mem", "r");
+    ASSERT_NE(mem, nullptr);
+    Parsed byPath = parseFile("/proc/self/mem");
+    Parsed byStream = parsed([&] { return parseStream(mem); });
+    fclose(mem);
+    for (const Parsed *p : {&byPath, &byStream}) {
+        EXPECT_EQ(p->r->error, 0);
+        EXPECT_STREQ(p->r->parseError, "input in flex scanner failed");
+        EXPECT_EQ(p->out, "input in flex scanner failed\n");
+    }
 }
 
 TEST(Reader, AGoodParseAfterAFailedOneHoldsNothingOfIt)
@@ -390,18 +441,63 @@ std::string nested(int levels)
     return text;
 }
 
-TEST(Reader, NestingIsBoundedByTheParserStack)
+int depthOf(const _YWidget *w)
 {
-    Parsed deep = parseText(nested(2450));
-    ASSERT_STREQ(deep.r->parseError, "");
     int levels = 0;
-    for (_YWidget *w = deep.r->root; w; w = w->child)
+    for (; w; w = w->child)
         levels++;
-    EXPECT_EQ(levels, 2450);
+    return levels;
+}
 
-    Parsed tooDeep = parseText(nested(2550));
-    EXPECT_STREQ(tooDeep.r->parseError, "parser stack overflow");
-    EXPECT_EQ(tooDeep.out, "parser stack overflow\n");
+TEST(Reader, ReadsTreesAsDeepAsTheWriterWrites)
+{
+    // Deeper than a parser stack of 10,000 states reaches. The writer indents
+    // each level further, so the file holds about 50 MB.
+    const int levels = 2600;
+    ResultPtr tree = newResult();
+    tree->root = makeWidget("w0", "XmForm");
+    _YWidget *w = tree->root;
+    for (int i = 1; i < levels; i++) {
+        w->child = makeWidget(("w" + std::to_string(i)).c_str(), "XmForm");
+        w = w->child;
+    }
+    TempDir dir;
+    ASSERT_EQ(writeFile(dir.file("deep.i").c_str(), tree.get()), 0);
+    Parsed back = parseFile(dir.file("deep.i"));
+    ASSERT_STREQ(back.r->parseError, "");
+    EXPECT_EQ(depthOf(back.r->root), levels);
+    for (w = back.r->root; w->child; w = w->child)
+        ;
+    EXPECT_STREQ(w->name, "w2599");
+}
+
+// Runs body on a thread whose stack is far too small for a recursion per
+// level of the trees it handles.
+void onSmallStack(const std::function<void()> &body)
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t thread;
+    auto run = [](void *b) -> void * {
+        (*static_cast<const std::function<void()> *>(b))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()> *>(&body)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+TEST(Reader, DeepTreesAreReadAndFreedWithoutRecursion)
+{
+    const int levels = 100000;
+    std::string text = nested(levels);
+    onSmallStack([&] {
+        Parsed deep = parseText(text);
+        EXPECT_STREQ(deep.r->parseError, "");
+        EXPECT_EQ(depthOf(deep.r->root), levels);
+        deep.r.reset();
+    });
 }
 
 }  // namespace
