@@ -1,8 +1,11 @@
-// Speed of writing and reading interface files of 1,000 to 100,000 widgets.
+// Speed of writing and reading interface files of 1,000 to 100,000 widgets,
+// and of reading files made of a few very long tokens: the time per byte must
+// not grow with the size.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "designfile/YWriter.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -72,21 +76,17 @@ _YResult *makeInterface(int count)
 }
 
 // Benchmark files go into one fresh folder, removed at the end.
-std::string folder()
+const TempDir &folder()
 {
-    static std::string dir;
-    if (dir.empty()) {
-        const char *tmp = getenv("TMPDIR");
-        dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvl-bench-XXXXXX";
-        if (!mkdtemp(&dir[0]))
-            abort();
-    }
+    static TempDir dir;
+    if (dir.path().empty())
+        abort();
     return dir;
 }
 
 std::string fileFor(int count)
 {
-    return folder() + "/bench" + std::to_string(count) + ".i";
+    return folder().file(("bench" + std::to_string(count) + ".i").c_str());
 }
 
 long long sizeOf(const std::string &path)
@@ -109,13 +109,9 @@ void BM_writeFile(benchmark::State &state)
     free_YResult(r);
 }
 
-void BM_parse(benchmark::State &state)
+// Parses path once per iteration; the records are freed outside the timing.
+void parseEach(benchmark::State &state, const std::string &path)
 {
-    int count = int(state.range(0));
-    std::string path = fileFor(count);
-    _YResult *written = makeInterface(count);
-    writeFile(path.c_str(), written);
-    free_YResult(written);
     for (auto _ : state) {
         _YResult *r = parse(path.c_str());
         if (r->error || r->parseError[0])
@@ -125,14 +121,100 @@ void BM_parse(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * sizeOf(path));
+}
+
+void BM_parse(benchmark::State &state)
+{
+    int count = int(state.range(0));
+    std::string path = fileFor(count);
+    _YResult *written = makeInterface(count);
+    writeFile(path.c_str(), written);
+    free_YResult(written);
+    parseEach(state, path);
     state.counters["ns_per_widget"] = benchmark::Counter(
         double(count) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The reader prints stray characters and cut fields on standard output,
+// where the benchmark's own report goes: sent to /dev/null meanwhile.
+class Silenced {
+public:
+    Silenced() : saved(dup(1))
+    {
+        fflush(stdout);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        close(null);
+    }
+    ~Silenced()
+    {
+        fflush(stdout);
+        dup2(saved, 1);
+        close(saved);
+    }
+    Silenced(const Silenced &) = delete;
+    Silenced &operator=(const Silenced &) = delete;
+
+private:
+    int saved;
+};
+
+const char *naming = "NAME \"n\" CLASS \"c\" MANAGED \"TRUE\" QUICKHELP \"\" VIEWDATA \"\"\n";
+
+void parseText(benchmark::State &state, const char *name, const std::string &text)
+{
+    std::string path = folder().file(name);
+    writeText(path, text);
+    Silenced quiet;
+    parseEach(state, path);
+    unlink(path.c_str());
+}
+
+// A resource whose name is range(0) letters long.
+void BM_parseLongName(benchmark::State &state)
+{
+    std::string name(size_t(state.range(0)), 'n');
+    parseText(state, "name.i",
+              std::string("WIDGET {\n") + naming + name + " \"1\" public\n}\n");
+}
+
+// A widget whose view data is range(0) bytes long.
+void BM_parseLongViewData(benchmark::State &state)
+{
+    std::string viewdata;
+    while (viewdata.size() < size_t(state.range(0)))
+        viewdata += "BOOLEAN tree expanded TRUE ";
+    parseText(state, "viewdata.i",
+              "WIDGET {\nNAME \"n\" CLASS \"c\" MANAGED \"TRUE\" QUICKHELP \"\" VIEWDATA \"" +
+                  viewdata + "\"\n}\n");
+}
+
+// A widget followed by a string that never ends: a quote and range(0)
+// backslash-quote pairs, every quote of which opens a string of its own.
+void BM_parseEscapedQuotes(benchmark::State &state)
+{
+    std::string quotes = "\"";
+    for (long i = 0; i < state.range(0); i++)
+        quotes += "\\\"";
+    parseText(state, "quotes.i", std::string("WIDGET {\n") + naming + "}\n" + quotes);
+}
+
+// A widget whose view data holds range(0) NUL bytes.
+void BM_parseNulBytes(benchmark::State &state)
+{
+    parseText(state, "nul.i",
+              "WIDGET {\nNAME \"n\" CLASS \"c\" MANAGED \"TRUE\" QUICKHELP \"\" VIEWDATA \"" +
+                  std::string(size_t(state.range(0)), '\0') + "\"\n}\n");
 }
 
 }  // namespace
 
 BENCHMARK(BM_writeFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_parse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_parseLongName)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_parseLongViewData)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_parseEscapedQuotes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_parseNulBytes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -141,8 +223,5 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int count : {1000, 10000, 100000})
-        unlink(fileFor(count).c_str());
-    rmdir(folder().c_str());
     return 0;
 }
