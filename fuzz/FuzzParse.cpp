@@ -1,34 +1,25 @@
-// Feeds arbitrary files to parse. A file that parses must also survive a
-// write and a second parse unchanged.
+// Feeds arbitrary texts to the reader. A text that parses must also survive a
+// write and a second parse, from the written file, unchanged.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "designfile/YWriter.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-std::string scratch(const char *name)
+// The written files go into one fresh folder, removed at exit.
+std::string scratch()
 {
-    static std::string dir;
-    if (dir.empty()) {
-        const char *tmp = getenv("TMPDIR");
-        dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvl-fuzz-XXXXXX";
-        if (!mkdtemp(&dir[0]))
-            abort();
-        static std::string remove = dir;
-        atexit([] {
-            unlink((remove + "/in").c_str());
-            unlink((remove + "/out").c_str());
-            rmdir(remove.c_str());
-        });
-    }
-    return dir + "/" + name;
+    static TempDir dir;
+    if (dir.path().empty())
+        abort();
+    return dir.file("out");
 }
 
 void check(bool ok, const char *what)
@@ -83,15 +74,10 @@ void compare(const _YResult *a, const _YResult *b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    std::string in = scratch("in");
-    FILE *f = fopen(in.c_str(), "wb");
-    if (!f || fwrite(data, 1, size, f) != size || fclose(f) != 0)
-        abort();
-
-    _YResult *r = parse(in.c_str());
+    _YResult *r = parseBuffer(reinterpret_cast<const char *>(data), size);
     check(r != nullptr, "result");
     if (r->error == 0 && r->parseError[0] == '\0') {
-        std::string out = scratch("out");
+        std::string out = scratch();
         check(writeFile(out.c_str(), r) == 0, "write result");
         _YResult *back = parse(out.c_str());
         check(back->error == 0 && back->parseError[0] == '\0', "parse result");
