@@ -1,0 +1,45 @@
+#include "model/AppHooks.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+AppHooks *installed = nullptr;
+
+}  // namespace
+
+const char *AppHooks::getStartupDir()
+{
+    static char folder[4096] = "";
+    if (!folder[0] && !getcwd(folder, sizeof folder))
+        folder[0] = '\0';
+    return folder;
+}
+
+LangInfo *AppHooks::getLang(const char *)
+{
+    return nullptr;
+}
+
+const char *AppHooks::getLangName(LangInfo *)
+{
+    return "";
+}
+
+void AppHooks::showSystemError(const char *path, int err)
+{
+    fprintf(stderr, "System Error:\n%s: %s\n", path ? path : "", strerror(err));
+}
+
+void AppHooks::install(AppHooks *hooks)
+{
+    installed = hooks;
+}
+
+AppHooks &AppHooks::get()
+{
+    static AppHooks defaults;
+    return installed ? *installed : defaults;
+}

@@ -1,0 +1,150 @@
+#include "model/InterfaceController.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "codegen/Lfile.h"
+#include "framework/KivView.h"
+#include "framework/MenuEntry.h"
+#include "framework/MsgCat.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+
+namespace {
+
+// The message of key, formatted; empty without a catalogue.
+template <std::size_t N>
+const char *message(char (&buffer)[N], const char *key, ...)
+{
+    buffer[0] = '\0';
+    if (msgCat) {
+        va_list args;
+        va_start(args, key);
+        msgCat->vgetMsg(buffer, N, key, args);
+        va_end(args);
+    }
+    return buffer;
+}
+
+}  // namespace
+
+InterfaceController::InterfaceController(Linterface *interface, View *view) : Controller(interface, view) {}
+
+Linterface *InterfaceController::getInterface()
+{
+    return dynamic_cast<Linterface *>(getModel());
+}
+
+void InterfaceController::createMenuEntries()
+{
+    static const struct {
+        MenuType type;
+        const char *name;
+    } rows[] = {
+        {MENU_PUSH, "InterfaceBrowse"}, {MENU_PUSH, "Save"}, {MENU_PUSH, "SaveAs"},
+        {MENU_PUSH, "CreateLink"},      {MENU_PUSH, "CodeGenerate"}, {MENU_SEPARATOR, "Sep"},
+        {MENU_PUSH, "Show"},            {MENU_PUSH, "Hide"}, {MENU_SEPARATOR, "Sep"},
+        {MENU_PUSH, "Delete"},
+    };
+    for (const auto &row : rows)
+        entries.add(new MenuEntry(this, row.type, row.name, 0));
+}
+
+void InterfaceController::act(MenuEntry *e)
+{
+    Linterface *interface = getInterface();
+    if (!interface)
+        return;
+    if (e->match("Show")) {
+        interface->show();
+    } else if (e->match("Hide")) {
+        interface->hide();
+    } else if (e->match("Delete")) {
+        askDelete();
+    } else if (e->match("Save")) {
+        save();
+    } else if (e->match("SaveAs")) {
+        saveAs();
+    } else if (e->match("CodeGenerate")) {
+        // Seam: the generator's model side (Linterface::generate) fills the
+        // list with this interface's files, stubs left out; until it joins,
+        // the list stays empty and nothing is written.
+        RefArray<Lfile> files;
+        writeGenerated(files);
+    }
+    // Seams: "CreateLink" runs a click placement on the test display and
+    // hands its result to Linterface::linkInto; "InterfaceBrowse" opens the
+    // widget browser. Both come with those parts of the model.
+}
+
+void InterfaceController::defaultAction()
+{
+    if (Linterface *interface = getInterface())
+        interface->show();
+}
+
+void InterfaceController::askDelete()
+{
+    Linterface *interface = getInterface();
+    char title[256], text[512];
+    message(title, "QUERY_INTERFACE_DELETE_TITLE");
+    message(text, "QUERY_INTERFACE_DELETE_MSG", interface->getName());
+    if (KivView::MsgBox(title, text, KivView::MsgBoxYesNo) && (interface = getInterface()))
+        delete interface;
+}
+
+void InterfaceController::save()
+{
+    Lproject *project = Lproject::current();
+    if (!project || project->isUnspecFilename()) {
+        saveAs();
+        return;
+    }
+    char text[256];
+    if (getInterface()->save(nullptr))
+        puts(message(text, "INTERFACE_SAVE_SUCCESS"));
+}
+
+void InterfaceController::saveAs()
+{
+    char path[Lproject::PATH_SIZE];
+    if (!getcwd(path, sizeof path))
+        path[0] = '\0';
+    size_t length = strlen(path);
+    if (!length || path[length - 1] != '/')
+        strncat(path, "/", sizeof path - length - 1);
+    strncat(path, getInterface()->getName(), sizeof path - strlen(path) - 1);
+    strncat(path, ".i", sizeof path - strlen(path) - 1);
+    char title[256], text[256];
+    if (!KivView::FileBox(message(title, "INTERFACE_SAVE_TITLE"), path, sizeof path))
+        return;
+    // The box runs its own loop: the interface may be gone.
+    Linterface *interface = getInterface();
+    if (interface && interface->save(path))
+        puts(message(text, "INTERFACE_SAVE_SUCCESS"));
+}
+
+int InterfaceController::writeGenerated(RefArray<Lfile> &files)
+{
+    int failed = 0;
+    char line[Lfile::DestinationSize + 512];
+    for (unsigned i = 0; i < files.getSize(); i++) {
+        Lfile *file = files[i];
+        if (!file)
+            continue;
+        if (int err = file->write()) {
+            failed++;
+            puts(message(line, "WRITE_FILE_ERROR", file->getDestination(), strerror(err)));
+        } else {
+            puts(message(line, "FILE_WRITTEN", file->getDestination()));
+        }
+    }
+    fflush(stdout);
+    if (failed) {
+        char title[256], text[256];
+        KivView::MsgBox(message(title, "ERROR_TITLE"), message(text, "ERROR_SEEN"), KivView::MsgBoxOk);
+    }
+    return failed;
+}

@@ -1,0 +1,210 @@
+#include "model/Linterface.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "designfile/YRecords.h"
+#include "designfile/YWriter.h"
+#include "model/AppHooks.h"
+#include "model/InterfaceView.h"
+#include "model/Lcreator.h"
+#include "model/LprojectPaths.h"
+#include "model/Lproject.h"
+#include "model/Lproperty.h"
+#include "model/Lwhere.h"
+#include "model/Lwidget.h"
+#include "model/WidgetNaming.h"
+
+int Linterface::count = 0;
+
+Linterface::Linterface(Lcreator *shellClass) : top(nullptr, this)
+{
+    Lproject *project = Lproject::current();
+    char name[32];
+    do
+        snprintf(name, sizeof name, "Interface_%d", ++count);
+    while (project && project->existNamedInterface(name));
+    top = new Lwidget(shellClass ? shellClass : Lcreator::getDefaultShell(), name, Lwhere());
+}
+
+Linterface::Linterface(_YWidget *root) : top(nullptr, this)
+{
+    if (!root) {
+        fputs("Fatal error: yWidget is zero\n", stderr);
+        return;
+    }
+    top = new Lwidget(root, nullptr);
+}
+
+Linterface::~Linterface()
+{
+    inDeletion = 1;
+    top.Delete();
+    view.Delete();
+}
+
+void Linterface::delNotify(BaseRef *ref)
+{
+    if (ref == &top && !inDeletion)
+        delete this;
+}
+
+void Linterface::changed(unsigned long flags)
+{
+    if (flags & CHANGE_NAME)
+        makeNameUnique();
+    Iconable::changed(flags);
+}
+
+char Linterface::getChangedFlag()
+{
+    Lwidget *shell = top;
+    return Iconable::getChangedFlag() || (shell && shell->getChangedFlag());
+}
+
+void Linterface::resetChangedFlag()
+{
+    Iconable::resetChangedFlag();
+    if (Lwidget *shell = top)
+        shell->resetChangedFlag();
+}
+
+const char *Linterface::getName()
+{
+    Lwidget *shell = top;
+    return shell ? shell->getName() : "View";
+}
+
+const char *Linterface::getPixmapFile()
+{
+    Lwidget *shell = top;
+    return shell ? shell->getPixmapFile() : nullptr;
+}
+
+char Linterface::setName(const char *name)
+{
+    Lwidget *shell = top;
+    return shell ? shell->setName(name) : 0;
+}
+
+void Linterface::makeNameUnique()
+{
+    Lproject *project = Lproject::current();
+    Lwidget *shell = top;
+    if (!project || !shell)
+        return;
+    Container<Linterface> *all = project->getInterfaces();
+    auto takenElsewhere = [&](const std::string &name) {
+        for (unsigned i = 0; i < all->getSize(); i++) {
+            Linterface *other = (*all)[i];
+            if (other && other != this && name == other->getName())
+                return true;
+        }
+        return false;
+    };
+    std::string old = shell->getName();
+    if (!takenElsewhere(old))
+        return;
+    std::string fresh = WidgetNaming::freeName(old.c_str(), [&](const std::string &candidate) {
+        Lwidget *holder = shell->findNamedWidget(candidate.c_str());
+        return takenElsewhere(candidate) || (holder && holder != shell);
+    });
+    fprintf(stderr, "Warning: an interface named '%s' exists already; this one is renamed '%s'.\n", old.c_str(),
+            fresh.c_str());
+    shell->setName(fresh.c_str());
+}
+
+void Linterface::show()
+{
+    Lproject *project = Lproject::current();
+    if (!view) {
+        if (!project || !top)
+            return;
+        view = new InterfaceView(project->getTopLevel(), this);
+    }
+    InterfaceView *window = view;
+    if (x >= 0 && y >= 0)
+        window->moveTo(x, y);
+    Lwidget *shell = top;
+    if (shell && shell->getSize() == 0 && width && height)
+        window->setSize(width, height);
+    window->open();
+}
+
+void Linterface::hide()
+{
+    if (InterfaceView *window = view)
+        window->close();
+}
+
+void Linterface::moveTo(short newX, short newY, char fromWindow)
+{
+    if (fromWindow || (x < 0 && y < 0)) {
+        x = newX;
+        y = newY;
+    }
+    InterfaceView *window = view;
+    if (!fromWindow && window) {
+        printf("move(%d,%d)\n", x, y);
+        window->moveTo(x, y);
+    }
+}
+
+void Linterface::setSize(unsigned short newWidth, unsigned short newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+}
+
+char Linterface::save(const char *path)
+{
+    AppHooks &app = AppHooks::get();
+    Lproject *project = Lproject::current();
+    char target[Lproject::PATH_SIZE];
+    if (!LprojectPaths::interfaceTarget(target, sizeof target, path, project ? project->getFilename() : "",
+                                        getName())) {
+        app.showSystemError(path ? path : getName(), ENAMETOOLONG);
+        return 0;
+    }
+    Lwidget *shell = top;
+    if (!shell) {
+        app.showSystemError(target, EINVAL);
+        return 0;
+    }
+    _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
+    record->root = shell->createYWidget();
+    int err = writeFile(target, record);
+    free_YResult(record);
+    if (err) {
+        app.showSystemError(target, err);
+        return 0;
+    }
+    resetChangedFlag();
+    return 1;
+}
+
+char Linterface::existNamedWidget(const char *name)
+{
+    Lwidget *shell = top;
+    return shell && shell->existNamedWidget(name);
+}
+
+Lwidget *Linterface::linkInto(const Lwhere &where)
+{
+    Lwidget *container = where.parent;
+    if (where.cancelled || !container)
+        return nullptr;
+    Linterface *holder = container->getInterface();
+    if (!holder || strcmp(holder->getName(), getName()) == 0)
+        return nullptr;
+    Lwidget *link = new Lwidget(container, getName(), "Link");
+    if (Lproperty *props = link->getProperties()) {
+        props->setResource("x", (long)where.x);
+        props->setResource("y", (long)where.y);
+    }
+    container->changed(CHANGE_CHILDREN);
+    return link;
+}

@@ -1,0 +1,102 @@
+#ifndef QUORVEL_LINTERFACE_H
+#define QUORVEL_LINTERFACE_H
+
+#include "framework/core/Iconable.h"
+#include "framework/core/Ref.h"
+
+class InterfaceView;
+class Lcreator;
+class Lwidget;
+struct Lwhere;
+struct _YWidget;
+
+// One interface of a project: a tree of widgets under one shell widget (the
+// top widget, owned), shown in its own window on the test display and saved
+// in its own ".i" file. Its name is the top widget's name, unique within the
+// project: a name that another interface of the project bears already is
+// replaced by a free one, with one warning line.
+class Linterface : public Iconable {
+public:
+    // A new interface named "Interface_<n>" (the next n of the process that
+    // no interface of the current project bears) whose top widget is an empty
+    // widget of shellClass (null: the catalogue's default shell).
+    explicit Linterface(Lcreator *shellClass);
+    // An interface built from the root record of an interface file; a null
+    // root prints an error and leaves the interface without top widget.
+    explicit Linterface(_YWidget *root);
+    Linterface(const Linterface &) = delete;
+    Linterface &operator=(const Linterface &) = delete;
+    // Deletes the top widget and the window.
+    ~Linterface() override;
+
+    // The top widget's death (by somebody else) deletes the interface.
+    void delNotify(BaseRef *ref) override;
+    // A new name of the top widget that another interface of the project
+    // bears already is replaced by a free one first.
+    void changed(unsigned long flags) override;
+    // The own flag or any widget's of the tree.
+    char getChangedFlag() override;
+    void resetChangedFlag() override;
+    const char *getClassName() override { return "Linterface"; }
+    // The top widget's name; "View" without top widget.
+    const char *getName() override;
+    const char *getPixmapFile() override;
+    // Renames the top widget (false when the name is not valid there).
+    char setName(const char *name) override;
+    char nameChangeable() override { return 1; }
+
+    // Opens the window, made at the first call: at the remembered position
+    // when one is known, with the remembered size when the top widget has no
+    // children and a size is known.
+    void show();
+    // Closes the window when there is one.
+    void hide();
+    // Remembers the position when fromWindow is set or none is known yet;
+    // otherwise, with a window, prints "move(x,y)" of the remembered position
+    // and moves the window back there.
+    void moveTo(short x, short y, char fromWindow);
+    // Remembers the size used by show for an interface without children.
+    void setSize(unsigned short width, unsigned short height);
+
+    // Writes the interface file: path null: into the folder of the project's
+    // file; empty: into the current folder; ending with '/': into that
+    // folder; otherwise to path; ".i" added unless present. True on success
+    // (the changed state is then cleared); a failure is shown as a system
+    // error about the target.
+    char save(const char *path);
+
+    // Whether a widget of the tree bears the name.
+    char existNamedWidget(const char *name);
+    Lwidget *getShell() { return top; }
+    InterfaceView *getView() { return view; }
+
+    // A link to this interface placed where a placement on the test display
+    // found a container: a new link widget "Link" at where's point, the
+    // container told CHANGE_CHILDREN. Nothing for a cancelled placement, a
+    // point outside every container or a container of this interface itself.
+    Lwidget *linkInto(const Lwhere &where);
+
+    short getX() const { return x; }
+    short getY() const { return y; }
+    unsigned short getWidth() const { return width; }
+    unsigned short getHeight() const { return height; }
+
+    // Gives the top widget a name that no other interface of the current
+    // project bears, with one warning line when it must change.
+    void makeNameUnique();
+
+private:
+
+    char inDeletion = 0;
+    Ref<Lwidget> top;
+    Ref<InterfaceView> view;
+    short x = -1;
+    short y = -1;
+    unsigned short width = 0;
+    unsigned short height = 0;
+
+    // The counter of default names: shared by all projects of the process.
+    static int count;
+};
+
+#endif

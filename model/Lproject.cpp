@@ -1,0 +1,295 @@
+#include "model/Lproject.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include <X11/Xresource.h>
+#include <Xm/PushB.h>
+
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "designfile/YWriter.h"
+#include "framework/KivView.h"
+#include "framework/MsgCat.h"
+#include "framework/core/FileNames.h"
+#include "model/AppHooks.h"
+#include "model/LprojectPaths.h"
+#include "model/Lresource.h"
+#include "model/Lwidget.h"
+
+Lproject *Lproject::currentProject = nullptr;
+
+Lproject::Lproject(const char *file, _YResult *record)
+{
+    // The widgets built below find their interface and help nodes through
+    // the current project.
+    currentProject = this;
+    AppHooks &app = AppHooks::get();
+    lang = app.getLang("c");
+    takePath(sourcePath, app.getStartupDir(), "source folder");
+    if (msgCat)
+        msgCat->getMsg(wysiwygResources, "DEFAULT_WYSIWYG_RESOURCES");
+    setFilename(file);
+    if (record && record->helpfile[0]) {
+        char path[PATH_SIZE];
+        if (LprojectPaths::helpFileFromEntry(path, sizeof path, record->helpfile, filename))
+            takePath(helpFile, path, "HELPFILE");
+        else
+            fprintf(stderr, "Error: HELPFILE '%s' in the project's folder is too long; not taken.\n",
+                    record->helpfile);
+    }
+    openTestDisplay();
+    if (record)
+        readRecord(record);
+}
+
+Lproject::~Lproject()
+{
+    while (interfaces.getSize()) {
+        Linterface *first = interfaces[0];
+        if (first)
+            delete first;  // the container drops it
+        else
+            interfaces.remove(nullptr);
+    }
+    helpRoot.Delete();
+    if (topLevel) {
+        if (Lresource::getTestShell() == topLevel)
+            Lresource::setTestShell(nullptr);
+        Display *display = XtDisplay(topLevel);
+        // Inside an event dispatch both wait until the dispatch is through:
+        // the widgets go first, then the connection.
+        XtDestroyWidget(topLevel);
+        XtCloseDisplay(display);
+        topLevel = nullptr;
+    }
+    if (currentProject == this)
+        currentProject = nullptr;
+}
+
+void Lproject::openTestDisplay()
+{
+    int argc = 1;
+    topLevel = KivView::init(testClass, argc, testArgv, wysiwygResources[0] ? wysiwygResources : nullptr);
+    Display *display = XtDisplay(topLevel);
+    // The help texts override whatever the other sources say.
+    if (XrmDatabase help = XrmGetFileDatabase(helpFile)) {
+        XrmDatabase database = XrmGetDatabase(display);
+        XrmMergeDatabases(help, &database);
+        XrmSetDatabase(display, database);
+    }
+    Widget anchor = XtVaCreateWidget("RyvHelp", xmPushButtonWidgetClass, topLevel, nullptr);
+    helpRoot = new HelpNode(anchor);
+    Lresource::setTestShell(topLevel);
+}
+
+void Lproject::readRecord(_YResult *record)
+{
+    for (_YInterface *entry = record->interfaces; entry; entry = entry->next)
+        if (Linterface *loaded = addInterface(entry))
+            loaded->show();
+    if (record->startup[0])
+        if (Linterface *named = getInterface(record->startup))
+            startup = named;
+    if (record->palette[0]) {
+        char name[PATH_SIZE];
+        LprojectPaths::join(name, sizeof name, "", record->palette);
+        getBasename(name);
+        withSuffix(name, sizeof name, "pal");
+        takePath(paletteFilename, name, "PALETTE");
+    }
+    if (record->lang[0]) {
+        if (LangInfo *named = AppHooks::get().getLang(record->lang))
+            lang = named;
+        else
+            fprintf(stderr, "Fatal error: Undefined programming language '%s'\nin project file.\n", record->lang);
+    }
+    if (record->sourcedir[0])
+        takePath(sourcePath, record->sourcedir, "SOURCEDIR");
+}
+
+bool Lproject::takePath(char *field, const char *text, const char *what)
+{
+    size_t length = strlen(text);
+    if (length >= PATH_SIZE) {
+        fprintf(stderr, "Error: %s of %zu characters refused (at most %d).\n", what, length, PATH_SIZE - 1);
+        return false;
+    }
+    memcpy(field, text, length + 1);
+    return true;
+}
+
+void Lproject::setFilename(const char *name)
+{
+    if (!takePath(filename, name ? name : "Untitled.prj", "project file name"))
+        return;
+    LprojectPaths::programFilename(programFilename, sizeof programFilename, filename);
+    unspecFilename = strchr(filename, '/') == nullptr;
+}
+
+void Lproject::setSourcePath(const char *path)
+{
+    takePath(sourcePath, path ? path : "", "source folder");
+}
+
+char Lproject::getChangedFlag()
+{
+    return Model::getChangedFlag() || interfaces.getChangedFlag();
+}
+
+void Lproject::resetChangedFlag()
+{
+    Model::resetChangedFlag();
+    interfaces.resetChangedFlag();
+}
+
+Linterface *Lproject::addInterface(_YInterface *entry)
+{
+    if (!entry)
+        return nullptr;
+    AppHooks &app = AppHooks::get();
+    char path[PATH_SIZE];
+    if (!LprojectPaths::interfaceSource(path, sizeof path, entry->name, filename)) {
+        app.showSystemError(entry->name, ENAMETOOLONG);
+        return nullptr;
+    }
+    _YResult *result = parse(path);
+    Linterface *built = nullptr;
+    const char *unknown = nullptr;
+    if (result->error)
+        app.showSystemError(path, result->error);
+    else if (result->parseError[0])
+        ;  // the reader has printed the error; half a tree is not taken
+    else if (!result->root)
+        fprintf(stderr, "Error: '%s' holds no interface.\n", path);
+    else if ((unknown = Lwidget::unknownClass(result->root)))
+        fprintf(stderr, "Error: '%s': unknown widget class '%s'; the interface is left out.\n", path, unknown);
+    else
+        built = new Linterface(result->root);
+    free_YResult(result);
+    if (built)
+        append(built);
+    return built;
+}
+
+Linterface *Lproject::addInterface(Lcreator *shellClass)
+{
+    Linterface *created = new Linterface(shellClass);
+    append(created);
+    interfaces.changed(CHANGE_CHILDREN);
+    return created;
+}
+
+Linterface *Lproject::addInterface(Linterface *interface)
+{
+    if (!interface)
+        return nullptr;
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (interfaces[i] == interface)
+            return interface;
+    append(interface);
+    interfaces.changed(CHANGE_CHILDREN);
+    return interface;
+}
+
+void Lproject::append(Linterface *interface)
+{
+    interfaces.add(interface);
+    interface->makeNameUnique();
+    if (interfaces.getSize() == 1)
+        startup = interface;
+}
+
+Linterface *Lproject::getInterface(const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+        Linterface *each = interfaces[i];
+        if (each && strcmp(each->getName(), name) == 0)
+            return each;
+    }
+    return nullptr;
+}
+
+Linterface *Lproject::getInterface(Lwidget *top)
+{
+    if (!top)
+        return nullptr;
+    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+        Linterface *each = interfaces[i];
+        if (each && each->getShell() == top)
+            return each;
+    }
+    return nullptr;
+}
+
+HelpNode *Lproject::findHelpNode(int id)
+{
+    HelpNode *root = helpRoot;
+    return root && id >= 0 ? root->find(id) : nullptr;
+}
+
+char Lproject::save(const char *path)
+{
+    AppHooks &app = AppHooks::get();
+    char target[PATH_SIZE];
+    if (!LprojectPaths::projectTarget(target, sizeof target, path, filename)) {
+        app.showSystemError(path, ENAMETOOLONG);
+        return 0;
+    }
+    if (path && *path)
+        setFilename(target);
+    char folder[PATH_SIZE] = "";
+    getPath(target, folder, sizeof folder);
+
+    _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
+    char written = saveInterfaces(record, folder);
+    fillRecord(record, folder);
+    if (int err = writeFile(target, record)) {
+        app.showSystemError(target, err);
+        written = 0;
+    }
+    free_YResult(record);
+    if (written)
+        resetChangedFlag();
+    return written;
+}
+
+char Lproject::saveInterfaces(_YResult *record, const char *folder)
+{
+    char written = 1;
+    _YInterface **tail = &record->interfaces;
+    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+        Linterface *each = interfaces[i];
+        if (!each)
+            continue;
+        _YInterface *entry = new_interface();
+        LprojectPaths::join(entry->name, sizeof entry->name, "", each->getName());
+        withSuffix(entry->name, sizeof entry->name, "i");
+        *tail = entry;
+        tail = &entry->next;
+        if (!each->save(folder))
+            written = 0;
+    }
+    return written;
+}
+
+void Lproject::fillRecord(_YResult *record, const char *folder)
+{
+    if (LangInfo *language = lang)
+        snprintf(record->lang, sizeof record->lang, "%s", AppHooks::get().getLangName(language));
+    if (Linterface *first = startup)
+        LprojectPaths::join(record->startup, sizeof record->startup, "", first->getName());
+    LprojectPaths::join(record->palette, sizeof record->palette, "", paletteFilename);
+    LprojectPaths::join(record->sourcedir, sizeof record->sourcedir, "", sourcePath);
+    char cwd[PATH_SIZE];
+    if (!getcwd(cwd, sizeof cwd))
+        cwd[0] = '\0';
+    // An entry that would not fit names the file as the program knows it.
+    if (!LprojectPaths::helpFileEntry(record->helpfile, sizeof record->helpfile, helpFile, folder, cwd))
+        LprojectPaths::join(record->helpfile, sizeof record->helpfile, "", helpFile);
+}

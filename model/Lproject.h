@@ -1,0 +1,143 @@
+#ifndef QUORVEL_LPROJECT_H
+#define QUORVEL_LPROJECT_H
+
+#include <X11/Intrinsic.h>
+
+#include "framework/core/Container.h"
+#include "framework/core/Model.h"
+#include "framework/core/Ref.h"
+#include "help/HelpNode.h"
+#include "model/Linterface.h"
+
+class LangInfo;
+class Lcreator;
+class Lwidget;
+struct _YInterface;
+struct _YResult;
+
+// The open project: its interfaces in order, the start-up interface, the
+// target language, the folder of the generated sources, the help file and
+// the project file's name. There is one project at a time, the current one.
+//
+// Each project opens its own connection to the display, the test display
+// (application "test", class "TarnuTest"), whose resources start from the
+// message DEFAULT_WYSIWYG_RESOURCES and the project's help file. The live
+// widgets of the interfaces and the project's help tree live there; the
+// connection closes when the project goes.
+//
+// The template palette is kept by its file name until the palette joins the
+// model: a save names it in the project file but writes no palette file.
+class Lproject : public Model {
+public:
+    enum { PATH_SIZE = 4096 };
+
+    // The new current project named file (null: "Untitled.prj"): empty
+    // without a record, else built from a parsed project file, whose
+    // interface files are read from the project's folder and shown.
+    Lproject(const char *file, _YResult *record);
+    Lproject(const Lproject &) = delete;
+    Lproject &operator=(const Lproject &) = delete;
+    // Deletes the interfaces and the help tree, then closes the test display
+    // (after the event being dispatched, when called from one); no project is
+    // current afterwards.
+    ~Lproject() override;
+
+    // The own flag, the interface list's (an interface added or gone), any
+    // interface's.
+    char getChangedFlag() override;
+    void resetChangedFlag() override;
+    const char *getClassName() { return "Lproject"; }
+
+    // name (null: "Untitled.prj") becomes the project file's name; a name
+    // that does not fit is refused with a warning line.
+    void setFilename(const char *name);
+    const char *getFilename() { return filename; }
+    // The project file's base name with ' ', '$', '(', ')' and ':' replaced by
+    // '_': the name generated file and program names are made from.
+    const char *getProgramFilename() { return programFilename; }
+    // True while the file name holds no folder (no place chosen yet).
+    char isUnspecFilename() { return unspecFilename; }
+
+    // Writes the project file, every interface into the project file's folder
+    // and names the palette. path null or empty: the current file name;
+    // ending with '/': the file name's base name in that folder; ".prj" is
+    // added unless present, and the target becomes the file name. Each file
+    // that fails is shown as one system error and the others are still
+    // written. True when every file was written: the changed state of the
+    // whole project is then cleared. Makes no X call.
+    char save(const char *path);
+
+    // Reads the interface file an entry of a project file names (its base
+    // name, in the project's folder) and appends the interface; null when the
+    // file cannot be read or parsed or holds a class the catalogue lacks.
+    Linterface *addInterface(_YInterface *entry);
+    // Appends a new empty interface whose top widget has that shell class
+    // (null: the default shell).
+    Linterface *addInterface(Lcreator *shellClass);
+    // Appends interface (null: nothing, null).
+    Linterface *addInterface(Linterface *interface);
+    // The first interface added becomes the start-up interface.
+
+    char existNamedInterface(const char *name) { return getInterface(name) != nullptr; }
+    // The first interface of that name; null when none.
+    Linterface *getInterface(const char *name);
+    // The interface whose top widget is top; null when none.
+    Linterface *getInterface(Lwidget *top);
+    Container<Linterface> *getInterfaces() { return &interfaces; }
+    Linterface *getStartupInterface() { return startup; }
+    // Null clears.
+    void setStartupInterface(Linterface *interface) { startup = interface; }
+
+    const char *getPaletteFilename() { return paletteFilename; }
+    // The target language; null when the application knows none of that
+    // name.
+    LangInfo *getLang() { return lang; }
+    void setLang(LangInfo *language) { lang = language; }
+    const char *getSourcePath() { return sourcePath; }
+    // A text that does not fit is refused with a warning line.
+    void setSourcePath(const char *path);
+    const char *getHelpFile() { return helpFile; }
+
+    // The test display's application shell, parent of every live interface.
+    Widget getTopLevel() { return topLevel; }
+    // The node of the project's help tree with that id; null when none.
+    HelpNode *findHelpNode(int id);
+    HelpNode *getHelpRoot() { return helpRoot; }
+
+    static Lproject *current() { return currentProject; }
+
+private:
+    void openTestDisplay();
+    void readRecord(_YResult *record);
+    // Appends an interface (its name made unique), makes the first one the
+    // start-up interface.
+    void append(Linterface *interface);
+    // Fills the project part of a record for a save into folder.
+    void fillRecord(_YResult *record, const char *folder);
+    // Saves each interface into folder and lists it in the record; true
+    // when every one was written.
+    char saveInterfaces(_YResult *record, const char *folder);
+    // Copies a path into a field of PATH_SIZE; refused with a warning line
+    // naming the field when it does not fit.
+    static bool takePath(char *field, const char *text, const char *what);
+
+    Container<Linterface> interfaces;
+    Ref<Linterface> startup;
+    LangInfo *lang = nullptr;  // the application's; lives for the process
+    char wysiwygResources[PATH_SIZE] = "";
+    const char *testClass = "TarnuTest";
+    char testName[5] = "test";
+    char *testArgv[2] = {testName, nullptr};
+    char filename[PATH_SIZE] = "Untitled.prj";
+    char programFilename[PATH_SIZE] = "Untitled.prj";
+    char sourcePath[PATH_SIZE] = "";
+    char helpFile[PATH_SIZE] = "kiv.hlp";
+    char paletteFilename[PATH_SIZE] = "Templates.pal";
+    Widget topLevel = nullptr;
+    Ref<HelpNode> helpRoot;  // owned
+    char unspecFilename = 1;
+
+    static Lproject *currentProject;
+};
+
+#endif
