@@ -1,0 +1,34 @@
+#ifndef QUORVEL_LRESCALLBACK_H
+#define QUORVEL_LRESCALLBACK_H
+
+#include "model/Lresource.h"
+
+// A callback resource. Its text names the method the user implements
+// (attribute "method") or the widget the callback manages ("manage"). The
+// live widget gets the resource's own one-entry callback list, so in test
+// mode the widget's callback reaches testCallback.
+class LresCallback : public Lresource {
+public:
+    enum { TEXT_SIZE = 256 };
+
+    explicit LresCallback(const XtResource &r);
+
+    // Takes text (at most 255 characters, else refused with a message); the
+    // value is the callback list, or null for "".
+    void setString(const char *text) override;
+    char *getString(char *buf, unsigned &len) override;
+    const char *getClassName() override { return "LresCallback"; }
+
+    static char isValid(const char *typeName);
+
+    // The callback installed in live widgets; resource is the LresCallback.
+    // With the attribute "method" it prints the message SAY_CALLBACK_CALLED
+    // with the text and the calling widget's name on standard output.
+    static void testCallback(Widget w, XtPointer resource, XtPointer callData);
+
+private:
+    char text[TEXT_SIZE] = "";
+    XtCallbackRec callbacks[2];
+};
+
+#endif

@@ -1,0 +1,20 @@
+#ifndef QUORVEL_LRESCODE_H
+#define QUORVEL_LRESCODE_H
+
+#include <string>
+
+// Source-code forms of resource texts, so that generated code compiles and
+// means what the value means.
+
+// text as a C string literal, quotes included: quote, backslash, the second
+// of two question marks (no trigraph) and the control characters are
+// escaped, and every byte outside printable ASCII is written as a
+// three-digit octal escape (a digit that follows cannot join it).
+std::string cStringLiteral(const char *text);
+
+// The C identifier of a file's compiled-in data: its base name with every
+// character that cannot stand there turned into "_" (icons/Logo.xpm gives
+// Logo_xpm).
+std::string cIdentifierOfFile(const char *path);
+
+#endif

@@ -1,0 +1,30 @@
+#include "model/LresNamed.h"
+
+#include <cstdio>
+#include <cstring>
+
+LresNamed::LresNamed(const XtResource &r) : Lresource(r)
+{
+    offer(LresAttribute::attrPrivate);
+    offer(LresAttribute::attrPublic);
+}
+
+void LresNamed::setString(const char *newText)
+{
+    char checked[TEXT_SIZE];
+    if (!copyText(checked, sizeof checked, newText))
+        return;
+    long result;
+    if (!convertText(checked, &result) || !usable(result)) {
+        std::printf("Can't convert %s %s.\n", whatIsNamed(), checked);
+        std::fflush(stdout);
+        return;
+    }
+    std::memcpy(text, checked, sizeof text);
+    setValue(result);
+}
+
+char *LresNamed::getString(char *buf, unsigned &len)
+{
+    return giveText(text, buf, len);
+}

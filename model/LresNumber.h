@@ -1,0 +1,29 @@
+#ifndef QUORVEL_LRESNUMBER_H
+#define QUORVEL_LRESNUMBER_H
+
+#include "model/Lresource.h"
+
+// A numeric resource (dimensions, positions, counts). Its width in the
+// widget is the resource's own size, so a long text position reads whole.
+class LresNumber : public Lresource {
+public:
+    explicit LresNumber(const XtResource &r);
+
+    void *getAddrOfValue() override;
+    void applyToValue() override;
+    // strtol of text in base 10: "12abc" gives 12, "" gives 0.
+    void setString(const char *text) override;
+    // The decimal number.
+    char *getString(char *buf, unsigned &len) override;
+    const char *getClassName() override { return "LresNumber"; }
+    // The decimal number.
+    char *getCodeString(char *buf, unsigned &len) override;
+
+    static char isValid(const char *typeName);
+
+private:
+    XtArgVal scratch = 0;
+    bool isSigned;
+};
+
+#endif

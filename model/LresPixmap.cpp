@@ -1,0 +1,72 @@
+#include "model/LresPixmap.h"
+
+#include <X11/xpm.h>
+#include <Xm/Xm.h>
+
+#include "model/LresCode.h"
+
+LresPixmap::LresPixmap(const XtResource &r) : Lresource(r)
+{
+    offer(LresAttribute::attrLoad);
+    offer(LresAttribute::attrInclude);
+    if (Widget shell = getTestShell()) {
+        display = XtDisplay(shell);
+        root = RootWindowOfScreen(XtScreen(shell));
+    }
+}
+
+void LresPixmap::setString(const char *newText)
+{
+    if (!copyText(text, sizeof text, newText))
+        return;
+    Pixmap pixmap = text[0] ? readPixmap() : XmUNSPECIFIED_PIXMAP;
+    if (own)
+        XFreePixmap(display, own);
+    own = pixmap != XmUNSPECIFIED_PIXMAP ? pixmap : 0;
+    setValue(static_cast<long>(pixmap));
+}
+
+Pixmap LresPixmap::readPixmap() const
+{
+    if (!display)
+        return XmUNSPECIFIED_PIXMAP;
+    char *resolved = nullptr;
+    if (effectiveAttribute() == &LresAttribute::attrLoad)
+        resolved = XtResolvePathname(display, "pixmaps", text, "", nullptr, nullptr, 0, nullptr);
+    XpmAttributes attributes;
+    attributes.valuemask = XpmReturnPixels;
+    Pixmap pixmap = 0;
+    Pixmap mask = 0;
+    int status = XpmReadFileToPixmap(display, root, resolved ? resolved : text, &pixmap, &mask,
+                                     &attributes);
+    XtFree(resolved);
+    if (status != XpmSuccess)
+        return XmUNSPECIFIED_PIXMAP;
+    XpmFreeAttributes(&attributes);
+    if (mask)
+        XFreePixmap(display, mask);
+    return pixmap;
+}
+
+char *LresPixmap::getString(char *buf, unsigned &len)
+{
+    return giveText(text, buf, len);
+}
+
+char *LresPixmap::getCodeString(char *buf, unsigned &len)
+{
+    if (!text[0])
+        return giveText("XmUNSPECIFIED_PIXMAP", buf, len);
+    if (effectiveAttribute() == &LresAttribute::attrInclude)
+        return giveText("createPixmapFromData(" + cIdentifierOfFile(text) + ")", buf, len);
+    return giveText("createPixmapFromFile(" + cStringLiteral(text) + ")", buf, len);
+}
+
+char LresPixmap::isValid(const char *typeName)
+{
+    static const char *const types[] = {
+        "Pixmap", "HighlightPixmap", "TopShadowPixmap", "BottomShadowPixmap",
+        "ManHighlightPixmap", "ManTopShadowPixmap", "ManBottomShadowPixmap",
+        "PrimForegroundPixmap", "DynamicPixmap", "XmBackgroundPixmap", nullptr};
+    return typeIn(typeName, types);
+}

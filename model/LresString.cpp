@@ -1,0 +1,40 @@
+#include "model/LresString.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "model/LresCode.h"
+
+LresString::LresString(const XtResource &r) : Lresource(r)
+{
+    offer(LresAttribute::attrPrivate);
+    offer(LresAttribute::attrPublic);
+}
+
+LresString::~LresString()
+{
+    std::free(text);
+}
+
+void LresString::setString(const char *newText)
+{
+    char *copy = strdup(newText);
+    std::free(text);
+    text = copy;
+    setValue(reinterpret_cast<long>(text));
+}
+
+char *LresString::getString(char *buf, unsigned &len)
+{
+    return giveText(text ? text : "", buf, len);
+}
+
+char *LresString::getCodeString(char *buf, unsigned &len)
+{
+    return giveText(cStringLiteral(text ? text : ""), buf, len);
+}
+
+char LresString::isValid(const char *typeName)
+{
+    return std::strcmp(typeName, "String") == 0;
+}

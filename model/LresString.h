@@ -1,0 +1,28 @@
+#ifndef QUORVEL_LRESSTRING_H
+#define QUORVEL_LRESSTRING_H
+
+#include "model/Lresource.h"
+
+// A String resource: the value is the resource's own copy of the text.
+class LresString : public Lresource {
+public:
+    explicit LresString(const XtResource &r);
+    ~LresString() override;
+    LresString(const LresString &) = delete;
+    LresString &operator=(const LresString &) = delete;
+
+    // Replaces the text by a copy of text, which becomes the value.
+    void setString(const char *text) override;
+    // The text; "" before any.
+    char *getString(char *buf, unsigned &len) override;
+    const char *getClassName() override { return "LresString"; }
+    // The text as a C string literal.
+    char *getCodeString(char *buf, unsigned &len) override;
+
+    static char isValid(const char *typeName);
+
+private:
+    char *text = nullptr;
+};
+
+#endif

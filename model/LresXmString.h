@@ -1,0 +1,33 @@
+#ifndef QUORVEL_LRESXMSTRING_H
+#define QUORVEL_LRESXMSTRING_H
+
+#include <Xm/Xm.h>
+
+#include "model/Lresource.h"
+
+// A compound-string resource. The value is an XmString that the resource
+// owns; its text form has a newline for every separator.
+class LresXmString : public Lresource {
+public:
+    explicit LresXmString(const XtResource &r);
+    ~LresXmString() override;
+
+    // The toolkit hands out a copy of the widget's string, which becomes
+    // the resource's own.
+    void *getAddrOfValue() override;
+    void applyToValue() override;
+    // A compound string of text, a separator for every newline.
+    void setString(const char *text) override;
+    // The string's text; "" without value.
+    char *getString(char *buf, unsigned &len) override;
+    // Frees the string held before.
+    void setValue(long v) override;
+    const char *getClassName() override { return "LresXmString"; }
+
+    static char isValid(const char *typeName);
+
+private:
+    XtArgVal scratch = 0;
+};
+
+#endif

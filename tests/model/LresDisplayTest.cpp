@@ -1,0 +1,271 @@
+// Kinds that need the test display: conversions, pixmaps, values fetched from
+// real widgets, and the test callback.
+#include "tests/support/XFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <Xm/PushB.h>
+#include <Xm/Text.h>
+
+#include "framework/MessageResources.h"
+#include "framework/MsgCat.h"
+#include "tests/model/LresTestSupport.h"
+#include "tests/support/Capture.h"
+
+namespace {
+
+// The toolkit reads the X file search path once, before the first test can
+// set it: a folder of this process's own is named before main.
+const std::string searchFolder =
+    std::string(getenv("TMPDIR") && *getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/qvl-lres-" +
+    std::to_string(getpid());
+const int searchPathSet = setenv("XFILESEARCHPATH", (searchFolder + "/%T/%N").c_str(), 1);
+
+const char *const xpm =
+    "/* XPM */\nstatic char *icon[] = {\n\"2 2 2 1\",\n\"a c #ff0000\",\n\"b c #0000ff\",\n"
+    "\"ab\",\n\"ba\"};\n";
+
+class LresDisplayTest : public XFixture {
+protected:
+    void SetUp() override
+    {
+        XFixture::SetUp();
+        shell = createShell();
+        Lresource::setTestShell(shell);
+        setDataFolder(QUORVEL_SOURCE_DIR "/data");
+        LresEnum::readConfig();
+    }
+    void TearDown() override
+    {
+        Lresource::setTestShell(nullptr);
+        XtDestroyWidget(shell);
+    }
+
+    // The real record of a resource of the class or its superclasses.
+    static XtResource recordOf(WidgetClass cls, const char *name)
+    {
+        XtInitializeWidgetClass(cls);  // before, the list holds the class's own only
+        XtResourceList list;
+        Cardinal n;
+        XtGetResourceList(cls, &list, &n);
+        XtResource found = {};
+        for (Cardinal i = 0; i < n; i++)
+            if (std::string(list[i].resource_name) == name)
+                found = list[i];
+        XtFree(reinterpret_cast<char *>(list));
+        EXPECT_NE(found.resource_name, nullptr) << name;
+        return found;
+    }
+
+    static std::unique_ptr<Lresource> resourceOf(WidgetClass cls, const char *name)
+    {
+        return std::unique_ptr<Lresource>(createLresource(recordOf(cls, name), nullptr));
+    }
+
+    // A fresh resource of the class filled from the widget, as the
+    // property lists fetch defaults.
+    static std::unique_ptr<Lresource> fetched(Widget w, const char *name)
+    {
+        auto r = resourceOf(XtClass(w), name);
+        Arg arg;
+        XtSetArg(arg, const_cast<char *>(name), r->getAddrOfValue());
+        XtGetValues(w, &arg, 1);
+        r->applyToValue();
+        return r;
+    }
+
+    static bool pixmapExists(Pixmap p)
+    {
+        static bool failed;
+        failed = false;
+        XSync(display, False);
+        auto old = XSetErrorHandler([](Display *, XErrorEvent *) {
+            failed = true;
+            return 0;
+        });
+        Window root;
+        int x, y;
+        unsigned w, h, border, depth;
+        XGetGeometry(display, p, &root, &x, &y, &w, &h, &border, &depth);
+        XSync(display, False);
+        XSetErrorHandler(old);
+        return !failed;
+    }
+
+    Widget shell = nullptr;
+};
+
+TEST_F(LresDisplayTest, FailedConversionsPrintTheirMessageAndChangeNothing)
+{
+    auto pixel = resourceOf(xmPushButtonWidgetClass, "background");
+    pixel->setString("red");
+    EXPECT_EQ(pixel->getValue(), 0xff0000);  // 24-bit TrueColor
+    Captured c = capture([&] { pixel->setString("no-such-colour"); });
+    EXPECT_EQ(c.out, "Can't convert color no-such-colour.\n");
+    EXPECT_EQ(textOf(*pixel), "red");
+    EXPECT_EQ(pixel->getValue(), 0xff0000);
+
+    // The toolkit puts a fallback in place of a font it cannot load.
+    auto font = resourceOf(xmPushButtonWidgetClass, "fontList");
+    struct FontCase {
+        const char *text;
+        bool taken;
+    } fonts[] = {
+        {"fixed", true},
+        {"-no-such-font-*", false},
+        {"fixed=a,-no-such-font-*=b", false},
+        {"-*-fixed-*-*-*-*-13-*:", true},  // a font set
+        {"-no-such-font-*:", false},
+    };
+    std::string lastTaken;
+    for (const FontCase &f : fonts) {
+        long before = font->getValue();
+        c = capture([&] { font->setString(f.text); });
+        if (f.taken) {
+            EXPECT_EQ(c.out, "") << f.text;
+            EXPECT_NE(font->getValue(), 0) << f.text;
+            lastTaken = f.text;
+        } else {
+            EXPECT_EQ(c.out, std::string("Can't convert font ") + f.text + ".\n");
+            EXPECT_EQ(font->getValue(), before) << f.text;
+        }
+        EXPECT_EQ(textOf(*font), lastTaken) << f.text;
+    }
+
+    auto keysym = resourceOf(xmPushButtonWidgetClass, "mnemonic");
+    keysym->setString("a");
+    EXPECT_EQ(keysym->getValue(), 'a');  // XK_a
+    c = capture([&] { keysym->setString("NoSuchKey"); });
+    EXPECT_EQ(c.out, "Can't convert NoSuchKey to KeySym.\n");
+    EXPECT_EQ(textOf(*keysym), "a");
+    EXPECT_EQ(keysym->getValue(), 'a');
+
+    Lresource::setTestShell(nullptr);  // no project yet: nothing converts
+    c = capture([&] { pixel->setString("blue"); });
+    EXPECT_EQ(c.out, "Can't convert color blue.\n");
+    EXPECT_EQ(textOf(*pixel), "red");
+}
+
+TEST_F(LresDisplayTest, ValuesSetOnAWidgetAreFetchedBack)
+{
+    TempDir dir;
+    writeText(dir.file("icon.xpm"), xpm);
+    struct Setting {
+        const char *name, *text;
+    } settings[] = {
+        {"labelString", "two\nlines"}, {"background", "red"},   {"fontList", "fixed"},
+        {"labelPixmap", ""},           {"x", "-5"},             {"width", "40000"},
+        {"alignment", "XmALIGNMENT_END"}, {"sensitive", "0"},   {"mnemonicCharSet", "ISO8859-1"},
+        {"translations", "<Btn1Down>: Arm()"},
+    };
+    std::vector<std::unique_ptr<Lresource>> given;
+    Arg args[20];
+    unsigned n = 0;
+    for (const Setting &s : settings) {
+        given.push_back(resourceOf(xmPushButtonWidgetClass, s.name));
+        given.back()->setString(std::string(s.name) == "labelPixmap" ? dir.file("icon.xpm").c_str()
+                                                                      : s.text);
+        given.back()->setValues(args, n);
+    }
+    Widget button = XtCreateWidget("button", xmPushButtonWidgetClass, shell, args, n);
+
+    EXPECT_EQ(textOf(*fetched(button, "labelString")), "two\nlines");
+    EXPECT_EQ(fetched(button, "background")->getValue(), 0xff0000);
+    long pixmap = fetched(button, "labelPixmap")->getValue();
+    EXPECT_EQ(pixmap, given[3]->getValue());
+    EXPECT_NE(pixmap, static_cast<long>(XmUNSPECIFIED_PIXMAP));
+    EXPECT_EQ(fetched(button, "x")->getValue(), -5);
+    EXPECT_EQ(fetched(button, "width")->getValue(), 40000);
+    EXPECT_EQ(textOf(*fetched(button, "alignment")), "XmALIGNMENT_END");
+    EXPECT_EQ(fetched(button, "sensitive")->getValue(), 0);
+    EXPECT_STREQ(reinterpret_cast<const char *>(fetched(button, "mnemonicCharSet")->getValue()),
+                 "ISO8859-1");
+    EXPECT_NE(fetched(button, "translations")->getValue(), 0);
+
+    // The widget's own font list holds the font that was named.
+    auto font = fetched(button, "fontList");
+    XmRendition rendition =
+        XmRenderTableGetRendition(reinterpret_cast<XmRenderTable>(font->getValue()),
+                                  const_cast<char *>(XmFONTLIST_DEFAULT_TAG));
+    ASSERT_NE(rendition, nullptr);
+    char *fontName = nullptr;
+    Arg nameArg;
+    XtSetArg(nameArg, XmNfontName, &fontName);
+    XmRenditionRetrieve(rendition, &nameArg, 1);
+    EXPECT_STREQ(fontName, "fixed");
+    XmRenditionFree(rendition);
+
+    // A value as wide as a long.
+    Arg textArgs[] = {{const_cast<char *>(XmNvalue), reinterpret_cast<XtArgVal>("hello world")},
+                      {const_cast<char *>(XmNcursorPosition), 7}};
+    Widget text = XtCreateWidget("text", xmTextWidgetClass, shell, textArgs, 2);
+    auto position = fetched(text, "cursorPosition");
+    EXPECT_EQ(position->getSize(), sizeof(XmTextPosition));
+    EXPECT_EQ(position->getValue(), 7);
+}
+
+TEST_F(LresDisplayTest, PixmapsAreSearchedForWhenLoadedAndFreedOnlyWhenMadeHere)
+{
+    ASSERT_EQ(searchPathSet, 0);
+    mkdir(searchFolder.c_str(), 0700);
+    mkdir((searchFolder + "/pixmaps").c_str(), 0700);
+    writeText(searchFolder + "/pixmaps/Icon.xpm", xpm);
+
+    auto loaded = resourceOf(xmPushButtonWidgetClass, "labelPixmap");
+    loaded->setString("Icon.xpm");  // "load" until another is chosen
+    Pixmap made = loaded->getValue();
+    EXPECT_NE(made, XmUNSPECIFIED_PIXMAP);
+    EXPECT_TRUE(pixmapExists(made));
+
+    auto included = resourceOf(xmPushButtonWidgetClass, "labelPixmap");
+    included->setAttribute("include");
+    included->setString("Icon.xpm");  // the name itself, not in the current folder
+    EXPECT_EQ(included->getValue(), static_cast<long>(XmUNSPECIFIED_PIXMAP));
+    remove((searchFolder + "/pixmaps/Icon.xpm").c_str());
+    remove((searchFolder + "/pixmaps").c_str());
+    remove(searchFolder.c_str());
+
+    loaded->setString("");
+    EXPECT_EQ(loaded->getValue(), static_cast<long>(XmUNSPECIFIED_PIXMAP));
+    EXPECT_FALSE(pixmapExists(made));
+
+    // A pixmap fetched from a widget is the widget's: it stays.
+    Pixmap widgetOwn = XCreatePixmap(display, DefaultRootWindow(display), 2, 2,
+                                     DefaultDepth(display, DefaultScreen(display)));
+    Arg arg;
+    XtSetArg(arg, XmNlabelPixmap, widgetOwn);
+    Widget button = XtCreateWidget("button", xmPushButtonWidgetClass, shell, &arg, 1);
+    auto fromWidget = fetched(button, "labelPixmap");
+    EXPECT_EQ(static_cast<Pixmap>(fromWidget->getValue()), widgetOwn);
+    fromWidget->setString("");
+    EXPECT_TRUE(pixmapExists(widgetOwn));
+    XFreePixmap(display, widgetOwn);
+}
+
+TEST_F(LresDisplayTest, TestCallbackSaysWhichMethodWasCalled)
+{
+    XrmDatabase messages = XrmGetStringDatabase(messageResources);
+    MsgCat catalogue(messages);
+    msgCat = &catalogue;
+    auto callback = resourceOf(xmPushButtonWidgetClass, "activateCallback");
+    callback->setString("onActivate");
+    Arg args[1];
+    unsigned n = 0;
+    callback->setValues(args, n);
+    Widget button = XtCreateWidget("okButton", xmPushButtonWidgetClass, shell, args, n);
+
+    Captured c = capture([&] { XtCallCallbacks(button, XmNactivateCallback, nullptr); });
+    EXPECT_EQ(c.out, "");  // no attribute chosen: nothing to say
+    callback->setAttribute("method");
+    c = capture([&] { XtCallCallbacks(button, XmNactivateCallback, nullptr); });
+    EXPECT_EQ(c.out, "Callback 'onActivate' called by widget 'okButton'.\n");
+
+    msgCat = nullptr;
+    XrmDestroyDatabase(messages);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The choice of kind by resource type, attributes, flags and saved records.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "designfile/YRecords.h"
+#include "framework/core/View.h"
+#include "tests/model/LresTestSupport.h"
+
+namespace {
+
+const char *const table =
+    "Boolean\n  XmFALSE 0\n  XmTRUE 1\nend\n"
+    "Alignment\n  XmALIGNMENT_BEGINNING 0\n  XmALIGNMENT_CENTER 1\nend\n";
+
+class LresKindTest : public ::testing::Test {
+protected:
+    void SetUp() override { useEnumTable(table); }
+};
+
+TEST_F(LresKindTest, TypeChoosesTheKind)
+{
+    struct Case {
+        const char *name, *type, *kind;  // kind null: not editable
+    } cases[] = {
+        {"numChildren", "Cardinal", nullptr},
+        {"columns", "Cardinal", "LresNumber"},
+        {"width", "Dimension", "LresNumber"},
+        {"x", "HorizontalPosition", "LresNumber"},
+        {"cursorPosition", "TextPosition", "LresNumber"},
+        {"labelString", "XmString", "LresXmString"},
+        {"sensitive", "Boolean", "LresBoolean"},  // listed in the table too
+        {"input", "Bool", "LresBoolean"},
+        {"activateCallback", "Callback", "LresCallback"},
+        {"alignment", "Alignment", "LresEnum"},
+        {"topWidget", "Widget", "LresRelation"},
+        {"menuHelpWidget", "MenuWidget", "LresRelation"},
+        {"labelPixmap", "PrimForegroundPixmap", "LresPixmap"},
+        {"backgroundPixmap", "Pixmap", "LresPixmap"},
+        {"background", "Pixel", "LresPixel"},
+        {"selectColor", "SelectColor", "LresPixel"},
+        {"fontList", "FontList", "LresFontList"},
+        {"renderTable", "LabelRenderTable", "LresFontList"},
+        {"accelerator", "String", "LresString"},
+        {"mnemonic", "KeySym", "LresCvtFromString"},
+        {"translations", "TranslationTable", "LresCvtFromString"},
+        {"items", "XmStringTable", "LresCvtFromString"},
+        {"colormap", "Colormap", nullptr},
+        {"unitType", "UnitType", nullptr},  // not in this table
+    };
+    for (const Case &c : cases) {
+        auto r = makeResource(c.name, c.type);
+        if (!c.kind) {
+            EXPECT_EQ(r, nullptr) << c.type;
+            continue;
+        }
+        ASSERT_NE(r, nullptr) << c.type;
+        EXPECT_STREQ(r->getClassName(), c.kind) << c.type;
+        EXPECT_STREQ(r->getName(), c.name);
+        EXPECT_TRUE(r->isDefault());
+        EXPECT_FALSE(r->hasChanged());
+        EXPECT_EQ(r->getValue(), 0);
+        EXPECT_EQ(r->isRelation(), std::strcmp(c.kind, "LresRelation") == 0) << c.type;
+    }
+}
+
+TEST_F(LresKindTest, AttributesOfferedAndChosenByName)
+{
+    struct Case {
+        const char *type;
+        std::vector<const LresAttribute *> offered;
+    } cases[] = {
+        {"Int", {&LresAttribute::attrPrivate, &LresAttribute::attrPublic}},
+        {"Callback", {&LresAttribute::attrMethod, &LresAttribute::attrManage}},
+        {"Widget", {&LresAttribute::attrPrivate}},
+        {"Pixmap", {&LresAttribute::attrLoad, &LresAttribute::attrInclude}},
+        {"FontList", {&LresAttribute::attrPrivate, &LresAttribute::attrPublic}},
+    };
+    for (const Case &c : cases) {
+        auto r = makeResource("r", c.type);
+        TArray<const LresAttribute> offered = r->getPossibleAttributes();
+        ASSERT_EQ(offered.getSize(), c.offered.size()) << c.type;
+        for (unsigned i = 0; i < offered.getSize(); i++)
+            EXPECT_EQ(offered[i], c.offered[i]) << c.type;
+        EXPECT_EQ(r->getAttribute(), nullptr);
+
+        r->setAttribute(c.offered.back()->getName());
+        EXPECT_EQ(r->getAttribute(), c.offered.back()) << c.type;
+        r->setAttribute("load");  // offered by pixmaps only
+        EXPECT_EQ(r->getAttribute(), std::strcmp(c.type, "Pixmap") ? c.offered[0]
+                                                                  : &LresAttribute::attrLoad);
+    }
+    // Identity, not text, tells attributes apart.
+    EXPECT_STREQ(LresAttribute::attrInterface.getName(), "interface");
+}
+
+TEST_F(LresKindTest, SavedRecordCarriesNameTextAndAttribute)
+{
+    auto callback = makeResource("activateCallback", "Callback");
+    callback->setString("onActivate");
+    _YResource *record = callback->createYResource();
+    EXPECT_STREQ(record->name, "activateCallback");
+    EXPECT_STREQ(record->value, "onActivate");
+    EXPECT_STREQ(record->type, "method");  // no attribute chosen: the kind's default
+    EXPECT_EQ(record->next, nullptr);
+    std::free(record->value);
+    std::free(record);
+
+    auto number = makeResource("width", "Dimension", 2);
+    number->setString("40");
+    number->setAttribute("public");
+    record = number->createYResource();
+    EXPECT_STREQ(record->value, "40");
+    EXPECT_STREQ(record->type, "public");
+    std::free(record->value);
+    std::free(record);
+
+    auto alignment = makeResource("alignment", "Alignment", 1);  // no identifier yet
+    record = alignment->createYResource();
+    EXPECT_STREQ(record->value, "");
+    EXPECT_STREQ(record->type, "private");
+    std::free(record->value);
+    std::free(record);
+}
+
+// Counts the updates a resource sends to its views.
+class CountingView : public View {
+public:
+    explicit CountingView(Model *m) : View(m) {}
+    void update(unsigned long flags) override
+    {
+        updates++;
+        lastFlags = flags;
+    }
+    int updates = 0;
+    unsigned long lastFlags = 0;
+};
+
+TEST_F(LresKindTest, DefaultFromTheWidgetAndValuesFromTheUser)
+{
+    auto r = makeResource("width", "Dimension", 2);
+    auto *view = new CountingView(r.get());  // owned by the resource
+    r->setAsDefault(5);
+    EXPECT_EQ(r->getValue(), 5);
+    EXPECT_TRUE(r->isDefault());
+    EXPECT_FALSE(r->hasChanged());
+    EXPECT_EQ(view->updates, 2);  // once by setValue, once by setAsDefault
+    EXPECT_EQ(view->lastFlags, CHANGE_VALUE);
+
+    r->setString("7");
+    EXPECT_FALSE(r->isDefault());
+    EXPECT_TRUE(r->hasChanged());
+    r->setDefault(1);
+    EXPECT_TRUE(r->isDefault());
+    EXPECT_EQ(view->updates, 3);  // setDefault tells nobody
+
+    Arg args[2];
+    unsigned n = 1;
+    r->setValues(args, n);
+    EXPECT_EQ(n, 2u);
+    EXPECT_STREQ(args[1].name, "width");
+    EXPECT_EQ(args[1].value, 7);
+}
+
+TEST_F(LresKindTest, CoreNamesAndOrderByName)
+{
+    for (const char *name : {"x", "accelerators", "ancestorSensitive", "backgroundPixmap"})
+        EXPECT_TRUE(Lresource::isCore(makeResource(name, "Int").get())) << name;
+    for (const char *name : {"foreground", "X", "labelString"})
+        EXPECT_FALSE(Lresource::isCore(makeResource(name, "Int").get())) << name;
+
+    auto b = makeResource("borderWidth", "Dimension", 2);
+    auto a = makeResource("alignment", "Alignment", 1);
+    auto c = makeResource("x", "HorizontalPosition", 2);
+    TSortArray<Lresource> list;
+    list.add(c.get());
+    list.add(a.get());
+    list.add(b.get());
+    list.sort();
+    EXPECT_EQ(list[0], a.get());
+    EXPECT_EQ(list[1], b.get());
+    EXPECT_EQ(list[2], c.get());
+}
+
+}  // namespace
