@@ -4,6 +4,11 @@
 
 Lobject::~Lobject()
 {
+    // No reference reaches this half-destroyed object once any owner is
+    // told, whatever the order of the list: a reaction (a view's update)
+    // may read another reference to it.
+    for (BaseRef *r = relations; r; r = r->next)
+        r->targetDied();
     // Take each reference off the list before telling it: its owner may
     // delete it, or delete another reference to this object, while told.
     while (relations) {

@@ -10,7 +10,10 @@ public:
     BaseRef(const BaseRef &) = delete;
     BaseRef &operator=(const BaseRef &) = delete;
 
-    virtual void delNotify() = 0;  // the target is dying
+    // The target is dying: first every reference to it is made nil
+    // (targetDied), then each is told (delNotify).
+    virtual void targetDied() = 0;
+    virtual void delNotify() = 0;
     virtual ~BaseRef() = default;
 
     BaseRef *next = nullptr;

@@ -42,6 +42,7 @@ public:
             delete target;
     }
 
+    void targetDied() override { target = nullptr; }
     void delNotify() override
     {
         target = nullptr;

@@ -71,6 +71,27 @@ TEST_F(ContainerTest, DeadElementLeavesWithOneChangeChildren)
     EXPECT_STREQ(b.getName(), "b");
 }
 
+// The container announces a death while the dying element is still being
+// destroyed: by then no reference reaches it, also one made before it
+// joined (an older reference is told later).
+class EarlyWatcher : public View {
+public:
+    EarlyWatcher(Model *m, Elem *e) : View(m), early(e) {}
+    void update(unsigned long) override { reachable.push_back(!early.isNil()); }
+    Ref<Elem> early;
+    std::vector<bool> reachable;
+};
+
+TEST_F(ContainerTest, ADeadElementIsUnreachableWhenItsDeathIsAnnounced)
+{
+    Container<Elem> c;
+    Elem *x = new Elem("x");
+    EarlyWatcher watcher(&c, x);
+    c.add(x);
+    delete x;
+    EXPECT_EQ(watcher.reachable, std::vector<bool>{false});
+}
+
 TEST_F(ContainerTest, ChangedFlagCoversTheElements)
 {
     Container<Elem> c;
