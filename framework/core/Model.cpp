@@ -191,15 +191,21 @@ const char *skipSpace(const char *p)
 
 // Copies the word at p (at most limit characters of it) into word and
 // returns the position after the whole word; an empty word means the end.
-const char *readWord(const char *p, char *word, size_t limit)
+// A word cut at its limit is told in one line naming the field.
+const char *readWord(const char *p, char *word, size_t limit, const char *field)
 {
     size_t n = 0;
+    bool cut = false;
     while (*p && !isspace((unsigned char)*p)) {
         if (n < limit)
             word[n++] = *p;
+        else
+            cut = true;
         p++;
     }
     word[n] = '\0';
+    if (cut)
+        fprintf(stderr, "Warning: view data: %s cut at %zu characters.\n", field, limit);
     return p;
 }
 
@@ -223,13 +229,13 @@ void Model::parseViewData(const char *text)
     const char *p = skipSpace(text);
     while (*p) {
         char keyword[16], viewName[256], key[256], value[64];
-        p = skipSpace(readWord(p, keyword, 15));
+        p = skipSpace(readWord(p, keyword, 15, "keyword"));
         if (!*p)
             break;  // a keyword with nothing after it
         const char *rest = p;
-        p = skipSpace(readWord(p, viewName, 255));
-        p = skipSpace(readWord(p, key, 255));
-        p = skipSpace(readWord(p, value, 63));
+        p = skipSpace(readWord(p, viewName, 255, "view name"));
+        p = skipSpace(readWord(p, key, 255, "key"));
+        p = skipSpace(readWord(p, value, 63, "value"));
         bool complete = value[0] != '\0';
         long number;
         if (strcmp(keyword, "BOOLEAN") == 0) {

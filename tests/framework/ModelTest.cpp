@@ -238,14 +238,19 @@ TEST_F(ModelTest, ViewDataParseErrorsSkipTheEntry)
 
 TEST_F(ModelTest, ViewDataWordsAreReadWithinTheirLimits)
 {
-    // Over-long words are cut at their limit and the rest of the word is
-    // skipped with it, so the entries after them are read as written.
+    // Over-long words are cut at their limit, each with one warning line,
+    // and the rest of the word is skipped with it, so the entries after
+    // them are read as written.
     Model m;
     std::string name(300, 'v'), key(300, 'k'), value(100, 'T');
     std::string text = "LONG " + name + " width 5 BOOLEAN V " + key + " TRUE BOOLEAN V b " + value +
                        " BOOLEANBOOLEANBOOLEAN a b c LONG V n 7";
     Captured c = capture([&] { m.parseViewData(text.c_str()); });
-    EXPECT_EQ(c.err, "parse error: near a b c LONG V n 7\n");
+    EXPECT_EQ(c.err, "Warning: view data: view name cut at 255 characters.\n"
+                     "Warning: view data: key cut at 255 characters.\n"
+                     "Warning: view data: value cut at 63 characters.\n"
+                     "Warning: view data: keyword cut at 15 characters.\n"
+                     "parse error: near a b c LONG V n 7\n");
     EXPECT_EQ(std::string(m.getViewData()),
               "LONG " + name.substr(0, 255) + " width 5 BOOLEAN V " + key.substr(0, 255) +
                   " TRUE BOOLEAN V b FALSE LONG V n 7 ");
