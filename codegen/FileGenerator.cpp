@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "codegen/ListExpansion.h"
@@ -79,7 +80,7 @@ int FileGenerator::addInterface(const InterfaceInfo &info, bool overwriteStubs)
             continue;
         if (part[0] != '>')
             info.fillout(t);
-        files.add(new Lfile(t, destination.c_str(), userFile));
+        files.add(new Lfile(std::move(t), destination.c_str(), userFile));
     }
     return 1;
 }
@@ -101,6 +102,6 @@ int FileGenerator::addProgramFile(const char *templateSuffix, const ProgramKeys 
     if (!readable(t))
         return 0;
     (keys.*fill)(t);
-    files.add(new Lfile(t, joinPath(sourceFolder.c_str(), file.c_str()).c_str(), 1));
+    files.add(new Lfile(std::move(t), joinPath(sourceFolder.c_str(), file.c_str()).c_str(), 1));
     return 1;
 }

@@ -3,7 +3,7 @@
 #include "codegen/ListExpansion.h"
 
 InterfaceInfo::InterfaceInfo(const char *n, const char *folder)
-    : name(n), dataFolder(folder), resourceFile(name.c_str())
+    : name(n), subTemplates(folder), resourceFile(name.c_str())
 {
 }
 
@@ -66,20 +66,20 @@ void InterfaceInfo::addResourceLine(const char *widgetName, const char *resource
 
 void InterfaceInfo::fillout(Ltmpl &t) const
 {
-    const char *folder = getDataFolder();
+    SubTemplates &subs = subTemplates;
     resourceFile.fillout(t);
     if (shell) {
         t.insertVariable("SHELLCREATION", shell->getCreation());
         t.insertVariable("SHELLIDENTIFIER", shell->getIdentifier());
-        expandList(t, "SHELLRESOURCES", folder, shell->getResources());
+        expandList(t, "SHELLRESOURCES", subs, shell->getResources());
     }
     t.insertVariable("NAME", getName());
-    expandList(t, "LINKS", folder, links);
-    expandList(t, "WIDGETS", folder, widgets);
-    expandList(t, "METHODS", folder, methods);
-    expandList(t, "CALLBACKS", folder, callbacks);
-    expandList(t, "RELATIONS", folder, relations);
-    expandList(t, "HEADERS", folder, headers);
-    expandList(t, "LOCALHEADERS", folder, localHeaders);
+    expandList(t, "LINKS", subs, links);
+    expandList(t, "WIDGETS", subs, widgets);
+    expandList(t, "METHODS", subs, methods);
+    expandList(t, "CALLBACKS", subs, callbacks);
+    expandList(t, "RELATIONS", subs, relations);
+    expandList(t, "HEADERS", subs, headers);
+    expandList(t, "LOCALHEADERS", subs, localHeaders);
     resourceFile.fillout(t);
 }

@@ -13,6 +13,7 @@
 #include "codegen/RecordList.h"
 #include "codegen/RelationInfo.h"
 #include "codegen/ResourceFileInfo.h"
+#include "codegen/SubTemplates.h"
 #include "codegen/WidgetInfo.h"
 
 // Everything the templates need to generate one interface: a record per
@@ -49,7 +50,8 @@ public:
     void fillout(Ltmpl &t) const;
 
     const char *getName() const { return name.c_str(); }
-    const char *getDataFolder() const { return dataFolder.c_str(); }
+    // The sub-templates of the data folder, read once for this interface.
+    SubTemplates &getSubTemplates() const { return subTemplates; }
     bool hasResourceFile() const { return resourceFile.hasLines(); }
     const WidgetInfo *getShell() const { return shell; }
     const RecordList<WidgetInfo> &getWidgets() const { return widgets; }
@@ -62,7 +64,7 @@ public:
 
 private:
     std::string name;
-    std::string dataFolder;
+    mutable SubTemplates subTemplates;
     WidgetInfo *shell = nullptr;
     RecordList<WidgetInfo> widgets;
     RecordList<HeaderInfo> headers;

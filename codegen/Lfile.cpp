@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
-Lfile::Lfile(const Ltmpl &filled, const char *dest, int user)
-    : content(filled), destinationFits(dest && std::strlen(dest) < DestinationSize), userFile(user)
+Lfile::Lfile(const Ltmpl &filled, const char *dest, int user) : Lfile(Ltmpl(filled), dest, user) {}
+
+Lfile::Lfile(Ltmpl &&filled, const char *dest, int user)
+    : content(std::move(filled)), destinationFits(dest && std::strlen(dest) < DestinationSize), userFile(user)
 {
     std::strcpy(destination, destinationFits ? dest : "");
 }

@@ -14,6 +14,8 @@ public:
     // Keeps a copy of the filled template. A destination that does not fit
     // its buffer is never cut: the file then has none, and write() fails.
     Lfile(const Ltmpl &filled, const char *destination, int userFile);
+    // The same, taking the filled text over instead of copying it.
+    Lfile(Ltmpl &&filled, const char *destination, int userFile);
 
     // Replaces the destination with the text, atomically: on failure the old
     // file keeps its content. 0, or the errno value of the failing step

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,7 +62,8 @@ std::size_t unescapedLength(const char *code, const char *end)
 
 }  // namespace
 
-Ltmpl::Ltmpl(const char *file) : text(nullptr), length(0), path(copyOf(file ? file : "")), read(false)
+Ltmpl::Ltmpl(const char *file)
+    : text(nullptr), length(0), capacity(0), path(copyOf(file ? file : "")), read(false)
 {
     if (FILE *f = file ? std::fopen(file, "r") : nullptr) {
         read = readAll(f, text, length);
@@ -69,15 +71,25 @@ Ltmpl::Ltmpl(const char *file) : text(nullptr), length(0), path(copyOf(file ? fi
     }
     if (!read)
         text = copyOf("");
+    capacity = length;
 }
 
 Ltmpl::Ltmpl(const Ltmpl &other)
     : text(static_cast<char *>(std::malloc(other.length + 1))),
       length(other.length),
+      capacity(other.length),
       path(copyOf(other.path)),
       read(other.read)
 {
     std::memcpy(text, other.text, length + 1);
+}
+
+Ltmpl::Ltmpl(Ltmpl &&other) noexcept
+    : text(other.text), length(other.length), capacity(other.capacity), path(other.path), read(other.read)
+{
+    other.text = copyOf("");
+    other.length = other.capacity = 0;
+    other.path = copyOf("");
 }
 
 Ltmpl::~Ltmpl()
@@ -90,7 +102,15 @@ void Ltmpl::replaceText(char *newText, std::size_t newLength)
 {
     std::free(text);
     text = newText;
-    length = newLength;
+    length = capacity = newLength;
+}
+
+void Ltmpl::reserve(std::size_t newLength)
+{
+    if (newLength <= capacity)
+        return;
+    capacity = newLength > 2 * capacity ? newLength : 2 * capacity;
+    text = static_cast<char *>(std::realloc(text, capacity + 1));
 }
 
 // After a '$' without '(' the search goes on two characters behind the '$';
@@ -127,27 +147,45 @@ int Ltmpl::insertVariable(const char *name, const char *value)
 {
     std::size_t nameLength = std::strlen(name);
     std::size_t keyLength = nameLength + 3;
-    std::vector<const char *> keys;
+    // Kept between calls: most texts here are small and filled many times.
+    thread_local std::vector<std::size_t> keys;
+    keys.clear();
     for (const char *p = findKey(text, name, nameLength, ')'); p;
          p = findKey(p + keyLength, name, nameLength, ')'))
-        keys.push_back(p);
+        keys.push_back(p - text);
     if (keys.empty())
         return 1;
 
+    // Replaced in place: a large text is moved within its own storage,
+    // which only grows at its end, rather than copied to fresh memory.
+    std::string own;
+    if (value >= text && value <= text + length)
+        value = (own = value).c_str();
     std::size_t valueLength = std::strlen(value);
-    std::size_t newLength = length - keys.size() * keyLength + keys.size() * valueLength;
-    char *out = static_cast<char *>(std::malloc(newLength + 1));
-    char *o = out;
-    const char *from = text;
-    for (const char *key : keys) {
-        std::memcpy(o, from, key - from);
-        o += key - from;
-        std::memcpy(o, value, valueLength);
-        o += valueLength;
-        from = key + keyLength;
+    std::size_t count = keys.size();
+    std::size_t newLength = length - count * keyLength + count * valueLength;
+    if (valueLength > keyLength) {
+        reserve(newLength);
+        // From the right, so that every part moves before it is overwritten.
+        std::size_t growth = valueLength - keyLength, end = length;
+        for (std::size_t i = count; i-- > 0;) {
+            std::size_t rest = keys[i] + keyLength;
+            std::memmove(text + rest + (i + 1) * growth, text + rest, end - rest);
+            std::memcpy(text + keys[i] + i * growth, value, valueLength);
+            end = keys[i];
+        }
+    } else {
+        // From the left, for the same reason.
+        std::size_t shrink = keyLength - valueLength;
+        for (std::size_t i = 0; i < count; i++) {
+            std::size_t at = keys[i] - i * shrink, rest = keys[i] + keyLength;
+            std::size_t next = i + 1 < count ? keys[i + 1] : length;
+            std::memcpy(text + at, value, valueLength);
+            std::memmove(text + at + valueLength, text + rest, next - rest);
+        }
     }
-    std::memcpy(o, from, text + length - from + 1);
-    replaceText(out, newLength);
+    length = newLength;
+    text[length] = '\0';
     return 1;
 }
 
@@ -234,10 +272,8 @@ int Ltmpl::cutFilenameVariable(const char *name, char *fileName, std::size_t siz
     std::memcpy(fileName, comma + 1, fileLength);
     fileName[fileLength] = '\0';
 
-    std::size_t newLength = length - fileLength - 1;
-    char *out = static_cast<char *>(std::malloc(newLength + 1));
-    std::memcpy(out, text, comma - text);
-    std::memcpy(out + (comma - text), close, text + length - close + 1);
-    replaceText(out, newLength);
+    // The text only shrinks: the rest moves up in place.
+    std::memmove(text + (comma - text), close, text + length - close + 1);
+    length -= fileLength + 1;
     return 1;
 }

@@ -16,6 +16,8 @@ public:
     // empty text (isRead() tells which).
     explicit Ltmpl(const char *path);
     Ltmpl(const Ltmpl &other);
+    // Takes other's text and path; other is left empty.
+    Ltmpl(Ltmpl &&other) noexcept;
     Ltmpl &operator=(const Ltmpl &) = delete;
     virtual ~Ltmpl();
 
@@ -53,9 +55,13 @@ private:
     const char *findKey(const char *from, const char *name, std::size_t nameLength,
                         char separator) const;
     void replaceText(char *newText, std::size_t newLength);
+    // Room for a text of newLength characters, growing geometrically: a
+    // copy is filled key by key.
+    void reserve(std::size_t newLength);
 
     char *text;
     std::size_t length;
+    std::size_t capacity;  // characters the storage holds, terminator excluded
     char *path;
     bool read;
 };

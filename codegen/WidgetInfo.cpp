@@ -67,5 +67,5 @@ void WidgetInfo::fillout(Ltmpl &t) const
         {"HELPID", [](const WidgetInfo &w) { return w.helpId.c_str(); }, nullptr},
     };
     fillKeys(t, *this, keys);
-    expandList(t, "RESOURCES", owner->getDataFolder(), resources);
+    expandList(t, "RESOURCES", owner->getSubTemplates(), resources);
 }

@@ -142,7 +142,8 @@ TEST_F(TemplateTest, ListExpansionFillsOneCopyPerElementInOrder)
     items.add(new Item{"a"});
     items.add(new Item{"b"});
     Ltmpl t = make("$(ITEMS,item.tmpl) $(ITEMS,line.tmpl)$(ITEMS)");
-    expandList(t, "ITEMS", dir.path().c_str(), items);
+    SubTemplates subs(dir.path().c_str());
+    expandList(t, "ITEMS", subs, items);
     // A plain key takes the expansion of the first key with a file.
     EXPECT_STREQ("[a][b] a\nb\n[a][b]", t.getText());
 }
@@ -152,11 +153,12 @@ TEST_F(TemplateTest, ListKeyDisappearsForAnEmptyListOrAMissingSubTemplate)
     writeText(dir.file("item.tmpl"), "[$(V)]");
     RecordList<Item> none, one;
     one.add(new Item{"a"});
+    SubTemplates subs(dir.path().c_str());
     Ltmpl empty = make("<$(ITEMS,item.tmpl)>");
-    expandList(empty, "ITEMS", dir.path().c_str(), none);
+    expandList(empty, "ITEMS", subs, none);
     EXPECT_STREQ("<>", empty.getText());
     Ltmpl missing = make("<$(ITEMS,gone.tmpl)>");
-    expandList(missing, "ITEMS", dir.path().c_str(), one);
+    expandList(missing, "ITEMS", subs, one);
     EXPECT_STREQ("<>", missing.getText());
 }
 
