@@ -157,10 +157,17 @@ TEST_F(LresDisplayTest, ValuesSetOnAWidgetAreFetchedBack)
     struct Setting {
         const char *name, *text;
     } settings[] = {
-        {"labelString", "two\nlines"}, {"background", "red"},   {"fontList", "fixed"},
-        {"labelPixmap", ""},           {"x", "-5"},             {"width", "40000"},
-        {"alignment", "XmALIGNMENT_END"}, {"sensitive", "0"},   {"mnemonicCharSet", "ISO8859-1"},
+        {"labelString", "two\nlines"},
+        {"background", "red"},
+        {"fontList", "fixed"},
+        {"labelPixmap", ""},  // the file's path, below
+        {"x", "-5"},
+        {"width", "40000"},
+        {"alignment", "XmALIGNMENT_END"},
+        {"sensitive", "0"},
+        {"mnemonicCharSet", "ISO8859-1"},
         {"translations", "<Btn1Down>: Arm()"},
+        {"mnemonic", "a"},
     };
     std::vector<std::unique_ptr<Lresource>> given;
     Arg args[20];
@@ -185,6 +192,7 @@ TEST_F(LresDisplayTest, ValuesSetOnAWidgetAreFetchedBack)
     EXPECT_STREQ(reinterpret_cast<const char *>(fetched(button, "mnemonicCharSet")->getValue()),
                  "ISO8859-1");
     EXPECT_NE(fetched(button, "translations")->getValue(), 0);
+    EXPECT_EQ(fetched(button, "mnemonic")->getValue(), 'a');  // XK_a
 
     // The widget's own font list holds the font that was named.
     auto font = fetched(button, "fontList");
