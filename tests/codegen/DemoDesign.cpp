@@ -177,6 +177,42 @@ std::vector<DesignInterface> buildDemo()
     };
 }
 
+std::vector<DesignInterface> buildPrompt()
+{
+    DesignWidget shell = widget("Prompt", nullptr, "topLevelShellWidgetClass", "X11/Shell.h", "TopLevelShell");
+    shell.resources = {code("title", "String", "\"Prompt\"")};
+
+    DesignWidget form = widget("form", "Prompt", "xmFormWidgetClass", "Xm/Form.h", "XmForm");
+    form.input.helpId = 5;
+    form.quickHelp = "Enter a name";
+
+    DesignWidget label = widget("label", "form", "xmLabelWidgetClass", "Xm/Label.h", "XmLabel");
+    label.resources = {publicValue("labelString", "Name:"), attach("leftAttachment", "XmATTACH_FORM"),
+                       attach("topAttachment", "XmATTACH_FORM")};
+
+    DesignWidget field = widget("field", "form", "xmTextFieldWidgetClass", "Xm/TextF.h", "XmTextField");
+    field.resources = {attach("leftAttachment", "XmATTACH_WIDGET"), attach("topAttachment", "XmATTACH_FORM")};
+    field.relations = {{"leftWidget", "label"}};
+    field.callbacks = {{"activateCallback", "accept"}};
+
+    DesignWidget okButton = widget("okButton", "form", "xmPushButtonWidgetClass", "Xm/PushB.h", "XmPushButton");
+    okButton.resources = {converted("labelString", "XmString", "OK"), attach("topAttachment", "XmATTACH_WIDGET")};
+    okButton.relations = {{"topWidget", "field"}};
+    okButton.callbacks = {{"activateCallback", "accept"}};
+
+    DesignWidget moreButton = widget("moreButton", "form", "xmPushButtonWidgetClass", "Xm/PushB.h", "XmPushButton");
+    moreButton.resources = {converted("labelString", "XmString", "More"), attach("topAttachment", "XmATTACH_WIDGET")};
+    moreButton.relations = {{"topWidget", "field"}};
+    moreButton.callbacks = {{"activateCallback", "$moreDialog"}};
+
+    DesignWidget moreDialog = made("moreDialog", "form", "XmCreateFormDialog", "Xm/Form.h");
+    moreDialog.toolkitClass = "XmForm";
+    moreDialog.input.managed = false;
+    moreDialog.resources = {converted("dialogTitle", "XmString", "More")};
+
+    return {{"Prompt", {shell, form, label, field, okButton, moreButton, moreDialog}}};
+}
+
 bool isLink(const DesignInterface &design, const char *name)
 {
     for (const DesignWidget &w : design.widgets)
@@ -210,6 +246,12 @@ const std::vector<DesignInterface> &demoProject()
     return demo;
 }
 
+const std::vector<DesignInterface> &promptProject()
+{
+    static const std::vector<DesignInterface> prompt = buildPrompt();
+    return prompt;
+}
+
 std::vector<std::string> expectedTree(const DesignInterface &design)
 {
     std::vector<std::string> lines;
@@ -225,14 +267,16 @@ std::string languageFolder(const char *language)
     return std::string(QUORVEL_TEMPLATES) + "/" + language;
 }
 
-std::vector<std::string> generateDemo(const char *language, const char *extension, const std::string &sourceFolder)
+std::vector<std::string> generateProject(const char *language, const char *extension,
+                                         const std::string &sourceFolder, const char *projectFile,
+                                         const std::vector<DesignInterface> &interfaces)
 {
     std::string data = languageFolder(language);
     RefArray<Lfile> files;
     FileGenerator generator(data.c_str(), sourceFolder.c_str(), language, files);
-    ProgramKeys keys("/opt/quorvel", "/work/demo.prj", extension);
-    keys.setStartup("Main");
-    for (const DesignInterface &design : demoProject()) {
+    ProgramKeys keys("/opt/quorvel", projectFile, extension);
+    keys.setStartup(interfaces.front().name);
+    for (const DesignInterface &design : interfaces) {
         keys.addInterface(design.name);
         InterfaceInfo info(design.name, data.c_str());
         fillInterface(info, design);
@@ -247,6 +291,12 @@ std::vector<std::string> generateDemo(const char *language, const char *extensio
         names.push_back(std::string(files[i]->getDestination()).substr(sourceFolder.size() + 1));
     }
     deleteFiles(files);
+    return names;
+}
+
+std::vector<std::string> generateDemo(const char *language, const char *extension, const std::string &sourceFolder)
+{
+    std::vector<std::string> names = generateProject(language, extension, sourceFolder, "/work/demo.prj", demoProject());
     writeText(sourceFolder + "/Logo.xpm", readText(QUORVEL_FIXTURES "/codegen/Logo.xpm"));
     return names;
 }

@@ -34,6 +34,11 @@ void fillInterface(InterfaceInfo &info, const DesignInterface &design);
 // attachments, help ids, quick help, a link to Panel) and Panel.
 const std::vector<DesignInterface> &demoProject();
 
+// The project "prompt.prj" of the golden files: one small interface Prompt
+// (a form with a label, a text field, buttons calling one method and showing
+// a dialog, a public value, quick help and a help id).
+const std::vector<DesignInterface> &promptProject();
+
 // Each designed widget as "<parent> <name> <class>", where the widget the
 // toolkit makes for a link is named after the linked interface.
 std::vector<std::string> expectedTree(const DesignInterface &design);
@@ -41,9 +46,14 @@ std::vector<std::string> expectedTree(const DesignInterface &design);
 // The templates of the language, as installed: a folder per language.
 std::string languageFolder(const char *language);
 
-// Generates the demo project in the language into sourceFolder (user files
-// included) and writes every file; returns the files' names. Fails the test
-// on any error.
+// Generates a project whose start-up interface is the first one in the
+// language into sourceFolder (user files included) and writes every file;
+// returns the files' names. Fails the test on any error.
+std::vector<std::string> generateProject(const char *language, const char *extension,
+                                         const std::string &sourceFolder, const char *projectFile,
+                                         const std::vector<DesignInterface> &interfaces);
+
+// The demo project, with the pixmap it includes.
 std::vector<std::string> generateDemo(const char *language, const char *extension,
                                       const std::string &sourceFolder);
 
