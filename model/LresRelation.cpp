@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/Lwidget.h"
+
 LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner)
 {
     offer(LresAttribute::attrPrivate);
@@ -9,9 +11,31 @@ LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), 
 
 void LresRelation::setString(const char *newText)
 {
-    if (!copyText(text, sizeof text, newText))
+    if (!newText || std::strlen(newText) >= sizeof text) {
+        copyText(text, sizeof text, newText);  // refuses with its message
         return;
+    }
+    if (Lwidget *old = named(text))
+        old->nameReferenceRemove(this);
+    registered = 0;
+    registerWith(newText);
+    copyText(text, sizeof text, newText);
     markSet();
+}
+
+Lwidget *LresRelation::named(const char *name) const
+{
+    if (!owner || !name || !*name)
+        return nullptr;
+    return owner->getRoot()->findNamedWidget(name);
+}
+
+void LresRelation::registerWith(const char *name)
+{
+    if (Lwidget *target = named(name)) {
+        target->nameReferenceAdd(this);
+        registered = 1;
+    }
 }
 
 char *LresRelation::getString(char *buf, unsigned &len)

@@ -15,7 +15,9 @@ public:
     LresRelation(const XtResource &r, Lwidget *owner);
 
     // Takes text as the named widget's name: a longer text is refused with
-    // a message and nothing changes; else changed, not default, views told.
+    // a message and nothing changes; else the resource leaves the name
+    // references of the widget it named and joins those of the widget now
+    // named (when the tree has one), and is changed, not default, views told.
     void setString(const char *text) override;
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresRelation"; }
@@ -28,11 +30,20 @@ public:
     void changeNameTo(const char *name);
 
     Lwidget *getOwner() const { return owner; }
+    // Whether the named widget knows this resource among its name
+    // references, so that its renames and its death reach the text.
+    char isRegistered() const { return registered; }
 
     static char isValid(const char *typeName);
 
 private:
+    // The widget of that name in the owner's tree; null when none.
+    Lwidget *named(const char *name) const;
+    // Joins the name references of the widget of that name, if there is one.
+    void registerWith(const char *name);
+
     Lwidget *owner;
+    char registered = 0;
     char text[TEXT_SIZE] = "";
 };
 

@@ -1,0 +1,21 @@
+#ifndef QUORVEL_LWHERE_H
+#define QUORVEL_LWHERE_H
+
+class Lwidget;
+
+// A place on the test display: a point or a rectangle in the coordinates of
+// the container widget parent (of the root window when parent is null), or a
+// cancel. The interactive placement fills it from the user's gesture; callers
+// that place without asking fill one themselves (all zero but parent).
+struct Lwhere {
+    short x = 0, y = 0;
+    unsigned short width = 0, height = 0;
+    Lwidget *parent = nullptr;
+    char cancelled = 0;
+    char noChange = 0;
+    int mode = 0;
+
+    Lwhere() = default;
+};
+
+#endif

@@ -1,0 +1,565 @@
+#include "model/Lwidget.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "codegen/InterfaceInfo.h"
+#include "designfile/YRecords.h"
+#include "help/HelpNode.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "model/Lproperty.h"
+#include "model/LresCode.h"
+#include "model/LresRelation.h"
+#include "model/Lwhere.h"
+#include "model/WidgetNaming.h"
+
+namespace {
+
+char *copyText(const char *text)
+{
+    return strdup(text ? text : "");
+}
+
+// The root of the subtree that is joining an interface while its names are
+// being made free there; null outside such a renaming.
+Lwidget *joining = nullptr;
+
+// Copies text into a record field of size bytes, cut at the field.
+void toField(char *field, size_t size, const char *text)
+{
+    std::snprintf(field, size, "%s", text ? text : "");
+}
+
+std::string resourceText(Lresource *r)
+{
+    unsigned len = 0;
+    r->getString(nullptr, len);
+    if (len == 0)
+        return std::string();
+    std::vector<char> buf(len);
+    return r->getString(buf.data(), len) ? std::string(buf.data()) : std::string();
+}
+
+std::string resourceCode(Lresource *r)
+{
+    unsigned len = 0;
+    r->getCodeString(nullptr, len);
+    if (len == 0)
+        return std::string();
+    std::vector<char> buf(len);
+    return r->getCodeString(buf.data(), len) ? std::string(buf.data()) : std::string();
+}
+
+// A silent lookup: the loaders report an unknown class themselves.
+bool knownClass(const char *word)
+{
+    Container<Lcreator> *all = Lcreator::getContainer();
+    for (unsigned i = 0; all && i < all->getSize(); i++)
+        if (Lcreator *c = (*all)[i])
+            if (std::strcmp(c->getName(), word) == 0)
+                return true;
+    return false;
+}
+
+bool existsOther(Lwidget *root, const std::string &candidate, Lwidget *self)
+{
+    if (root != self && candidate == root->getName())
+        return true;
+    for (unsigned i = 0; i < root->getSize(); i++) {
+        Lwidget *c = (*root)[i];
+        if (c && existsOther(c, candidate, self))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Lwidget::initFields(Lcreator *c, const char *n)
+{
+    cls = c;
+    name = copyText(n);
+}
+
+Lwidget::Lwidget(Lcreator *c, const char *n, const Lwhere &where)
+{
+    initFields(c, n);
+    manage = cls && cls->getManagePolicy() == 2;
+    Lwidget *parent = where.parent;
+    setParent(parent);
+    if (parent)
+        parent->add(this);
+    makeProperties(nullptr);
+    if (!parent || !parent->props)
+        return;
+    int x, y;
+    parent->props->convertFromPixel(where.x, where.y, x, y);
+    props->setResource("x", x);
+    props->setResource("y", y);
+    if (where.width && where.height) {
+        int w, h;
+        parent->props->convertFromPixel(where.width, where.height, w, h);
+        props->setResource("width", w);
+        props->setResource("height", h);
+    }
+}
+
+Lwidget::Lwidget(Lwidget *parent, const char *interfaceName, const char *n)
+{
+    initFields(Lcreator::getLinkContainer(), n);
+    manage = 1;
+    setParent(parent);
+    linkedName = copyText(interfaceName);
+    if (parent)
+        parent->add(this);
+    linkFlag = 1;
+    makeProperties(nullptr);
+}
+
+Lwidget::Lwidget(_YWidget *record, Lwidget *parent)
+{
+    initFields(nullptr, record->name);
+    manage = 1;
+    setParent(parent);
+    const char *classWord = record->className;
+    if (classWord[0] == '@') {
+        linkFlag = 1;
+        linkedName = copyText(classWord + 1);
+        cls = Lcreator::getLinkContainer();
+    } else {
+        cls = Lcreator::getClass(classWord);
+        if (!cls)  // refused by loaders before; keeps the node usable
+            cls = Lcreator::getLinkContainer();
+    }
+    manage = std::strcmp(record->managed, "TRUE") == 0 && cls && cls->getManagePolicy() != 0;
+    Lproject *project = Lproject::current();
+    if (record->helpid >= 0 && project)
+        helpNode = project->findHelpNode(record->helpid);
+    if (record->quickhelp[0])
+        quickhelp = copyText(record->quickhelp);
+    if (record->viewdata)
+        parseViewData(record->viewdata);
+    makeProperties(record);
+    for (_YWidget *c = record->child; c; c = c->next)
+        add(new Lwidget(c, this));
+}
+
+Lwidget::~Lwidget()
+{
+    free(quickhelp);
+    delete props;
+    props = nullptr;
+    free(name);
+    name = nullptr;
+    free(linkedName);
+    // A reference told below may leave the list or delete others: walk a copy.
+    RefArray<LresRelation> refs;
+    for (unsigned i = 0; i < nameRefs.getSize(); i++)
+        refs.add(nameRefs[i]);
+    for (unsigned i = 0; i < refs.getSize(); i++)
+        if (LresRelation *r = refs[i])
+            r->changeNameTo("");
+}
+
+void Lwidget::makeProperties(_YWidget *record)
+{
+    if (!cls)
+        return;
+    Lwidget *parent = getParent();
+    WidgetClass parentClass = parent && parent->cls ? parent->cls->getWidgetClass() : nullptr;
+    props = new Lproperty(this, cls->getWidgetClass(), parentClass, record ? record->resources : nullptr);
+}
+
+const char *Lwidget::getPixmapFile()
+{
+    return cls ? cls->getPixmapFile() : nullptr;
+}
+
+char Lwidget::isNameValid(const char *candidate)
+{
+    return WidgetNaming::wellFormed(candidate) && !nameTaken(candidate);
+}
+
+bool Lwidget::nameTaken(const std::string &candidate)
+{
+    Linterface *ifc = getInterface();
+    if (!ifc)
+        return false;
+    if (ifc->existNamedWidget(candidate.c_str()))
+        return true;
+    return joining && existsOther(joining, candidate, this);
+}
+
+char Lwidget::existNamedWidget(const char *candidate)
+{
+    return findNamedWidget(candidate) != nullptr;
+}
+
+Lwidget *Lwidget::findNamedWidget(const char *candidate)
+{
+    if (!candidate)
+        return nullptr;
+    if (name && std::strcmp(name, candidate) == 0)
+        return this;
+    for (unsigned i = 0; i < getSize(); i++) {
+        Lwidget *c = (*this)[i];
+        if (Lwidget *found = c ? c->findNamedWidget(candidate) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+Lwidget *Lwidget::getRoot()
+{
+    Lwidget *w = this;
+    while (Lwidget *p = w->getParent())
+        w = p;
+    return w;
+}
+
+Linterface *Lwidget::getInterface()
+{
+    Lwidget *root = getRoot();
+    // A template's root sits under the palette: no interface.
+    if (root->tnb_getParent())
+        return nullptr;
+    Lproject *project = Lproject::current();
+    return project ? project->getInterface(root) : nullptr;
+}
+
+void Lwidget::renameSubtree()
+{
+    if (!isNameValid(name)) {
+        std::string fresh = WidgetNaming::freeName(name, [this](const std::string &c) { return nameTaken(c); });
+        free(name);
+        name = copyText(fresh.c_str());
+    }
+    for (unsigned i = 0; i < getSize(); i++)
+        if (Lwidget *c = (*this)[i])
+            c->renameSubtree();
+}
+
+void Lwidget::setParent(TreeNode<Lwidget> *parent)
+{
+    TreeNodeBase *old = tnb_getParent();
+    if (moving) {
+        TreeNode<Lwidget>::setParent(parent);
+        return;
+    }
+    if (parent != old) {
+        TreeNode<Lwidget>::setParent(parent);
+        if (tnb_getParent() != parent)
+            return;  // refused: the node keeps its place and its names
+    }
+    bool outermost = !joining;
+    if (outermost)
+        joining = this;
+    renameSubtree();
+    if (outermost)
+        joining = nullptr;
+    if (parent && parent != old && props)
+        parentClassChanged();
+}
+
+void Lwidget::parentClassChanged()
+{
+    Lwidget *p = getParent();
+    if (!p || !p->cls || !props)
+        return;
+    if (props->changeParentClass(p->cls->getWidgetClass()))
+        changed(CHANGE_CONSTRAINTS);
+}
+
+void Lwidget::renameDuplicates()
+{
+    std::set<std::string> all, seen;
+    std::vector<Lwidget *> order;
+    std::vector<Lwidget *> stack{this};
+    while (!stack.empty()) {
+        Lwidget *w = stack.back();
+        stack.pop_back();
+        order.push_back(w);
+        all.insert(w->name);
+        for (unsigned i = w->getSize(); i-- > 0;)
+            if (Lwidget *c = (*w)[i])
+                stack.push_back(c);
+    }
+    for (Lwidget *w : order) {
+        if (seen.insert(w->name).second)
+            continue;
+        std::string fresh = WidgetNaming::freeName(w->name, [&](const std::string &c) { return all.count(c) > 0; });
+        std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
+                     w->name, fresh.c_str());
+        free(w->name);
+        w->name = copyText(fresh.c_str());
+        all.insert(fresh);
+        seen.insert(fresh);
+    }
+}
+
+char Lwidget::setName(const char *newName)
+{
+    if (!newName)
+        return 0;
+    if (name && std::strcmp(name, newName) == 0)
+        return 1;
+    if (!isNameValid(newName))
+        return 0;
+    free(name);
+    name = copyText(newName);
+    changed(CHANGE_NAME);
+    return 1;
+}
+
+char Lwidget::asChildOk(Lwidget *child)
+{
+    return cls && child && child->cls && cls->asChildOk(child->cls);
+}
+
+void Lwidget::moveTo(Lwidget *newParent)
+{
+    moving = 1;
+    if (TreeNode<Lwidget> *old = dynamic_cast<TreeNode<Lwidget> *>(tnb_getParent()))
+        old->remove(this);
+    if (newParent)
+        newParent->add(this);
+    moving = 0;
+    parentClassChanged();
+}
+
+void Lwidget::fillRecord(_YWidget *record)
+{
+    toField(record->name, sizeof record->name, name);
+    m_strcpy(&record->viewdata, getViewData());
+    toField(record->managed, sizeof record->managed, manage ? "TRUE" : "FALSE");
+    HelpNode *node = helpNode;
+    record->helpid = node ? int(node->getId()) : -1;
+    if (quickhelp && std::strlen(quickhelp) >= sizeof record->quickhelp)
+        std::fprintf(stderr, "Warning: the quick help of '%s' is cut to %zu characters.\n", name,
+                     sizeof record->quickhelp - 1);
+    toField(record->quickhelp, sizeof record->quickhelp, quickhelp);
+    record->resources = props ? props->createYResource() : nullptr;
+    if (linkFlag) {
+        std::snprintf(record->className, sizeof record->className, "@%s", linkedName);
+        return;
+    }
+    toField(record->className, sizeof record->className, cls ? cls->getName() : "");
+}
+
+_YWidget *Lwidget::createYWidget()
+{
+    // Iterative, so that a deep tree cannot exhaust the stack.
+    _YWidget *rootRecord = new_widget();
+    std::vector<std::pair<Lwidget *, _YWidget *>> stack{{this, rootRecord}};
+    while (!stack.empty()) {
+        auto [w, record] = stack.back();
+        stack.pop_back();
+        w->fillRecord(record);
+        if (w->linkFlag)
+            continue;
+        _YWidget **tail = &record->child;
+        for (unsigned i = 0; i < w->getSize(); i++) {
+            Lwidget *c = (*w)[i];
+            if (!c)
+                continue;
+            _YWidget *childRecord = new_widget();
+            *tail = childRecord;
+            tail = &childRecord->next;
+            stack.push_back({c, childRecord});
+        }
+    }
+    return rootRecord;
+}
+
+Lwidget *Lwidget::copy()
+{
+    _YResult *result = static_cast<_YResult *>(calloc(1, sizeof(_YResult)));
+    result->root = createYWidget();
+    Lwidget *w = new Lwidget(result->root, nullptr);
+    free_YResult(result);
+    return w;
+}
+
+const char *Lwidget::unknownClass(_YWidget *record)
+{
+    std::vector<_YWidget *> stack{record};
+    while (!stack.empty()) {
+        _YWidget *r = stack.back();
+        stack.pop_back();
+        if (r->className[0] != '@' && !knownClass(r->className))
+            return r->className;
+        for (_YWidget *c = r->child; c; c = c->next)
+            stack.push_back(c);
+    }
+    return nullptr;
+}
+
+void Lwidget::setQuickhelp(const char *text)
+{
+    free(quickhelp);
+    quickhelp = text && *text ? copyText(text) : nullptr;
+}
+
+HelpNode *Lwidget::getHelpNode()
+{
+    return helpNode;
+}
+
+void Lwidget::setHelpNode(HelpNode *node)
+{
+    helpNode = node;
+}
+
+void Lwidget::nameReferenceAdd(LresRelation *r)
+{
+    nameRefs.add(r);
+}
+
+char Lwidget::nameReferenceRemove(LresRelation *r)
+{
+    return nameRefs.remove(r) != 0;
+}
+
+void Lwidget::changed(unsigned long flags)
+{
+    if (flags & CHANGE_NAME) {
+        if (!getParent() && !tnb_getParent())
+            if (Lproject *project = Lproject::current())
+                if (Linterface *ifc = project->getInterface(this))
+                    ifc->changed(CHANGE_NAME);
+        RefArray<LresRelation> refs;
+        for (unsigned i = 0; i < nameRefs.getSize(); i++)
+            refs.add(nameRefs[i]);
+        for (unsigned i = 0; i < refs.getSize(); i++)
+            if (LresRelation *r = refs[i])
+                r->changeNameTo(name);
+    }
+    Model::changed(flags);
+}
+
+namespace {
+
+ResourceAttribute codeAttribute(Lresource *r)
+{
+    const LresAttribute *a = r->getAttribute();
+    if (a == &LresAttribute::attrPublic)
+        return ResourceAttribute::Public;
+    if (a == &LresAttribute::attrInclude)
+        return ResourceAttribute::Include;
+    return ResourceAttribute::Code;
+}
+
+}  // namespace
+
+void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
+{
+    Lwidget *parent = getParent();
+    HelpNode *node = helpNode;
+    WidgetInput input{name,
+                      parent ? parent->name : nullptr,
+                      cls && !linkFlag ? cls->getWidgetClassStr() : nullptr,
+                      cls && !linkFlag ? cls->getCreateFuncStr() : nullptr,
+                      linkFlag ? linkedName : nullptr,
+                      manage != 0,
+                      node ? int(node->getId()) : -1};
+    WidgetInfo *record = info->addWidget(input);
+    if (cls)
+        info->addHeader(cls->getHeader());
+    if (props) {
+        RefArray<Lresource> *lists[] = {&props->getCore(), &props->getSpecific(), &props->getConstraint()};
+        for (RefArray<Lresource> *list : lists)
+            for (unsigned i = 0; i < list->getSize(); i++) {
+                Lresource *r = (*list)[i];
+                if (!r || r->isDefault() || r->isRelation())
+                    continue;
+                std::string text = resourceText(r), code = resourceCode(r);
+                std::string literal = cStringLiteral(text.c_str());
+                // The literal without its quotes is the body RES_CONVERT takes.
+                literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
+                record->addResource({r->getName(), r->getType(), codeAttribute(r), text.c_str(), code.c_str(),
+                                     literal.c_str()});
+            }
+        record->addQuickHelp(quickhelp);
+        RefArray<Lresource> &callbacks = props->getCallbacks();
+        for (unsigned i = 0; i < callbacks.getSize(); i++) {
+            Lresource *r = callbacks[i];
+            if (!r || r->isDefault())
+                continue;
+            std::string text = resourceText(r);
+            if (r->getAttribute() != &LresAttribute::attrMethod)
+                text = "$" + text;
+            info->addCallback(name, linkFlag, r->getName(), text.c_str());
+        }
+        Lwidget *root = getRoot();
+        for (RefArray<Lresource> *list : lists)
+            for (unsigned i = 0; i < list->getSize(); i++) {
+                Lresource *r = (*list)[i];
+                if (!r || r->isDefault() || !r->isRelation())
+                    continue;
+                std::string text = resourceText(r);
+                if (Lwidget *target = root->findNamedWidget(text.c_str()))
+                    info->addRelation(name, linkFlag, r->getName(), target->name, target->linkFlag);
+            }
+    }
+    for (unsigned i = 0; i < getSize(); i++)
+        if (Lwidget *c = (*this)[i])
+            c->fillInterfaceInfo(info);
+}
+
+Container<Lwidget> &Lwidget::clipboard()
+{
+    // Lives as long as the process: widgets dying at exit still leave it.
+    static Container<Lwidget> *board = new Container<Lwidget>;
+    return *board;
+}
+
+void Lwidget::copyToClipboard(RefArray<Lwidget> &widgets, char cut)
+{
+    Container<Lwidget> &board = clipboard();
+    while (board.getSize() > 0) {
+        if (Lwidget *w = board[0])
+            delete w;
+        else
+            board.remove(nullptr);
+    }
+    // Entries stay while their widgets die, so that a widget cut with an
+    // ancestor selected before it is seen dead and skipped.
+    RefArray<Lwidget> selection;
+    selection.setRemoveOnDelete(0);
+    for (unsigned i = 0; i < widgets.getSize(); i++)
+        selection.add(widgets[i]);
+    for (unsigned i = 0; i < selection.getSize(); i++) {
+        Lwidget *w = selection[i];
+        if (!w)
+            continue;
+        board.add(w->copy());
+        if (cut)
+            delete w;  // its parent announces the loss
+    }
+}
+
+char Lwidget::canPaste(Lwidget *target)
+{
+    Container<Lwidget> &board = clipboard();
+    if (!target || board.getSize() == 0)
+        return 0;
+    for (unsigned i = 0; i < board.getSize(); i++)
+        if (!board[i] || !target->asChildOk(board[i]))
+            return 0;
+    return 1;
+}
+
+void Lwidget::paste(Lwidget *target)
+{
+    Container<Lwidget> &board = clipboard();
+    for (unsigned i = 0; i < board.getSize(); i++)
+        if (Lwidget *w = board[i])
+            target->add(w->copy());
+    target->changed(CHANGE_CHILDREN);
+}

@@ -1,0 +1,140 @@
+#ifndef QUORVEL_LWIDGET_H
+#define QUORVEL_LWIDGET_H
+
+#include <functional>
+#include <string>
+
+#include "framework/core/Container.h"
+#include "framework/core/Ref.h"
+#include "framework/core/RefArray.h"
+#include "framework/core/TreeNode.h"
+
+class HelpNode;
+class InterfaceInfo;
+class Lcreator;
+class Linterface;
+class LresRelation;
+class Lproperty;
+struct Lwhere;
+struct _YWidget;
+
+// One widget of an interface under construction: a node of the widget tree
+// whose root is the interface's shell. It holds the widget's class, name,
+// resource lists, manage flag, quick help and help node. A link widget stands
+// for a whole other interface of the project and is saved as "@" and that
+// interface's name, without children.
+//
+// Names follow the rule of WidgetNaming and are unique within the interface;
+// a widget that joins a tree is renamed until its name and every name of its
+// subtree are free there (also against the other names of the incoming
+// subtree). Copies go through the design-file records, so every copy is deep.
+class Lwidget : public TreeNode<Lwidget> {
+public:
+    // A new widget of class cls named name (renamed if needed) placed at
+    // where: under where.parent (appended to its children) with the
+    // placement's position and, when both are non-zero, its size as
+    // resources; without a parent, no geometry.
+    Lwidget(Lcreator *cls, const char *name, const Lwhere &where);
+    // A new link widget under parent that shows the interface of that name.
+    Lwidget(Lwidget *parent, const char *interfaceName, const char *name);
+    // A widget and its subtree from a record; the caller appends it to
+    // parent's children. The record's class must be known (see
+    // unknownClass): a widget of an unknown class gets the catalogue's link
+    // container class so that it stays a valid node.
+    Lwidget(_YWidget *record, Lwidget *parent);
+    Lwidget(const Lwidget &) = delete;
+    Lwidget &operator=(const Lwidget &) = delete;
+    ~Lwidget() override;
+
+    const char *getClassName() override { return "Lwidget"; }
+    const char *getName() override { return name; }
+    const char *getPixmapFile() override;
+    // False, with the old name kept, when newName is not valid here;
+    // true when renamed (CHANGE_NAME sent) or when it is the same name.
+    char setName(const char *newName) override;
+    char nameChangeable() override { return 1; }
+    void changed(unsigned long flags) override;
+
+    // Sets the parent and renames the widget and its subtree until every
+    // name is valid; a parent of another class rebuilds the constraints.
+    void setParent(TreeNode<Lwidget> *parent) override;
+    char asChildOk(Lwidget *child) override;
+    // A deep copy without parent, through the record form.
+    Lwidget *copy() override;
+
+    // The naming rule for this widget in its current interface.
+    char isNameValid(const char *candidate);
+    char existNamedWidget(const char *candidate);
+    // This widget or the first of its subtree in pre-order with that name.
+    Lwidget *findNamedWidget(const char *candidate);
+    // The interface whose top widget is this widget's root; null for a tree
+    // of no interface (clipboard, palette, a copy in transit).
+    Linterface *getInterface();
+    // The root of this widget's tree (walks up through widgets only).
+    Lwidget *getRoot();
+    // Re-parents without a name test; the caller announces CHANGE_CHILDREN.
+    void moveTo(Lwidget *newParent);
+
+    // A new record tree of this widget and its subtree (caller frees it).
+    _YWidget *createYWidget();
+    // Adds the subtree to the code-generation records in pre-order.
+    void fillInterfaceInfo(InterfaceInfo *info);
+
+    Lcreator *getClass() { return cls; }
+    Lproperty *getProperties() { return props; }
+    const char *getQuickhelp() { return quickhelp; }
+    void setQuickhelp(const char *text);
+    HelpNode *getHelpNode();
+    void setHelpNode(HelpNode *node);
+    char isLinked() { return linkFlag; }
+    const char *getNameOfLinkedInterface() { return linkFlag ? linkedName : nullptr; }
+    char toManage() { return manage; }
+    void setManage(char m) { manage = m; }
+    void nameReferenceAdd(LresRelation *r);
+    char nameReferenceRemove(LresRelation *r);
+
+    // The class word of the first record of an unknown class in the tree of
+    // record (the record itself included), or null when every class is
+    // known. Loaders refuse such a tree before building anything from it.
+    static const char *unknownClass(_YWidget *record);
+    // Gives every later widget of this tree whose name repeats an earlier
+    // one (pre-order) a free name, with one warning line each: a file may
+    // hold such names, and generated code would not compile with them.
+    void renameDuplicates();
+
+    // The copies made by Copy and Cut; they have no parent and are deleted
+    // when the clipboard is refilled.
+    static Container<Lwidget> &clipboard();
+    // Copy and Cut of the given widgets (selection order) into the clipboard.
+    static void copyToClipboard(RefArray<Lwidget> &widgets, char cut);
+    // Whether target accepts every clipboard widget and there is one.
+    static char canPaste(Lwidget *target);
+    // A new copy of each clipboard widget added to target, then
+    // CHANGE_CHILDREN on target.
+    static void paste(Lwidget *target);
+
+private:
+    void initFields(Lcreator *c, const char *n);
+    void makeProperties(_YWidget *record);
+    // Whether candidate is taken in the interface or, while a subtree is
+    // joining one, by another widget of that incoming subtree.
+    bool nameTaken(const std::string &candidate);
+    void renameSubtree();
+    void fillRecord(_YWidget *record);
+    // Rebuilds the constraint resources for the parent's class; the
+    // widget hears CHANGE_CONSTRAINTS when they changed.
+    void parentClassChanged();
+
+    Lcreator *cls = nullptr;
+    char *name = nullptr;
+    Lproperty *props = nullptr;
+    char linkFlag = 0;
+    char *linkedName = nullptr;
+    RefArray<LresRelation> nameRefs;
+    char manage = 0;
+    char moving = 0;  // moveTo: the parent changes without renaming
+    char *quickhelp = nullptr;
+    Ref<HelpNode> helpNode;
+};
+
+#endif

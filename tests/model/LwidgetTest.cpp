@@ -1,0 +1,237 @@
+#include "tests/model/ProjectFixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "codegen/InterfaceInfo.h"
+#include "model/Lproperty.h"
+#include "model/Lresource.h"
+#include "model/Lwhere.h"
+#include "tests/support/Capture.h"
+
+namespace {
+
+class WidgetTreeTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        project = new Lproject(nullptr, nullptr);
+        ifc = project->addInterface(Lcreator::getClass("TopLevelShell"));
+        ASSERT_TRUE(ifc);
+        shell = ifc->getShell();
+        form = make("XmForm", "form", shell);
+    }
+
+    static Lwidget *make(const char *cls, const char *name, Lwidget *parent)
+    {
+        Lwhere where;
+        where.parent = parent;
+        return new Lwidget(Lcreator::getClass(cls), name, where);
+    }
+
+    static std::string names(Lwidget *w)
+    {
+        std::string s = w->getName();
+        if (w->getSize()) {
+            s += "{";
+            for (unsigned i = 0; i < w->getSize(); i++)
+                s += (i ? "," : "") + names((*w)[i]);
+            s += "}";
+        }
+        return s;
+    }
+
+    static std::string text(Lwidget *w, const char *resource)
+    {
+        for (RefArray<Lresource> *list : {&w->getProperties()->getCore(), &w->getProperties()->getSpecific(),
+                                          &w->getProperties()->getConstraint(), &w->getProperties()->getCallbacks()})
+            for (unsigned i = 0; i < list->getSize(); i++)
+                if (std::strcmp((*list)[i]->getName(), resource) == 0) {
+                    unsigned len = 0;
+                    (*list)[i]->getString(nullptr, len);
+                    std::string buf(len, '\0');
+                    (*list)[i]->getString(&buf[0], len);
+                    return buf.c_str();
+                }
+        return "<no resource>";
+    }
+
+    Linterface *ifc = nullptr;
+    Lwidget *shell = nullptr;
+    Lwidget *form = nullptr;
+};
+
+TEST_F(WidgetTreeTest, NewWidgetsGetFreeNamesInTheirInterface)
+{
+    make("XmPushButton", "pushButton", form);
+    make("XmPushButton", "pushButton", form);
+    make("XmPushButton", "pushButton", form);
+    Lwidget *odd = make("XmLabel", "9lives", form);
+    EXPECT_EQ(names(form), "form{pushButton,pushButton_1,pushButton_2,widget}");
+    EXPECT_STREQ(odd->getName(), "widget");
+
+    // Renaming: refused when taken or malformed, the same name is no change.
+    EXPECT_FALSE(odd->setName("pushButton"));
+    EXPECT_FALSE(odd->setName("a-b"));
+    EXPECT_TRUE(odd->setName("widget"));
+    EXPECT_TRUE(odd->setName("label"));
+    EXPECT_STREQ(odd->getName(), "label");
+    EXPECT_EQ(form->findNamedWidget("pushButton_1"), (*form)[1]);
+    EXPECT_EQ(shell->findNamedWidget("nowhere"), nullptr);
+    EXPECT_EQ((*form)[1]->getInterface(), ifc);
+}
+
+TEST_F(WidgetTreeTest, PastedSubtreeNamesAreFreeAgainstTheInterfaceAndEachOther)
+{
+    make("XmPushButton", "a", form);
+    // P{a, a_1} made outside the interface, then copied in twice.
+    Lwidget *p = make("XmRowColumn", "P", nullptr);
+    make("XmPushButton", "a", p);
+    make("XmPushButton", "a_1", p);
+    EXPECT_EQ(names(p), "P{a,a_1}");  // no interface: nothing to avoid
+
+    RefArray<Lwidget> selection;
+    selection.add(p);
+    Lwidget::copyToClipboard(selection, 0);
+    ASSERT_TRUE(Lwidget::canPaste(form));
+    Lwidget::paste(form);
+    Lwidget::paste(form);
+    EXPECT_EQ(names(form), "form{a,P{a_2,a_1},P_1{a_3,a_1_1}}");
+    delete p;
+}
+
+TEST_F(WidgetTreeTest, CutAndCopyFollowTheSelectionOrder)
+{
+    Lwidget *parent = make("XmRowColumn", "parent", form);
+    Lwidget *child = make("XmPushButton", "child", parent);
+    struct Case {
+        bool childFirst;
+        char cut;
+        std::vector<std::string> board;
+    } cases[] = {
+        {false, 0, {"parent{child}", "child"}},
+        {true, 0, {"child", "parent{child}"}},
+        {true, 1, {"child", "parent"}},
+        {false, 1, {"parent{child}"}},
+    };
+    for (const Case &c : cases) {
+        if (!parent) {  // the cut before removed them: make them again
+            parent = make("XmRowColumn", "parent", form);
+            child = make("XmPushButton", "child", parent);
+        }
+        RefArray<Lwidget> selection;
+        selection.add(c.childFirst ? child : parent);
+        selection.add(c.childFirst ? parent : child);
+        Lwidget::copyToClipboard(selection, c.cut);
+        std::vector<std::string> board;
+        for (unsigned i = 0; i < Lwidget::clipboard().getSize(); i++)
+            board.push_back(names(Lwidget::clipboard()[i]));
+        EXPECT_EQ(board, c.board) << "child first " << c.childFirst << " cut " << int(c.cut);
+        if (c.cut) {
+            EXPECT_EQ(form->findNamedWidget("parent"), c.childFirst ? form->findNamedWidget("parent") : nullptr);
+            delete form->findNamedWidget("parent");
+            parent = child = nullptr;
+        }
+    }
+    // A push button does not go into a push button.
+    Lwidget *button = make("XmPushButton", "button", form);
+    EXPECT_FALSE(Lwidget::canPaste(button));
+}
+
+TEST_F(WidgetTreeTest, RecordRoundTripKeepsEveryField)
+{
+    Lwidget *rc = make("XmRowColumn", "rc", form);
+    Lwidget *button = make("XmPushButton", "button", rc);
+    button->setQuickhelp("Press me");
+    button->setManage(0);
+    ASSERT_TRUE(button->getProperties()->setResource("labelString", "Hello\nthere", nullptr));
+    ASSERT_TRUE(button->getProperties()->setResource("activateCallback", "pressed", "method"));
+    Lwidget *link = new Lwidget(rc, "Other", "Link");
+    make("XmLabel", "hidden", link);  // children of a link are never written
+
+    _YWidget *record = rc->createYWidget();
+    EXPECT_STREQ(record->child->next->className, "@Other");
+    EXPECT_EQ(record->child->next->child, nullptr);
+    Lwidget *again = new Lwidget(record, nullptr);
+    free_YWidget(record);
+
+    EXPECT_EQ(names(again), "rc{button,Link}");
+    Lwidget *b = (*again)[0];
+    EXPECT_STREQ(b->getQuickhelp(), "Press me");
+    EXPECT_FALSE(b->toManage());
+    EXPECT_EQ(text(b, "labelString"), "Hello\nthere");
+    EXPECT_EQ(text(b, "activateCallback"), "pressed");
+    EXPECT_TRUE((*again)[1]->isLinked());
+    EXPECT_STREQ((*again)[1]->getNameOfLinkedInterface(), "Other");
+    EXPECT_EQ(b->getHelpNode(), nullptr);
+
+    // A copy is the same again, without parent and without interface.
+    Lwidget *copy = again->copy();
+    EXPECT_EQ(names(copy), "rc{button,Link}");
+    EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(copy->getInterface(), nullptr);
+    delete copy;
+    delete again;
+}
+
+TEST_F(WidgetTreeTest, WidgetReferencesFollowRenamesAndDeletions)
+{
+    Lwidget *first = make("XmPushButton", "first", form);
+    Lwidget *second = make("XmPushButton", "second", form);
+    ASSERT_TRUE(second->getProperties()->setResource("topWidget", "first", nullptr));
+    ASSERT_TRUE(first->setName("renamed"));
+    EXPECT_EQ(text(second, "topWidget"), "renamed");
+    delete first;
+    EXPECT_EQ(text(second, "topWidget"), "");
+}
+
+TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
+{
+    Lwidget *rc = make("XmRowColumn", "rc", form);
+    Lwidget *button = make("XmPushButton", "button", rc);
+    shell->resetChangedFlag();
+    EXPECT_FALSE(shell->getChangedFlag());
+    button->changed(CHANGE_VALUE);
+    EXPECT_TRUE(shell->getChangedFlag());
+    EXPECT_TRUE(form->getChangedFlag());
+    shell->resetChangedFlag();
+    EXPECT_FALSE(button->getChangedFlag());
+}
+
+TEST_F(WidgetTreeTest, DuplicateNamesOfALoadedTreeAreRenamedWithAWarning)
+{
+    Lwidget *top = make("XmForm", "top", nullptr);
+    make("XmPushButton", "b", top);
+    make("XmPushButton", "b", top);
+    make("XmPushButton", "b_1", top);
+    std::string err = capture([&] { top->renameDuplicates(); }).err;
+    EXPECT_EQ(names(top), "top{b,b_2,b_1}");
+    EXPECT_EQ(err, "Warning: the widget name 'b' is used twice; the later widget is renamed 'b_2'.\n");
+    delete top;
+}
+
+TEST_F(WidgetTreeTest, CodeGenerationWalkIsPreOrderWithCallbacksAndRelations)
+{
+    Lwidget *a = make("XmPushButton", "a", form);
+    Lwidget *rc = make("XmRowColumn", "rc", form);
+    make("XmLabel", "b", rc);
+    Lwidget *dialog = make("XmPushButton", "c", form);
+    ASSERT_TRUE(a->getProperties()->setResource("activateCallback", "doIt", "method"));
+    ASSERT_TRUE(dialog->getProperties()->setResource("activateCallback", "rc", "manage"));
+    ASSERT_TRUE(dialog->getProperties()->setResource("topWidget", "a", nullptr));
+    ASSERT_TRUE(rc->getProperties()->setResource("leftWidget", "nobody", nullptr));
+
+    InterfaceInfo info(shell->getName(), "");
+    shell->fillInterfaceInfo(&info);
+    std::vector<std::string> order;
+    for (unsigned i = 0; i < info.getWidgets().getSize(); i++)
+        order.push_back(info.getWidgets()[i]->getIdentifier());
+    EXPECT_EQ(order, (std::vector<std::string>{"form", "a", "rc", "b", "c"}));
+    ASSERT_EQ(info.getCallbacks().getSize(), 2u);
+    ASSERT_EQ(info.getMethods().getSize(), 1u);
+    EXPECT_EQ(info.getRelations().getSize(), 1u);  // "nobody" names no widget
+}
+
+}  // namespace
