@@ -23,7 +23,7 @@ const char *getDataFolder()
 std::string getDataFile(const char *name)
 {
     std::string path = folder();
-    if (path.empty() || path.back() != '/')
+    if (!path.empty() && path.back() != '/')
         path += '/';
     return path + name;
 }

@@ -12,7 +12,8 @@ void setDataFolder(const char *path);
 // The folder; "" until set.
 const char *getDataFolder();
 // The path of a file in the folder: folder and name with one "/" between
-// them unless the folder already ends in one.
+// them unless the folder already ends in one; name alone while no folder is
+// set.
 std::string getDataFile(const char *name);
 
 #endif

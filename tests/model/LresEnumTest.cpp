@@ -89,4 +89,17 @@ TEST(LresEnumTest, MissingFileLeavesTheTableEmpty)
     EXPECT_EQ(makeResource("packing", "Packing", 1), nullptr);
 }
 
+TEST(LresEnumTest, TableFileOfTheDataFolder)
+{
+    struct Case {
+        const char *folder, *path;
+    } cases[] = {{"/opt/q/lib/X11/tarnu", "/opt/q/lib/X11/tarnu/enums.cf"},
+                 {"/opt/q/", "/opt/q/enums.cf"},
+                 {"", "enums.cf"}};
+    for (const Case &c : cases) {
+        setDataFolder(c.folder);
+        EXPECT_EQ(getDataFile("enums.cf"), c.path);
+    }
+}
+
 }  // namespace
