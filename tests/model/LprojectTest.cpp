@@ -1,0 +1,370 @@
+#include "tests/model/ProjectFixture.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <X11/Xresource.h>
+
+#include "designfile/YWriter.h"
+#include "model/InterfaceView.h"
+#include "model/Lwhere.h"
+#include "model/Lresource.h"
+#include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/project/";
+
+unsigned displayCount()
+{
+    Display **list = nullptr;
+    Cardinal count = 0;
+    XtGetDisplays(KivView::getContext(), &list, &count);
+    XtFree((char *)list);
+    return count;
+}
+
+std::string resource(Display *d, const char *name, const char *cls)
+{
+    char *type = nullptr;
+    XrmValue value = {};
+    if (!XrmGetResource(XrmGetDatabase(d), name, cls, &type, &value) || !value.addr)
+        return "<none>";
+    return value.addr;
+}
+
+std::vector<std::string> entryNames(_YResult *r)
+{
+    std::vector<std::string> names;
+    for (_YInterface *i = r->interfaces; i; i = i->next)
+        names.push_back(i->name);
+    return names;
+}
+
+class ProjectTest : public ProjectFixture {};
+
+TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
+{
+    unsigned before = displayCount();
+    project = new Lproject(nullptr, nullptr);
+    EXPECT_EQ(Lproject::current(), project);
+    EXPECT_STREQ(project->getFilename(), "Untitled.prj");
+    EXPECT_TRUE(project->isUnspecFilename());
+    EXPECT_EQ(project->getLang(), &hooks.c);
+    EXPECT_STREQ(project->getSourcePath(), "/start/folder");
+    EXPECT_STREQ(project->getHelpFile(), "kiv.hlp");
+    EXPECT_STREQ(project->getPaletteFilename(), "Templates.pal");
+    EXPECT_FALSE(project->getChangedFlag());
+
+    Widget top = project->getTopLevel();
+    ASSERT_TRUE(top);
+    Display *test = XtDisplay(top);
+    EXPECT_NE(test, display);
+    EXPECT_EQ(displayCount(), before + 1);
+    String name = nullptr, cls = nullptr;
+    XtGetApplicationNameAndClass(test, &name, &cls);
+    EXPECT_STREQ(name, "test");
+    EXPECT_STREQ(cls, "TarnuTest");
+    EXPECT_EQ(resource(test, "test.dragReceiverProtocolStyle", "TarnuTest.DragReceiverProtocolStyle"),
+              "DRAG_PREFER_DYNAMIC");
+    EXPECT_EQ(resource(test, "test.RyvHelp.title", "TarnuTest.XmPushButton.Title"), "Help System");
+    EXPECT_EQ(Lresource::getTestShell(), top);
+    ASSERT_TRUE(project->getHelpRoot());
+
+    delete project;
+    project = nullptr;
+    EXPECT_EQ(Lproject::current(), nullptr);
+    EXPECT_EQ(Lresource::getTestShell(), nullptr);
+    EXPECT_EQ(displayCount(), before);
+
+    // Replaced from inside an event dispatch (a menu command), the old
+    // connection closes once the dispatch is through.
+    project = new Lproject(nullptr, nullptr);
+    project->addInterface((Lcreator *)nullptr)->show();
+    Widget source = createShell();
+    XtVaSetValues(source, XmNwidth, 10, XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
+    XtRealizeWidget(source);
+    struct Replace {
+        static void now(Widget, XtPointer p, XEvent *event, Boolean *)
+        {
+            if (event->type != ClientMessage)
+                return;
+            Lproject **held = static_cast<Lproject **>(p);
+            delete *held;
+            *held = new Lproject(nullptr, nullptr);
+        }
+    };
+    XtAddEventHandler(source, NoEventMask, True, Replace::now, &project);
+    XEvent message = {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = XtWindow(source);
+    message.xclient.format = 32;
+    XSendEvent(display, XtWindow(source), False, NoEventMask, &message);
+    ASSERT_TRUE(runUntil([&] { return project->getInterfaces()->getSize() == 0; }));
+    processPending();
+    EXPECT_EQ(displayCount(), before + 1);
+    EXPECT_EQ(Lproject::current(), project);
+    XtDestroyWidget(source);
+}
+
+TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
+{
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("sub").c_str(), 0700), 0);
+    struct Case {
+        std::string path;       // relative to the folder of the test
+        std::string target;     // the project file written
+        std::string interfaces; // where the interfaces go
+        std::string filename;   // the project's file name afterwards
+        char unspec;
+        std::string helpfile;   // the entry naming kiv.hlp of the test's folder
+    } cases[] = {
+        {"sub/", "sub/Untitled.prj", "sub/", "sub/Untitled.prj", 0, dir.file("kiv.hlp")},
+        {"x", "x.prj", "", "x.prj", 1, "kiv.hlp"},
+        {dir.file("abs.prj"), dir.file("abs.prj"), dir.path() + "/", dir.file("abs.prj"), 0, "kiv.hlp"},
+    };
+    inFolder(dir.path(), [&] {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.path);
+            project = new Lproject(nullptr, nullptr);
+            Linterface *first = project->addInterface((Lcreator *)nullptr);
+            Linterface *second = project->addInterface((Lcreator *)nullptr);
+            project->setStartupInterface(second);
+            project->setSourcePath("src");
+            ASSERT_TRUE(project->getChangedFlag());
+
+            EXPECT_TRUE(project->save(c.path.c_str()));
+            EXPECT_TRUE(hooks.errors.empty());
+            EXPECT_FALSE(project->getChangedFlag());
+            EXPECT_EQ(project->getFilename(), c.filename);
+            EXPECT_EQ(project->isUnspecFilename(), c.unspec);
+
+            _YResult *r = parse(c.target.c_str());
+            ASSERT_EQ(r->error, 0);
+            std::vector<std::string> entries = {std::string(first->getName()) + ".i",
+                                                std::string(second->getName()) + ".i"};
+            EXPECT_EQ(entryNames(r), entries);
+            EXPECT_STREQ(r->lang, "c");
+            EXPECT_STREQ(r->startup, second->getName());
+            EXPECT_STREQ(r->palette, "Templates.pal");
+            EXPECT_STREQ(r->sourcedir, "src");
+            EXPECT_EQ(r->helpfile, c.helpfile);
+            free_YResult(r);
+            for (const std::string &entry : entries) {
+                _YResult *i = parse((c.interfaces + entry).c_str());
+                EXPECT_EQ(i->error, 0) << entry;
+                ASSERT_TRUE(i->root);
+                EXPECT_EQ(i->root->name + std::string(".i"), entry);
+                EXPECT_STREQ(i->root->className, "TopLevelShell");
+                free_YResult(i);
+            }
+            // No palette can be written yet: none is made up.
+            EXPECT_NE(access((c.interfaces + "Templates.pal").c_str(), F_OK), 0);
+            delete project;
+            project = nullptr;
+        }
+    });
+}
+
+TEST_F(ProjectTest, AnInterfaceThatCannotBeWrittenFailsTheSaveAndNothingElse)
+{
+    TempDir dir;
+    project = new Lproject(nullptr, nullptr);
+    for (int i = 0; i < 3; i++)
+        project->addInterface((Lcreator *)nullptr);
+    std::string blocked = dir.file((std::string((*project->getInterfaces())[1]->getName()) + ".i").c_str());
+    ASSERT_EQ(mkdir(blocked.c_str(), 0700), 0);
+
+    EXPECT_FALSE(project->save((dir.path() + "/").c_str()));
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0].first, blocked);
+    EXPECT_EQ(hooks.errors[0].second, EISDIR);
+    EXPECT_TRUE(project->getChangedFlag());
+    for (unsigned i : {0u, 2u}) {
+        std::string written = dir.file((std::string((*project->getInterfaces())[i]->getName()) + ".i").c_str());
+        EXPECT_EQ(access(written.c_str(), F_OK), 0) << written;
+    }
+    EXPECT_EQ(access(dir.file("Untitled.prj").c_str(), F_OK), 0);
+
+    ASSERT_EQ(rmdir(blocked.c_str()), 0);
+    EXPECT_TRUE(project->save(nullptr));
+    EXPECT_EQ(hooks.errors.size(), 1u);
+    EXPECT_FALSE(project->getChangedFlag());
+}
+
+TEST_F(ProjectTest, LoadingLeavesOutWhatCannotBeReadAndKeepsTheRest)
+{
+    const std::string folder = fixtures + "load/";
+    Captured out = capture([&] { project = load(folder + "load.prj"); });
+    EXPECT_EQ(interfaceNames(project), (std::vector<std::string>{"main", "dialog", "main_1"}));
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0].first, folder + "missing.i");
+    EXPECT_EQ(hooks.errors[0].second, ENOENT);
+    EXPECT_EQ(out.err, "Warning: an interface named 'main' exists already; this one is renamed 'main_1'.\n"
+                       "Error: '" + folder + "alien.i': unknown widget class 'XmNoSuchWidget'; "
+                       "the interface is left out.\n"
+                       "Fatal error: Undefined programming language 'cobol'\nin project file.\n");
+    EXPECT_EQ(project->getLang(), &hooks.c);
+    EXPECT_EQ(project->getStartupInterface(), project->getInterface("main"));
+    EXPECT_STREQ(project->getSourcePath(), "src");
+    EXPECT_EQ(project->getHelpFile(), folder + "help.hlp");
+
+    // The help tree was read before the widgets looked their help ids up.
+    Lwidget *ok = project->getInterface("main")->getShell()->findNamedWidget("okButton");
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->getHelpNode());
+    EXPECT_STREQ(ok->getHelpNode()->getTitle(), "The OK button");
+    // Every interface that loaded is shown.
+    for (unsigned i = 0; i < project->getInterfaces()->getSize(); i++) {
+        InterfaceView *window = (*project->getInterfaces())[i]->getView();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(XtIsRealized(window->getPopupShell()));
+    }
+}
+
+TEST_F(ProjectTest, AProjectInAFolderWithABlankSavesAndReloadsThere)
+{
+    TempDir dir;
+    std::string folder = dir.file("my project");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    project = new Lproject(nullptr, nullptr);
+    project->addInterface((Lcreator *)nullptr);
+    Linterface *second = project->addInterface((Lcreator *)nullptr);
+    std::string secondName = second->getName();
+    project->setStartupInterface(second);
+    project->setLang(&hooks.cpp);
+    std::vector<std::string> names = interfaceNames(project);
+
+    ASSERT_TRUE(project->save((folder + "/my demo").c_str()));
+    EXPECT_EQ(project->getFilename(), folder + "/my demo.prj");
+    EXPECT_STREQ(project->getProgramFilename(), "my_demo.prj");
+    EXPECT_EQ(dir.entries(), "my project");
+    for (const std::string &name : names)
+        EXPECT_EQ(access((folder + "/" + name + ".i").c_str(), F_OK), 0) << name;
+    delete project;
+    project = nullptr;
+
+    project = load(folder + "/my demo.prj");
+    EXPECT_TRUE(hooks.errors.empty());
+    EXPECT_EQ(interfaceNames(project), names);
+    EXPECT_STREQ(project->getStartupInterface()->getName(), secondName.c_str());
+    EXPECT_EQ(project->getLang(), &hooks.cpp);
+    EXPECT_STREQ(project->getSourcePath(), "/start/folder");
+    EXPECT_FALSE(project->getChangedFlag());
+    // Saved under its own name, it stays in that folder.
+    ASSERT_TRUE(project->save(nullptr));
+    EXPECT_EQ(dir.entries(), "my project");
+}
+
+TEST_F(ProjectTest, TheHelpFileIsReadFromTheProjectsFolderUnlessAbsoluteAndSavedSo)
+{
+    TempDir dir;
+    struct Case {
+        const char *entry;
+        std::string helpFile;
+        std::string saved;
+    } cases[] = {
+        {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp"},
+        {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
+        strcpy(record->helpfile, c.entry);
+        project = new Lproject(dir.file("p.prj").c_str(), record);
+        free_YResult(record);
+        EXPECT_EQ(project->getHelpFile(), c.helpFile);
+        ASSERT_TRUE(project->save(nullptr));
+        _YResult *r = parse(dir.file("p.prj").c_str());
+        EXPECT_EQ(r->helpfile, c.saved);
+        free_YResult(r);
+        delete project;
+        project = nullptr;
+    }
+}
+
+TEST_F(ProjectTest, DefaultNamesCountOnAcrossProjectsAndSkipNamesInUse)
+{
+    project = new Lproject(nullptr, nullptr);
+    Linterface *first = project->addInterface((Lcreator *)nullptr);
+    int n = 0;
+    ASSERT_EQ(sscanf(first->getName(), "Interface_%d", &n), 1);
+    EXPECT_EQ(project->addInterface((Lcreator *)nullptr)->getName(), "Interface_" + std::to_string(n + 1));
+    ASSERT_TRUE(first->setName(("Interface_" + std::to_string(n + 2)).c_str()));
+    EXPECT_EQ(project->addInterface((Lcreator *)nullptr)->getName(), "Interface_" + std::to_string(n + 3));
+    delete project;
+    project = new Lproject(nullptr, nullptr);
+    EXPECT_EQ(project->addInterface((Lcreator *)nullptr)->getName(), "Interface_" + std::to_string(n + 4));
+}
+
+TEST_F(ProjectTest, NoTwoInterfacesOfAProjectShareAName)
+{
+    project = new Lproject(nullptr, nullptr);
+    Linterface *a = project->addInterface((Lcreator *)nullptr);
+    Linterface *b = project->addInterface((Lcreator *)nullptr);
+    ASSERT_TRUE(a->setName("main"));
+    std::string taken = "Warning: an interface named 'main' exists already; this one is renamed 'main_1'.\n";
+    struct Case {
+        const char *what;
+        std::function<void()> rename;
+    } cases[] = {
+        {"interface renamed", [&] { b->setName("main"); }},
+        {"top widget renamed", [&] { b->getShell()->setName("main"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(b->setName("other"));
+        Captured out = capture(c.rename);
+        EXPECT_STREQ(b->getName(), "main_1");
+        EXPECT_EQ(out.err, taken);
+    }
+
+    // An interface added with a name in use.
+    _YResult *record = parse((fixtures + "load/clash.i").c_str());
+    Linterface *c = new Linterface(record->root);
+    free_YResult(record);
+    ASSERT_STREQ(c->getName(), "main");
+    Captured out = capture([&] { project->addInterface(c); });
+    EXPECT_STREQ(c->getName(), "main_2");
+    EXPECT_EQ(out.err, "Warning: an interface named 'main' exists already; this one is renamed 'main_2'.\n");
+
+    // So each is saved to a file of its own.
+    TempDir dir;
+    ASSERT_TRUE(project->save((dir.path() + "/").c_str()));
+    EXPECT_EQ(dir.entries(), "Untitled.prj main.i main_1.i main_2.i");
+}
+
+TEST_F(ProjectTest, TheChangedStateCoversInterfacesAndTheirWidgets)
+{
+    project = new Lproject(nullptr, nullptr);
+    EXPECT_FALSE(project->getChangedFlag());
+    Linterface *first = project->addInterface((Lcreator *)nullptr);
+    EXPECT_EQ(project->getStartupInterface(), first);
+    Linterface *second = project->addInterface((Lcreator *)nullptr);
+    EXPECT_EQ(project->getStartupInterface(), first);
+    EXPECT_TRUE(project->getChangedFlag());
+
+    project->resetChangedFlag();
+    EXPECT_FALSE(project->getChangedFlag());
+    EXPECT_FALSE(second->getChangedFlag());
+    Lwidget *child = new Lwidget(Lcreator::getClass("XmForm"), "form", Lwhere());
+    second->getShell()->add(child);
+    project->resetChangedFlag();
+    child->changed(CHANGE_VALUE);
+    EXPECT_TRUE(second->getChangedFlag());
+    EXPECT_TRUE(project->getChangedFlag());
+
+    project->resetChangedFlag();
+    EXPECT_FALSE(child->getChangedFlag());
+    delete first;
+    EXPECT_TRUE(project->getChangedFlag());
+    EXPECT_EQ(project->getStartupInterface(), nullptr);
+    EXPECT_EQ(interfaceNames(project), std::vector<std::string>{second->getName()});
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#ifndef QUORVEL_TEST_PROJECTFIXTURE_H
+#define QUORVEL_TEST_PROJECTFIXTURE_H
+
+#include "tests/model/CatalogueFixture.h"
+
+#include <functional>
+#include <unistd.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <Xm/MessageB.h>
+
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "framework/KivView.h"
+#include "model/AppHooks.h"
+#include "model/DataFolder.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "model/Lwidget.h"
+#include "tests/framework/WinBaseFixture.h"
+
+// A language as the tests' application hands it out.
+class LangInfo {
+public:
+    explicit LangInfo(const char *name) : name(name) {}
+    std::string name;
+};
+
+// An application started in /start/folder that knows the languages "c" and
+// "c++" and keeps the system errors it is asked to show.
+class TestHooks : public AppHooks {
+public:
+    const char *getStartupDir() override { return "/start/folder"; }
+    LangInfo *getLang(const char *name) override
+    {
+        for (LangInfo *l : {&c, &cpp})
+            if (l->name == name)
+                return l;
+        return nullptr;
+    }
+    const char *getLangName(LangInfo *lang) override { return lang->name.c_str(); }
+    void showSystemError(const char *path, int err) override { errors.emplace_back(path ? path : "(null)", err); }
+
+    LangInfo c{"c"}, cpp{"c++"};
+    std::vector<std::pair<std::string, int>> errors;
+};
+
+// The catalogue, a message catalogue and the tests' hooks; the project a
+// test makes is deleted after it.
+class ProjectFixture : public CatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        CatalogueFixture::SetUp();
+        if (!*getDataFolder())
+            setDataFolder(QUORVEL_SOURCE_DIR "/data");
+        build();
+        AppHooks::install(&hooks);
+    }
+    void TearDown() override
+    {
+        delete project;
+        project = nullptr;
+        processPending();
+        AppHooks::install(nullptr);
+        CatalogueFixture::TearDown();
+    }
+
+    // The project of the project file at path, as the application builds it.
+    static Lproject *load(const std::string &path)
+    {
+        _YResult *record = parse(path.c_str());
+        Lproject *loaded = new Lproject(path.c_str(), record);
+        free_YResult(record);
+        return loaded;
+    }
+
+    static std::vector<std::string> interfaceNames(Lproject *p)
+    {
+        std::vector<std::string> names;
+        for (unsigned i = 0; i < p->getInterfaces()->getSize(); i++)
+            names.push_back((*p->getInterfaces())[i]->getName());
+        return names;
+    }
+
+    // Runs body with the current folder set to folder.
+    static void inFolder(const std::string &folder, const std::function<void()> &body)
+    {
+        char old[4096];
+        ASSERT_TRUE(getcwd(old, sizeof old));
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+        body();
+        ASSERT_EQ(chdir(old), 0);
+    }
+
+    // What a message box showed, and how it was answered.
+    struct Box {
+        bool seen = false;
+        std::string title, text;
+    };
+    // Answers the next message box from inside its loop: OK (Yes) or Cancel
+    // (No).
+    static void answerMessageBox(Box &box, bool ok)
+    {
+        struct Answer {
+            Box *box;
+            bool ok;
+        };
+        XtAppAddTimeOut(app, 50,
+                        [](XtPointer p, XtIntervalId *) {
+                            Answer *a = static_cast<Answer *>(p);
+                            auto shells = WinBaseFixture::boxShells("MessageBoxShell");
+                            if (!shells.empty()) {
+                                Widget box = XtNameToWidget(shells[0], "MessageBox");
+                                char *title = nullptr;
+                                XtVaGetValues(shells[0], XmNtitle, &title, nullptr);
+                                a->box->seen = true;
+                                a->box->title = title ? title : "";
+                                a->box->text = WinBaseFixture::stringResource(box, XmNmessageString);
+                                Widget button = XmMessageBoxGetChild(box, a->ok ? XmDIALOG_OK_BUTTON
+                                                                                : XmDIALOG_CANCEL_BUTTON);
+                                XmPushButtonCallbackStruct call = {};
+                                call.reason = XmCR_ACTIVATE;
+                                XtCallCallbacks(button, XmNactivateCallback, &call);
+                            }
+                            delete a;
+                        },
+                        new Answer{&box, ok});
+    }
+
+    TestHooks hooks;
+    Lproject *project = nullptr;
+};
+
+#endif
