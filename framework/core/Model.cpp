@@ -24,35 +24,43 @@ Model::~Model()
     free(viewDataText);
 }
 
+namespace {
+
+// A delivery of a change in progress: the model's index of the next view to
+// tell. Deliveries nest when an update changes a model, the same or another.
+struct Delivery {
+    Model *model;
+    unsigned next;
+    Delivery *outer;
+};
+
+Delivery *deliveries = nullptr;
+
+}  // namespace
+
 void Model::changed(unsigned long flags)
 {
     if (flags != CHANGE_SELECT)
         changedFlag = 1;
-    // Views may die, or join, while others are updated: each turn tells the
-    // first view of the list, as it stands now, that has not been told yet.
-    // A view's update may also delete this model: then stop.
+    // Views may die, leave or join while others are updated: the cursor
+    // follows the list as it changes, and a view that joins comes at its
+    // end. A view's update may also delete this model: then stop.
     Ref<Model> alive(this);
-    RefArray<View> told;
-    while (!alive.isNil()) {
-        View *v = firstUntold(told);
-        if (!v)
-            break;
-        told.add(v);
-        v->updateFromModel(flags);
+    Delivery delivery = {this, 0, deliveries};
+    deliveries = &delivery;
+    while (!alive.isNil() && delivery.next < views.getSize()) {
+        View *v = views[delivery.next++];
+        if (v)
+            v->updateFromModel(flags);
     }
+    deliveries = delivery.outer;
 }
 
-View *Model::firstUntold(RefArray<View> &told)
+void Model::ViewList::cellDropped(unsigned index)
 {
-    for (unsigned i = 0; i < views.getSize(); i++) {
-        View *v = views[i];
-        unsigned j = 0;
-        while (j < told.getSize() && !(told[j] == v))
-            j++;
-        if (j == told.getSize())
-            return v;
-    }
-    return nullptr;
+    for (Delivery *d = deliveries; d; d = d->outer)
+        if (d->model == model && index < d->next)
+            d->next--;
 }
 
 void Model::view_opened(View *v)

@@ -47,10 +47,22 @@ public:
     void parseViewData(const char *text);
 
 protected:
-    RefArray<View> views;
+    // The views in the order they joined. Each delivery of a change walks it
+    // with a cursor of its own, which a cell dropped before it moves back.
+    class ViewList : public RefArray<View> {
+    public:
+        explicit ViewList(Model *model) : model(model) {}
+
+    protected:
+        void cellDropped(unsigned index) override;
+
+    private:
+        Model *model;
+    };
+    ViewList views{this};
 
 private:
-    View *firstUntold(RefArray<View> &told);
+
     ViewData *findViewData(View *v, const char *key, ViewDataType type);
     void appendViewData(const char *viewName, const char *key, ViewDataType type, long value);
     void clearViewData();

@@ -97,6 +97,11 @@ public:
         }
     }
 
+protected:
+    // Told after the cell at index left through remove or its element's
+    // death; the later cells have moved down by one.
+    virtual void cellDropped(unsigned) {}
+
 private:
     void copyCells(const RefArray<T> &other)
     {
@@ -117,6 +122,7 @@ private:
             items[j - 1] = items[j];
         count--;
         delete cell;
+        cellDropped(i);
     }
 
     Ref<T> **items = nullptr;

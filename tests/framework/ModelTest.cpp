@@ -107,6 +107,42 @@ TEST_F(ModelTest, ViewKilledDuringDeliveryIsSkipped)
     EXPECT_EQ(journal, (std::vector<std::string>{"a:2", "~d", "c:2"}));
 }
 
+// Each view still in the list is told once, whatever earlier views do to
+// the list or to the model while they are told.
+TEST_F(ModelTest, DeliveryFollowsTheListAsItChanges)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Model &m, Model &other, Probe *a, Probe *b)> arrange;
+        std::vector<std::string> journal;
+    } cases[] = {
+        {"an earlier view killed",
+         [](Model &, Model &, Probe *a, Probe *b) { b->onUpdate = [a] { delete a; }; },
+         {"a:32", "b:32", "~a", "c:32"}},
+        {"a view leaving for another model",
+         [](Model &, Model &other, Probe *a, Probe *) { a->onUpdate = [a, &other] { a->changeModel(&other); }; },
+         {"a:32", "b:32", "c:32"}},
+        {"the same model changed again",
+         [](Model &m, Model &, Probe *a, Probe *) {
+             a->onUpdate = [a, &m] {
+                 a->onUpdate = nullptr;
+                 m.changed(CHANGE_NAME);
+             };
+         },
+         {"a:32", "a:2", "b:2", "c:2", "b:32", "c:32"}},
+    };
+    for (auto &c : cases) {
+        Model m, other;
+        auto *a = new Probe(&m, "a");
+        auto *b = new Probe(&m, "b");
+        new Probe(&m, "c");
+        c.arrange(m, other, a, b);
+        journal.clear();
+        m.changed(CHANGE_VALUE);
+        EXPECT_EQ(journal, c.journal) << c.what;
+    }
+}
+
 TEST_F(ModelTest, ViewJoiningDuringDeliveryIsToldToo)
 {
     Model m;
