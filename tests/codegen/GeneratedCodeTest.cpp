@@ -64,6 +64,50 @@ protected:
     TempDir dir;
 };
 
+// The lines of output that begin with prefix, sorted.
+std::vector<std::string> linesWith(const std::string &output, const std::string &prefix)
+{
+    std::vector<std::string> lines;
+    for (const std::string &line : linesOf(output))
+        if (line.rfind(prefix, 0) == 0)
+            lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// What the driver prints of the demo's Main, in which Panel is a frame: its
+// designed widgets, their quick-help texts and their help identifiers.
+struct DriverLines {
+    std::vector<std::string> tree, quickHelp, help;
+    std::set<std::string> names;
+};
+
+DriverLines expectedOfDemo()
+{
+    DriverLines e;
+    for (const DesignInterface &d : demoProject()) {
+        for (const std::string &line : expectedTree(d)) {
+            if (line.rfind("- Panel ", 0) == 0)
+                continue;
+            e.tree.push_back(line);
+            e.names.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
+        }
+        for (const DesignWidget &w : d.widgets) {
+            if (w.quickHelp) {
+                std::string text = w.quickHelp;
+                std::replace(text.begin(), text.end(), '\n', '|');
+                e.quickHelp.push_back("quick " + std::string(w.input.name) + " " + text);
+            }
+            if (w.input.helpId >= 0)
+                e.help.push_back("help " + std::to_string(w.input.helpId) + " " + w.input.name);
+        }
+    }
+    std::sort(e.tree.begin(), e.tree.end());
+    std::sort(e.quickHelp.begin(), e.quickHelp.end());
+    std::sort(e.help.begin(), e.help.end());
+    return e;
+}
+
 TEST_P(GeneratedCode, CompilesWithoutWarningsAndBuildsTheDesignedTree)
 {
     const Language &l = GetParam();
@@ -75,27 +119,20 @@ TEST_P(GeneratedCode, CompilesWithoutWarningsAndBuildsTheDesignedTree)
                           " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " + l.support +
                           " walk.o -lXm -lXpm -lXt -lX11";
     ASSERT_EQ(0, run(dir.path(), compile, output)) << output;
-
     ASSERT_EQ(0, run(dir.path(), "./driver", output)) << output;
-    std::set<std::string> designed;
-    std::vector<std::string> expected;
-    for (const DesignInterface &d : demoProject()) {
-        for (const std::string &line : expectedTree(d)) {
-            if (line.rfind("- Panel ", 0) == 0)
-                continue;  // embedded in Main as a frame
-            expected.push_back(line);
-            designed.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
-        }
-    }
+
+    DriverLines expected = expectedOfDemo();
     std::vector<std::string> built;
     for (const std::string &line : linesOf(output)) {
         std::string name = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
-        if (designed.count(name))
+        if (line.rfind("quick ", 0) != 0 && line.rfind("help ", 0) != 0 && expected.names.count(name))
             built.push_back(line);
     }
-    std::sort(expected.begin(), expected.end());
     std::sort(built.begin(), built.end());
-    EXPECT_EQ(expected, built) << output;
+    EXPECT_EQ(expected.tree, built) << output;
+    // The texts come from the resource file, the identifiers from the code.
+    EXPECT_EQ(expected.quickHelp, linesWith(output, "quick ")) << output;
+    EXPECT_EQ(expected.help, linesWith(output, "help ")) << output;
 }
 
 // The viewable top-level window titled title, or 0.
