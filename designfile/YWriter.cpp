@@ -1,12 +1,10 @@
 #include "designfile/YWriter.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "framework/core/AtomicFile.h"
 
 namespace {
 
@@ -192,31 +190,6 @@ int writeRecords(FILE *f, _YResult *r)
     return out.finish();
 }
 
-// The file that writing to path would change: a symbolic link is followed so
-// that the file it names is replaced, not the link.
-std::string targetOf(const char *path)
-{
-    struct stat st;
-    if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char *real = realpath(path, nullptr)) {
-            std::string target = real;
-            free(real);
-            return target;
-        }
-    }
-    return path;
-}
-
-std::string tempTemplate(const std::string &target)
-{
-    size_t slash = target.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.size() > 200)
-        base.resize(200);
-    return dir + (dir == "." ? "/." : ".") + base + ".XXXXXX";
-}
-
 }  // namespace
 
 int writeWidget(FILE *f, _YWidget *w, const char *indent)
@@ -259,45 +232,5 @@ int writeFile(const char *path, _YResult *r)
 {
     if (!path || !r)
         return EINVAL;
-
-    std::string target = targetOf(path);
-    struct stat st;
-    mode_t mode;
-    if (stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return EISDIR;
-        // Replacing needs only the folder's permission: a file that may not be
-        // written is refused as opening it for writing would be.
-        if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return errno;
-        mode = st.st_mode & 0777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    // Written beside the target and renamed over it once complete, so that a
-    // failure at any point leaves the old file as it was.
-    std::string temp = tempTemplate(target);
-    int fd = mkstemp(&temp[0]);
-    if (fd < 0)
-        return errno;
-    FILE *f = nullptr;
-    int e = 0;
-    if (fchmod(fd, mode) != 0 || (f = fdopen(fd, "w")) == nullptr) {
-        e = errno;
-        close(fd);
-    } else {
-        e = writeRecords(f, r);
-        if (!e && (fflush(f) != 0 || fsync(fileno(f)) != 0))
-            e = errno;
-        if (fclose(f) != 0 && !e)
-            e = errno;
-        if (!e && rename(temp.c_str(), target.c_str()) != 0)
-            e = errno;
-    }
-    if (e)
-        unlink(temp.c_str());
-    return e;
+    return AtomicFile::write(path, [r](FILE *f) { return writeRecords(f, r); });
 }

@@ -1,0 +1,238 @@
+#include "framework/core/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Links followed before a path counts as a loop, as the system's own limit.
+const int maxLinks = 40;
+
+// The content, made in memory before any file is touched, so that a
+// failure to make it changes nothing on disk.
+struct Bytes {
+    Bytes() = default;
+    Bytes(const Bytes &) = delete;
+    Bytes &operator=(const Bytes &) = delete;
+    ~Bytes() { free(data); }
+
+    int make(const AtomicFile::Content &write)
+    {
+        FILE *stream = open_memstream(&data, &size);
+        if (!stream)
+            return errno;
+        int e = write(stream);
+        bool failed = ferror(stream) != 0;
+        if (fclose(stream) != 0)
+            failed = true;
+        return e ? e : failed ? ENOMEM : 0;
+    }
+
+    char *data = nullptr;
+    size_t size = 0;
+};
+
+int writeAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        data += n;
+        size -= size_t(n);
+    }
+    return 0;
+}
+
+int readAll(int fd, std::string &text)
+{
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        text.append(chunk, size_t(n));
+    }
+}
+
+// The folder part of path with its trailing slash; empty for a bare name.
+std::string folderOf(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that path names once its symbolic links are followed; the link
+// text is read rather than resolved, so that a dangling link names the file
+// to create. A path that is no link names itself.
+int followLinks(const char *path, std::string &target)
+{
+    target = path;
+    for (int hops = 0; hops < maxLinks; hops++) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return 0;
+        std::string link(size_t(st.st_size) + 1, '\0');
+        ssize_t n = readlink(target.c_str(), &link[0], link.size());
+        if (n < 0)
+            return errno;
+        if (size_t(n) == link.size())
+            continue;  // the link changed meanwhile: read it again
+        link.resize(size_t(n));
+        target = link[0] == '/' ? link : folderOf(target) + link;
+    }
+    return ELOOP;
+}
+
+mode_t creationMode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// One save of the content to the file that a path names.
+class Saving {
+public:
+    explicit Saving(const Bytes &content) : content(content) {}
+
+    int to(const char *path)
+    {
+        int e = followLinks(path, target);
+        if (e)
+            return e;
+        exists = stat(target.c_str(), &old) == 0;
+        if (!exists)
+            return errno == ENOENT ? replace() : errno;
+        if (S_ISDIR(old.st_mode))
+            return EISDIR;
+        if (!S_ISREG(old.st_mode))
+            return inPlace();
+        // Replacing needs only the folder's permission: a file that may not
+        // be written is refused as opening it for writing would be.
+        if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return errno;
+        if (old.st_nlink > 1)
+            return inPlace();  // a new file would leave the other names on the old one
+        return replace();
+    }
+
+private:
+    std::string temporaryName() const
+    {
+        std::string folder = folderOf(target);
+        std::string base = target.substr(folder.size());
+        if (base.size() > 200)
+            base.resize(200);
+        return folder + "." + base + ".XXXXXX";
+    }
+
+    // The old file's owner, group and mode for the temporary file; false
+    // when the user may not give them all.
+    bool takeOldAttributes(int fd)
+    {
+        mode_t mode = old.st_mode & 07777;
+        // The owner first: giving one clears the set-ID bits.
+        bool owned = fchown(fd, old.st_uid, old.st_gid) == 0;
+        struct stat now;
+        return owned && fchmod(fd, mode) == 0 && fstat(fd, &now) == 0 &&
+               now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+               (now.st_mode & 07777) == mode;
+    }
+
+    // Written beside the target and renamed over it once complete.
+    int replace()
+    {
+        std::string temp = temporaryName();
+        int fd = mkostemp(&temp[0], O_CLOEXEC);
+        if (fd < 0)
+            return exists ? inPlace() : errno;  // a folder the user may not write
+        if (exists && !takeOldAttributes(fd)) {
+            close(fd);
+            unlink(temp.c_str());
+            return inPlace();
+        }
+        int e = exists || fchmod(fd, creationMode()) == 0 ? 0 : errno;
+        if (!e)
+            e = writeAll(fd, content.data, content.size);
+        if (!e && fsync(fd) != 0)
+            e = errno;
+        if (close(fd) != 0 && !e)
+            e = errno;
+        if (!e && rename(temp.c_str(), target.c_str()) != 0) {
+            e = errno;
+            if (exists) {  // a sticky folder, for one, lets the owner write only
+                unlink(temp.c_str());
+                return inPlace();
+            }
+        }
+        if (e)
+            unlink(temp.c_str());
+        return e;
+    }
+
+    // Written into the file itself; a regular file gets its old content back
+    // when the writing fails (unless the user may not read it).
+    int inPlace()
+    {
+        bool regular = S_ISREG(old.st_mode);
+        int fd = regular ? open(target.c_str(), O_RDWR | O_CLOEXEC) : -1;
+        std::string before;
+        bool saved = fd >= 0;
+        if (saved) {
+            int e = readAll(fd, before);
+            if (e) {
+                close(fd);
+                return e;
+            }
+        } else {
+            fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0)
+                return errno;
+        }
+        int e = regular ? startOver(fd) : 0;
+        if (!e)
+            e = writeAll(fd, content.data, content.size);
+        if (!e && regular && fsync(fd) != 0)
+            e = errno;
+        if (e && saved && startOver(fd) == 0)
+            writeAll(fd, before.data(), before.size());
+        if (close(fd) != 0 && !e)
+            e = errno;
+        return e;
+    }
+
+    // Empties a regular file and writes from its start again.
+    static int startOver(int fd)
+    {
+        return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
+    }
+
+    const Bytes &content;
+    std::string target;
+    struct stat old = {};
+    bool exists = false;
+};
+
+}  // namespace
+
+int AtomicFile::write(const char *path, const AtomicFile::Content &write)
+{
+    if (!path)
+        return EINVAL;
+    Bytes content;
+    int e = content.make(write);
+    return e ? e : Saving(content).to(path);
+}

@@ -1,0 +1,35 @@
+#ifndef QUORVEL_ATOMICFILE_H
+#define QUORVEL_ATOMICFILE_H
+
+#include <cstdio>
+#include <functional>
+
+// The one way the program writes a file: either the whole new content is
+// there afterwards or the old file is left as it was.
+//
+// The content goes to a temporary file in the target's folder, every write
+// and the close are checked, and the temporary file is then renamed over
+// the target. Saving keeps what the file is: a symbolic link stays and the
+// file it names is written (a dangling link gets its target created); an
+// existing file keeps its owner, group and mode (set-group-ID included).
+// Where a rename cannot keep that (hard links, an owner or group the user
+// may not give, a folder the user may not write), the file is written in
+// place, and its old content is put back when the writing fails. A device
+// or FIFO is always written into, never replaced by a regular file.
+//
+// A file size limit gives EFBIG only where SIGXFSZ is ignored, as the
+// program does from its start.
+class AtomicFile {
+public:
+    // The content: writes to the stream and answers 0 or the errno value
+    // of its first failing write.
+    using Content = std::function<int(FILE *)>;
+
+    // Writes path with the content. Returns 0, or the errno value of the
+    // step that failed (EINVAL for a null path, EISDIR for a folder, EACCES
+    // for a file that may not be written, ELOOP for a loop of links); the
+    // target then keeps its old content and no temporary file is left.
+    static int write(const char *path, const Content &content);
+};
+
+#endif
