@@ -1,11 +1,18 @@
 #include "help/HelpNode.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/WinView.h"
+#include "framework/core/AtomicFile.h"
 
 RefArray<Selectable> HelpNode::selection;
 
@@ -17,24 +24,51 @@ const char *const missingText =
 
 char *copyOf(const char *text) { return strdup(text ? text : ""); }
 
-// A section id as written: digits only, above 0, and small enough to be
-// written back with %d.
-bool parseSectionId(const char *token, unsigned int &id)
+enum class SectionToken { id, notPositive, outOfRange };
+
+// A sections token read as atoi reads it (white space, a sign, digits, and
+// whatever follows ignored), so that a carriage return or other tail after
+// the number keeps the section; ids above INT_MAX could not be written back.
+SectionToken sectionId(const char *token, unsigned int &id)
 {
+    const char *p = token;
+    while (isspace((unsigned char)*p))
+        p++;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        p++;
     unsigned long value = 0;
-    if (!*token)
-        return false;
-    for (const char *p = token; *p; p++) {
-        if (*p < '0' || *p > '9')
-            return false;
+    for (; *p >= '0' && *p <= '9' && value <= INT_MAX; p++)
         value = value * 10 + (unsigned long)(*p - '0');
-        if (value > 0x7fffffffUL)
-            return false;
-    }
-    if (value == 0)
-        return false;
+    if (negative || value == 0)
+        return SectionToken::notPositive;
+    if (value > INT_MAX)
+        return SectionToken::outOfRange;
     id = (unsigned int)value;
-    return true;
+    return SectionToken::id;
+}
+
+// Calls visit for top and every node below it in pre-order, with a stack of
+// its own rather than recursion, so that no depth of a document overflows
+// the program's stack; stops at the first visit that answers false.
+template <class Visit>
+void preOrder(HelpNode *top, Visit visit)
+{
+    if (!visit(top))
+        return;
+    std::vector<std::pair<HelpNode *, unsigned>> path{{top, 0}};
+    while (!path.empty()) {
+        HelpNode *node = path.back().first;
+        unsigned next = path.back().second++;
+        if (next >= node->getSize()) {
+            path.pop_back();
+            continue;
+        }
+        HelpNode *child = (*node)[next];
+        if (!visit(child))
+            return;
+        path.push_back({child, 0});
+    }
 }
 
 const char *const helpnode_xpm[] = {
@@ -72,22 +106,32 @@ const char *const helpnode_xpm[] = {
 // of its own ancestors cannot add a node twice or recurse without end.
 struct HelpNode::Reading {
     explicit Reading(HelpSource &source) : source(source) {}
-    bool known(unsigned int id) const
-    {
-        for (unsigned int seen : ids)
-            if (seen == id)
-                return true;
-        return false;
-    }
-    void collect(HelpNode *node)
-    {
-        ids.push_back(node->id);
-        for (unsigned i = 0; i < node->getSize(); i++)
-            collect((*node)[i]);
-    }
 
     HelpSource &source;
-    std::vector<unsigned int> ids;
+    std::unordered_set<unsigned int> ids;
+};
+
+// fprintf that keeps the errno value of the first failure and writes
+// nothing after it.
+class HelpNode::Printer {
+public:
+    explicit Printer(FILE *file) : file(file) {}
+
+    __attribute__((format(printf, 2, 3))) void operator()(const char *format, ...)
+    {
+        if (error)
+            return;
+        va_list arguments;
+        va_start(arguments, format);
+        if (vfprintf(file, format, arguments) < 0)
+            error = errno ? errno : EIO;
+        va_end(arguments);
+    }
+
+    int error = 0;
+
+private:
+    FILE *file;
 };
 
 HelpNode::HelpNode(Widget anchor) : anchor(anchor)
@@ -107,7 +151,10 @@ HelpNode::HelpNode(HelpNode *parent, unsigned int id) : anchor(parent->anchor), 
         WidgetHelpSource fromAnchor(anchor);
         DatabaseHelpSource nothing(nullptr);
         Reading reading(anchor ? (HelpSource &)fromAnchor : (HelpSource &)nothing);
-        reading.collect(top);
+        preOrder(top, [&reading](HelpNode *node) {
+            reading.ids.insert(node->id);
+            return true;
+        });
         read(reading);
         return;
     }
@@ -123,18 +170,40 @@ HelpNode::HelpNode(HelpNode *parent, unsigned int id) : anchor(parent->anchor), 
 HelpNode::HelpNode(HelpNode *parent, unsigned int id, Reading &reading)
     : anchor(parent->anchor), id(id)
 {
-    read(reading);
+    reading.ids.insert(id);
+    buildPath();
+    getResources(reading);
 }
 
 HelpNode::~HelpNode()
 {
-    // The subtree dies after this body, in the tree-node base: anybody who
-    // asks this node for its texts meanwhile gets empty ones.
+    deleteSections();
     free(path);
     free(title);
     free(text);
     free(ident);
     path = title = text = ident = nullptr;
+}
+
+// The sections die leaves first, each taken out of its parent before it is
+// deleted, so that no destructor deletes a subtree of its own: a document
+// of any depth is deleted without deep recursion, and the nodes dying with
+// this one announce no changes to their views.
+void HelpNode::deleteSections()
+{
+    HelpNode *node = this;
+    for (;;) {
+        if (node->getSize()) {
+            node = (*node)[0];
+            continue;
+        }
+        if (node == this)
+            return;
+        HelpNode *parent = node->getParent();
+        parent->remove(node);
+        delete node;
+        node = parent;
+    }
 }
 
 void HelpNode::readDocument(HelpSource &source)
@@ -146,40 +215,66 @@ void HelpNode::readDocument(HelpSource &source)
 
 void HelpNode::read(Reading &reading)
 {
-    reading.ids.push_back(id);
+    reading.ids.insert(id);
     buildPath();
     getResources(reading);
+    createSections(reading);
 }
 
 void HelpNode::buildPath()
 {
     char buffer[32];
     snprintf(buffer, sizeof buffer, "%s_%u", "help", id);
-    free(path);
-    path = copyOf(buffer);
+    replace(path, buffer);
 }
 
+// The node's own resources; its sections list is kept for createSections.
 void HelpNode::getResources(Reading &reading)
 {
     reading.source.getResources(path, resources);
-    free(title);
-    free(ident);
-    free(text);
-    title = copyOf(resources.title ? resources.title : missingTitle);
-    ident = copyOf(resources.ident);
-    text = copyOf(resources.text ? resources.text : missingText);
+    replace(title, resources.title ? resources.title : missingTitle);
+    replace(ident, resources.ident);
+    replace(text, resources.text ? resources.text : missingText);
     if (resources.hypertextLinks)
         links.restoreFromString(resources.hypertextLinks);
-    if (resources.sections)
-        createSections(reading);
 }
 
+// The whole subtree, depth first in the order of the lists: a stack holds
+// the nodes whose lists are still being read, where a recursion would take
+// one frame per level. A node joins its parent once its own subtree is
+// complete: the parent is then not yet under its own parent, so that the
+// tree's check against cycles has no chain of ancestors to walk.
 void HelpNode::createSections(Reading &reading)
 {
-    // Only blanks separate ids.
-    std::string list(resources.sections);
-    size_t at = 0;
+    struct Open {
+        HelpNode *node;
+        std::string list;
+        size_t at;
+    };
+    std::vector<Open> open;
+    open.push_back({this, resources.sections ? resources.sections : "", 0});
+    while (!open.empty()) {
+        Open &top = open.back();
+        unsigned int childId;
+        if (top.node->nextSection(top.list, top.at, reading, childId)) {
+            HelpNode *child = new HelpNode(top.node, childId, reading);
+            open.push_back({child, child->resources.sections ? child->resources.sections : "", 0});
+            continue;
+        }
+        HelpNode *complete = top.node;
+        open.pop_back();
+        if (!open.empty())
+            open.back().node->add(complete);
+    }
+}
+
+// The next id of list from at on that may be read, skipping with a warning
+// each token that is not a positive number or names an id read already.
+bool HelpNode::nextSection(const std::string &list, size_t &at, Reading &reading,
+                           unsigned int &childId)
+{
     while (at < list.size()) {
+        // Only blanks separate ids.
         size_t stop = list.find(' ', at);
         if (stop == std::string::npos)
             stop = list.size();
@@ -187,18 +282,25 @@ void HelpNode::createSections(Reading &reading)
         at = stop + 1;
         if (token.empty())
             continue;
-        unsigned int childId;
-        if (!parseSectionId(token.c_str(), childId)) {
+        switch (sectionId(token.c_str(), childId)) {
+        case SectionToken::notPositive:
             fprintf(stderr, "Warning: %s: section \"%s\" is not a positive number; skipped.\n",
                     path, token.c_str());
             continue;
+        case SectionToken::outOfRange:
+            fprintf(stderr, "Warning: %s: section \"%s\" is out of range; skipped.\n", path,
+                    token.c_str());
+            continue;
+        case SectionToken::id:
+            break;
         }
-        if (reading.known(childId)) {
+        if (reading.ids.count(childId)) {
             fprintf(stderr, "Warning: %s: section %u is read already; skipped.\n", path, childId);
             continue;
         }
-        add(new HelpNode(this, childId, reading));
+        return true;
     }
+    return false;
 }
 
 RefArray<Selectable> *HelpNode::getPrivateSelection(char &isPrivate)
@@ -225,35 +327,44 @@ char HelpNode::setName(const char *name)
 
 void HelpNode::newID(unsigned int &next)
 {
-    if (id >= next)
-        next = id + 1;
-    for (unsigned i = 0; i < getSize(); i++)
-        (*this)[i]->newID(next);
+    preOrder(this, [&next](HelpNode *node) {
+        if (node->id >= next)
+            next = node->id + 1;
+        return true;
+    });
 }
 
+// Each target looked up in one table of the document's ids, the first node
+// in pre-order winning as with find: a search per link would make reading
+// quadratic.
 void HelpNode::resolveLinks(HelpNode *root)
 {
-    for (unsigned i = 0; i < links.getSize(); i++) {
-        HelpNodeLink *link = links[i];
-        link->resolveRefers(root);
-        if (!link->getHelpNode())
-            fprintf(stderr, "Fatal Error: can't resolve hypertext link to %d\n",
-                    link->getTargetId());
-    }
-    for (unsigned i = 0; i < getSize(); i++)
-        (*this)[i]->resolveLinks(root);
+    HelpNodesById byId;
+    preOrder(root, [&byId](HelpNode *node) {
+        byId.emplace(node->id, node);
+        return true;
+    });
+    preOrder(this, [&byId](HelpNode *node) {
+        for (unsigned i = 0; i < node->links.getSize(); i++) {
+            HelpNodeLink *link = node->links[i];
+            link->resolveRefers(byId);
+            if (!link->getHelpNode())
+                fprintf(stderr, "Fatal Error: can't resolve hypertext link to %d\n",
+                        link->getTargetId());
+        }
+        return true;
+    });
 }
 
 HelpNode *HelpNode::find(unsigned int id)
 {
-    if (this->id == id)
-        return this;
-    for (unsigned i = 0; i < getSize(); i++) {
-        HelpNode *found = (*this)[i]->find(id);
-        if (found)
-            return found;
-    }
-    return nullptr;
+    HelpNode *found = nullptr;
+    preOrder(this, [id, &found](HelpNode *node) {
+        if (node->id == id)
+            found = node;
+        return !found;
+    });
+    return found;
 }
 
 // Index of node among its parent's children.
@@ -294,12 +405,10 @@ HelpNode *HelpNode::getLast()
 
 void HelpNode::setTitle(const char *title)
 {
-    char *copy = copyOf(title);
-    free(this->title);
-    this->title = copy;
+    replace(this->title, title);
     if (*ident)
         return;
-    std::string derived = std::string("HID_") + copy;
+    std::string derived = std::string("HID_") + this->title;
     for (size_t i = 4; i < derived.size(); i++) {
         char c = derived[i];
         if (c >= 'a' && c <= 'z')
@@ -308,22 +417,19 @@ void HelpNode::setTitle(const char *title)
             c = '_';
         derived[i] = c;
     }
-    free(ident);
-    ident = copyOf(derived.c_str());
+    replace(ident, derived.c_str());
 }
 
-void HelpNode::setIdent(const char *ident)
-{
-    char *copy = copyOf(ident);
-    free(this->ident);
-    this->ident = copy;
-}
+void HelpNode::setIdent(const char *ident) { replace(this->ident, ident); }
 
-void HelpNode::setText(const char *text)
+void HelpNode::setText(const char *text) { replace(this->text, text); }
+
+// The copy is made before the old text goes, so value may point into it.
+void HelpNode::replace(char *&field, const char *value)
 {
-    char *copy = copyOf(text);
-    free(this->text);
-    this->text = copy;
+    char *copy = copyOf(value);
+    free(field);
+    field = copy;
 }
 
 // Written so that the resource reader gives back exactly the value: a
@@ -367,41 +473,63 @@ void HelpNode::getResourceText(const char *value, char *buffer, unsigned long &l
     *out = '\0';
 }
 
-void HelpNode::writeValue(FILE *file, const char *resource, const char *value)
+void HelpNode::writeValue(Printer &out, const char *resource, const char *value)
 {
     unsigned long length = 0;
     getResourceText(value, nullptr, length);
     std::vector<char> escaped(length);
     getResourceText(value, escaped.data(), length);
-    fprintf(file, "*RyvHelp.%s.%s: %s\n", path, resource, escaped.data());
+    out("*RyvHelp.%s.%s: %s\n", path, resource, escaped.data());
 }
 
-void HelpNode::writeTo(FILE *file)
+// The node's own resources and the empty line after them.
+void HelpNode::writeOwn(Printer &out)
 {
-    writeValue(file, "title", title);
-    writeValue(file, "ident", ident);
+    writeValue(out, "title", title);
+    writeValue(out, "ident", ident);
     unsigned int length = 0;
     links.getString(nullptr, length);
     std::vector<char> linkText(length);
     links.getString(linkText.data(), length);
-    writeValue(file, "hypertextLinks", linkText.data());
+    writeValue(out, "hypertextLinks", linkText.data());
     if (getSize()) {
-        fprintf(file, "*RyvHelp.%s.sections: ", path);
+        out("*RyvHelp.%s.sections: ", path);
         for (unsigned i = 0; i < getSize(); i++)
-            fprintf(file, " %u", (*this)[i]->id);
-        fputc('\n', file);
+            out(" %u", (*this)[i]->id);
+        out("\n");
     }
-    writeValue(file, "text", text);
-    fputc('\n', file);
-    for (unsigned i = 0; i < getSize(); i++)
-        (*this)[i]->writeTo(file);
+    writeValue(out, "text", text);
+    out("\n");
 }
 
-void HelpNode::writeHeader(FILE *file)
+int HelpNode::writeTo(FILE *file)
 {
-    // An empty identifier would make a broken #define.
-    if (*ident)
-        fprintf(file, "#ifndef %s\n#define %s %d\n#endif\n\n", ident, ident, (int)id);
-    for (unsigned i = 0; i < getSize(); i++)
-        (*this)[i]->writeHeader(file);
+    Printer out(file);
+    preOrder(this, [&out](HelpNode *node) {
+        node->writeOwn(out);
+        return !out.error;
+    });
+    return out.error;
+}
+
+int HelpNode::writeHeader(FILE *file)
+{
+    Printer out(file);
+    preOrder(this, [&out](HelpNode *node) {
+        // An empty identifier would make a broken #define.
+        if (*node->ident)
+            out("#ifndef %s\n#define %s %d\n#endif\n\n", node->ident, node->ident, (int)node->id);
+        return !out.error;
+    });
+    return out.error;
+}
+
+int HelpNode::saveTo(const char *path)
+{
+    return AtomicFile::write(path, [this](FILE *file) { return writeTo(file); });
+}
+
+int HelpNode::saveHeaderTo(const char *path)
+{
+    return AtomicFile::write(path, [this](FILE *file) { return writeHeader(file); });
 }

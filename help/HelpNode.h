@@ -2,6 +2,7 @@
 #define QUORVEL_HELPNODE_H
 
 #include <cstdio>
+#include <string>
 
 #include "help/HelpSource.h"
 #include "help/LinkArray.h"
@@ -37,14 +38,20 @@ public:
     HelpNode *getNext();
     HelpNode *getLast();
 
-    // setTitle also derives a missing identifier from the title.
+    // Each replaces its text by a copy of the one given; setTitle also
+    // derives a missing identifier from the title.
     void setTitle(const char *title);
     void setIdent(const char *ident);
     void setText(const char *text);
 
-    // The subtree as a help resource file and as an identifier header.
-    void writeTo(FILE *file);
-    void writeHeader(FILE *file);
+    // The subtree as a help resource file and as an identifier header; 0 or
+    // the errno value of the first failing write.
+    int writeTo(FILE *file);
+    int writeHeader(FILE *file);
+    // The same as files at path, written whole or not at all: 0 or the errno
+    // value of the failure, the old file then left as it was.
+    int saveTo(const char *path);
+    int saveHeaderTo(const char *path);
 
     // With buffer null, length becomes a size that holds the escaped value
     // and its NUL; otherwise the escaped value is written into buffer.
@@ -62,14 +69,21 @@ public:
 
 private:
     struct Reading;
+    class Printer;
 
+    // Reads the node's own resources, not its sections.
     HelpNode(HelpNode *parent, unsigned int id, Reading &reading);
     void readDocument(HelpSource &source);
     void read(Reading &reading);
     void buildPath();
     void getResources(Reading &reading);
     void createSections(Reading &reading);
-    void writeValue(FILE *file, const char *resource, const char *value);
+    bool nextSection(const std::string &list, size_t &at, Reading &reading,
+                     unsigned int &childId);
+    void deleteSections();
+    void writeOwn(Printer &out);
+    void writeValue(Printer &out, const char *resource, const char *value);
+    static void replace(char *&field, const char *value);
 
     LinkArray links;
     Widget anchor = nullptr;

@@ -1,17 +1,24 @@
 #ifndef QUORVEL_HELPNODELINK_H
 #define QUORVEL_HELPNODELINK_H
 
+#include <unordered_map>
+
 #include "framework/core/Ref.h"
 
 class HelpNode;
+
+// The nodes of a document by id.
+using HelpNodesById = std::unordered_map<unsigned int, HelpNode *>;
 
 // A hypertext link: the characters begin (inclusive) to end (exclusive) of
 // the owning node's text lead to the target node. The link deletes itself
 // when its target dies.
 class HelpNodeLink : public Lobject {
 public:
-    // Reads "target begin end" from the start of text; the target stays nil
-    // until resolveRefers.
+    // Reads "target begin end" from the start of text as "%d %ld %ld"
+    // would; the target stays nil until resolveRefers. A number beyond its
+    // range (an id beyond int, an offset below 0 or beyond INT_MAX) is held
+    // at the nearest end of it, with a warning.
     explicit HelpNodeLink(const char *text);
     HelpNodeLink(HelpNode *target, long begin, long end);
     HelpNodeLink(const HelpNodeLink &) = delete;
@@ -20,7 +27,14 @@ public:
 
     void delNotify(BaseRef *ref) override;
 
+    // Whether text starts with the three numbers of a link.
+    static bool startsALink(const char *text);
+
+    // Leads the link to the first node in pre-order below root that has
+    // the id read; nil when there is none.
     void resolveRefers(HelpNode *root);
+    // The same, the node taken from the document's nodes by id.
+    void resolveRefers(const HelpNodesById &nodes);
 
     HelpNode *getHelpNode() const { return target; }
     long getBegin() const { return begin; }

@@ -59,9 +59,7 @@ static const char *skipWord(const char *p)
 
 void LinkArray::restoreFromString(const char *text)
 {
-    int id;
-    long begin, end;
-    while (sscanf(text, "%d %ld %ld", &id, &begin, &end) == 3) {
+    while (HelpNodeLink::startsALink(text)) {
         add(new HelpNodeLink(text));
         for (int i = 0; i < 3; i++)
             text = skipWord(skipSpace(text));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/Capture.h"
 #include "help/HelpNode.h"
 #include "help/HelpNodeLink.h"
 #include "help/LinkArray.h"
@@ -50,6 +51,35 @@ TEST(LinkArray, RestoreFromStringReadsUpToTheFirstIncompleteLink)
         LinkArray links;
         links.restoreFromString(c.value);
         EXPECT_EQ(ranges(links), c.links) << "value \"" << c.value << "\"";
+    }
+}
+
+TEST(LinkArray, NumbersBeyondTheirRangeAreHeldInItWithAWarning)
+{
+    struct Case {
+        const char *value;
+        const char *links;
+        const char *warnings;
+    } cases[] = {
+        {"4294967297 0 5 ", "2147483647:0-5 ",
+         "Warning: hypertext link \"4294967297 0 5\" out of range; read as 2147483647 0 5.\n"},
+        {" -4294967297 0 5 1 2 3", "-2147483648:0-5 1:2-3 ",
+         "Warning: hypertext link \"-4294967297 0 5\" out of range; read as -2147483648 0 5.\n"},
+        {"1 -3 99999999999999999999999 ", "1:0-2147483647 ",
+         "Warning: hypertext link \"1 -3 99999999999999999999999\" out of range; read as 1 0 "
+         "2147483647.\n"},
+        {"-1 0 2 2 2147483647 2147483647 ", "-1:0-2 2:2147483647-2147483647 ", ""},
+    };
+    for (const Case &c : cases) {
+        LinkArray links;
+        Captured printed = capture([&] { links.restoreFromString(c.value); });
+        EXPECT_EQ(ranges(links), c.links) << c.value;
+        EXPECT_EQ(printed.err, c.warnings) << c.value;
+
+        // An edit in front of the links moves them without leaving the range of long.
+        links.update(0, 0, 5);
+        for (unsigned i = 0; i < links.getSize(); i++)
+            EXPECT_GE(links[i]->getEnd(), 5) << c.value;
     }
 }
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
 #include "help/HelpNode.h"
 #include "tests/help/HelpTree.h"
 
@@ -315,11 +322,167 @@ TEST(HelpNode, SelectsInItsOwnSelection)
     DatabaseHelpSource nothing(nullptr);
     HelpNode node(nothing);
     const char *current = Selectable::getCurrentClass();
-    unsigned global = Selectable::selection.getSize();
+    unsigned global = Selectable::getSelection().getSize();
     node.select(0);
     EXPECT_EQ(HelpNode::selection.getSize(), 1u);
-    EXPECT_EQ(Selectable::selection.getSize(), global);
+    EXPECT_EQ(Selectable::getSelection().getSize(), global);
     EXPECT_EQ(Selectable::getCurrentClass(), current);
+}
+
+// The node ids of a subtree in pre-order, blank-separated.
+std::string idsOf(HelpNode *root)
+{
+    std::string ids;
+    for (HelpNode *node = root; node; node = node->getNext())
+        ids += (ids.empty() ? "" : " ") + std::to_string(node->getId());
+    return ids;
+}
+
+HelpNode *readQuietly(const std::string &text, std::string &warnings)
+{
+    XrmDatabase db = databaseFrom(text);
+    HelpNode *root = nullptr;
+    Captured printed = capture([&] {
+        DatabaseHelpSource source(db);
+        root = new HelpNode(source);
+    });
+    XrmDestroyDatabase(db);
+    warnings = printed.err;
+    return root;
+}
+
+TEST(HelpNode, DocumentNestedFortyThousandLevelsIsReadWrittenAndDeleted)
+{
+    // Each section holds the next one, the last links to the root; the
+    // other resources are left out (the resource manager is slow with many)
+    // and are written as the warning texts.
+    const unsigned depth = 40000;
+    std::string text, expected;
+    for (unsigned i = 0; i < depth; i++) {
+        std::string path = "*RyvHelp.help_" + std::to_string(i);
+        std::string links = i + 1 < depth ? "" : "0 0 1 ";
+        std::string sections = i + 1 < depth ? " " + std::to_string(i + 1) : "";
+        if (!links.empty())
+            text += path + ".hypertextLinks: " + links + "\n";
+        if (!sections.empty())
+            text += path + ".sections: " + sections + "\n";
+        expected += path + ".title: Warning: Inconsistent Help resources.\n" + path + ".ident: \n" +
+                    path + ".hypertextLinks: " + links + "\n";
+        if (!sections.empty())
+            expected += path + ".sections: " + sections + "\n";
+        expected += path + ".text: Warning: Inconsistent Help resources.\\n\\\n"
+                           "Check the resources file entries.\n\n";
+    }
+    std::string warnings;
+    HelpNode *root = readQuietly(text, warnings);
+    EXPECT_EQ(warnings, "");
+    HelpNode *deepest = root->find(depth - 1);
+    ASSERT_NE(deepest, nullptr);
+    unsigned levels = 0;
+    for (HelpNode *node = deepest; node; node = node->getParent())
+        levels++;
+    EXPECT_EQ(levels, depth);
+    EXPECT_EQ((*deepest->getLinks())[0]->getHelpNode(), root);
+    EXPECT_EQ(written(root), expected);
+
+    HelpNode *added = new HelpNode(deepest, 0);
+    EXPECT_EQ(added->getId(), depth);
+    deepest->add(added);
+    delete root;
+}
+
+TEST(HelpNode, SectionIdsAreReadAsAtoiReadsThemAndNeverTakenTwice)
+{
+    struct Case {
+        const char *sections;
+        const char *ids;
+        const char *warnings;
+    } cases[] = {
+        {"1 2\r", "0 1 2", ""},  // a file with CRLF line ends
+        {"+1 02 3x", "0 1 2 3", ""},
+        {"2147483647 1", "0 2147483647 1", ""},
+        {"x 0 -2 1 1",
+         "0 1",
+         "Warning: help_0: section \"x\" is not a positive number; skipped.\n"
+         "Warning: help_0: section \"0\" is not a positive number; skipped.\n"
+         "Warning: help_0: section \"-2\" is not a positive number; skipped.\n"
+         "Warning: help_0: section 1 is read already; skipped.\n"},
+        {"2147483648 99999999999999999999 1",
+         "0 1",
+         "Warning: help_0: section \"2147483648\" is out of range; skipped.\n"
+         "Warning: help_0: section \"99999999999999999999\" is out of range; skipped.\n"},
+    };
+    for (const Case &c : cases) {
+        std::string warnings;
+        HelpNode *root = readQuietly(std::string("*RyvHelp.help_0.sections: ") + c.sections + "\n",
+                                     warnings);
+        EXPECT_EQ(idsOf(root), c.ids) << c.sections;
+        EXPECT_EQ(warnings, c.warnings) << c.sections;
+        delete root;
+    }
+}
+
+TEST(HelpNode, DocumentWithCrLfLineEndsKeepsEverySectionThroughASave)
+{
+    std::string text = "*RyvHelp.help_0.title: Root\r\n"
+                       "*RyvHelp.help_0.sections:  1 2\r\n"
+                       "*RyvHelp.help_0.text: root\r\n"
+                       "*RyvHelp.help_1.title: One\r\n"
+                       "*RyvHelp.help_1.sections:  3\r\n"
+                       "*RyvHelp.help_2.title: Two\r\n"
+                       "*RyvHelp.help_2.hypertextLinks: 3 0 2 \r\n"
+                       "*RyvHelp.help_3.title: Three\r\n";
+    std::string warnings;
+    HelpNode *root = readQuietly(text, warnings);
+    EXPECT_EQ(warnings, "");
+    EXPECT_EQ(idsOf(root), "0 1 3 2");
+    EXPECT_EQ((*root->find(2)->getLinks())[0]->getHelpNode(), root->find(3));
+
+    HelpNode *saved = readQuietly(written(root), warnings);
+    EXPECT_EQ(describe(saved), describe(root));
+    delete saved;
+    delete root;
+}
+
+// Runs save in a child process with SIGXFSZ ignored, as the program runs,
+// and a file size limit of a few bytes; answers its result.
+int withSizeLimit(const std::function<int()> &save)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(save());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(HelpNode, SavingReportsWriteErrorsAndLeavesTheOldFiles)
+{
+    HelpNode *root = smallTree();
+    TempDir dir;
+    std::string file = dir.file("kiv.hlp"), headerFile = dir.file("kiv_hlp.h");
+    ASSERT_EQ(root->saveTo(file.c_str()), 0);
+    ASSERT_EQ(root->saveHeaderTo(headerFile.c_str()), 0);
+    EXPECT_EQ(readText(file), written(root));
+    EXPECT_EQ(readText(headerFile), header(root));
+
+    // Every write to this device fails for want of space.
+    EXPECT_EQ(root->saveTo("/dev/full"), ENOSPC);
+    EXPECT_EQ(root->saveHeaderTo("/dev/full"), ENOSPC);
+
+    root->setText("changed");
+    root->setIdent("HID_CHANGED");
+    EXPECT_EQ(withSizeLimit([&] { return root->saveTo(file.c_str()); }), EFBIG);
+    EXPECT_EQ(withSizeLimit([&] { return root->saveHeaderTo(headerFile.c_str()); }), EFBIG);
+    EXPECT_EQ(readText(file).find("changed"), std::string::npos);
+    EXPECT_EQ(readText(headerFile).find("CHANGED"), std::string::npos);
+    EXPECT_EQ(dir.entries(), "kiv.hlp kiv_hlp.h");
+    delete root;
 }
 
 }  // namespace

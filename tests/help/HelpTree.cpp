@@ -19,10 +19,10 @@ std::string describe(HelpNode *node)
 
 namespace {
 
-std::string output(HelpNode *node, void (HelpNode::*write)(FILE *))
+std::string output(HelpNode *node, int (HelpNode::*write)(FILE *))
 {
     FILE *file = tmpfile();
-    (node->*write)(file);
+    EXPECT_EQ((node->*write)(file), 0);
     std::string text;
     rewind(file);
     int c;
