@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +16,22 @@ namespace {
 bool exists(const std::string &path)
 {
     return std::ifstream(path).good();
+}
+
+// The files named by the list keys in text.
+std::set<std::string> subTemplatesOf(const std::string &text)
+{
+    static const char *const lists[] = {"LINKS",   "WIDGETS", "METHODS",        "CALLBACKS", "RELATIONS",
+                                        "HEADERS", "LOCALHEADERS", "SHELLRESOURCES", "RESOURCES"};
+    std::set<std::string> files;
+    for (const char *list : lists) {
+        std::string key = std::string("$(") + list + ",";
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+            size_t start = at + key.size();
+            files.insert(text.substr(start, text.find(')', start) - start));
+        }
+    }
+    return files;
 }
 
 // The file names of the template list's rows that are templates.
@@ -40,9 +55,6 @@ TEST(TemplateFiles, EveryNamedTemplateOfEveryLanguageExists)
         files.insert(name + ".main.tmpl");
         files.insert(name + ".Imakefile.tmpl");
         // Each list key's sub-template, and those they name in turn.
-        static const std::regex listKey(
-            R"(\$\((?:LINKS|WIDGETS|METHODS|CALLBACKS|RELATIONS|HEADERS|LOCALHEADERS|SHELLRESOURCES|RESOURCES),)"
-            R"(([^)]+)\))");
         std::set<std::string> seen;
         while (!files.empty()) {
             std::string file = *files.begin();
@@ -50,9 +62,8 @@ TEST(TemplateFiles, EveryNamedTemplateOfEveryLanguageExists)
             if (!seen.insert(file).second)
                 continue;
             ASSERT_TRUE(exists(folder + file)) << name << ": " << file << " is missing";
-            std::string text = readText(folder + file);
-            for (std::sregex_iterator m(text.begin(), text.end(), listKey), end; m != end; ++m)
-                files.insert((*m)[1]);
+            for (const std::string &sub : subTemplatesOf(readText(folder + file)))
+                files.insert(sub);
         }
     }
     EXPECT_EQ((std::set<std::string>{"c", "c++"}), names);
