@@ -11,7 +11,9 @@ LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), 
 
 void LresRelation::setString(const char *newText)
 {
-    if (!newText || std::strlen(newText) >= sizeof text) {
+    if (!newText)
+        return;
+    if (std::strlen(newText) >= sizeof text) {
         copyText(text, sizeof text, newText);  // refuses with its message
         return;
     }
@@ -52,6 +54,8 @@ void LresRelation::changeNameTo(const char *name)
 {
     if (!copyText(text, sizeof text, name))
         return;
+    if (!*text)
+        registered = 0;  // the named widget is gone
     changed(CHANGE_VALUE);
 }
 
