@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/core/AtomicFile.h"
+
 Lfile::Lfile(const Ltmpl &filled, const char *dest, int user) : Lfile(Ltmpl(filled), dest, user) {}
 
 Lfile::Lfile(Ltmpl &&filled, const char *dest, int user)
@@ -13,21 +15,15 @@ Lfile::Lfile(Ltmpl &&filled, const char *dest, int user)
     std::strcpy(destination, destinationFits ? dest : "");
 }
 
-// TEMPORARY plain write: to be replaced by the one atomic file writer of
-// framework/core once it is in the tree.
 int Lfile::write()
 {
     if (!destinationFits)
         return ENAMETOOLONG;
-    FILE *f = std::fopen(destination, "w");
-    if (!f)
-        return errno;
-    int e = 0;
-    if (std::fwrite(content.getText(), 1, content.getLength(), f) != content.getLength())
-        e = errno;
-    if (std::fclose(f) != 0 && !e)
-        e = errno;
-    return e;
+    return AtomicFile::write(destination, [this](FILE *f) {
+        if (std::fwrite(content.getText(), 1, content.getLength(), f) == content.getLength())
+            return 0;
+        return errno ? errno : EIO;
+    });
 }
 
 int Lfile::fileExist() const

@@ -159,7 +159,9 @@ int Ltmpl::insertVariable(const char *name, const char *value)
     // Replaced in place: a large text is moved within its own storage,
     // which only grows at its end, rather than copied to fresh memory.
     std::string own;
-    if (value >= text && value <= text + length)
+    if (!value)
+        value = "";
+    else if (value >= text && value <= text + length)
         value = (own = value).c_str();
     std::size_t valueLength = std::strlen(value);
     std::size_t count = keys.size();

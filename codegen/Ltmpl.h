@@ -27,8 +27,8 @@ public:
     // Whether the file could be opened and read.
     bool isRead() const { return read; }
 
-    // Replaces every $(name) by value, unchanged. A replaced value is not
-    // searched again for this key. Returns 1.
+    // Replaces every $(name) by value, unchanged (null counts as empty). A
+    // replaced value is not searched again for this key. Returns 1.
     int insertVariable(const char *name, const char *value);
 
     // Replaces each $(name,code1,code2), left to right, by code1 when

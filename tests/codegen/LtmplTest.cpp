@@ -162,7 +162,7 @@ TEST_F(TemplateTest, ListKeyDisappearsForAnEmptyListOrAMissingSubTemplate)
     EXPECT_STREQ("<>", missing.getText());
 }
 
-TEST_F(TemplateTest, FileIsWrittenWholeAndFailuresReturnErrno)
+TEST_F(TemplateTest, FileIsReplacedWholeAndFailuresReturnErrno)
 {
     Ltmpl t = make("generated\n");
     Lfile file(t, dir.file("out.C").c_str(), 1);
@@ -172,14 +172,21 @@ TEST_F(TemplateTest, FileIsWrittenWholeAndFailuresReturnErrno)
     EXPECT_EQ("generated\n", readText(dir.file("out.C")));
     EXPECT_EQ(1, file.isUserFile());
 
+    writeText(dir.file("old.C"), "an old and longer text\n");
+    Lfile replacing(t, dir.file("old.C").c_str(), 0);
+    EXPECT_EQ(0, replacing.write());
+    EXPECT_EQ("generated\n", readText(dir.file("old.C")));
+
     Lfile noFolder(t, dir.file("none/out.C").c_str(), 0);
     EXPECT_EQ(ENOENT, noFolder.write());
+    Lfile full(t, "/dev/full", 0);
+    EXPECT_EQ(ENOSPC, full.write());
 
     std::string tooLong = dir.path() + "/" + std::string(Lfile::DestinationSize, 'n');
     Lfile cut(t, tooLong.c_str(), 0);
     EXPECT_EQ(ENAMETOOLONG, cut.write());
     EXPECT_EQ(0, cut.fileExist());
-    EXPECT_EQ("out.C t.tmpl", dir.entries());
+    EXPECT_EQ("old.C out.C t.tmpl", dir.entries());
 }
 
 }  // namespace
