@@ -98,6 +98,15 @@ Ltmpl::~Ltmpl()
     std::free(path);
 }
 
+void Ltmpl::assign(const Ltmpl &other)
+{
+    if (&other == this)
+        return;
+    reserve(other.length);
+    std::memcpy(text, other.text, other.length + 1);
+    length = other.length;
+}
+
 void Ltmpl::replaceText(char *newText, std::size_t newLength)
 {
     std::free(text);

@@ -26,6 +26,8 @@ public:
     const char *getPath() const { return path; }
     // Whether the file could be opened and read.
     bool isRead() const { return read; }
+    // Makes the text a copy of other's text, in this template's storage.
+    void assign(const Ltmpl &other);
 
     // Replaces every $(name) by value, unchanged (null counts as empty). A
     // replaced value is not searched again for this key. Returns 1.

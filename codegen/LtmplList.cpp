@@ -3,34 +3,43 @@
 #include <cstdlib>
 #include <cstring>
 
-LtmplList::LtmplList(const char *path) : Ltmpl(path) {}
+LtmplList::LtmplList(const char *path) : Ltmpl(path), result(static_cast<char *>(std::calloc(1, 1))) {}
 
-LtmplList::LtmplList(const Ltmpl &sub) : Ltmpl(sub) {}
+LtmplList::LtmplList(const Ltmpl &sub) : Ltmpl(sub), result(static_cast<char *>(std::calloc(1, 1))) {}
 
 LtmplList::~LtmplList()
 {
+    delete copy;
     std::free(result);
+}
+
+void LtmplList::joinCopy()
+{
+    if (!copyPending)
+        return;
+    copyPending = false;
+    std::size_t n = copy->getLength();
+    if (resultLength + n > resultCapacity) {
+        resultCapacity = resultLength + n > 2 * resultCapacity ? resultLength + n : 2 * resultCapacity;
+        result = static_cast<char *>(std::realloc(result, resultCapacity + 1));
+    }
+    std::memcpy(result + resultLength, copy->getText(), n + 1);
+    resultLength += n;
 }
 
 Ltmpl *LtmplList::add()
 {
-    Ltmpl *copy = new Ltmpl(static_cast<const Ltmpl &>(*this));
-    copies.add(copy);
+    joinCopy();
+    if (copy)
+        copy->assign(*this);
+    else
+        copy = new Ltmpl(static_cast<const Ltmpl &>(*this));
+    copyPending = true;
     return copy;
 }
 
 const char *LtmplList::getResult()
 {
-    std::size_t total = 0;
-    for (const Ltmpl *c : copies)
-        total += c->getLength();
-    std::free(result);
-    result = static_cast<char *>(std::malloc(total + 1));
-    char *o = result;
-    for (const Ltmpl *c : copies) {
-        std::memcpy(o, c->getText(), c->getLength());
-        o += c->getLength();
-    }
-    *o = '\0';
+    joinCopy();
     return result;
 }
