@@ -42,8 +42,9 @@ Linterface::Linterface(_YWidget *root) : top(nullptr, this)
 Linterface::~Linterface()
 {
     inDeletion = 1;
-    top.Delete();
+    // The window's live views read their widgets while they go: first.
     view.Delete();
+    top.Delete();
 }
 
 void Linterface::delNotify(BaseRef *ref)

@@ -261,27 +261,32 @@ TEST_F(ProjectTest, AProjectInAFolderWithABlankSavesAndReloadsThere)
     EXPECT_EQ(dir.entries(), "my project");
 }
 
-TEST_F(ProjectTest, TheHelpFileIsReadFromTheProjectsFolderUnlessAbsoluteAndSavedSo)
+TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
 {
     TempDir dir;
     struct Case {
-        const char *entry;
+        const char *helpEntry;
         std::string helpFile;
-        std::string saved;
+        std::string helpSaved;
+        const char *paletteEntry;
+        const char *palette;
     } cases[] = {
-        {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp"},
-        {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp"},
+        {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp", "/x/y/mine", "mine.pal"},
+        {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp", "", "Templates.pal"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.entry);
+        SCOPED_TRACE(c.helpEntry);
         _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
-        strcpy(record->helpfile, c.entry);
+        strcpy(record->helpfile, c.helpEntry);
+        strcpy(record->palette, c.paletteEntry);
         project = new Lproject(dir.file("p.prj").c_str(), record);
         free_YResult(record);
         EXPECT_EQ(project->getHelpFile(), c.helpFile);
+        EXPECT_STREQ(project->getPaletteFilename(), c.palette);
         ASSERT_TRUE(project->save(nullptr));
         _YResult *r = parse(dir.file("p.prj").c_str());
-        EXPECT_EQ(r->helpfile, c.saved);
+        EXPECT_EQ(r->helpfile, c.helpSaved);
+        EXPECT_STREQ(r->palette, c.palette);
         free_YResult(r);
         delete project;
         project = nullptr;
