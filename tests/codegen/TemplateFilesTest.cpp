@@ -21,7 +21,7 @@ bool exists(const std::string &path)
 // The files named by the list keys in text.
 std::set<std::string> subTemplatesOf(const std::string &text)
 {
-    static const char *const lists[] = {"LINKS",   "WIDGETS", "METHODS",        "CALLBACKS", "RELATIONS",
+    static const char *const lists[] = {"LINKS",   "WIDGETS",      "METHODS",        "CALLBACKS", "RELATIONS",
                                         "HEADERS", "LOCALHEADERS", "SHELLRESOURCES", "RESOURCES"};
     std::set<std::string> files;
     for (const char *list : lists) {
