@@ -12,30 +12,6 @@ namespace {
 // Links followed before a path counts as a loop, as the system's own limit.
 const int maxLinks = 40;
 
-// The content, made in memory before any file is touched, so that a
-// failure to make it changes nothing on disk.
-struct Bytes {
-    Bytes() = default;
-    Bytes(const Bytes &) = delete;
-    Bytes &operator=(const Bytes &) = delete;
-    ~Bytes() { free(data); }
-
-    int make(const AtomicFile::Content &write)
-    {
-        FILE *stream = open_memstream(&data, &size);
-        if (!stream)
-            return errno;
-        int e = write(stream);
-        bool failed = ferror(stream) != 0;
-        if (fclose(stream) != 0)
-            failed = true;
-        return e ? e : failed ? ENOMEM : 0;
-    }
-
-    char *data = nullptr;
-    size_t size = 0;
-};
-
 int writeAll(int fd, const char *data, size_t size)
 {
     while (size > 0) {
@@ -50,6 +26,37 @@ int writeAll(int fd, const char *data, size_t size)
         size -= size_t(n);
     }
     return 0;
+}
+
+// Where the content's stream goes: straight to a file descriptor, each
+// write checked, the first failure kept and everything after it refused.
+struct Sink {
+    static ssize_t write(void *cookie, const char *data, size_t size)
+    {
+        Sink *sink = static_cast<Sink *>(cookie);
+        if (!sink->error)
+            sink->error = writeAll(sink->fd, data, size);
+        errno = sink->error;
+        return sink->error ? -1 : ssize_t(size);
+    }
+
+    int fd;
+    int error = 0;
+};
+
+// Writes the content to fd; 0 or the errno value of the first failure.
+int writeContent(int fd, const AtomicFile::Content &content)
+{
+    Sink sink{fd};
+    cookie_io_functions_t io = {nullptr, Sink::write, nullptr, nullptr};
+    FILE *stream = fopencookie(&sink, "w", io);
+    if (!stream)
+        return errno;
+    int e = content(stream);
+    bool failed = ferror(stream) != 0;
+    if (fclose(stream) != 0)  // flushes what the stream still holds
+        failed = true;
+    return sink.error ? sink.error : e ? e : failed ? EIO : 0;
 }
 
 int readAll(int fd, std::string &text)
@@ -106,7 +113,7 @@ mode_t creationMode()
 // One save of the content to the file that a path names.
 class Saving {
 public:
-    explicit Saving(const Bytes &content) : content(content) {}
+    explicit Saving(const AtomicFile::Content &content) : content(content) {}
 
     int to(const char *path)
     {
@@ -166,7 +173,7 @@ private:
         }
         int e = exists || fchmod(fd, creationMode()) == 0 ? 0 : errno;
         if (!e)
-            e = writeAll(fd, content.data, content.size);
+            e = writeContent(fd, content);
         if (!e && fsync(fd) != 0)
             e = errno;
         if (close(fd) != 0 && !e)
@@ -204,7 +211,7 @@ private:
         }
         int e = regular ? startOver(fd) : 0;
         if (!e)
-            e = writeAll(fd, content.data, content.size);
+            e = writeContent(fd, content);
         if (!e && regular && fsync(fd) != 0)
             e = errno;
         if (e && saved && startOver(fd) == 0)
@@ -220,7 +227,7 @@ private:
         return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
     }
 
-    const Bytes &content;
+    const AtomicFile::Content &content;
     std::string target;
     struct stat old = {};
     bool exists = false;
@@ -228,11 +235,7 @@ private:
 
 }  // namespace
 
-int AtomicFile::write(const char *path, const AtomicFile::Content &write)
+int AtomicFile::write(const char *path, const AtomicFile::Content &content)
 {
-    if (!path)
-        return EINVAL;
-    Bytes content;
-    int e = content.make(write);
-    return e ? e : Saving(content).to(path);
+    return path ? Saving(content).to(path) : EINVAL;
 }
