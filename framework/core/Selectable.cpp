@@ -2,18 +2,23 @@
 
 #include <cstring>
 
-RefArray<Selectable> Selectable::selection;
 const char *Selectable::currentClass = "Selectable";
+
+RefArray<Selectable> &Selectable::globalSelection()
+{
+    static RefArray<Selectable> *selection = new RefArray<Selectable>;
+    return *selection;
+}
 
 Selectable::~Selectable()
 {
-    selection.remove(this);
+    globalSelection().remove(this);
 }
 
 RefArray<Selectable> *Selectable::getPrivateSelection(char &isPrivate)
 {
     isPrivate = 0;
-    return &selection;
+    return &globalSelection();
 }
 
 void Selectable::select(char add)

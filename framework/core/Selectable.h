@@ -28,17 +28,20 @@ public:
     void select(char add);
     char isSelected() const { return selectedFlag; }
 
-    // Commands work on a copy: objects may die during them.
-    static RefArray<Selectable> getSelection() { return selection; }
+    // The global selection. Commands work on a copy: objects may die during
+    // them.
+    static RefArray<Selectable> getSelection() { return globalSelection(); }
     static const char *getCurrentClass() { return currentClass; }
 
-    static RefArray<Selectable> selection;
+private:
+    // Lives until the process ends: models held in static objects leave it
+    // at exit.
+    static RefArray<Selectable> &globalSelection();
     // Class of the global selection's members. Initially a name no class
     // bears, so the first selection of a run always replaces. Not reset
     // when the selection empties.
     static const char *currentClass;
 
-private:
     char selectedFlag = 0;
 };
 

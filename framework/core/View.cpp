@@ -1,8 +1,18 @@
 #include "framework/core/View.h"
 
 char View::waitForUpdate = 0;
-RefArray<View> View::pendingUpdateViews;
-RefArray<View> View::refreshViews;
+
+RefArray<View> &View::pendingUpdateViews()
+{
+    static RefArray<View> *queue = new RefArray<View>;
+    return *queue;
+}
+
+RefArray<View> &View::refreshViews()
+{
+    static RefArray<View> *queue = new RefArray<View>;
+    return *queue;
+}
 
 namespace {
 
@@ -37,7 +47,7 @@ void View::updateFromModel(unsigned long flags)
         pendingFlags |= flags;
         if (!queued) {
             queued = 1;
-            pendingUpdateViews.add(this);
+            pendingUpdateViews().add(this);
         }
         return;
     }
@@ -47,7 +57,7 @@ void View::updateFromModel(unsigned long flags)
 
 void View::needRefresh()
 {
-    addOnce(refreshViews, this);
+    addOnce(refreshViews(), this);
 }
 
 void View::transactionBegin()
@@ -59,9 +69,9 @@ void View::transactionEnd()
 {
     waitForUpdate = 0;
     // Work on a copy: an update may delete views that are still queued.
-    RefArray<View> due(pendingUpdateViews);
+    RefArray<View> due(pendingUpdateViews());
     due.setRemoveOnDelete(0);
-    pendingUpdateViews.empty();
+    pendingUpdateViews().empty();
     for (unsigned i = 0; i < due.getSize(); i++) {
         View *v = due[i];
         // A transaction run inside an update may have delivered it already.
@@ -77,9 +87,9 @@ void View::transactionEnd()
 
 void View::runRefreshes()
 {
-    RefArray<View> due(refreshViews);
+    RefArray<View> due(refreshViews());
     due.setRemoveOnDelete(0);
-    refreshViews.empty();
+    refreshViews().empty();
     for (unsigned i = 0; i < due.getSize(); i++)
         if (View *v = due[i])
             v->refresh();

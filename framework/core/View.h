@@ -25,15 +25,17 @@ public:
     static void transactionBegin();
     static void transactionEnd();
 
-    static char waitForUpdate;
-    static RefArray<View> pendingUpdateViews;
-    static RefArray<View> refreshViews;
-
 protected:
     Ref<Model> model;
 
 private:
     static void runRefreshes();
+    // The queues live until the process ends: models held in static objects
+    // are changed as they die at exit.
+    static RefArray<View> &pendingUpdateViews();
+    static RefArray<View> &refreshViews();
+
+    static char waitForUpdate;
 
     unsigned long pendingFlags = 0;
     char queued = 0;  // in pendingUpdateViews, not yet delivered

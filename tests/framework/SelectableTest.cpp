@@ -70,7 +70,7 @@ public:
     Item *item;
 };
 
-std::string names(RefArray<Selectable> &list)
+std::string names(RefArray<Selectable> list)
 {
     std::string s;
     for (unsigned i = 0; i < list.getSize(); i++)
@@ -91,9 +91,9 @@ protected:
     void SetUp() override
     {
         journal.clear();
-        Selectable::selection.empty();
-        Selectable::currentClass = "Selectable";  // as at the start of a run
-        PrivateItem::ownSelection.empty();
+        // The items of the case before died, and left their selections.
+        ASSERT_EQ(Selectable::getSelection().getSize(), 0u);
+        ASSERT_EQ(PrivateItem::ownSelection.getSize(), 0u);
         for (const char *n : {"a1", "a2", "a3"})
             items.emplace_back(new Item(n, "A"));
         items.emplace_back(new Item("b1", "B"));
@@ -135,8 +135,10 @@ TEST_F(SelectableTest, ClickSequences)
         const char *cls;        // the current class afterwards
         const char *lastTold;   // notifications of the last click
     } cases[] = {
-        // the first Control-click of a run replaces and sets the class
-        {"+a1 +a2", "a1 a2", "", "A", "+a2"},
+        // a Control-click on another class than the current one replaces
+        // and sets the class (so does the first of a run: no class is
+        // current then)
+        {"b1 +a1 +a2", "a1 a2", "", "A", "+a2"},
         {"a1 a2", "a2", "", "A", "-a1 +a2"},
         {"a1 a1", "a1", "", "A", "-a1 +a1"},
         {"a1 +a2 +a3", "a1 a2 a3", "", "A", "+a3"},
@@ -149,19 +151,19 @@ TEST_F(SelectableTest, ClickSequences)
         // a private selection ignores the class and leaves the global one alone
         {"a1 p1 +p2", "a1", "p1 p2", "A", "+p2"},
         {"a1 +p1 +a2", "a1 a2", "p1", "A", "+a2"},
-        {"p1 +p2 p1", "", "p1", "Selectable", "-p1 -p2 +p1"},
-        {"p1 +p2 +p1", "", "p2", "Selectable", "-p1"},
+        {"b1 p1 +p2 p1", "b1", "p1", "B", "-p1 -p2 +p1"},
+        {"b1 p1 +p2 +p1", "b1", "p2", "B", "-p1"},
     };
     for (auto &c : cases) {
         items.clear();
         SetUp();
         click(c.clicks);
         SCOPED_TRACE(c.clicks);
-        EXPECT_EQ(names(Selectable::selection), c.global);
+        EXPECT_EQ(names(Selectable::getSelection()), c.global);
         EXPECT_EQ(names(PrivateItem::ownSelection), c.own);
         EXPECT_STREQ(Selectable::getCurrentClass(), c.cls);
         EXPECT_EQ(joined(journal), c.lastTold);
-        std::string members = " " + names(Selectable::selection) + " " + names(PrivateItem::ownSelection) + " ";
+        std::string members = " " + names(Selectable::getSelection()) + " " + names(PrivateItem::ownSelection) + " ";
         for (auto &i : items) {
             EXPECT_EQ(i->isSelected() != 0, members.find(" " + i->name + " ") != std::string::npos) << i->name;
             EXPECT_EQ(i->getChangedFlag(), 0) << i->name;  // selecting never marks unsaved
@@ -175,7 +177,7 @@ TEST_F(SelectableTest, DeletedMembersLeaveTheirSelectionUntold)
     journal.clear();
     items.erase(items.begin() + 1);  // a2
     items.erase(items.begin() + 3);  // p1
-    EXPECT_EQ(names(Selectable::selection), "a1 a3");
+    EXPECT_EQ(names(Selectable::getSelection()), "a1 a3");
     EXPECT_EQ(names(PrivateItem::ownSelection), "p2");
     EXPECT_EQ(Selectable::getSelection().getSize(), 2u);
     EXPECT_TRUE(journal.empty()) << joined(journal);
@@ -208,7 +210,7 @@ TEST_F(SelectableTest, ReplacingSurvivesAMemberKilledByAnotherOnesReaction)
     journal.clear();
     find("b1")->select(1);
     EXPECT_EQ(joined(journal), "-k1 -k2 -a3 +b1");
-    EXPECT_EQ(names(Selectable::selection), "b1");
+    EXPECT_EQ(names(Selectable::getSelection()), "b1");
 }
 
 // A reaction that deletes the object being selected, or the owner of the
