@@ -1,0 +1,394 @@
+#include "app/LApp.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
+
+#include <X11/StringDefs.h>
+#include <X11/Xresource.h>
+
+#include "app/AutosaveFolder.h"
+#include "app/SettingsFile.h"
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "framework/KivView.h"
+#include "framework/MsgCat.h"
+#include "framework/core/FileNames.h"
+#include "model/DataFolder.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "model/Lwhere.h"
+#include "model/Lwidget.h"
+#include "model/WidgetView.h"
+
+LApp *app = nullptr;
+
+namespace {
+
+// Where the toolkit puts the settings it reads.
+struct Settings {
+    Boolean gridOn;
+    Dimension gridValue;
+    Boolean updatePolicy;
+    Boolean quickHelp;
+    int autoSaverSeconds;
+    String lwhereFont;
+};
+
+std::vector<LApp::LibDovHook> &libDovHooks()
+{
+    static std::vector<LApp::LibDovHook> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+#define SETTING(name, cls, type, field, def)                                                              \
+    {                                                                                                     \
+        (String)name, (String)cls, (String)type, sizeof(Settings::field), XtOffsetOf(Settings, field), \
+            (String)XtRString, (XtPointer)def                                                             \
+    }
+
+XtResource LApp::applResources[6] = {
+    SETTING("gridOn", "GridOn", XtRBoolean, gridOn, "TRUE"),
+    SETTING("gridValue", "GridValue", XtRDimension, gridValue, "10"),
+    SETTING("updatePolicy", "UpdatePolicy", XtRBoolean, updatePolicy, "TRUE"),
+    SETTING("quickHelp", "QuickHelp", XtRBoolean, quickHelp, "TRUE"),
+    SETTING("autoSaverSeconds", "AutoSaverSeconds", XtRInt, autoSaverSeconds, "600"),
+    SETTING("lwhereFont", "LwhereFont", XtRString, lwhereFont, "fixed"),
+};
+
+#undef SETTING
+
+LApp::LApp(int argc, char **argv)
+{
+    app = this;
+    AppHooks::install(&hooks);
+    if (!getcwd(startupDir, sizeof startupDir)) {
+        perror("getcwd");
+        startupDir[0] = '\0';
+    }
+    readSettings();
+    testMode = 0;
+    button1Mode = 2;
+    KivView::enableQuickHelp(quickHelp);
+    applySettings();
+    setFolders();
+    if (!AutosaveFolder::name(autosaveDir, sizeof autosaveDir)) {
+        fputs("Error: TMPDIR is too long; there is no autosave folder.\n", stderr);
+        autosaveDir[0] = '\0';
+    }
+    autosaveTimer = 0;
+    setAutoSaverSeconds(autoSaverSeconds);
+    inAutosaveChild = 0;
+    readLanguages();
+    unsigned count = 0;
+    Lcreator::InitClasses(nullptr, &count);
+    std::vector<char *> names(count);
+    Lcreator::InitClasses(names.data(), &count);
+    project = new Lproject("Untitled.prj", nullptr);
+    if (argc > 1)
+        loadFile(argv[1]);
+}
+
+LApp::~LApp()
+{
+    if (autosaveTimer)
+        XtRemoveTimeOut(autosaveTimer);
+    delete project;
+    free(lwhereFont);
+    if (&AppHooks::get() == &hooks)
+        AppHooks::install(nullptr);
+    if (app == this)
+        app = nullptr;
+}
+
+void LApp::readSettings()
+{
+    Widget shell = KivView::getTopLevel();
+    char path[PATH_SIZE];
+    if (SettingsFile::path(path, sizeof path)) {
+        if (XrmDatabase settings = XrmGetFileDatabase(path)) {
+            // The settings file beats every other source.
+            Display *display = XtDisplay(shell);
+            XrmDatabase database = XrmGetDatabase(display);
+            XrmCombineDatabase(settings, &database, True);
+            XrmSetDatabase(display, database);
+        }
+    }
+    Settings read = {};
+    XtGetApplicationResources(shell, &read, applResources, XtNumber(applResources), nullptr, 0);
+    gridOn = read.gridOn != 0;
+    gridValue = read.gridValue ? read.gridValue : 1;
+    updatePolicy = read.updatePolicy != 0;
+    quickHelp = read.quickHelp != 0;
+    autoSaverSeconds = read.autoSaverSeconds > 0 ? read.autoSaverSeconds : 0;
+    free(lwhereFont);
+    lwhereFont = strdup(read.lwhereFont ? read.lwhereFont : "fixed");
+}
+
+void LApp::applySettings()
+{
+    WidgetView::SetTestMode(testMode);
+    Lwhere::setGrid(gridOn ? gridValue : 1);
+    WidgetView::setButton1Mode(button1Mode);
+    WidgetView::setOptimalRefresh(updatePolicy);
+}
+
+void LApp::setFolders()
+{
+    const char *home = getenv("TARNU_HOME");
+    if (!home) {
+        fprintf(stderr, "Error: %s not set.\n", "TARNU_HOME");
+        exit(1);
+    }
+    struct Folder {
+        char *field;
+        const char *below;
+    } folders[] = {{homePath, ""}, {configPath, "/lib/X11/tarnu"}, {pixmapPath, "/lib/X11/pixmaps"}, {binPath, "/bin"}};
+    for (const Folder &f : folders) {
+        int length = snprintf(f.field, PATH_SIZE, "%s%s", home, f.below);
+        if (length < 0 || length >= PATH_SIZE) {
+            fprintf(stderr, "Error: %s is too long.\n", "TARNU_HOME");
+            exit(1);
+        }
+    }
+    setDataFolder(configPath);
+    Lcreator::setPixmapFolder(pixmapPath);
+}
+
+void LApp::readLanguages()
+{
+    std::string path = getDataFile("lang.cf");
+    FILE *file = fopen(path.c_str(), "r");
+    if (!file) {
+        fprintf(stderr, "Fatal error, can't open file '%s'\n", path.c_str());
+        return;
+    }
+    RefArray<LangInfo> read;
+    LangInfo::readList(file, read);
+    fclose(file);
+    for (unsigned i = 0; i < read.getSize(); i++)
+        addLang(read[i]);
+}
+
+void LApp::errorBox(const char *text)
+{
+    char title[256];
+    msgCat->getMsg(title, "ERROR_TITLE");
+    KivView::MsgBox(title, text, KivView::MsgBoxOk);
+}
+
+void LApp::loadFile(const char *path)
+{
+    _YResult *result = parse(path);
+    if (result->parseError[0])
+        errorBox(result->parseError);
+    else if (result->error)
+        showSystemError(path, result->error);
+    else if (result->root)
+        loadInterface(path, result->root);
+    else
+        // No interface listed is still a project: the empty one the
+        // program saves.
+        loadProject(path, result);
+    free_YResult(result);
+}
+
+void LApp::loadProject(const char *path, _YResult *result)
+{
+    if (project && project->getChangedFlag()) {
+        char title[256], text[1024];
+        msgCat->getMsg(title, "QUERY_NEW_PROJECT_TITLE");
+        msgCat->getMsg(text, "QUERY_NEW_PROJECT");
+        if (!KivView::MsgBox(title, text, KivView::MsgBoxOkCancel))
+            return;
+    }
+    delete project;
+    project = new Lproject(path, result);
+    changed(CHANGE_PROJECT);
+}
+
+void LApp::loadInterface(const char *path, _YWidget *root)
+{
+    // A palette file has a root without class: it is no interface.
+    if (!root->className[0]) {
+        char text[PATH_SIZE + 256];
+        msgCat->getMsg(text, "ERROR_NO_VALID_FORMAT", path);
+        errorBox(text);
+        return;
+    }
+    if (const char *unknown = Lwidget::unknownClass(root)) {
+        fprintf(stderr, "Error: '%s': unknown widget class '%s'; the interface is left out.\n", path, unknown);
+        return;
+    }
+    Linterface *loaded = new Linterface(root);
+    project->addInterface(loaded);
+    loaded->show();
+}
+
+void LApp::changed(unsigned long flags)
+{
+    if (flags & CHANGE_VALUE)
+        applySettings();
+    if (!(flags & CHANGE_PROJECT)) {
+        Model::changed(flags);
+        return;
+    }
+    LangInfo *lang = project ? project->getLang() : nullptr;
+    char specialLib = lang ? lang->getSpecialLib() : 0;
+    for (LibDovHook hook : libDovHooks())
+        hook(specialLib);
+    // A new project is no change of the options.
+    char optionsChanged = Model::getChangedFlag();
+    Model::changed(flags);
+    if (!optionsChanged)
+        Model::resetChangedFlag();
+}
+
+void LApp::saveOptions()
+{
+    char path[PATH_SIZE];
+    if (!SettingsFile::path(path, sizeof path)) {
+        fputs("Error: HOME not set; the options are not saved.\n", stderr);
+        return;
+    }
+    quickHelp = KivView::getEnableQuickHelp();
+    Settings values = {gridOn, gridValue, updatePolicy, quickHelp,
+                       autoSaverSeconds > INT_MAX ? INT_MAX : (int)autoSaverSeconds, lwhereFont};
+    SettingsFile file;
+    for (const XtResource &r : applResources) {
+        char *field = (char *)&values + r.resource_offset;
+        if (!strcmp(r.resource_type, XtRString)) {
+            file.put(r.resource_name, *(String *)field);
+            continue;
+        }
+        XrmValue from = {r.resource_size, (XPointer)field};
+        XrmValue to = {0, nullptr};
+        if (XtConvertAndStore(KivView::getTopLevel(), r.resource_type, &from, XtRString, &to) && to.addr)
+            file.put(r.resource_name, to.addr);
+        else
+            fprintf(stderr, "Can't convert %s to String\n", r.resource_type);
+    }
+    if (file.isEmpty())
+        return;
+    if (int err = file.write(path)) {
+        showSystemError(path, err);
+        return;
+    }
+    resetChangedFlag();
+}
+
+void LApp::showSystemError(const char *path, int err)
+{
+    const char *reason = strerror(err);
+    if (!reason || !*reason)
+        reason = "strerror failed";
+    char text[PATH_SIZE + 256];
+    msgCat->getMsg(text, "ERROR_SYSTEM", path ? path : "", reason);
+    if (inAutosaveChild)
+        puts(text);
+    else
+        errorBox(text);
+}
+
+void LApp::setAutoSaverSeconds(unsigned int seconds)
+{
+    autoSaverSeconds = seconds;
+    if (autosaveTimer) {
+        XtRemoveTimeOut(autosaveTimer);
+        autosaveTimer = 0;
+    }
+    if (seconds > 0)
+        autosaveTimer = XtAppAddTimeOut(KivView::getContext(), seconds * 1000UL, autoSaveTimeout, this);
+}
+
+void LApp::autoSaveTimeout(XtPointer client, XtIntervalId *)
+{
+    LApp *self = static_cast<LApp *>(client);
+    self->autosaveTimer = 0;
+    // Output still buffered would otherwise be written twice.
+    fflush(stdout);
+    fflush(stderr);
+    pid_t child = fork();
+    if (child < 0) {
+        perror("fork");
+        return;
+    }
+    if (child == 0) {
+        self->inAutosaveChild = 1;
+        self->autoSave();
+        self->inAutosaveChild = 0;
+        // The child leaves the X connection and every exit handler alone.
+        fflush(stdout);
+        _exit(0);
+    }
+    self->setAutoSaverSeconds(self->autoSaverSeconds);
+}
+
+int LApp::autoSave()
+{
+    if (!project || !autosaveDir[0])
+        return 0;
+    char path[PATH_SIZE];
+    snprintf(path, sizeof path, "%s", autosaveDir);
+    if (!AutosaveFolder::prepare(path, sizeof path))
+        return 0;
+    char base[PATH_SIZE];
+    snprintf(base, sizeof base, "%s", project->getFilename());
+    getBasename(base);
+    size_t length = strlen(path);
+    int added = snprintf(path + length, sizeof path - length, "/%s", base);
+    if (added < 0 || (size_t)added >= sizeof path - length) {
+        fprintf(stderr, "Error: the autosave path of '%s' is too long.\n", base);
+        return 0;
+    }
+    char saved = project->save(path);
+    char now[16] = "";
+    time_t t = time(nullptr);
+    if (struct tm *local = localtime(&t))
+        strftime(now, sizeof now, "%H:%M:%S", local);
+    char text[PATH_SIZE + 256];
+    msgCat->getMsg(text, saved ? "AUTOSAVING_DONE" : "AUTOSAVING_ERROR", path, now);
+    puts(text);
+    return saved;
+}
+
+void LApp::setTestMode(char on)
+{
+    testMode = on;
+    WidgetView::SetTestMode(on);
+}
+
+void LApp::addLang(LangInfo *lang)
+{
+    languages.add(lang);
+}
+
+LangInfo *LApp::getLang(const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (unsigned i = 0; i < languages.getSize(); i++) {
+        LangInfo *each = languages[i];
+        if (each && !strcmp(each->getName(), name))
+            return each;
+    }
+    return nullptr;
+}
+
+void LApp::addLibDovHook(LibDovHook hook)
+{
+    libDovHooks().push_back(hook);
+}
+
+void LApp::setGridValue(unsigned int value)
+{
+    gridValue = value < 1 ? 1 : value > 65535 ? 65535 : (unsigned short)value;
+}

@@ -1,0 +1,142 @@
+#ifndef QUORVEL_LAPP_H
+#define QUORVEL_LAPP_H
+
+#include <X11/Intrinsic.h>
+
+#include "app/LAppHooks.h"
+#include "app/LangInfo.h"
+#include "framework/core/Model.h"
+#include "framework/core/View.h"  // the views the model keeps
+#include "framework/core/RefArray.h"
+
+class Lproject;
+struct _YResult;
+struct _YWidget;
+
+// The one application object (the global app): the user's six settings, the
+// installation folders under TARNU_HOME, the start-up folder, the languages
+// of code generation, the current project, the test-mode and Button1 states,
+// and the autosave timer, whose forked child saves a copy of the project into
+// a private folder. Its views (the main window) are told CHANGE_VALUE when
+// the options changed and CHANGE_PROJECT when the project was replaced; its
+// changed flag means that the options were not saved since they changed.
+class LApp : public Model {
+public:
+    enum { PATH_SIZE = 4096 };
+    typedef int Button1Mode;
+    // Told the special-library flag of the project's language whenever the
+    // project is replaced or its settings change.
+    typedef void (*LibDovHook)(char flag);
+
+    // The settings as application resources of the first application shell:
+    // gridOn, gridValue, updatePolicy, quickHelp, autoSaverSeconds,
+    // lwhereFont.
+    static XtResource applResources[6];
+
+    // Sets app and starts the application: merges the settings file over
+    // the main display's resources, reads and applies the settings, derives
+    // the folders from TARNU_HOME (not set: "Error: TARNU_HOME not set." and
+    // exit status 1), names the autosave folder and arms its timer, reads
+    // the language list, builds the class catalogue, makes the empty project
+    // "Untitled.prj" and loads argv[1] when argc > 1. Needs the display
+    // (KivView::init), the converters to String and msgCat.
+    LApp(int argc, char **argv);
+    // Stops the timer, deletes the project; the languages live on.
+    ~LApp() override;
+
+    // Opens a design file: a project replaces the current one (after the
+    // question when it has unsaved changes), an interface is added to the
+    // current project from the file at path and shown. Errors are shown in
+    // boxes and leave the project as it was.
+    void loadFile(const char *path);
+    // CHANGE_VALUE re-applies the settings (but quick help); CHANGE_PROJECT
+    // tells the LibDov hooks and never marks the options changed.
+    void changed(unsigned long flags) override;
+    // Writes the six settings to the settings file, replacing it; the
+    // changed flag is cleared when the file was written. Without HOME
+    // nothing is written and one error line says so.
+    void saveOptions();
+    // The error err (an errno value) about the file at path: an OK box, or
+    // inside the autosave child a line on standard output.
+    void showSystemError(const char *path, int err);
+
+    // Replaces the pending autosave timer by one of seconds (0: none).
+    void setAutoSaverSeconds(unsigned int seconds);
+    // The timer: forks the child that saves and exits, and arms the next
+    // period in the parent (a failed fork stops autosaving).
+    static void autoSaveTimeout(XtPointer app, XtIntervalId *);
+    // The child's save of the project into the autosave folder, with the
+    // line AUTOSAVING_DONE or AUTOSAVING_ERROR on standard output; true when
+    // every file was written.
+    int autoSave();
+
+    // Stores the test mode and applies it to the live widgets.
+    void setTestMode(char on);
+
+    void addLang(LangInfo *lang);
+    // The first language of that name; null when none.
+    LangInfo *getLang(const char *name);
+    // A copy: new references to the same languages.
+    RefArray<LangInfo> getLanguages() { return languages; }
+    static void addLibDovHook(LibDovHook hook);
+
+    // The writers do not call changed: the caller does, with CHANGE_VALUE.
+    unsigned int getAutoSaverSeconds() const { return autoSaverSeconds; }
+    char getOptimalRefresh() const { return updatePolicy; }
+    void setOptimalRefresh(char on) { updatePolicy = on; }
+    Button1Mode getButton1Mode() const { return button1Mode; }
+    void setButton1Mode(Button1Mode mode) { button1Mode = mode; }
+    const char *getLwhereFont() const { return lwhereFont; }
+    unsigned int getGridValue() const { return gridValue; }
+    // Kept within 1 and 65535.
+    void setGridValue(unsigned int value);
+    char getGrid() const { return gridOn; }
+    void setGrid(char on) { gridOn = on; }
+    char getTestMode() const { return testMode; }
+    // The current project, owned; setProject neither deletes the old one nor
+    // announces the new one.
+    Lproject *getProject() const { return project; }
+    void setProject(Lproject *p) { project = p; }
+    // "" when the folder could not be learned.
+    const char *getStartupDir() const { return startupDir; }
+    const char *getPixmapPath() const { return pixmapPath; }
+    const char *getBinPath() const { return binPath; }
+    const char *getHomePath() const { return homePath; }
+    const char *getConfigPath() const { return configPath; }
+
+private:
+    void readSettings();
+    // Test mode, grid, Button1 mode and update policy to the live widgets
+    // and the placement.
+    void applySettings();
+    // The folders under TARNU_HOME; ends the process when it is not set.
+    void setFolders();
+    void readLanguages();
+    void loadProject(const char *path, _YResult *result);
+    void loadInterface(const char *path, _YWidget *root);
+    void errorBox(const char *text);
+
+    char gridOn = 1;
+    unsigned short gridValue = 10;
+    char updatePolicy = 1;
+    char quickHelp = 1;
+    char *lwhereFont = nullptr;  // owned
+    char configPath[PATH_SIZE] = "";
+    char homePath[PATH_SIZE] = "";
+    char binPath[PATH_SIZE] = "";
+    char pixmapPath[PATH_SIZE] = "";
+    char startupDir[PATH_SIZE] = "";
+    Lproject *project = nullptr;
+    char testMode = 0;
+    Button1Mode button1Mode = 2;
+    RefArray<LangInfo> languages;
+    XtIntervalId autosaveTimer = 0;
+    unsigned int autoSaverSeconds = 600;
+    char autosaveDir[PATH_SIZE] = "";
+    char inAutosaveChild = 0;
+    LAppHooks hooks{*this};
+};
+
+extern LApp *app;
+
+#endif

@@ -1,0 +1,29 @@
+#include "app/LAppHooks.h"
+
+#include "app/LApp.h"
+#include "app/LangInfo.h"
+
+const char *LAppHooks::getStartupDir()
+{
+    return application.getStartupDir();
+}
+
+LangInfo *LAppHooks::getLang(const char *name)
+{
+    return application.getLang(name);
+}
+
+const char *LAppHooks::getLangName(LangInfo *lang)
+{
+    return lang ? lang->getName() : "";
+}
+
+void LAppHooks::showSystemError(const char *path, int err)
+{
+    application.showSystemError(path, err);
+}
+
+const char *LAppHooks::getLwhereFont()
+{
+    return application.getLwhereFont();
+}

@@ -1,0 +1,26 @@
+#ifndef QUORVEL_LAPPHOOKS_H
+#define QUORVEL_LAPPHOOKS_H
+
+#include "model/AppHooks.h"
+
+class LApp;
+
+// The application object's answers to what the model asks of it: the
+// start-up folder, the languages, the system error box and the placement
+// font.
+class LAppHooks : public AppHooks {
+public:
+    explicit LAppHooks(LApp &application) : application(application) {}
+
+    const char *getStartupDir() override;
+    LangInfo *getLang(const char *name) override;
+    // "" for null.
+    const char *getLangName(LangInfo *lang) override;
+    void showSystemError(const char *path, int err) override;
+    const char *getLwhereFont() override;
+
+private:
+    LApp &application;
+};
+
+#endif
