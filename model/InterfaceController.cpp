@@ -11,6 +11,7 @@
 #include "framework/MsgCat.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
+#include "model/Lwhere.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void InterfaceController::act(MenuEntry *e)
         save();
     } else if (e->match("SaveAs")) {
         saveAs();
+    } else if (e->match("CreateLink")) {
+        createLink();
     } else if (e->match("CodeGenerate")) {
         // Seam: the generator's model side (Linterface::generate) fills the
         // list with this interface's files, stubs left out; until it joins,
@@ -74,15 +77,24 @@ void InterfaceController::act(MenuEntry *e)
         RefArray<Lfile> files;
         writeGenerated(files);
     }
-    // Seams: "CreateLink" runs a click placement on the test display and
-    // hands its result to Linterface::linkInto; "InterfaceBrowse" opens the
-    // widget browser. Both come with those parts of the model.
+    // Seam: "InterfaceBrowse" opens the widget browser, which comes with
+    // that part of the model.
 }
 
 void InterfaceController::defaultAction()
 {
     if (Linterface *interface = getInterface())
         interface->show();
+}
+
+void InterfaceController::createLink()
+{
+    Lproject *project = Lproject::current();
+    if (!project)
+        return;
+    Lwhere where(*project, 0);
+    if (Linterface *interface = getInterface())
+        interface->linkInto(where);
 }
 
 void InterfaceController::askDelete()

@@ -28,6 +28,9 @@ private:
     Linterface *getInterface();
     void save();
     void saveAs();
+    // A click into a container of another interface places a link to this
+    // one there.
+    void createLink();
     void askDelete();
 };
 
