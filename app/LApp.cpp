@@ -122,8 +122,11 @@ void LApp::readSettings()
             XrmSetDatabase(display, database);
         }
     }
+    // The toolkit rewrites the list it is given; saving reads the table.
+    XtResource table[XtNumber(applResources)];
+    memcpy(table, applResources, sizeof table);
     Settings read = {};
-    XtGetApplicationResources(shell, &read, applResources, XtNumber(applResources), nullptr, 0);
+    XtGetApplicationResources(shell, &read, table, XtNumber(table), nullptr, 0);
     gridOn = read.gridOn != 0;
     gridValue = read.gridValue ? read.gridValue : 1;
     updatePolicy = read.updatePolicy != 0;
@@ -270,9 +273,11 @@ void LApp::saveOptions()
             continue;
         }
         XrmValue from = {r.resource_size, (XPointer)field};
+        // The toolkit hands a "String" result out as the address of a String.
         XrmValue to = {0, nullptr};
-        if (XtConvertAndStore(KivView::getTopLevel(), r.resource_type, &from, XtRString, &to) && to.addr)
-            file.put(r.resource_name, to.addr);
+        if (XtConvertAndStore(KivView::getTopLevel(), r.resource_type, &from, XtRString, &to) && to.addr &&
+            *(String *)to.addr)
+            file.put(r.resource_name, *(String *)to.addr);
         else
             fprintf(stderr, "Can't convert %s to String\n", r.resource_type);
     }

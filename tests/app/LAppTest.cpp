@@ -1,0 +1,523 @@
+// The application object on a display: settings from the settings file and
+// back, start-up without TARNU_HOME, languages and the first project,
+// opening design files, and autosaving in a child process.
+#include "tests/framework/WinBaseFixture.h"
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <X11/Xresource.h>
+#include <Xm/MessageB.h>
+
+#include "app/LApp.h"
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "framework/Converters.h"
+#include "framework/KivView.h"
+#include "framework/MsgCat.h"
+#include "framework/core/View.h"
+#include "model/AppHooks.h"
+#include "model/DataFolder.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "model/Lwhere.h"
+#include "model/WidgetView.h"
+#include "tests/app/ScopedEnv.h"
+#include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/app";
+
+// The changes the application object announces to its views.
+class Recorder : public View {
+public:
+    explicit Recorder(Model *m) : View(m) {}
+    void update(unsigned long flags) override { seen |= flags; }
+    bool destroyFromModel() override { return false; }
+    unsigned long seen = 0;
+};
+
+// Answers every message box that opens while it lives, and keeps what each
+// showed.
+class Boxes {
+public:
+    explicit Boxes(bool ok) : ok(ok) { timer = XtAppAddTimeOut(KivView::getContext(), 30, tick, this); }
+    ~Boxes() { XtRemoveTimeOut(timer); }
+    Boxes(const Boxes &) = delete;
+    Boxes &operator=(const Boxes &) = delete;
+
+    // "title|text" of each box, in order.
+    std::vector<std::string> seen;
+
+private:
+    static void tick(XtPointer self, XtIntervalId *)
+    {
+        Boxes *b = static_cast<Boxes *>(self);
+        for (Widget shell : WinBaseFixture::boxShells("MessageBoxShell")) {
+            Widget box = XtNameToWidget(shell, "MessageBox");
+            char *title = nullptr;
+            XtVaGetValues(shell, XmNtitle, &title, nullptr);
+            b->seen.push_back(std::string(title ? title : "") + "|" +
+                              WinBaseFixture::stringResource(box, XmNmessageString));
+            XmPushButtonCallbackStruct call = {};
+            call.reason = XmCR_ACTIVATE;
+            Widget button = XmMessageBoxGetChild(box, b->ok ? XmDIALOG_OK_BUTTON : XmDIALOG_CANCEL_BUTTON);
+            XtCallCallbacks(button, XmNactivateCallback, &call);
+        }
+        b->timer = XtAppAddTimeOut(KivView::getContext(), 30, tick, self);
+    }
+
+    bool ok;
+    XtIntervalId timer;
+};
+
+int libDovFlag = -1;
+
+void recordLibDov(char flag)
+{
+    libDovFlag = flag;
+}
+
+std::vector<std::string> interfaceNames(Lproject *p)
+{
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < p->getInterfaces()->getSize(); i++)
+        names.push_back((*p->getInterfaces())[i]->getName());
+    return names;
+}
+
+bool exists(const std::string &path)
+{
+    struct stat s;
+    return lstat(path.c_str(), &s) == 0;
+}
+
+// Waits for every child process (the autosave children).
+void reapAll()
+{
+    while (waitpid(-1, nullptr, 0) > 0)
+        ;
+}
+
+}  // namespace
+
+// The program's first shell has the class "Tarnu", the settings file's
+// resources name. Every test starts from the built-in resources alone, in
+// its own working folder, home folder, installation and temporary folder.
+class LAppTest : public WinBaseFixture {
+protected:
+    void SetUp() override
+    {
+        if (!KivView::getContext()) {
+            int argc = 1;
+            static char name[] = "quorvel";
+            static char *argv[] = {name, nullptr};
+            KivView::init("Tarnu", argc, argv, KivView::builtInResources);
+        }
+        WinBaseFixture::SetUp();
+        addConverter(KivView::getTopLevel());
+        if (!msgCat)
+            msgCat = new MsgCat(display);
+        original = XrmGetDatabase(display);
+        freshResources();
+        std::string x11 = installation.file("lib/X11");
+        ASSERT_EQ(mkdir(installation.file("lib").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(x11.c_str(), 0755), 0);
+        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data", (x11 + "/tarnu").c_str()), 0);
+        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data/pixmaps", (x11 + "/pixmaps").c_str()), 0);
+        ASSERT_TRUE(getcwd(oldFolder, sizeof oldFolder));
+        ASSERT_EQ(chdir(work.path().c_str()), 0);
+    }
+    void TearDown() override
+    {
+        stop();
+        reapAll();
+        XrmDatabase used = XrmGetDatabase(display);
+        XrmSetDatabase(display, original);
+        if (used != original)
+            XrmDestroyDatabase(used);
+        ASSERT_EQ(chdir(oldFolder), 0);
+    }
+
+    // The main display's resources: the built-in ones and the lines given.
+    void freshResources(std::vector<const char *> lines = {})
+    {
+        XrmDatabase used = XrmGetDatabase(display);
+        XrmDatabase db = XrmGetStringDatabase(KivView::builtInResources);
+        for (const char *line : lines)
+            XrmPutLineResource(&db, line);
+        XrmSetDatabase(display, db);
+        if (used != original)
+            XrmDestroyDatabase(used);
+    }
+    LApp *start(const char *file = nullptr)
+    {
+        static char name[] = "quorvel";
+        char *argv[] = {name, (char *)file, nullptr};
+        application = new LApp(file ? 2 : 1, argv);
+        return application;
+    }
+    void stop()
+    {
+        delete application;
+        application = nullptr;
+        processPending();
+    }
+    void settingsFile(const char *text) { writeText(home.file(".tarnurc"), text); }
+    std::string autosaveFolder() { return tmp.path() + "/qvl-" + std::to_string(getuid() & 0xffff); }
+
+    TempDir home, installation, work, tmp;
+    ScopedEnv homeEnv{"HOME", home.path().c_str()};
+    ScopedEnv tarnuEnv{"TARNU_HOME", installation.path().c_str()};
+    ScopedEnv tmpEnv{"TMPDIR", tmp.path().c_str()};
+    LApp *application = nullptr;
+    XrmDatabase original = nullptr;
+    char oldFolder[4096] = "";
+};
+
+TEST_F(LAppTest, SettingsFileBeatsTheOtherResources)
+{
+    freshResources({"Tarnu.gridOn: True", "Tarnu.gridValue: 33", "Tarnu.autoSaverSeconds: 180", "*lwhereFont: 6x13"});
+    settingsFile("Tarnu.gridOn: False\nTarnu.autoSaverSeconds: 60\nTarnu.quickHelp: False\n");
+    LApp *a = start();
+    EXPECT_EQ(a->getGrid(), 0);
+    EXPECT_EQ(a->getGridValue(), 33u);
+    EXPECT_EQ(a->getAutoSaverSeconds(), 60u);
+    EXPECT_STREQ(a->getLwhereFont(), "6x13");
+    EXPECT_STREQ(AppHooks::get().getLwhereFont(), "6x13");
+    EXPECT_EQ(KivView::getEnableQuickHelp(), 0);
+    EXPECT_EQ(Lwhere::getGrid(), 1u);  // the grid is off
+    EXPECT_EQ(a->getChangedFlag(), 0);
+}
+
+TEST_F(LAppTest, SettingsWithoutTheFileAndOddValues)
+{
+    struct Case {
+        const char *what;
+        const char *file;  // null: none
+        bool withHome;
+        unsigned gridValue, seconds;
+    } cases[] = {
+        {"no settings file", nullptr, true, 10, 600},
+        {"no HOME: the file is not read", "Tarnu.gridValue: 20\n", false, 10, 600},
+        {"grid 0 and negative period", "Tarnu.gridValue: 0\nTarnu.autoSaverSeconds: -5\n", true, 1, 0},
+    };
+    for (const Case &c : cases) {
+        freshResources();
+        if (c.file)
+            settingsFile(c.file);
+        ScopedEnv noHome("HOME", c.withHome ? home.path().c_str() : nullptr);
+        LApp *a = start();
+        EXPECT_EQ(a->getGrid(), 1) << c.what;
+        EXPECT_EQ(a->getGridValue(), c.gridValue) << c.what;
+        EXPECT_EQ(Lwhere::getGrid(), c.gridValue) << c.what;
+        EXPECT_EQ(a->getOptimalRefresh(), 1) << c.what;
+        EXPECT_EQ(a->getAutoSaverSeconds(), c.seconds) << c.what;
+        EXPECT_STREQ(a->getLwhereFont(), "fixed") << c.what;
+        EXPECT_EQ(KivView::getEnableQuickHelp(), 1) << c.what;
+        stop();
+        unlink(home.file(".tarnurc").c_str());
+    }
+}
+
+TEST_F(LAppTest, SavedOptionsReplaceTheFileAndAreReadAtTheNextStart)
+{
+    LApp *a = start();
+    Recorder recorder(a);
+    a->setGrid(0);
+    a->setGridValue(25);
+    a->setAutoSaverSeconds(180);
+    a->setOptimalRefresh(0);
+    a->setButton1Mode(1);
+    a->changed(CHANGE_VALUE);
+    EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_VALUE);
+    EXPECT_TRUE(a->getChangedFlag());
+    EXPECT_EQ(Lwhere::getGrid(), 1u);
+    EXPECT_EQ(WidgetView::getOptimalRefresh(), 0);
+    EXPECT_EQ(WidgetView::getButton1Mode(), 1);
+
+    settingsFile("Tarnu.stale: x\n");
+    a->saveOptions();
+    EXPECT_FALSE(a->getChangedFlag());
+    EXPECT_EQ(readText(home.file(".tarnurc")),
+              "Tarnu.gridOn:\tFalse\nTarnu.gridValue:\t25\nTarnu.updatePolicy:\tFalse\n"
+              "Tarnu.quickHelp:\tTrue\nTarnu.autoSaverSeconds:\t180\nTarnu.lwhereFont:\tfixed\n");
+
+    stop();
+    freshResources();
+    a = start();
+    EXPECT_EQ(a->getGrid(), 0);
+    EXPECT_EQ(a->getGridValue(), 25u);
+    EXPECT_EQ(a->getAutoSaverSeconds(), 180u);
+    EXPECT_EQ(a->getOptimalRefresh(), 0);
+}
+
+TEST_F(LAppTest, OptionsNotSavedStayChanged)
+{
+    LApp *a = start();
+    a->changed(CHANGE_VALUE);
+    {
+        ScopedEnv noHome("HOME", nullptr);
+        Captured c = capture([&] { a->saveOptions(); });
+        EXPECT_EQ(c.err, "Error: HOME not set; the options are not saved.\n");
+        EXPECT_TRUE(a->getChangedFlag());
+    }
+    ScopedEnv gone("HOME", home.file("gone").c_str());
+    Boxes boxes(true);
+    a->saveOptions();
+    EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Error|System Error:\n" + home.file("gone") +
+                                                   "/.tarnurc: No such file or directory"});
+    EXPECT_TRUE(a->getChangedFlag());
+    EXPECT_EQ(home.entries(), "");
+}
+
+TEST_F(LAppTest, ReplacingTheProjectIsNoChangeOfTheOptions)
+{
+    LApp *a = start();
+    Recorder recorder(a);
+    LApp::addLibDovHook(recordLibDov);
+    a->changed(CHANGE_PROJECT);
+    EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
+    EXPECT_EQ(libDovFlag, 0);
+    EXPECT_FALSE(a->getChangedFlag());
+
+    a->changed(CHANGE_VALUE);
+    a->changed(CHANGE_PROJECT);
+    EXPECT_TRUE(a->getChangedFlag());
+}
+
+TEST_F(LAppTest, StartWithoutTarnuHomeEndsWithStatusOne)
+{
+    int status = -1;
+    Captured c = capture([&] {
+        pid_t child = fork();
+        if (child == 0) {
+            unsetenv("TARNU_HOME");
+            start();
+            _exit(99);
+        }
+        waitpid(child, &status, 0);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(c.err, "Error: TARNU_HOME not set.\n");
+}
+
+TEST_F(LAppTest, StartUpFoldersLanguagesAndTheEmptyProject)
+{
+    LApp *a = start();
+    EXPECT_EQ(::app, a);
+    const std::string home = installation.path();
+    EXPECT_EQ(a->getHomePath(), home);
+    EXPECT_EQ(a->getConfigPath(), home + "/lib/X11/tarnu");
+    EXPECT_EQ(a->getPixmapPath(), home + "/lib/X11/pixmaps");
+    EXPECT_EQ(a->getBinPath(), home + "/bin");
+    EXPECT_EQ(getDataFolder(), home + "/lib/X11/tarnu");
+    EXPECT_EQ(a->getStartupDir(), work.path());
+
+    RefArray<LangInfo> languages = a->getLanguages();
+    ASSERT_EQ(languages.getSize(), 2u);
+    EXPECT_STREQ(languages[0]->getName(), "c");
+    EXPECT_STREQ(languages[1]->getName(), "c++");
+    EXPECT_EQ(a->getLang("c++"), (LangInfo *)languages[1]);
+    EXPECT_EQ(a->getLang("pascal"), nullptr);
+
+    Lproject *p = a->getProject();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Lproject::current(), p);
+    EXPECT_STREQ(p->getFilename(), "Untitled.prj");
+    EXPECT_EQ(p->getInterfaces()->getSize(), 0u);
+    EXPECT_EQ(p->getLang(), a->getLang("c"));
+    EXPECT_EQ(p->getSourcePath(), work.path());
+}
+
+TEST_F(LAppTest, MissingLanguageListLeavesNoLanguages)
+{
+    TempDir bare;
+    ScopedEnv env("TARNU_HOME", bare.path().c_str());
+    LApp *a = nullptr;
+    Captured c = capture([&] { a = start(); });
+    EXPECT_NE(c.err.find("Fatal error, can't open file '" + bare.path() + "/lib/X11/tarnu/lang.cf'\n"),
+              std::string::npos)
+        << c.err;
+    EXPECT_EQ(a->getLanguages().getSize(), 0u);
+    EXPECT_EQ(a->getProject()->getLang(), nullptr);
+}
+
+TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)
+{
+    const std::string demo = fixtures + "/project/demo.prj";
+    LApp *a = start();
+    Recorder recorder(a);
+    Lproject *first = a->getProject();
+    first->changed(0);  // unsaved
+    {
+        Boxes cancel(false);
+        a->loadFile(demo.c_str());
+        EXPECT_EQ(cancel.seen, std::vector<std::string>{"New project?|Changes will be lost."});
+    }
+    EXPECT_EQ(a->getProject(), first);
+    EXPECT_STREQ(first->getFilename(), "Untitled.prj");
+    EXPECT_EQ(recorder.seen, 0u);
+
+    {
+        Boxes ok(true);
+        a->loadFile(demo.c_str());
+        EXPECT_EQ(ok.seen.size(), 1u);
+    }
+    Lproject *loaded = a->getProject();
+    EXPECT_EQ(loaded->getFilename(), demo);
+    EXPECT_EQ(interfaceNames(loaded), std::vector<std::string>{"demoMain"});
+    EXPECT_EQ(loaded->getLang(), a->getLang("c++"));
+    EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
+    EXPECT_FALSE(a->getChangedFlag());
+
+    // The loaded project has no unsaved changes: no question.
+    Boxes none(false);
+    recorder.seen = 0;
+    a->loadFile(demo.c_str());
+    EXPECT_TRUE(none.seen.empty());
+    EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
+}
+
+TEST_F(LAppTest, InterfaceIsReadFromThePathGivenAndShown)
+{
+    // A file of the same name in the project's folder must not be read.
+    writeText(work.file("panel.i"), "WIDGET {\n NAME \"decoyPanel\" CLASS \"TopLevelShell\" MANAGED \"TRUE\"\n"
+                                    " QUICKHELP \"\" VIEWDATA \"\"\n}\n");
+    LApp *a = start((fixtures + "/other/panel.i").c_str());
+    Lproject *p = a->getProject();
+    EXPECT_STREQ(p->getFilename(), "Untitled.prj");
+    ASSERT_EQ(interfaceNames(p), std::vector<std::string>{"givenPanel"});
+    EXPECT_TRUE((*p->getInterfaces())[0]->getView());
+    EXPECT_EQ(p->getStartupInterface(), (Linterface *)(*p->getInterfaces())[0]);
+}
+
+TEST_F(LAppTest, EmptyProjectOpensAgain)
+{
+    LApp *a = start();
+    const std::string saved = work.file("empty.prj"), blank = work.file("blank.prj");
+    ASSERT_TRUE(a->getProject()->save(saved.c_str()));
+    writeText(blank, "");
+    for (const std::string &path : {saved, blank}) {
+        Recorder recorder(a);
+        Boxes boxes(true);
+        a->loadFile(path.c_str());
+        EXPECT_TRUE(boxes.seen.empty()) << path << ": " << boxes.seen[0];
+        EXPECT_EQ(a->getProject()->getFilename(), path);
+        EXPECT_EQ(a->getProject()->getInterfaces()->getSize(), 0u);
+        EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
+    }
+}
+
+TEST_F(LAppTest, FilesThatDoNotLoadAreShownAndChangeNothing)
+{
+    const std::string broken = work.file("broken.i"), palette = work.file("templates.pal"),
+                      alien = work.file("alien.i"), missing = work.file("missing.prj");
+    writeText(broken, "WIDGET {\n  NAME \"x\"\n  CLASS\n");
+    writeText(palette, "WIDGET {\n WIDGET {\n  NAME \"t\" CLASS \"XmLabel\" MANAGED \"TRUE\" QUICKHELP \"\""
+                       " VIEWDATA \"\"\n }\n}\n");
+    writeText(alien, "WIDGET {\n NAME \"a\" CLASS \"XmNoSuch\" MANAGED \"TRUE\" QUICKHELP \"\" VIEWDATA \"\"\n}\n");
+    _YResult *parsed = nullptr;
+    capture([&] { parsed = parse(broken.c_str()); });
+    const std::string parseError = parsed->parseError;
+    free_YResult(parsed);
+    ASSERT_FALSE(parseError.empty());
+
+    struct Case {
+        std::string path;
+        std::vector<std::string> boxes;
+        std::string err;
+    } cases[] = {
+        {missing, {"Quorvel - Error|System Error:\n" + missing + ": No such file or directory"}, ""},
+        {work.path(), {"Quorvel - Error|System Error:\n" + work.path() + ": Is a directory"}, ""},
+        {broken, {"Quorvel - Error|" + parseError}, ""},
+        {palette, {"Quorvel - Error|File '" + palette + "' has invalid format."}, ""},
+        {alien, {}, "Error: '" + alien + "': unknown widget class 'XmNoSuch'; the interface is left out.\n"},
+    };
+    LApp *a = start();
+    Lproject *p = a->getProject();
+    Recorder recorder(a);
+    for (const Case &c : cases) {
+        Boxes boxes(false);
+        Captured out = capture([&] { a->loadFile(c.path.c_str()); });
+        EXPECT_EQ(boxes.seen, c.boxes) << c.path;
+        EXPECT_EQ(out.err, c.err) << c.path;
+        EXPECT_EQ(a->getProject(), p) << c.path;
+        EXPECT_EQ(p->getInterfaces()->getSize(), 0u) << c.path;
+    }
+    EXPECT_EQ(recorder.seen, 0u);
+}
+
+TEST_F(LAppTest, AutosaveChildWritesTheProjectAndLeavesTheProgramAlone)
+{
+    LApp *a = start((fixtures + "/other/panel.i").c_str());
+    Lproject *p = a->getProject();
+    ASSERT_TRUE(p->getChangedFlag());
+    Captured c = capture([&] {
+        LApp::autoSaveTimeout(a, nullptr);
+        reapAll();
+    });
+    const std::string folder = autosaveFolder();
+    EXPECT_TRUE(std::regex_match(c.out, std::regex("Auto Saving: " + folder + "/Untitled\\.prj at \\d\\d:\\d\\d:\\d\\d\n")))
+        << c.out;
+    struct stat s;
+    ASSERT_EQ(lstat(folder.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0700u);
+
+    _YResult *project = parse((folder + "/Untitled.prj").c_str());
+    ASSERT_TRUE(project->interfaces);
+    EXPECT_STREQ(project->interfaces->name, "givenPanel.i");
+    free_YResult(project);
+    _YResult *interface = parse((folder + "/givenPanel.i").c_str());
+    ASSERT_TRUE(interface->root);
+    EXPECT_STREQ(interface->root->name, "givenPanel");
+    free_YResult(interface);
+
+    EXPECT_EQ(a->getProject(), p);
+    EXPECT_STREQ(p->getFilename(), "Untitled.prj");
+    EXPECT_TRUE(p->isUnspecFilename());
+    EXPECT_TRUE(p->getChangedFlag());
+}
+
+TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)
+{
+    LApp *a = start();
+    const std::string target = autosaveFolder() + "/Untitled.prj";
+    ASSERT_EQ(mkdir(autosaveFolder().c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(target.c_str(), 0700), 0);  // in the way of the project file
+    Boxes boxes(true);
+    Captured c = capture([&] {
+        LApp::autoSaveTimeout(a, nullptr);
+        reapAll();
+    });
+    EXPECT_TRUE(std::regex_match(c.out, std::regex("System Error:\n" + target + ": Is a directory\n"
+                                                   "Auto Saving ERROR " + target + " at \\d\\d:\\d\\d:\\d\\d\n")))
+        << c.out;
+    processPending();
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(LAppTest, AutosaveTimerFiresEachPeriodUntilSetToZero)
+{
+    LApp *a = start();
+    const std::string file = autosaveFolder() + "/Untitled.prj";
+    a->setAutoSaverSeconds(1);
+    EXPECT_TRUE(runUntil([&] { return exists(file); }, 4000));
+    reapAll();
+    unlink(file.c_str());
+    EXPECT_TRUE(runUntil([&] { return exists(file); }, 4000));  // the next period
+    a->setAutoSaverSeconds(0);
+    reapAll();
+    unlink(file.c_str());
+    runUntil([] { return false; }, 1500);
+    reapAll();
+    EXPECT_FALSE(exists(file));
+}
