@@ -1,0 +1,432 @@
+#include "model/Lwhere.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include <X11/cursorfont.h>
+
+#include "model/AppHooks.h"
+#include "model/Lproject.h"
+#include "model/Lwidget.h"
+#include "model/LwhereGeometry.h"
+#include "model/WidgetView.h"
+
+// Last: it defines min and max as macros.
+#include <X11/Xlibint.h>  // XESetCloseDisplay
+#undef min
+#undef max
+
+using namespace LwhereGeometry;
+
+namespace {
+
+// Between two pointer queries: keeps the polling loops from filling the
+// server with requests while they still see every gesture.
+void pollPause()
+{
+    usleep(1000);
+}
+
+}  // namespace
+
+unsigned Lwhere::grid = 10;
+Display *Lwhere::display = nullptr;
+GC Lwhere::gc = nullptr;
+XFontStruct *Lwhere::font = nullptr;
+Cursor Lwhere::cross = 0, Lwhere::mv = 0, Lwhere::t = 0, Lwhere::b = 0, Lwhere::l = 0, Lwhere::r = 0,
+       Lwhere::tl = 0, Lwhere::tr = 0, Lwhere::bl = 0, Lwhere::br = 0;
+
+void Lwhere::setGrid(unsigned g)
+{
+    grid = g < 1 ? 1 : g;
+}
+
+void Lwhere::initClass(Display *d)
+{
+    if (d == display)
+        return;
+    if (display)
+        forget();
+    display = d;
+    // The connection's end (a project closing its test display) must not
+    // leave the statics naming its resources.
+    if (XExtCodes *codes = XAddExtension(d))
+        XESetCloseDisplay(d, codes->extension, closeDisplay);
+    struct {
+        Cursor *cursor;
+        unsigned shape;
+    } cursors[] = {
+        {&cross, XC_cross},         {&mv, XC_fleur},
+        {&t, XC_top_side},          {&b, XC_bottom_side},
+        {&l, XC_left_side},         {&r, XC_right_side},
+        {&tl, XC_top_left_corner},  {&tr, XC_top_right_corner},
+        {&bl, XC_bottom_left_corner}, {&br, XC_bottom_right_corner},
+    };
+    for (auto &c : cursors)
+        *c.cursor = XCreateFontCursor(d, c.shape);
+
+    const char *fontName = AppHooks::get().getLwhereFont();
+    font = XLoadQueryFont(d, fontName ? fontName : "fixed");
+    if (!font)
+        font = XLoadQueryFont(d, "fixed");
+    Screen *screen = DefaultScreenOfDisplay(d);
+    XGCValues values;
+    // XOR with black ^ white inverts on every visual (1 would only touch
+    // the lowest bit of a true-colour pixel).
+    values.function = GXxor;
+    values.foreground = BlackPixelOfScreen(screen) ^ WhitePixelOfScreen(screen);
+    values.background = 0;
+    values.line_width = 1;
+    values.subwindow_mode = IncludeInferiors;
+    unsigned long mask = GCFunction | GCForeground | GCBackground | GCLineWidth | GCSubwindowMode;
+    if (font) {
+        values.font = font->fid;
+        mask |= GCFont;
+    }
+    gc = XCreateGC(d, RootWindowOfScreen(screen), mask, &values);
+}
+
+void Lwhere::forget()
+{
+    if (gc)
+        XFreeGC(display, gc);
+    if (font)
+        XFreeFont(display, font);
+    for (Cursor *c : {&cross, &mv, &t, &b, &l, &r, &tl, &tr, &bl, &br}) {
+        if (*c)
+            XFreeCursor(display, *c);
+        *c = 0;
+    }
+    gc = nullptr;
+    font = nullptr;
+    display = nullptr;
+}
+
+int Lwhere::closeDisplay(Display *d, XExtCodes *)
+{
+    if (d == display)
+        forget();
+    return 0;
+}
+
+bool Lwhere::query(Window w, Pointer &p)
+{
+    Window root;
+    return XQueryPointer(display, w, &root, &p.child, &p.rootX, &p.rootY, &p.x, &p.y, &p.mask);
+}
+
+bool Lwhere::grab(Window root, Cursor cursor)
+{
+    return XGrabPointer(display, root, True, 0, GrabModeAsync, GrabModeAsync, root, cursor, CurrentTime) ==
+           GrabSuccess;
+}
+
+Window Lwhere::windowUnderPointer(Window root)
+{
+    Window w = root;
+    Pointer p;
+    while (query(w, p) && p.child)
+        w = p.child;
+    return w;
+}
+
+Cursor Lwhere::setMode(int px, int py, int w3, int h3)
+{
+    mode = modeOf(px, py, w3, h3);
+    const Cursor cursors[] = {mv, t, tl, l, bl, b, br, r, tr};
+    return cursors[mode];
+}
+
+void Lwhere::calculate(int dx, int dy, int &rx, int &ry, unsigned short &rwidth, unsigned short &rheight)
+{
+    step((Mode)mode, dx, dy, rx, ry, rwidth, rheight);
+}
+
+void Lwhere::doGrid(Rec &rec)
+{
+    snapEdges((Mode)mode, rec, grid);
+}
+
+void Lwhere::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
+{
+    if (!gc)
+        return;
+    char text[32];
+    int n = snprintf(text, sizeof text, "%dx%d", rwidth, rheight);
+    int direction = 0, ascent = 0, descent = 0;
+    XCharStruct overall = {};
+    if (font)
+        XTextExtents(font, text, n, &direction, &ascent, &descent, &overall);
+    int textX, baseline;
+    labelOrigin(rx, ry, rwidth, rheight, overall.lbearing, overall.rbearing, overall.ascent, overall.descent, textX,
+                baseline);
+    XDrawString(display, w, gc, textX, baseline, text, n);
+}
+
+void Lwhere::drawConfigure(Window w, int rx, int ry, int rwidth, int rheight)
+{
+    if (!gc)
+        return;
+    Screen *screen = DefaultScreenOfDisplay(display);
+    Window root = RootWindowOfScreen(screen), child;
+    int ox = rx, oy = ry;
+    XTranslateCoordinates(display, w, root, rx, ry, &ox, &oy, &child);
+    XDrawRectangle(display, root, gc, ox, oy, rwidth, rheight);
+    for (int i = 1; i <= 2; i++) {
+        int vx = ox + i * (rwidth / 3), hy = oy + i * (rheight / 3);
+        XDrawLine(display, root, gc, vx, oy + 1, vx, oy + rheight - 1);
+        XDrawLine(display, root, gc, ox + 1, hy, ox + rwidth - 1, hy);
+    }
+    drawSize(root, ox, oy, rwidth, rheight);
+}
+
+void Lwhere::drawBand(Window root, int x0, int y0, int px, int py)
+{
+    if (!gc)
+        return;
+    XDrawRectangle(display, root, gc, px < x0 ? px : x0, py < y0 ? py : y0, abs(px - x0), abs(py - y0));
+    XDrawLine(display, root, gc, x0, y0, px, py);
+    XDrawLine(display, root, gc, x0, py, px, y0);
+    drawSize(root, x0, y0, px - x0, py - y0);
+}
+
+bool Lwhere::passEnds(const Pointer &p, bool stop)
+{
+    if (p.mask & Button3Mask) {
+        cancelled = 1;
+        stop = true;
+    }
+    XFlush(display);
+    if (!stop)
+        pollPause();
+    return stop;
+}
+
+Window Lwhere::parentWindow(Window w)
+{
+    Window root, parentWin = 0, *kids = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(display, w, &root, &parentWin, &kids, &n))
+        return 0;
+    if (kids)
+        XFree(kids);
+    return parentWin;
+}
+
+Window Lwhere::findContainer(Window pressed, Window root)
+{
+    // Windows that no widget owns (another client's, a window a widget
+    // made for itself) belong to the nearest ancestor that is a widget.
+    Widget w = nullptr;
+    for (Window win = pressed; win && win != root && !(w = XtWindowToWidget(display, win));)
+        win = parentWindow(win);
+    // A widget Motif made inside a live widget (a dialog's button, a scroll
+    // bar, a clip window) belongs to that live widget.
+    WidgetView *view = nullptr;
+    while (w && !(view = WidgetView::findWidget(w)))
+        w = XtParent(w);
+    // Inside a link every press is on the link; links and the widgets that
+    // take no children are passed over for their parents.
+    for (view = view ? view->getHandlerTarget() : nullptr; view; view = view->getParent()) {
+        Widget live = view->getWidget();
+        if (view->isEditable() && live && XtWindow(live) && XtIsComposite(live)) {
+            parent = view->getLwidget();
+            return XtWindow(live);
+        }
+    }
+    parent = nullptr;
+    return root;
+}
+
+Lwhere::Lwhere(Lproject &, char sized)
+{
+    Lproject *project = Lproject::current();
+    Widget top = project ? project->getTopLevel() : nullptr;
+    if (!top) {
+        cancelled = 1;
+        return;
+    }
+    initClass(XtDisplay(top));
+    place(sized);
+}
+
+void Lwhere::place(char sized)
+{
+    Window root = RootWindowOfScreen(DefaultScreenOfDisplay(display));
+    Pointer p;
+    // The press that started the command may still be down.
+    for (;;) {
+        if (!query(root, p)) {
+            cancelled = 1;
+            return;
+        }
+        if (!(p.mask & Button1Mask))
+            break;
+        pollPause();
+    }
+    if (!grab(root, sized ? tl : cross)) {
+        cancelled = 1;
+        return;
+    }
+    const Cursor corners[] = {br, bl, tl, tr};
+    bool pressed = false, drawn = false, stop = false;
+    int x0 = 0, y0 = 0, lastX = 0, lastY = 0, endX = 0, endY = 0;
+    Window pressWindow = root;
+    while (!stop) {
+        // The grab confines the pointer to this screen: a failed query
+        // leaves no point to return.
+        if (!query(root, p)) {
+            cancelled = 1;
+            break;
+        }
+        if (!pressed) {
+            if (p.mask & Button1Mask) {
+                pressed = true;
+                x0 = lastX = p.rootX;
+                y0 = lastY = p.rootY;
+                pressWindow = windowUnderPointer(root);
+                stop = !sized;
+            }
+        } else if (!(p.mask & Button1Mask)) {
+            stop = true;
+            endX = p.rootX;
+            endY = p.rootY;
+        } else {
+            int px = towards(p.rootX, x0, grid), py = towards(p.rootY, y0, grid);
+            if (px != lastX || py != lastY) {
+                Corner corner = cornerOf(px, py, x0, y0);
+                if (corner != KEEP)
+                    XChangeActivePointerGrab(display, 0, corners[corner], CurrentTime);
+                if (drawn)
+                    drawBand(root, x0, y0, lastX, lastY);
+                drawBand(root, x0, y0, px, py);
+                drawn = true;
+                lastX = px;
+                lastY = py;
+            }
+        }
+        stop = passEnds(p, stop);
+    }
+    if (drawn)
+        drawBand(root, x0, y0, lastX, lastY);
+    XUngrabPointer(display, CurrentTime);
+    XFlush(display);
+    if (cancelled)
+        return;
+
+    Window target = findContainer(pressWindow, root);
+    int cornerX = x0, cornerY = y0;
+    if (sized) {
+        endX = towards(endX, x0, grid);
+        endY = towards(endY, y0, grid);
+        cornerX = endX < x0 ? endX : x0;
+        cornerY = endY < y0 ? endY : y0;
+        width = toSize(abs(x0 - endX));
+        height = toSize(abs(y0 - endY));
+    }
+    int tx = cornerX, ty = cornerY;
+    Window child;
+    if (target != root)
+        XTranslateCoordinates(display, root, target, cornerX, cornerY, &tx, &ty, &child);
+    x = toPosition(down(tx, grid));
+    y = toPosition(down(ty, grid));
+}
+
+Lwhere::Lwhere(Lproject &, Widget widget)
+{
+    if (!widget || !XtWindow(widget)) {
+        cancelled = 1;
+        return;
+    }
+    initClass(XtDisplay(widget));
+    track(widget);
+}
+
+void Lwhere::track(Widget widget)
+{
+    Window w = XtWindow(widget), root, child;
+    int gx, gy;
+    unsigned gw, gh, border, depth;
+    Pointer p;
+    if (!XGetGeometry(display, w, &root, &gx, &gy, &gw, &gh, &border, &depth) || !query(w, p)) {
+        cancelled = 1;
+        return;
+    }
+    x = toPosition(gx);
+    y = toPosition(gy);
+    width = toSize(gw);
+    height = toSize(gh);
+    Cursor cursor = setMode(p.x, p.y, width / 3, height / 3);
+    if (mode == MOVE || !(p.mask & Button1Mask)) {
+        noChange = 1;
+        return;
+    }
+    // A press released within 200 ms is a click, however the pointer moved.
+    int lastX = p.x, lastY = p.y;
+    usleep(200000);
+    XFlush(display);
+    Pointer p1;
+    if (!query(w, p1)) {
+        cancelled = 1;
+        return;
+    }
+    if (!(p1.mask & Button1Mask)) {
+        noChange = 1;
+        return;
+    }
+
+    Rec rec;
+    rec.width = width;
+    rec.height = height;
+    int ax = 0, ay = 0;
+    unsigned short aw = width, ah = height;
+    bool grabbed = false, drawn = false, stop = false;
+    while (!stop) {
+        if (!query(w, p)) {
+            cancelled = 1;
+            break;
+        }
+        if (!(p.mask & Button1Mask)) {
+            stop = true;
+            noChange = p.x == p1.x && p.y == p1.y;
+        }
+        if (p.x != lastX || p.y != lastY) {
+            if (!grabbed) {
+                if (!grab(root, cursor)) {
+                    cancelled = 1;
+                    break;
+                }
+                grabbed = true;
+            }
+            if (drawn)
+                drawConfigure(w, rec.x, rec.y, rec.width, rec.height);
+            calculate(p.x - lastX, p.y - lastY, ax, ay, aw, ah);
+            lastX = p.x;
+            lastY = p.y;
+            rec.x = toPosition(ax);
+            rec.y = toPosition(ay);
+            rec.width = aw;
+            rec.height = ah;
+            doGrid(rec);
+            drawConfigure(w, rec.x, rec.y, rec.width, rec.height);
+            drawn = true;
+        }
+        stop = passEnds(p, stop);
+    }
+    if (drawn)
+        drawConfigure(w, rec.x, rec.y, rec.width, rec.height);
+    if (grabbed)
+        XUngrabPointer(display, CurrentTime);
+    XFlush(display);
+    width = rec.width;
+    height = rec.height;
+    if (cancelled || noChange)
+        return;
+    int px = rec.x, py = rec.y;
+    Widget parentWidget = XtParent(widget);
+    if (parentWidget && XtWindow(parentWidget))
+        XTranslateCoordinates(display, w, XtWindow(parentWidget), rec.x, rec.y, &px, &py, &child);
+    x = toPosition(px);
+    y = toPosition(py);
+}
