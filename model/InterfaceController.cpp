@@ -12,6 +12,8 @@
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lwhere.h"
+#include "model/Lwidget.h"
+#include "model/WidgetBrowse.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ void InterfaceController::act(MenuEntry *e)
         save();
     } else if (e->match("SaveAs")) {
         saveAs();
+    } else if (e->match("InterfaceBrowse")) {
+        browse();
     } else if (e->match("CreateLink")) {
         createLink();
     } else if (e->match("CodeGenerate")) {
@@ -77,14 +81,22 @@ void InterfaceController::act(MenuEntry *e)
         RefArray<Lfile> files;
         writeGenerated(files);
     }
-    // Seam: "InterfaceBrowse" opens the widget browser, which comes with
-    // that part of the model.
 }
 
 void InterfaceController::defaultAction()
 {
     if (Linterface *interface = getInterface())
         interface->show();
+}
+
+void InterfaceController::browse()
+{
+    Lwidget *top = getInterface()->getShell();
+    if (!top)
+        return;
+    KivView::setWaitCursor(1);
+    WidgetBrowse::showBrowser(top);
+    KivView::setWaitCursor(0);
 }
 
 void InterfaceController::createLink()

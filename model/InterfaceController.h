@@ -28,6 +28,8 @@ private:
     Linterface *getInterface();
     void save();
     void saveAs();
+    // The tree of the interface's widgets in its browser window.
+    void browse();
     // A click into a container of another interface places a link to this
     // one there.
     void createLink();

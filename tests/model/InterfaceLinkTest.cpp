@@ -7,6 +7,7 @@
 
 #include "framework/MenuEntry.h"
 #include "model/InterfaceController.h"
+#include "model/InterfaceView.h"
 #include "model/Lproperty.h"
 
 namespace {
@@ -20,7 +21,11 @@ TEST_F(InterfaceLinkTest, CreateLinkPutsALinkWhereTheUserClicks)
     target->getShell()->getProperties()->setResource("height", 200L);
     Lwidget *form = add(target->getShell(), "XmForm", "form", 0, 0, 300, 200);
     Linterface *linked = newInterface();
+    // Away from where the windows of other tests on the display appear, and
+    // on top.
+    target->moveTo(900, 700, 0);
     show(target);
+    XRaiseWindow(XtDisplay(project->getTopLevel()), XtWindow(target->getView()->getPopupShell()));
 
     int rootX = 0, rootY = 0;
     Window child;

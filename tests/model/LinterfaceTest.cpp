@@ -16,6 +16,7 @@
 #include "model/InterfaceView.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
+#include "model/WidgetBrowse.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
@@ -259,6 +260,22 @@ TEST_F(InterfaceTest, DeleteAsksFirstAndShowAndHideFollowTheWindow)
         EXPECT_EQ(held.isNil(), yes);
     }
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
+}
+
+TEST_F(InterfaceTest, BrowseOpensTheBrowserOfTheTopWidget)
+{
+    Linterface *i = add();
+    InterfaceController c(i, nullptr);
+    c.createMenuEntries();
+    c.act(entryNamed(c, "InterfaceBrowse"));
+    RefArray<KivView> open = KivView::getOpenViews();
+    WidgetBrowse *browser = nullptr;
+    for (unsigned n = 0; n < open.getSize(); n++)
+        if (auto *b = dynamic_cast<WidgetBrowse *>((KivView *)open[n]))
+            browser = b;
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->getLwidget(), i->getShell());
+    EXPECT_FALSE(KivView::getWaitState());
 }
 
 TEST_F(InterfaceTest, SaveAsksWhereWhileTheProjectHasNoPlace)
