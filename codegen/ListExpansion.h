@@ -24,7 +24,9 @@ void expandList(Ltmpl &t, const char *key, SubTemplates &subTemplates, const Rec
         LtmplList list(subTemplates.get(file));
         for (E *e : elements)
             e->fillout(*list.add());
-        t.insertVariable(key, list.getResult());
+        std::size_t length;
+        char *result = list.takeResult(length);
+        t.insertTaking(key, result, length);
     }
 }
 

@@ -200,6 +200,28 @@ int Ltmpl::insertVariable(const char *name, const char *value)
     return 1;
 }
 
+int Ltmpl::insertTaking(const char *name, char *value, std::size_t valueLength)
+{
+    std::size_t nameLength = std::strlen(name);
+    const char *key = findKey(text, name, nameLength, ')');
+    std::size_t keyLength = nameLength + 3;
+    bool once = key && !findKey(key + keyLength, name, nameLength, ')');
+    if (!once || valueLength <= length) {
+        insertVariable(name, value);
+        std::free(value);
+        return 1;
+    }
+    // The text around the one key goes around the value, in its storage.
+    std::size_t before = key - text, after = length - before - keyLength;
+    std::size_t newLength = before + valueLength + after;
+    value = static_cast<char *>(std::realloc(value, newLength + 1));
+    std::memmove(value + before, value, valueLength);
+    std::memcpy(value, text, before);
+    std::memcpy(value + before + valueLength, text + before + keyLength, after + 1);
+    replaceText(value, newLength);
+    return 1;
+}
+
 const char *Ltmpl::nextChar(const char *s, char c)
 {
     int depth = 0;

@@ -33,6 +33,11 @@ public:
     // replaced value is not searched again for this key. Returns 1.
     int insertVariable(const char *name, const char *value);
 
+    // insertVariable with a value of valueLength characters allocated with
+    // malloc, which the template takes over: a value much longer than the
+    // text becomes the new text's storage instead of being copied.
+    int insertTaking(const char *name, char *value, std::size_t valueLength);
+
     // Replaces each $(name,code1,code2), left to right, by code1 when
     // condition is not 0, else by code2, with every backslash removed and the
     // character behind it kept. code1 ends at the first ',' and code2 at the

@@ -38,6 +38,16 @@ Ltmpl *LtmplList::add()
     return copy;
 }
 
+char *LtmplList::takeResult(std::size_t &length)
+{
+    joinCopy();
+    char *taken = result;
+    length = resultLength;
+    result = static_cast<char *>(std::calloc(1, 1));
+    resultLength = resultCapacity = 0;
+    return taken;
+}
+
 const char *LtmplList::getResult()
 {
     joinCopy();

@@ -23,6 +23,9 @@ public:
     // The copies' texts joined, the empty text when there are none. The
     // text belongs to the list and is replaced by the next call.
     const char *getResult();
+    // The joined text, handed over to the caller (to free), with its
+    // length; the list starts a new empty result.
+    char *takeResult(std::size_t &length);
 
 private:
     // Appends the filled copy, if any, to the result.

@@ -148,6 +148,22 @@ TEST_F(TemplateTest, ListExpansionFillsOneCopyPerElementInOrder)
     EXPECT_STREQ("[a][b] a\nb\n[a][b]", t.getText());
 }
 
+TEST_F(TemplateTest, ListLongerThanItsTemplateKeepsTheTextAroundIt)
+{
+    writeText(dir.file("item.tmpl"), "[$(V)]");
+    RecordList<Item> items;
+    std::string expected = "<";
+    for (int i = 0; i < 1000; i++) {
+        items.add(new Item{"x"});
+        expected += "[x]";
+    }
+    SubTemplates subs(dir.path().c_str());
+    Ltmpl t = make("<$(ITEMS,item.tmpl)>");
+    expandList(t, "ITEMS", subs, items);
+    EXPECT_EQ(expected + ">", t.getText());
+    EXPECT_EQ(expected.size() + 1, t.getLength());
+}
+
 TEST_F(TemplateTest, ListKeyDisappearsForAnEmptyListOrAMissingSubTemplate)
 {
     writeText(dir.file("item.tmpl"), "[$(V)]");
