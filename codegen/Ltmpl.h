@@ -5,8 +5,9 @@
 
 // A template text read from a file, filled by replacing its keys $(...):
 // value keys $(NAME), conditional keys $(NAME,then,else) and list keys
-// $(NAME,file). Every replacement makes one left-to-right pass over the text
-// into a new text of the exact size.
+// $(NAME,file). Every replacement makes one left-to-right pass over the
+// text; a value key's replacement moves the text within its own storage,
+// which grows geometrically, so that large texts are not copied anew.
 class Ltmpl {
 public:
     // Buffer size of a list key's file name, terminator included.
@@ -34,8 +35,9 @@ public:
     int insertVariable(const char *name, const char *value);
 
     // insertVariable with a value of valueLength characters allocated with
-    // malloc, which the template takes over: a value much longer than the
-    // text becomes the new text's storage instead of being copied.
+    // malloc, which the template takes over: a value longer than the text,
+    // for a key that occurs once, becomes the new text's storage instead of
+    // being copied.
     int insertTaking(const char *name, char *value, std::size_t valueLength);
 
     // Replaces each $(name,code1,code2), left to right, by code1 when
