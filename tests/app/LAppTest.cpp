@@ -3,8 +3,8 @@
 // opening design files, and autosaving in a child process.
 #include "tests/framework/WinBaseFixture.h"
 
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -97,6 +97,19 @@ bool exists(const std::string &path)
 {
     struct stat s;
     return lstat(path.c_str(), &s) == 0;
+}
+
+// Whether text is head followed by a time of day "HH:MM:SS" and a line
+// break.
+bool isLineWithTime(const std::string &text, const std::string &head)
+{
+    if (text.size() != head.size() + 9 || text.compare(0, head.size(), head) != 0)
+        return false;
+    const char *t = text.c_str() + head.size();
+    for (int i = 0; i < 8; i++)
+        if (i % 3 == 2 ? t[i] != ':' : !isdigit((unsigned char)t[i]))
+            return false;
+    return t[8] == '\n';
 }
 
 // Waits for every child process (the autosave children).
@@ -466,8 +479,7 @@ TEST_F(LAppTest, AutosaveChildWritesTheProjectAndLeavesTheProgramAlone)
         reapAll();
     });
     const std::string folder = autosaveFolder();
-    EXPECT_TRUE(std::regex_match(c.out, std::regex("Auto Saving: " + folder + "/Untitled\\.prj at \\d\\d:\\d\\d:\\d\\d\n")))
-        << c.out;
+    EXPECT_TRUE(isLineWithTime(c.out, "Auto Saving: " + folder + "/Untitled.prj at ")) << c.out;
     struct stat s;
     ASSERT_EQ(lstat(folder.c_str(), &s), 0);
     EXPECT_EQ(s.st_mode & 0777, 0700u);
@@ -498,8 +510,7 @@ TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)
         LApp::autoSaveTimeout(a, nullptr);
         reapAll();
     });
-    EXPECT_TRUE(std::regex_match(c.out, std::regex("System Error:\n" + target + ": Is a directory\n"
-                                                   "Auto Saving ERROR " + target + " at \\d\\d:\\d\\d:\\d\\d\n")))
+    EXPECT_TRUE(isLineWithTime(c.out, "System Error:\n" + target + ": Is a directory\nAuto Saving ERROR " + target + " at "))
         << c.out;
     processPending();
     EXPECT_TRUE(boxes.seen.empty());
