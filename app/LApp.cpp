@@ -1,6 +1,5 @@
 #include "app/LApp.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
