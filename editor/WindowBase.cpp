@@ -1,0 +1,101 @@
+#include "editor/WindowBase.h"
+
+#include <cstring>
+
+#include <X11/Shell.h>
+#include <X11/xpm.h>
+#include <Xm/Frame.h>
+
+namespace {
+
+// Whether an Xt representation type holds a pixmap ("Pixmap", "Bitmap",
+// "DynamicPixmap" and Motif's variants).
+bool isPixmapType(const char *type)
+{
+    return type && (std::strstr(type, "Pixmap") || std::strstr(type, "Bitmap"));
+}
+
+bool isPixmapResource(WidgetClass cls, const char *name)
+{
+    XtResourceList list = nullptr;
+    Cardinal n = 0;
+    XtGetResourceList(cls, &list, &n);
+    bool found = false;
+    for (Cardinal i = 0; i < n && !found; i++)
+        found = std::strcmp(list[i].resource_name, name) == 0 && isPixmapType(list[i].resource_type);
+    XtFree((char *) list);
+    return found;
+}
+
+// The pixmap that read makes on the root window of the first application
+// shell's screen, or XmUNSPECIFIED_PIXMAP; the shape mask is not kept.
+template <typename Read>
+Pixmap readPixmap(Read read)
+{
+    Widget top = KivView::getTopLevel();
+    if (!top)
+        return XmUNSPECIFIED_PIXMAP;
+    XpmAttributes attributes;
+    std::memset(&attributes, 0, sizeof attributes);
+    attributes.valuemask = XpmReturnPixels;
+    Pixmap pixmap = 0;
+    Pixmap mask = 0;
+    int status = read(XtDisplay(top), RootWindowOfScreen(XtScreen(top)), &pixmap, &mask, &attributes);
+    if (mask)
+        XFreePixmap(XtDisplay(top), mask);
+    XpmFreeAttributes(&attributes);
+    return status == XpmSuccess && pixmap ? pixmap : XmUNSPECIFIED_PIXMAP;
+}
+
+}  // namespace
+
+void WindowBase::manageWidget(Widget, XtPointer clientData, XtPointer)
+{
+    XtManageChild((Widget) clientData);
+}
+
+Pixmap WindowBase::createPixmapFromFile(const char *name)
+{
+    Widget top = getTopLevel();
+    if (!top || !name)
+        return XmUNSPECIFIED_PIXMAP;
+    String path = XtResolvePathname(XtDisplay(top), "pixmaps", name, "", nullptr, nullptr, 0, nullptr);
+    if (!path)
+        return XmUNSPECIFIED_PIXMAP;
+    Pixmap pixmap = readPixmap([path](Display *d, Window root, Pixmap *p, Pixmap *m, XpmAttributes *a) {
+        return XpmReadFileToPixmap(d, root, path, p, m, a);
+    });
+    XtFree(path);
+    return pixmap;
+}
+
+Pixmap WindowBase::createPixmapFromData(char **data)
+{
+    if (!data)
+        return XmUNSPECIFIED_PIXMAP;
+    return readPixmap([data](Display *d, Window root, Pixmap *p, Pixmap *m, XpmAttributes *a) {
+        return XpmCreatePixmapFromData(d, root, data, p, m, a);
+    });
+}
+
+Widget WindowBase::createRoot(const char *name, Widget parent, ArgList shellArgs, Cardinal shellCount,
+                              ArgList args, Cardinal count)
+{
+    if (!parent)
+        parent = getTopLevel();
+    if (!XtIsShell(parent))
+        return XtCreateWidget(name, xmFrameWidgetClass, parent, args, count);
+    shellCount = withoutUnsetPixmaps(topLevelShellWidgetClass, shellArgs, shellCount);
+    Widget root = XtCreatePopupShell(name, topLevelShellWidgetClass, parent, shellArgs, shellCount);
+    shell = root;
+    return root;
+}
+
+Cardinal WindowBase::withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count)
+{
+    Cardinal kept = 0;
+    for (Cardinal i = 0; i < count; i++)
+        if (args[i].value != (XtArgVal) XmUNSPECIFIED_PIXMAP || !isPixmapResource(cls, args[i].name))
+            args[kept++] = args[i];
+    return kept;
+}

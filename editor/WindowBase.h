@@ -1,0 +1,43 @@
+#ifndef QUORVEL_WINDOWBASE_H
+#define QUORVEL_WINDOWBASE_H
+
+#include <Xm/Xm.h>
+
+#include "framework/KivView.h"
+
+// What the generated lower layer of every editor window shares: the root it
+// is built in, the callback that manages a dialog, and pixmaps read while
+// its widgets are made. A generated class <Name>_base derives from it and
+// holds only its widgets, handlers and the three building steps.
+class WindowBase : public KivView {
+public:
+    // Xt callback of a "manage" connection: manages the widget passed as
+    // client data.
+    static void manageWidget(Widget w, XtPointer clientData, XtPointer callData);
+
+    // The pixmap of an XPM file found along the X file search path
+    // ("pixmaps") of the first application shell's display;
+    // XmUNSPECIFIED_PIXMAP when it is not found or cannot be read.
+    static Pixmap createPixmapFromFile(const char *name);
+    // The pixmap of compiled-in XPM data; XmUNSPECIFIED_PIXMAP when the
+    // data cannot be read.
+    static Pixmap createPixmapFromData(char **data);
+
+protected:
+    // A window with no model yet.
+    WindowBase() : KivView(nullptr) {}
+
+    // The root of a window named name. A null parent stands for the first
+    // application shell. Under a shell: a top-level popup shell made with
+    // shellArgs (a pixmap among them that could not be made is left out, so
+    // the shell keeps its default), which becomes the window's shell.
+    // Otherwise a frame inside parent made with args.
+    Widget createRoot(const char *name, Widget parent, ArgList shellArgs, Cardinal shellCount, ArgList args,
+                      Cardinal count);
+
+    // Drops from args the pixmap-typed resources of cls whose value is
+    // XmUNSPECIFIED_PIXMAP; returns the count left.
+    static Cardinal withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count);
+};
+
+#endif
