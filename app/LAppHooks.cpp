@@ -18,6 +18,11 @@ const char *LAppHooks::getLangName(LangInfo *lang)
     return lang ? lang->getName() : "";
 }
 
+const char *LAppHooks::getLangExtension(LangInfo *lang)
+{
+    return lang ? lang->getExtension() : "";
+}
+
 void LAppHooks::showSystemError(const char *path, int err)
 {
     application.showSystemError(path, err);

@@ -16,6 +16,8 @@ public:
     LangInfo *getLang(const char *name) override;
     // "" for null.
     const char *getLangName(LangInfo *lang) override;
+    // "" for null.
+    const char *getLangExtension(LangInfo *lang) override;
     void showSystemError(const char *path, int err) override;
     const char *getLwhereFont() override;
 

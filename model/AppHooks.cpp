@@ -28,6 +28,11 @@ const char *AppHooks::getLangName(LangInfo *)
     return "";
 }
 
+const char *AppHooks::getLangExtension(LangInfo *)
+{
+    return "";
+}
+
 void AppHooks::showSystemError(const char *path, int err)
 {
     fprintf(stderr, "System Error:\n%s: %s\n", path ? path : "", strerror(err));

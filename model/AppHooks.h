@@ -23,6 +23,9 @@ public:
     virtual LangInfo *getLang(const char *name);
     // The name of a language that getLang gave out. Default: "".
     virtual const char *getLangName(LangInfo *lang);
+    // The extension of the sources generated in a language that getLang
+    // gave out. Default: "".
+    virtual const char *getLangExtension(LangInfo *lang);
     // Tells the user that the file at path could not be read or written
     // (err is the errno value). Default: one line on standard error.
     virtual void showSystemError(const char *path, int err);

@@ -9,6 +9,7 @@
 #include "framework/KivView.h"
 #include "framework/MenuEntry.h"
 #include "framework/MsgCat.h"
+#include "model/AppHooks.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lwhere.h"
@@ -75,11 +76,7 @@ void InterfaceController::act(MenuEntry *e)
     } else if (e->match("CreateLink")) {
         createLink();
     } else if (e->match("CodeGenerate")) {
-        // Seam: the generator's model side (Linterface::generate) fills the
-        // list with this interface's files, stubs left out; until it joins,
-        // the list stays empty and nothing is written.
-        RefArray<Lfile> files;
-        writeGenerated(files);
+        generate();
     }
 }
 
@@ -87,6 +84,20 @@ void InterfaceController::defaultAction()
 {
     if (Linterface *interface = getInterface())
         interface->show();
+}
+
+void InterfaceController::generate()
+{
+    Lproject *project = Lproject::current();
+    if (!project)
+        return;
+    RefArray<Lfile> files;
+    KivView::setWaitCursor(1);
+    getInterface()->generate(AppHooks::get().getLangName(project->getLang()), 0, files);
+    KivView::setWaitCursor(0);
+    writeGenerated(files);
+    while (files.getSize())
+        files[0].Delete();
 }
 
 void InterfaceController::browse()

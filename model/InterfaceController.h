@@ -33,6 +33,9 @@ private:
     // A click into a container of another interface places a link to this
     // one there.
     void createLink();
+    // Writes the interface's generated files in the project's language,
+    // the files the user edits left out.
+    void generate();
     void askDelete();
 };
 

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "codegen/FileGenerator.h"
+#include "codegen/InterfaceInfo.h"
 #include "designfile/YRecords.h"
 #include "designfile/YWriter.h"
 #include "model/AppHooks.h"
+#include "model/DataFolder.h"
 #include "model/InterfaceView.h"
 #include "model/Lcreator.h"
 #include "model/LprojectPaths.h"
@@ -208,4 +211,18 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
     }
     container->changed(CHANGE_CHILDREN);
     return link;
+}
+
+int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
+{
+    if (!top)
+        return 0;
+    Lproject *project = Lproject::current();
+    InterfaceInfo info(getName(), getDataFolder());
+    top->fillInterfaceInfo(&info);
+    FileGenerator generator(getDataFolder(), project ? project->getSourcePath() : "", language, files);
+    if (generator.addInterface(info, overwriteStubs))
+        return 1;
+    Lproject::reportUnopened(generator.getUnopened().c_str());
+    return 0;
 }

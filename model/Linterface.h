@@ -3,9 +3,11 @@
 
 #include "framework/core/Iconable.h"
 #include "framework/core/Ref.h"
+#include "framework/core/RefArray.h"
 
 class InterfaceView;
 class Lcreator;
+class Lfile;
 class Lwidget;
 struct Lwhere;
 struct _YWidget;
@@ -64,6 +66,15 @@ public:
     // (the changed state is then cleared); a failure is shown as a system
     // error about the target.
     char save(const char *path);
+
+    // Appends the generated files of this interface in the order of the
+    // language's template list (in the data folder) to files, each going to
+    // the current project's source folder; files of the user ("y" rows) only
+    // with overwriteStubs; a destination already in files is not added again.
+    // Writes nothing. 0, with the message CANT_OPEN_FILE on standard error,
+    // when the list or a template it names cannot be read (the files
+    // appended before stay); 0 without a top widget; else 1.
+    int generate(const char *language, char overwriteStubs, RefArray<Lfile> &files);
 
     // Whether a widget of the tree bears the name.
     char existNamedWidget(const char *name);

@@ -9,6 +9,8 @@
 #include <X11/Xresource.h>
 #include <Xm/PushB.h>
 
+#include "codegen/FileGenerator.h"
+#include "codegen/ProgramKeys.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "designfile/YWriter.h"
@@ -16,6 +18,7 @@
 #include "framework/MsgCat.h"
 #include "framework/core/FileNames.h"
 #include "model/AppHooks.h"
+#include "model/DataFolder.h"
 #include "model/LprojectPaths.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
@@ -292,4 +295,43 @@ void Lproject::fillRecord(_YResult *record, const char *folder)
     // An entry that would not fit names the file as the program knows it.
     if (!LprojectPaths::helpFileEntry(record->helpfile, sizeof record->helpfile, helpFile, folder, cwd))
         LprojectPaths::join(record->helpfile, sizeof record->helpfile, "", helpFile);
+}
+
+int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile, char mainProgram,
+                       RefArray<Lfile> &files)
+{
+    AppHooks &app = AppHooks::get();
+    const char *language = app.getLangName(lang);
+    const char *home = getenv("TARNU_HOME");
+    ProgramKeys keys(home ? home : "", programFilename, app.getLangExtension(lang));
+    int result = 1;
+    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+        Linterface *interface = interfaces[i];
+        if (!interface)
+            continue;
+        if (withInterfaces && result && !interface->generate(language, overwriteStubs, files))
+            result = 0;
+        keys.addInterface(interface->getName());
+    }
+    if (startup)
+        keys.setStartup(startup->getName());
+    FileGenerator generator(getDataFolder(), sourcePath, language, files);
+    if (imakefile && !generator.addImakefile(keys)) {
+        reportUnopened(generator.getUnopened().c_str());
+        result = 0;
+    }
+    if (mainProgram && !generator.addMainProgram(keys)) {
+        reportUnopened(generator.getUnopened().c_str());
+        result = 0;
+    }
+    return result;
+}
+
+void Lproject::reportUnopened(const char *path)
+{
+    // Generation also runs without the editor's display and its catalogue.
+    static MsgCat builtin(static_cast<XrmDatabase>(nullptr));
+    char line[PATH_SIZE + 64];
+    (msgCat ? msgCat : &builtin)->getMsg(line, "CANT_OPEN_FILE", path);
+    fprintf(stderr, "%s\n", line);
 }

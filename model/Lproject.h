@@ -11,6 +11,7 @@
 
 class LangInfo;
 class Lcreator;
+class Lfile;
 class Lwidget;
 struct _YInterface;
 struct _YResult;
@@ -77,6 +78,18 @@ public:
     // Appends interface (null: nothing, null).
     Linterface *addInterface(Linterface *interface);
     // The first interface added becomes the start-up interface.
+
+    // Appends to files (not emptied first): with interfaces, each
+    // interface's generated files in project order, stopping at the first
+    // that fails; with imakefile, the Imakefile; with mainProgram, the main
+    // program named after the project file with the language's extension.
+    // The program's keys name every interface even when generation stopped.
+    // Writes nothing. 1 when everything was produced, else 0 (each template
+    // that could not be read reported as by Linterface::generate).
+    int generate(char interfaces, char overwriteStubs, char imakefile, char mainProgram, RefArray<Lfile> &files);
+    // Prints the message CANT_OPEN_FILE with path and a newline on standard
+    // error (the built-in text without a message catalogue).
+    static void reportUnopened(const char *path);
 
     char existNamedInterface(const char *name) { return getInterface(name) != nullptr; }
     // The first interface of that name; null when none.

@@ -4,19 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-#include <X11/Xutil.h>
 
 #include "tests/codegen/DemoDesign.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XFixture.h"
 
@@ -33,16 +26,6 @@ const Language languages[] = {
     {"c", "c", "gcc", "TqSupport.c"},
     {"c++", "C", "g++", "TqView.C"},
 };
-
-// Runs a shell command in folder; its output goes to output.
-int run(const std::string &folder, const std::string &command, std::string &output)
-{
-    std::string log = folder + "/.log";
-    int status = std::system(("cd '" + folder + "' && (" + command + ") >'" + log + "' 2>&1").c_str());
-    output = readText(log);
-    std::remove(log.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::vector<std::string> linesOf(const std::string &text)
 {
@@ -118,8 +101,8 @@ TEST_P(GeneratedCode, CompilesWithoutWarningsAndBuildsTheDesignedTree)
                           " -Wall -Wextra -Werror -I. -I" + fixtures + " -o driver " + fixtures + "/driver." + x +
                           " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " + l.support +
                           " walk.o -lXm -lXpm -lXt -lX11";
-    ASSERT_EQ(0, run(dir.path(), compile, output)) << output;
-    ASSERT_EQ(0, run(dir.path(), "./driver", output)) << output;
+    ASSERT_EQ(0, runIn(dir.path(), compile, output)) << output;
+    ASSERT_EQ(0, runIn(dir.path(), "./driver", output)) << output;
 
     DriverLines expected = expectedOfDemo();
     std::vector<std::string> built;
@@ -135,49 +118,10 @@ TEST_P(GeneratedCode, CompilesWithoutWarningsAndBuildsTheDesignedTree)
     EXPECT_EQ(expected.help, linesWith(output, "help ")) << output;
 }
 
-// The viewable top-level window titled title, or 0.
-Window viewableWindow(Display *display, const char *title)
-{
-    Window root, parent, *children = nullptr, found = 0;
-    unsigned count = 0;
-    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count && !found; i++) {
-        XWindowAttributes a;
-        char *name = nullptr;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
-            XFetchName(display, children[i], &name) && std::string(name) == title)
-            found = children[i];
-        XFree(name);
-    }
-    XFree(children);
-    return found;
-}
-
 TEST_P(GeneratedCode, BuildsWithImakeAndRunsUntilItsWindowMaps)
 {
-    std::string output;
-    ASSERT_EQ(0, run(dir.path(), "xmkmf && make depend && make", output)) << output;
-
-    pid_t program = fork();
-    ASSERT_GE(program, 0);
-    if (program == 0) {
-        if (chdir(dir.path().c_str()) == 0)
-            execl("./demo", "demo", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    Window window = 0;
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!window && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        window = viewableWindow(display, "Quorvel demo");
-    }
     XWindowAttributes a{};
-    if (window)
-        XGetWindowAttributes(display, window, &a);
-    kill(program, SIGTERM);
-    waitpid(program, nullptr, 0);
-
-    ASSERT_NE(0u, window) << "the program's window did not map";
+    ASSERT_EQ("", buildAndRunUntilWindowMaps(display, dir.path(), "./demo", "Quorvel demo", a));
     // The size is the form's, which only the resource file gives.
     EXPECT_EQ(420, a.width);
     EXPECT_EQ(300, a.height);

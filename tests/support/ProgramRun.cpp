@@ -1,0 +1,71 @@
+#include "tests/support/ProgramRun.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <X11/Xutil.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// The viewable top-level window titled title, or 0.
+Window viewableWindow(Display *display, const char *title)
+{
+    Window root, parent, *children = nullptr, found = 0;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !found; i++) {
+        XWindowAttributes a;
+        char *name = nullptr;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
+            XFetchName(display, children[i], &name) && std::string(name) == title)
+            found = children[i];
+        XFree(name);
+    }
+    XFree(children);
+    return found;
+}
+
+}  // namespace
+
+int runIn(const std::string &folder, const std::string &command, std::string &output)
+{
+    std::string log = folder + "/.log";
+    int status = std::system(("cd '" + folder + "' && (" + command + ") >'" + log + "' 2>&1").c_str());
+    output = readText(log);
+    std::remove(log.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string buildAndRunUntilWindowMaps(Display *display, const std::string &folder, const char *program,
+                                       const char *title, XWindowAttributes &attributes)
+{
+    std::string output;
+    if (runIn(folder, "xmkmf && make depend && make", output))
+        return "the build failed:\n" + output;
+    pid_t child = fork();
+    if (child < 0)
+        return "fork failed";
+    if (child == 0) {
+        if (chdir(folder.c_str()) == 0)
+            execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    Window window = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!window && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window = viewableWindow(display, title);
+    }
+    if (window)
+        XGetWindowAttributes(display, window, &attributes);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return window ? "" : "the program's window did not map";
+}
