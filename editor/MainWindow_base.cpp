@@ -40,8 +40,8 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MainWindow;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 390},
-        {(String) XmNwidth, (XtArgVal) 453},
+            {(String) XmNheight, (XtArgVal) 390},
+            {(String) XmNwidth, (XtArgVal) 453},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmForm_1 = XtCreateWidget("XmForm_1", xmFormWidgetClass,
@@ -53,14 +53,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNwidth, (XtArgVal) 450},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 1},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 1},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNwidth, (XtArgVal) 450},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 1},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 1},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MenuBar = XmCreateMenuBar(parent, (char *) "MenuBar", args, n);
@@ -273,7 +273,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Shells")},
+            {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Shells")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellMenuButton = XtCreateWidget("ShellMenuButton", xmCascadeButtonWidgetClass,
@@ -285,7 +285,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
+            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellMenu = XmCreatePulldownMenu(parent, (char *) "ShellMenu", args, n);
@@ -295,7 +295,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Manager")},
+            {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Manager")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerMenuButton = XtCreateWidget("ManagerMenuButton", xmCascadeButtonWidgetClass,
@@ -307,7 +307,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
+            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerMenu = XmCreatePulldownMenu(parent, (char *) "ManagerMenu", args, n);
@@ -317,7 +317,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Primitives")},
+            {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Primitives")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitivesMenuButton = XtCreateWidget("PrimitivesMenuButton", xmCascadeButtonWidgetClass,
@@ -329,7 +329,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
+            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitivesMenu = XmCreatePulldownMenu(parent, (char *) "PrimitivesMenu", args, n);
@@ -339,7 +339,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Dialogs")},
+            {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Dialogs")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogsMenuButton = XtCreateWidget("DialogsMenuButton", xmCascadeButtonWidgetClass,
@@ -351,7 +351,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-        {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
+            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogsMenu = XmCreatePulldownMenu(parent, (char *) "DialogsMenu", args, n);
@@ -403,7 +403,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = OptionsMenu;
         Arg args[] = {
-        {(String) XmNradioBehavior, (XtArgVal) 1},
+            {(String) XmNradioBehavior, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         UpdatePolicyMenu = XmCreatePulldownMenu(parent, (char *) "UpdatePolicyMenu", args, n);
@@ -446,7 +446,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = OptionsMenu;
         Arg args[] = {
-        {(String) XmNradioBehavior, (XtArgVal) 1},
+            {(String) XmNradioBehavior, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSaveMenu = XmCreatePulldownMenu(parent, (char *) "autoSaveMenu", args, n);
@@ -608,15 +608,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("OpenProject.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("OpenProject.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OpenIcon = XtCreateWidget("OpenIcon", xmDrawnButtonWidgetClass,
@@ -628,15 +628,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("SaveProject.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 2},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("SaveProject.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 2},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         SaveIcon = XtCreateWidget("SaveIcon", xmDrawnButtonWidgetClass,
@@ -648,15 +648,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Templates.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 2},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Templates.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 2},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PaletteIcon = XtCreateWidget("PaletteIcon", xmDrawnButtonWidgetClass,
@@ -668,15 +668,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Logo_16.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Logo_16.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductIcon = XtCreateWidget("ProductIcon", xmDrawnButtonWidgetClass,
@@ -688,14 +688,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 10},
-        {(String) XmNwidth, (XtArgVal) 443},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 10},
+            {(String) XmNwidth, (XtArgVal) 443},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_3 = XtCreateWidget("XmSeparator_3", xmSeparatorWidgetClass,
@@ -707,15 +707,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("WidgetPalette.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 2},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("WidgetPalette.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 2},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetPaletteIcon = XtCreateWidget("WidgetPaletteIcon", xmDrawnButtonWidgetClass,
@@ -727,16 +727,16 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 292},
-        {(String) XmNwidth, (XtArgVal) 443},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNbottomOffset, (XtArgVal) 3},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 292},
+            {(String) XmNwidth, (XtArgVal) 443},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNbottomOffset, (XtArgVal) 3},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmPanedWindow_1 = XtCreateWidget("XmPanedWindow_1", xmPanedWindowWidgetClass,
@@ -748,9 +748,9 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmPanedWindow_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 130},
-        {(String) XmNwidth, (XtArgVal) 437},
-        {(String) XmNpaneMinimum, (XtArgVal) 40},
+            {(String) XmNheight, (XtArgVal) 130},
+            {(String) XmNwidth, (XtArgVal) 437},
+            {(String) XmNpaneMinimum, (XtArgVal) 40},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ViewForm = XtCreateWidget("ViewForm", xmFormWidgetClass,
@@ -762,12 +762,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ViewForm;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ViewLabel = XtCreateWidget("ViewLabel", xmLabelWidgetClass,
@@ -779,9 +779,9 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmPanedWindow_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 148},
-        {(String) XmNwidth, (XtArgVal) 437},
-        {(String) XmNpaneMinimum, (XtArgVal) 80},
+            {(String) XmNheight, (XtArgVal) 148},
+            {(String) XmNwidth, (XtArgVal) 437},
+            {(String) XmNpaneMinimum, (XtArgVal) 80},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageForm = XtCreateWidget("MessageForm", xmFormWidgetClass,
@@ -793,14 +793,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MessageForm;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNbottomOffset, (XtArgVal) 5},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNbottomOffset, (XtArgVal) 5},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageLabel = XtCreateWidget("MessageLabel", xmLabelWidgetClass,
@@ -812,13 +812,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MessageForm;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 113},
-        {(String) XmNwidth, (XtArgVal) 437},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 113},
+            {(String) XmNwidth, (XtArgVal) 437},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmScrolledWindow_1 = XtCreateWidget("XmScrolledWindow_1", xmScrolledWindowWidgetClass,
@@ -830,10 +830,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmScrolledWindow_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 94},
-        {(String) XmNwidth, (XtArgVal) 418},
-        {(String) XmNeditMode, (XtArgVal) XmMULTI_LINE_EDIT},
-        {(String) XmNeditable, (XtArgVal) 0},
+            {(String) XmNheight, (XtArgVal) 94},
+            {(String) XmNwidth, (XtArgVal) 418},
+            {(String) XmNeditMode, (XtArgVal) XmMULTI_LINE_EDIT},
+            {(String) XmNeditable, (XtArgVal) 0},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmText_1 = XtCreateWidget("XmText_1", xmTextWidgetClass,
@@ -845,10 +845,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MessageForm;
         Arg args[] = {
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageClearButton = XtCreateWidget("MessageClearButton", xmPushButtonWidgetClass,
@@ -860,18 +860,18 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 443},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", " ")},
-        {(String) XmNmarginHeight, (XtArgVal) 0},
-        {(String) XmNmarginWidth, (XtArgVal) 0},
-        {(String) XmNrecomputeSize, (XtArgVal) 0},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 3},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 5},
+            {(String) XmNwidth, (XtArgVal) 443},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", " ")},
+            {(String) XmNmarginHeight, (XtArgVal) 0},
+            {(String) XmNmarginWidth, (XtArgVal) 0},
+            {(String) XmNrecomputeSize, (XtArgVal) 0},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 3},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
@@ -883,13 +883,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNwidth, (XtArgVal) 100},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNwidth, (XtArgVal) 100},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         TestModeToggle = XtCreateWidget("TestModeToggle", xmToggleButtonWidgetClass,
@@ -901,9 +901,9 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 210},
-        {(String) XmNwidth, (XtArgVal) 320},
-        {(String) XmNnoResize, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 210},
+            {(String) XmNwidth, (XtArgVal) 320},
+            {(String) XmNnoResize, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductInfoDialog = XmCreateFormDialog(parent, (char *) "ProductInfoDialog", args, n);
@@ -913,12 +913,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProductInfoDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -45},
-        {(String) XmNleftPosition, (XtArgVal) 50},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -45},
+            {(String) XmNleftPosition, (XtArgVal) 50},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PIClose = XtCreateWidget("PIClose", xmPushButtonWidgetClass,
@@ -930,12 +930,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProductInfoDialog;
         Arg args[] = {
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Logo.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Logo.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmLabel_1 = XtCreateWidget("XmLabel_1", xmLabelWidgetClass,
@@ -947,14 +947,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProductInfoDialog;
         Arg args[] = {
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 5},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 5},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductInfoLabel = XtCreateWidget("ProductInfoLabel", xmLabelWidgetClass,
@@ -966,10 +966,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 110},
-        {(String) XmNwidth, (XtArgVal) 340},
-        {(String) XmNautoUnmanage, (XtArgVal) 0},
-        {(String) XmNnoResize, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 110},
+            {(String) XmNwidth, (XtArgVal) 340},
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNnoResize, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewDialog = XmCreateFormDialog(parent, (char *) "ProjectNewDialog", args, n);
@@ -979,11 +979,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectNewDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewLabel = XtCreateWidget("ProjectNewLabel", xmLabelWidgetClass,
@@ -995,11 +995,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectNewDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewText = XtCreateWidget("ProjectNewText", xmTextFieldWidgetClass,
@@ -1011,12 +1011,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectNewDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 92},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -46},
-        {(String) XmNleftPosition, (XtArgVal) 20},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNwidth, (XtArgVal) 92},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -46},
+            {(String) XmNleftPosition, (XtArgVal) 20},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewOk = XtCreateWidget("ProjectNewOk", xmPushButtonWidgetClass,
@@ -1028,12 +1028,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectNewDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 92},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -46},
-        {(String) XmNleftPosition, (XtArgVal) 50},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNwidth, (XtArgVal) 92},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -46},
+            {(String) XmNleftPosition, (XtArgVal) 50},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewCancel = XtCreateWidget("ProjectNewCancel", xmPushButtonWidgetClass,
@@ -1045,12 +1045,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectNewDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 92},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -46},
-        {(String) XmNleftPosition, (XtArgVal) 80},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNwidth, (XtArgVal) 92},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -46},
+            {(String) XmNleftPosition, (XtArgVal) 80},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewHelp = XtCreateWidget("ProjectNewHelp", xmPushButtonWidgetClass,
@@ -1062,10 +1062,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectNewDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewSeparator = XtCreateWidget("ProjectNewSeparator", xmSeparatorWidgetClass,
@@ -1077,9 +1077,9 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 270},
-        {(String) XmNwidth, (XtArgVal) 350},
-        {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNheight, (XtArgVal) 270},
+            {(String) XmNwidth, (XtArgVal) 350},
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectSettingsDialog = XmCreateFormDialog(parent, (char *) "ProjectSettingsDialog", args, n);
@@ -1089,13 +1089,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNwidth, (XtArgVal) 120},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNwidth, (XtArgVal) 120},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameLabel = XtCreateWidget("PSNameLabel", xmLabelWidgetClass,
@@ -1107,11 +1107,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameText = XtCreateWidget("PSNameText", xmTextFieldWidgetClass,
@@ -1123,13 +1123,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNwidth, (XtArgVal) 120},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNwidth, (XtArgVal) 120},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteLabel = XtCreateWidget("PSPaletteLabel", xmLabelWidgetClass,
@@ -1141,11 +1141,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 45},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 45},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteText = XtCreateWidget("PSPaletteText", xmTextFieldWidgetClass,
@@ -1166,10 +1166,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSLangOptionMenu = XmCreateOptionMenu(parent, (char *) "PSLangOptionMenu", args, n);
@@ -1180,12 +1180,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNbottomOffset, (XtArgVal) 5},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNbottomOffset, (XtArgVal) 5},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_4 = XtCreateWidget("XmSeparator_4", xmSeparatorWidgetClass,
@@ -1197,13 +1197,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNwidth, (XtArgVal) 120},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNwidth, (XtArgVal) 120},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSStartLabel = XtCreateWidget("PSStartLabel", xmLabelWidgetClass,
@@ -1215,11 +1215,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PCStartText = XtCreateWidget("PCStartText", xmTextFieldWidgetClass,
@@ -1231,12 +1231,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 96},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -48},
-        {(String) XmNleftPosition, (XtArgVal) 20},
+            {(String) XmNwidth, (XtArgVal) 96},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -48},
+            {(String) XmNleftPosition, (XtArgVal) 20},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSOk = XtCreateWidget("PSOk", xmPushButtonWidgetClass,
@@ -1248,12 +1248,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 96},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -48},
-        {(String) XmNleftPosition, (XtArgVal) 50},
+            {(String) XmNwidth, (XtArgVal) 96},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -48},
+            {(String) XmNleftPosition, (XtArgVal) 50},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSCancel = XtCreateWidget("PSCancel", xmPushButtonWidgetClass,
@@ -1265,12 +1265,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 96},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -48},
-        {(String) XmNleftPosition, (XtArgVal) 80},
+            {(String) XmNwidth, (XtArgVal) 96},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -48},
+            {(String) XmNleftPosition, (XtArgVal) 80},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSHelp = XtCreateWidget("PSHelp", xmPushButtonWidgetClass,
@@ -1282,13 +1282,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNwidth, (XtArgVal) 120},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNwidth, (XtArgVal) 120},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirLabel = XtCreateWidget("PSSourceDirLabel", xmLabelWidgetClass,
@@ -1300,11 +1300,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 5},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 45},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 45},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirText = XtCreateWidget("PSSourceDirText", xmTextFieldWidgetClass,
@@ -1316,12 +1316,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteFiles = XtCreateWidget("PSPaletteFiles", xmDrawnButtonWidgetClass,
@@ -1332,12 +1332,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirFiles = XtCreateWidget("PSSourceDirFiles", xmDrawnButtonWidgetClass,
@@ -1349,7 +1349,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.pal")},
+            {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.pal")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteFileSB = XmCreateFileSelectionDialog(parent, (char *) "PSPaletteFileSB", args, n);
@@ -1359,7 +1359,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
-        {(String) XmNfileTypeMask, (XtArgVal) XmFILE_DIRECTORY},
+            {(String) XmNfileTypeMask, (XtArgVal) XmFILE_DIRECTORY},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirFileSB = XmCreateFileSelectionDialog(parent, (char *) "PSSourceDirFileSB", args, n);
@@ -1369,11 +1369,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 170},
-        {(String) XmNwidth, (XtArgVal) 340},
-        {(String) XmNx, (XtArgVal) 170},
-        {(String) XmNy, (XtArgVal) 50},
-        {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNheight, (XtArgVal) 170},
+            {(String) XmNwidth, (XtArgVal) 340},
+            {(String) XmNx, (XtArgVal) 170},
+            {(String) XmNy, (XtArgVal) 50},
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectGenerateDialog = XmCreateFormDialog(parent, (char *) "ProjectGenerateDialog", args, n);
@@ -1383,10 +1383,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNx, (XtArgVal) 10},
-        {(String) XmNy, (XtArgVal) 110},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNx, (XtArgVal) 10},
+            {(String) XmNy, (XtArgVal) 110},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGOk = XtCreateWidget("PGOk", xmPushButtonWidgetClass,
@@ -1398,10 +1398,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNx, (XtArgVal) 120},
-        {(String) XmNy, (XtArgVal) 110},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNx, (XtArgVal) 120},
+            {(String) XmNy, (XtArgVal) 110},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGCancel = XtCreateWidget("PGCancel", xmPushButtonWidgetClass,
@@ -1413,10 +1413,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNx, (XtArgVal) 230},
-        {(String) XmNy, (XtArgVal) 110},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNx, (XtArgVal) 230},
+            {(String) XmNy, (XtArgVal) 110},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGHelp = XtCreateWidget("PGHelp", xmPushButtonWidgetClass,
@@ -1428,11 +1428,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNborderWidth, (XtArgVal) 1},
-        {(String) XmNwidth, (XtArgVal) 320},
-        {(String) XmNx, (XtArgVal) 10},
-        {(String) XmNy, (XtArgVal) 50},
-        {(String) XmNset, (XtArgVal) XmSET},
+            {(String) XmNborderWidth, (XtArgVal) 1},
+            {(String) XmNwidth, (XtArgVal) 320},
+            {(String) XmNx, (XtArgVal) 10},
+            {(String) XmNy, (XtArgVal) 50},
+            {(String) XmNset, (XtArgVal) XmSET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         StubsGenerateToggle = XtCreateWidget("StubsGenerateToggle", xmToggleButtonWidgetClass,
@@ -1444,11 +1444,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNborderWidth, (XtArgVal) 1},
-        {(String) XmNwidth, (XtArgVal) 150},
-        {(String) XmNx, (XtArgVal) 180},
-        {(String) XmNy, (XtArgVal) 10},
-        {(String) XmNset, (XtArgVal) XmSET},
+            {(String) XmNborderWidth, (XtArgVal) 1},
+            {(String) XmNwidth, (XtArgVal) 150},
+            {(String) XmNx, (XtArgVal) 180},
+            {(String) XmNy, (XtArgVal) 10},
+            {(String) XmNset, (XtArgVal) XmSET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ImakefileGenerateToggle = XtCreateWidget("ImakefileGenerateToggle", xmToggleButtonWidgetClass,
@@ -1460,11 +1460,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNborderWidth, (XtArgVal) 1},
-        {(String) XmNwidth, (XtArgVal) 150},
-        {(String) XmNx, (XtArgVal) 10},
-        {(String) XmNy, (XtArgVal) 10},
-        {(String) XmNset, (XtArgVal) XmSET},
+            {(String) XmNborderWidth, (XtArgVal) 1},
+            {(String) XmNwidth, (XtArgVal) 150},
+            {(String) XmNx, (XtArgVal) 10},
+            {(String) XmNy, (XtArgVal) 10},
+            {(String) XmNset, (XtArgVal) XmSET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MainGenerateToggle = XtCreateWidget("MainGenerateToggle", xmToggleButtonWidgetClass,
@@ -1476,14 +1476,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectGenerateDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 10},
-        {(String) XmNwidth, (XtArgVal) 340},
-        {(String) XmNx, (XtArgVal) 0},
-        {(String) XmNy, (XtArgVal) 90},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 1},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 10},
+            {(String) XmNwidth, (XtArgVal) 340},
+            {(String) XmNx, (XtArgVal) 0},
+            {(String) XmNy, (XtArgVal) 90},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 1},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_5 = XtCreateWidget("XmSeparator_5", xmSeparatorWidgetClass,
@@ -1495,10 +1495,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 200},
-        {(String) XmNwidth, (XtArgVal) 330},
-        {(String) XmNautoUnmanage, (XtArgVal) 0},
-        {(String) XmNnoResize, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 200},
+            {(String) XmNwidth, (XtArgVal) 330},
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNnoResize, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridDialog = XmCreateFormDialog(parent, (char *) "GridDialog", args, n);
@@ -1508,10 +1508,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 80},
-        {(String) XmNx, (XtArgVal) 20},
-        {(String) XmNy, (XtArgVal) 140},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 80},
+            {(String) XmNx, (XtArgVal) 20},
+            {(String) XmNy, (XtArgVal) 140},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridOk = XtCreateWidget("GridOk", xmPushButtonWidgetClass,
@@ -1523,10 +1523,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 80},
-        {(String) XmNx, (XtArgVal) 120},
-        {(String) XmNy, (XtArgVal) 140},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 80},
+            {(String) XmNx, (XtArgVal) 120},
+            {(String) XmNy, (XtArgVal) 140},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridCancel = XtCreateWidget("GridCancel", xmPushButtonWidgetClass,
@@ -1538,10 +1538,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 80},
-        {(String) XmNx, (XtArgVal) 220},
-        {(String) XmNy, (XtArgVal) 140},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 80},
+            {(String) XmNx, (XtArgVal) 220},
+            {(String) XmNy, (XtArgVal) 140},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridHelp = XtCreateWidget("GridHelp", xmPushButtonWidgetClass,
@@ -1553,14 +1553,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 20},
-        {(String) XmNwidth, (XtArgVal) 320},
-        {(String) XmNx, (XtArgVal) 0},
-        {(String) XmNy, (XtArgVal) 110},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 1},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 20},
+            {(String) XmNwidth, (XtArgVal) 320},
+            {(String) XmNx, (XtArgVal) 0},
+            {(String) XmNy, (XtArgVal) 110},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 1},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridSeparator = XtCreateWidget("GridSeparator", xmSeparatorWidgetClass,
@@ -1572,12 +1572,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNborderWidth, (XtArgVal) 1},
-        {(String) XmNheight, (XtArgVal) 31},
-        {(String) XmNx, (XtArgVal) 20},
-        {(String) XmNy, (XtArgVal) 10},
-        {(String) XmNorientation, (XtArgVal) XmHORIZONTAL},
-        {(String) XmNpacking, (XtArgVal) XmPACK_COLUMN},
+            {(String) XmNborderWidth, (XtArgVal) 1},
+            {(String) XmNheight, (XtArgVal) 31},
+            {(String) XmNx, (XtArgVal) 20},
+            {(String) XmNy, (XtArgVal) 10},
+            {(String) XmNorientation, (XtArgVal) XmHORIZONTAL},
+            {(String) XmNpacking, (XtArgVal) XmPACK_COLUMN},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridRadioBox = XmCreateRadioBox(parent, (char *) "GridRadioBox", args, n);
@@ -1610,11 +1610,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 100},
-        {(String) XmNx, (XtArgVal) 20},
-        {(String) XmNy, (XtArgVal) 60},
-        {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 100},
+            {(String) XmNx, (XtArgVal) 20},
+            {(String) XmNy, (XtArgVal) 60},
+            {(String) XmNalignment, (XtArgVal) XmALIGNMENT_BEGINNING},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridValueLabel = XtCreateWidget("GridValueLabel", xmLabelWidgetClass,
@@ -1626,16 +1626,16 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = GridDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 40},
-        {(String) XmNwidth, (XtArgVal) 170},
-        {(String) XmNx, (XtArgVal) 130},
-        {(String) XmNy, (XtArgVal) 50},
-        {(String) XmNmaximum, (XtArgVal) 50},
-        {(String) XmNminimum, (XtArgVal) 1},
-        {(String) XmNorientation, (XtArgVal) XmHORIZONTAL},
-        {(String) XmNprocessingDirection, (XtArgVal) XmMAX_ON_RIGHT},
-        {(String) XmNshowValue, (XtArgVal) XmNEAR_SLIDER},
-        {(String) XmNvalue, (XtArgVal) 10},
+            {(String) XmNheight, (XtArgVal) 40},
+            {(String) XmNwidth, (XtArgVal) 170},
+            {(String) XmNx, (XtArgVal) 130},
+            {(String) XmNy, (XtArgVal) 50},
+            {(String) XmNmaximum, (XtArgVal) 50},
+            {(String) XmNminimum, (XtArgVal) 1},
+            {(String) XmNorientation, (XtArgVal) XmHORIZONTAL},
+            {(String) XmNprocessingDirection, (XtArgVal) XmMAX_ON_RIGHT},
+            {(String) XmNshowValue, (XtArgVal) XmNEAR_SLIDER},
+            {(String) XmNvalue, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridValue = XtCreateWidget("GridValue", xmScaleWidgetClass,
@@ -1647,7 +1647,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.prj")},
+            {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.prj")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         saveProjectDialog = XmCreateFileSelectionDialog(parent, (char *) "saveProjectDialog", args, n);
@@ -1657,7 +1657,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.prj")},
+            {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.prj")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         loadProjectDialog = XmCreateFileSelectionDialog(parent, (char *) "loadProjectDialog", args, n);
@@ -1667,7 +1667,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.i")},
+            {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.i")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         loadInterfaceDialog = XmCreateFileSelectionDialog(parent, (char *) "loadInterfaceDialog", args, n);
@@ -1677,10 +1677,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 300},
-        {(String) XmNwidth, (XtArgVal) 540},
-        {(String) XmNautoUnmanage, (XtArgVal) 0},
-        {(String) XmNresizePolicy, (XtArgVal) XmRESIZE_GROW},
+            {(String) XmNheight, (XtArgVal) 300},
+            {(String) XmNwidth, (XtArgVal) 540},
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNresizePolicy, (XtArgVal) XmRESIZE_GROW},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         overwriteDialog = XmCreateFormDialog(parent, (char *) "overwriteDialog", args, n);
@@ -1690,12 +1690,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = overwriteDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 32},
-        {(String) XmNwidth, (XtArgVal) 90},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNheight, (XtArgVal) 32},
+            {(String) XmNwidth, (XtArgVal) 90},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owOk = XtCreateWidget("owOk", xmPushButtonWidgetClass,
@@ -1707,13 +1707,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = overwriteDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 80},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -45},
-        {(String) XmNleftPosition, (XtArgVal) 50},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 80},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -45},
+            {(String) XmNleftPosition, (XtArgVal) 50},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owCancel = XtCreateWidget("owCancel", xmPushButtonWidgetClass,
@@ -1725,12 +1725,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = overwriteDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 80},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 80},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owHelp = XtCreateWidget("owHelp", xmPushButtonWidgetClass,
@@ -1742,15 +1742,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = overwriteDialog;
         Arg args[] = {
-        {(String) XmNscrollBarDisplayPolicy, (XtArgVal) XmSTATIC},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNscrollBarDisplayPolicy, (XtArgVal) XmSTATIC},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 10},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow_1 = XtCreateWidget("scrolledWindow_1", xmScrolledWindowWidgetClass,
@@ -1762,11 +1762,11 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = scrolledWindow_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 226},
-        {(String) XmNwidth, (XtArgVal) 520},
-        {(String) XmNlistSizePolicy, (XtArgVal) XmVARIABLE},
-        {(String) XmNscrollBarDisplayPolicy, (XtArgVal) XmAS_NEEDED},
-        {(String) XmNselectionPolicy, (XtArgVal) XmMULTIPLE_SELECT},
+            {(String) XmNheight, (XtArgVal) 226},
+            {(String) XmNwidth, (XtArgVal) 520},
+            {(String) XmNlistSizePolicy, (XtArgVal) XmVARIABLE},
+            {(String) XmNscrollBarDisplayPolicy, (XtArgVal) XmAS_NEEDED},
+            {(String) XmNselectionPolicy, (XtArgVal) XmMULTIPLE_SELECT},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         overwriteFilesList = XtCreateWidget("overwriteFilesList", xmListWidgetClass,
@@ -1778,10 +1778,10 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 190},
-        {(String) XmNwidth, (XtArgVal) 280},
-        {(String) XmNautoUnmanage, (XtArgVal) 0},
-        {(String) XmNresizePolicy, (XtArgVal) XmRESIZE_GROW},
+            {(String) XmNheight, (XtArgVal) 190},
+            {(String) XmNwidth, (XtArgVal) 280},
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNresizePolicy, (XtArgVal) XmRESIZE_GROW},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         executeDialog = XmCreateFormDialog(parent, (char *) "executeDialog", args, n);
@@ -1791,15 +1791,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = executeDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 115},
-        {(String) XmNwidth, (XtArgVal) 175},
-        {(String) XmNradioBehavior, (XtArgVal) 1},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 15},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNrightOffset, (XtArgVal) 15},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 115},
+            {(String) XmNwidth, (XtArgVal) 175},
+            {(String) XmNradioBehavior, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 15},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNrightOffset, (XtArgVal) 15},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         executeRowColumn = XtCreateWidget("executeRowColumn", xmRowColumnWidgetClass,
@@ -1855,12 +1855,12 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = executeDialog;
         Arg args[] = {
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 1},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 1},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 1},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 1},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
@@ -1872,14 +1872,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = executeDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 40},
-        {(String) XmNwidth, (XtArgVal) 70},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNleftOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 40},
+            {(String) XmNwidth, (XtArgVal) 70},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNleftOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execOkButton = XtCreateWidget("execOkButton", xmPushButtonWidgetClass,
@@ -1891,15 +1891,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = executeDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 40},
-        {(String) XmNwidth, (XtArgVal) 70},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNleftOffset, (XtArgVal) -40},
-        {(String) XmNleftPosition, (XtArgVal) 50},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 40},
+            {(String) XmNwidth, (XtArgVal) 70},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNleftOffset, (XtArgVal) -40},
+            {(String) XmNleftPosition, (XtArgVal) 50},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execCancelButton = XtCreateWidget("execCancelButton", xmPushButtonWidgetClass,
@@ -1911,14 +1911,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = executeDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 40},
-        {(String) XmNwidth, (XtArgVal) 72},
-        {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNbottomOffset, (XtArgVal) 10},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 10},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 40},
+            {(String) XmNwidth, (XtArgVal) 72},
+            {(String) XmNbottomAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNbottomOffset, (XtArgVal) 10},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execHelpButton = XtCreateWidget("execHelpButton", xmPushButtonWidgetClass,
@@ -1930,17 +1930,17 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = executeDialog;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 60},
-        {(String) XmNwidth, (XtArgVal) 60},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Stop.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNrecomputeSize, (XtArgVal) 0},
-        {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
-        {(String) XmNrightOffset, (XtArgVal) 15},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_POSITION},
-        {(String) XmNtopOffset, (XtArgVal) -30},
-        {(String) XmNtopPosition, (XtArgVal) 35},
+            {(String) XmNheight, (XtArgVal) 60},
+            {(String) XmNwidth, (XtArgVal) 60},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Stop.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNrecomputeSize, (XtArgVal) 0},
+            {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
+            {(String) XmNrightOffset, (XtArgVal) 15},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_POSITION},
+            {(String) XmNtopOffset, (XtArgVal) -30},
+            {(String) XmNtopPosition, (XtArgVal) 35},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         StopIcon = XtCreateWidget("StopIcon", xmDrawnButtonWidgetClass,
@@ -1952,15 +1952,15 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
-        {(String) XmNheight, (XtArgVal) 30},
-        {(String) XmNwidth, (XtArgVal) 30},
-        {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Execute.xpm")},
-        {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-        {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-        {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNleftOffset, (XtArgVal) 2},
-        {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-        {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Execute.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 2},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExecIcon = XtCreateWidget("ExecIcon", xmDrawnButtonWidgetClass,
