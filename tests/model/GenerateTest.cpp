@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codegen/Lfile.h"
 #include "framework/MenuEntry.h"
+#include "help/HelpNode.h"
 #include "model/InterfaceController.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ProgramRun.h"
@@ -190,16 +194,83 @@ TEST_F(GenerateTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
     EXPECT_EQ("", printed.err);
 }
 
-class GeneratedProgramTest : public GenerateTest, public ::testing::WithParamInterface<const char *> {};
+struct Language {
+    const char *name;
+    const char *extension;
+    const char *compiler;
+    const char *support;  // the support source copied with the interfaces
+};
+
+// The demo generated in a language with every file written.
+class GeneratedProgramTest : public GenerateTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        GenerateTest::SetUp();
+        project->setLang(hooks.getLang(GetParam().name));
+        ASSERT_EQ(1, project->generate(1, 1, 1, 1, files));
+        for (unsigned i = 0; i < files.getSize(); i++)
+            ASSERT_EQ(0, files[i]->write()) << files[i]->getDestination();
+        fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
+    }
+
+    // What the driver prints of the widget w of the design under parent:
+    // "<parent> <name> <class>" of each widget, a link as a frame named after
+    // its interface holding that interface's widgets; "quick <name> <text>"
+    // (a line break shown as "|") and "help <id> <name>".
+    void expectDesign(Lwidget *w, const std::string &parent, std::vector<std::string> &lines)
+    {
+        std::string name = w->getName();
+        Lwidget *content = w;
+        if (const char *linked = w->getNameOfLinkedInterface()) {
+            name = linked;
+            lines.push_back(parent + " " + name + " XmFrame");
+            content = interfaceNamed(linked)->getShell();
+        } else {
+            lines.push_back(parent + " " + name + " " + w->getClass()->getWidgetClass()->core_class.class_name);
+            if (const char *q = w->getQuickhelp(); q && *q) {
+                std::string text = q;
+                std::replace(text.begin(), text.end(), '\n', '|');
+                lines.push_back("quick " + name + " " + text);
+            }
+            if (HelpNode *node = w->getHelpNode())
+                lines.push_back("help " + std::to_string(node->getId()) + " " + name);
+        }
+        for (unsigned i = 0; i < content->getSize(); i++)
+            expectDesign((*content)[i], name, lines);
+    }
+};
+
+TEST_P(GeneratedProgramTest, CompilesWithoutWarningsAndBuildsTheDesignedTree)
+{
+    const Language &l = GetParam();
+    std::string x = l.extension, fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", output;
+    std::string compile = "gcc -c -Wall -Wextra -Werror -I. " + fixtures + "/walk.c && " + l.compiler +
+                          " -Wall -Wextra -Werror -I. -I" + fixtures + " -o driver " + fixtures + "/driver." + x +
+                          " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " + l.support +
+                          " walk.o -lXm -lXpm -lXt -lX11";
+    ASSERT_EQ(0, runIn(out.path(), compile, output)) << output;
+    ASSERT_EQ(0, runIn(out.path(), "./driver", output)) << output;
+
+    std::vector<std::string> expected;
+    expectDesign(interfaceNamed("Main")->getShell(), "-", expected);
+    std::set<std::string> names;
+    for (const std::string &line : expected)
+        names.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
+    // The widgets the toolkit adds on its own (a scale's title) are left out.
+    std::vector<std::string> printed;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (names.count(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1)) ||
+            line.rfind("quick ", 0) == 0 || line.rfind("help ", 0) == 0)
+            printed.push_back(line);
+    std::sort(expected.begin(), expected.end());
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(expected, printed) << output;
+}
 
 TEST_P(GeneratedProgramTest, BuildsWithImakeAndRunsUntilItsWindowMaps)
 {
-    project->setLang(hooks.getLang(GetParam()));
-    ASSERT_EQ(1, project->generate(1, 1, 1, 1, files));
-    for (unsigned i = 0; i < files.getSize(); i++)
-        ASSERT_EQ(0, files[i]->write()) << files[i]->getDestination();
-    fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
-
     XWindowAttributes a{};
     ASSERT_EQ("", buildAndRunUntilWindowMaps(display, out.path(), "./demo", "Quorvel demo", a));
     // Only the resource file gives the form its size.
@@ -207,9 +278,11 @@ TEST_P(GeneratedProgramTest, BuildsWithImakeAndRunsUntilItsWindowMaps)
     EXPECT_EQ(300, a.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GeneratedProgramTest, ::testing::Values("c", "c++"),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param) == "c" ? "c" : "cxx";
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedProgramTest,
+                         ::testing::Values(Language{"c", "c", "gcc", "TqSupport.c"},
+                                           Language{"c++", "C", "g++", "TqView.C"}),
+                         [](const ::testing::TestParamInfo<Language> &info) {
+                             return std::string(info.param.extension) == "C" ? "cxx" : "c";
                          });
 
 }  // namespace
