@@ -343,6 +343,17 @@ Lwhere::Lwhere(Lproject &, Widget widget)
     track(widget);
 }
 
+Lwhere Lwhere::moveOrResize(Widget widget)
+{
+    Lproject *project = Lproject::current();
+    if (!project) {
+        Lwhere click;
+        click.noChange = 1;
+        return click;
+    }
+    return Lwhere(*project, widget);
+}
+
 void Lwhere::track(Widget widget)
 {
     Window w = XtWindow(widget), root, child;

@@ -41,6 +41,10 @@ struct Lwhere {
     // in the parent's window and width, height the new size.
     Lwhere(Lproject &project, Widget widget);
 
+    // The move or resize of a pressed live widget on the current project's
+    // test display; a click without a project.
+    static Lwhere moveOrResize(Widget widget);
+
     // The grid step in pixels (10 at start); below 1 counts as 1.
     static void setGrid(unsigned grid);
     static unsigned getGrid() { return grid; }

@@ -58,6 +58,11 @@ WidgetController::Editors &WidgetController::Editors::get()
 
 WidgetController::WidgetController(Lwidget *w, View *view) : Controller(w, view) {}
 
+Controller *WidgetController::create(Lwidget *w, WidgetView *view)
+{
+    return new WidgetController(w, view);
+}
+
 Lwidget *WidgetController::getLwidget()
 {
     return dynamic_cast<Lwidget *>(getModel());

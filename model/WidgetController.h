@@ -42,6 +42,8 @@ public:
 
     // view: where the menu was raised; its name chooses the entries.
     WidgetController(Lwidget *w, View *view);
+    // The controller of a live widget's gestures.
+    static Controller *create(Lwidget *w, WidgetView *view);
 
     // The entries for the current selection (set by popupMenu).
     void createMenuEntries() override;

@@ -341,4 +341,16 @@ TEST_F(LwhereResizeTest, ClicksAndCancelsChangeNothing)
     }
 }
 
+TEST_F(LwhereResizeTest, LiveWidgetPressedOnItsEdgeIsResizedByItsGesture)
+{
+    WidgetGestures::setMoveResize(Lwhere::moveOrResize);
+    int rx, ry;
+    rootOf(live(area), 85, 30, rx, ry);
+    auto width = [&] { return area->getProperties()->getResource("width"); };
+    playWhile({moveTo(50, rx, ry), down(50, 1), moveTo(300, rx + 23, ry), up(80, 1)},
+              [&] { runUntil([&] { return width() == 110; }); });
+    EXPECT_EQ(width(), 110);
+    EXPECT_EQ(area->getProperties()->getResource("height"), 60);
+}
+
 }  // namespace

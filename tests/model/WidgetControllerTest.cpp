@@ -327,4 +327,20 @@ TEST_F(WidgetControllerTest, EditorsAndRenamingAreReachedFromTheMenuAndTheDouble
     XtDestroyWidget(shell);
 }
 
+TEST_F(WidgetControllerTest, Button3OnALiveWidgetPostsTheWidgetMenu)
+{
+    RefArray<Controller> &made = WidgetGestures::getControllers();
+    ASSERT_TRUE(playGesture({pointerStep(live(b1), 20, 10, 0),
+                             {[&] { pointerButton(display, 3, true); }, [&] { return made.getSize() > 0; }},
+                             {[&] { pointerButton(display, 3, false); }, nullptr}}));
+    ASSERT_EQ(made.getSize(), 1u);
+    EXPECT_EQ(made[0]->getModel(), b1);
+    EXPECT_EQ(describe(made[0]), std::string("Edit Browse ") + aligns + " Sep Cut Copy Paste- Sep Refresh Sep Delete");
+    Widget menu = made[0]->getMenuWidget();
+    XtUnmanageChild(menu);
+    XSync(XtDisplay(menu), False);
+    while (made.getSize())
+        delete (Controller *)made[0];
+}
+
 }  // namespace
