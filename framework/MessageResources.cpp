@@ -80,6 +80,7 @@
                         "ABCDEFGEIJKLMNOPQRSTUVWXYZ\\n" \
                         "\"!\xA7" "$%&/()=?+-*#~") \
     M(ERROR_CREATE_DIALOG, "Can't create a dialog on root.") \
+    M(TEXT_TOO_LONG, "The name or path beginning '%s' is too long.") \
     M(LCREATOR_DESCRIPTION, "%s") \
     M(DEFAULT_WYSIWYG_RESOURCES, WYSIWYG_RESOURCES)
 

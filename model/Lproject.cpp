@@ -138,6 +138,11 @@ void Lproject::setSourcePath(const char *path)
     takePath(sourcePath, path ? path : "", "source folder");
 }
 
+void Lproject::setPaletteFilename(const char *name)
+{
+    takePath(paletteFilename, name ? name : "Templates.pal", "palette file");
+}
+
 char Lproject::getChangedFlag()
 {
     return Model::getChangedFlag() || interfaces.getChangedFlag();

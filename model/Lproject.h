@@ -102,6 +102,9 @@ public:
     void setStartupInterface(Linterface *interface) { startup = interface; }
 
     const char *getPaletteFilename() { return paletteFilename; }
+    // name (null: "Templates.pal") names the palette file; a name that does
+    // not fit is refused with a warning line.
+    void setPaletteFilename(const char *name);
     // The target language; null when the application knows none of that
     // name.
     LangInfo *getLang() { return lang; }

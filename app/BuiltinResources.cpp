@@ -1,0 +1,68 @@
+#include "app/BuiltinResources.h"
+
+#include <string>
+
+#include "editor/MainWindow_base.h"
+#include "framework/KivView.h"
+#include "framework/MessageResources.h"
+#include "model/WidgetBrowse.h"
+
+namespace {
+
+const char fonts[] =
+    "*defaultFontList:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"
+    "*font:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"
+    "*lwhereFont:\t-adobe-helvetica-medium-r-*-*-14-*-*-*-*-*-iso8859-1\n"
+    "*Popupmenu*fontList:\t-adobe-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1\n"
+    "*dragReceiverProtocolStyle:\tDRAG_PREFER_DYNAMIC\n"
+    "*dragInitiatorProtocolStyle:\tDRAG_PREFER_DYNAMIC\n"
+    // The in-place rename field of the item canvases.
+    "*SensitiveContainer.XmText.highlightThickness:\t1\n"
+    "*SensitiveContainer.XmText.marginHeight:\t2\n"
+    "*SensitiveContainer.XmText.marginWidth:\t2\n"
+    "*SensitiveContainer.XmText.shadowThickness:\t1\n"
+    "*Popupmenu.PopupMenuLabel.labelString:\tSelected objects\n";
+
+// After the message box buttons, which the window base keeps.
+const char creator[] = "*LcreatorCreate.labelString:\tCreate\n";
+
+const char popupLabels[] =
+    "*Popupmenu.MenuEdit.labelString:\tMenu Editor\n"
+    "*Popupmenu*InterfaceBrowse.labelString:\tBrowse\n"
+    "*Popupmenu*Save.labelString:\tSave\n"
+    "*Popupmenu*SaveAs.labelString:\tSave as ...\n"
+    "*Popupmenu*CreateLink.labelString:\tCreate link\n"
+    "*Popupmenu*CodeGenerate.labelString:\tGenerate\n"
+    "*Popupmenu*Show.labelString:\tShow\n"
+    "*Popupmenu*Hide.labelString:\tHide\n"
+    "*Popupmenu*Delete.labelString:\tDelete\n"
+    "*Popupmenu*AlignLeft.labelString:\tLeft\n"
+    "*Popupmenu*AlignTop.labelString:\tTop\n"
+    "*Popupmenu*AlignRight.labelString:\tRight\n"
+    "*Popupmenu*AlignBottom.labelString:\tBottom\n"
+    "*Popupmenu*AlignVCenter.labelString:\tVertical Center\n"
+    "*Popupmenu*AlignHCenter.labelString:\tHorizontal Center\n"
+    "*Popupmenu*AlignWidth.labelString:\tWidth\n"
+    "*Popupmenu*AlignHeight.labelString:\tHeight\n";
+
+// A part that ends with its last line's break.
+void addPart(std::string &text, const char *part)
+{
+    text += part;
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+}
+
+}  // namespace
+
+const char *builtinResources()
+{
+    static const std::string text = [] {
+        std::string t = "\n";
+        for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
+                                 MainWindow_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
+            addPart(t, part);
+        return t;
+    }();
+    return text.c_str();
+}

@@ -1,0 +1,12 @@
+#ifndef QUORVEL_BUILTINRESOURCES_H
+#define QUORVEL_BUILTINRESOURCES_H
+
+// The built-in resource text, merged under the user's own resources at
+// start-up: one NUL-terminated text in X resource file syntax, ISO 8859-1,
+// beginning and ending with a line break, one resource a line. In order:
+// the global lines (fonts, the look of shared widgets), the popup menu
+// labels, the sections of the editor's windows and the message lines.
+// Made at the first call and kept for the process.
+const char *builtinResources();
+
+#endif

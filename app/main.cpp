@@ -1,0 +1,48 @@
+// The program's entry point: the X connection, the process-wide objects in
+// their order, then the toolkit's main loop for good.
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+
+#include <X11/Xlib.h>
+
+#include "app/BuiltinResources.h"
+#include "app/LApp.h"
+#include "app/LAppForMainWindow.h"
+#include "editor/MainWindow.h"
+#include "framework/Converters.h"
+#include "framework/KivView.h"
+#include "framework/MsgCat.h"
+
+namespace {
+
+// Every X protocol error, on either connection, is one line; the program
+// goes on.
+int errorHandler(Display *display, XErrorEvent *event)
+{
+    char text[1024];
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    fprintf(stderr, "Xlib-Error: %s\n", text);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // A file that outgrows the size limit fails its write instead of ending
+    // the program: the atomic writer then keeps the old file.
+    signal(SIGXFSZ, SIG_IGN);
+    Widget shell = KivView::init("Tarnu", argc, argv, builtinResources());
+    XSetErrorHandler(errorHandler);
+    addConverter(shell);
+    setlocale(LC_ALL, "");
+    XtSetLanguageProc(XtWidgetToApplicationContext(shell), nullptr, nullptr);
+    msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
+    LApp::addLibDovHook(MainWindow::withLibDov);
+    app = new LApp(argc, argv);
+    mainWindow = new MainWindow(new LAppForMainWindow(*app));
+    mainWindow->open();
+    KivView::run();
+    return 0;
+}

@@ -1,0 +1,600 @@
+#include "editor/MainWindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include <Xm/FileSB.h>
+#include <Xm/Form.h>
+#include <Xm/PushB.h>
+#include <Xm/RowColumn.h>
+#include <Xm/Scale.h>
+#include <Xm/Text.h>
+#include <Xm/TextF.h>
+#include <Xm/ToggleB.h>
+
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "framework/MsgCat.h"
+#include "framework/core/ChangeFlags.h"
+#include "framework/core/FileNames.h"
+#include "model/InterfaceIconView.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "model/Lwidget.h"
+
+namespace {
+
+// The text of a text field.
+std::string fieldText(Widget field)
+{
+    char *text = XmTextFieldGetString(field);
+    std::string result = text ? text : "";
+    XtFree(text);
+    return result;
+}
+
+// The text a file box holds.
+std::string boxText(Widget box)
+{
+    XmString s = nullptr;
+    XtVaGetValues(box, XmNtextString, &s, nullptr);
+    if (!s)
+        return "";
+    char *text = (char *)XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL);
+    XmStringFree(s);
+    std::string result = text ? text : "";
+    XtFree(text);
+    return result;
+}
+
+void setBoxText(Widget box, const char *text)
+{
+    XmString s = XmStringCreateLocalized((char *)text);
+    XtVaSetValues(box, XmNtextString, s, nullptr);
+    XmStringFree(s);
+}
+
+// The entry a pane's entry callback names.
+Widget chosenEntry(XtPointer callData)
+{
+    XmRowColumnCallbackStruct *call = static_cast<XmRowColumnCallbackStruct *>(callData);
+    return call ? call->widget : nullptr;
+}
+
+// Whether the chosen toggle of an entry callback is now set.
+bool chosenIsSet(Widget entry, XtPointer callData)
+{
+    XmRowColumnCallbackStruct *call = static_cast<XmRowColumnCallbackStruct *>(callData);
+    if (call && call->callbackstruct)
+        return static_cast<XmToggleButtonCallbackStruct *>((void *)call->callbackstruct)->set != 0;
+    return XmToggleButtonGetState(entry);
+}
+
+}  // namespace
+
+MainWindow *mainWindow = nullptr;
+
+RefArray<MainWindow> &MainWindow::allViews()
+{
+    static RefArray<MainWindow> *views = new RefArray<MainWindow>;
+    return *views;
+}
+
+MainWindow::MainWindow(MainWindowApp *application)
+    : application(application), output(XmText_1, getContext())
+{
+    changeModel(application->getModel());
+    allViews().add(this);
+    KivView::setMainView(this);
+    setQuickHelpLabel(quickHelp);
+    bindActions();
+    output.redirect();
+    fillClassMenu(ShellMenu, Lcreator::getShells());
+    fillClassMenu(ManagerMenu, Lcreator::getManager());
+    fillClassMenu(PrimitivesMenu, Lcreator::getPrimitives());
+    fillClassMenu(DialogsMenu, Lcreator::getDialogs());
+    fillLanguageMenu();
+    Lproject *project = application->getProject();
+    withLibDov(project ? application->getSpecialLib(project->getLang()) : 0);
+    update(CHANGE_TITLE | CHANGE_PROJECT | CHANGE_VALUE);
+}
+
+MainWindow::~MainWindow()
+{
+    if (IconView *view = interfaceIconView)
+        delete view;
+}
+
+void MainWindow::bindActions()
+{
+    addAction(FileSave, "filesave");
+    addAction(SaveIcon, "filesave");
+    addAction(FileExit, "fileexit");
+    addAction(ProjectPalette, "projectpalette");
+    addAction(PaletteIcon, "projectpalette");
+    addAction(MessageClearButton, "messageclear");
+    addAction(HelpTutorial, "tutorial");
+}
+
+void MainWindow::fillClassMenu(Widget menu, Container<Lcreator> *classes)
+{
+    for (unsigned i = 0; classes && i < classes->getSize(); i++) {
+        Lcreator *entry = (*classes)[i];
+        Widget button = XtCreateManagedWidget(entry->getName(), xmPushButtonWidgetClass, menu, nullptr, 0);
+        XtAddCallback(button, XmNactivateCallback, createWidgetCB, entry);
+    }
+    XtVaSetValues(menu, XmNtearOffModel, XmTEAR_OFF_ENABLED, nullptr);
+}
+
+void MainWindow::fillLanguageMenu()
+{
+    for (unsigned i = 0; i < application->getLanguageCount(); i++)
+        XtCreateManagedWidget(application->getLanguageName(i), xmPushButtonWidgetClass, PSLangMenu, nullptr, 0);
+    XtVaSetValues(PSLangOptionMenu, XmNsubMenuId, PSLangMenu, nullptr);
+}
+
+void MainWindow::update(unsigned long flags)
+{
+    if (flags & CHANGE_PROJECT)
+        showProject();
+    if (flags & CHANGE_VALUE) {
+        char optimal = application->getOptimalRefresh();
+        XmToggleButtonSetState(optimalRefreshButton, optimal, False);
+        XmToggleButtonSetState(minimalRefreshButton, !optimal, False);
+    }
+}
+
+void MainWindow::showProject()
+{
+    if (IconView *old = interfaceIconView)
+        delete old;
+    Lproject *project = application->getProject();
+    if (!project)
+        return;
+    IconView *view = new InterfaceIconView(project->getInterfaces(), ViewForm, nullptr);
+    interfaceIconView = view;
+    Widget top = view->getTop();
+    XtVaSetValues(top, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, ViewLabel, XmNtopOffset, 2,
+                  XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 2, XmNrightAttachment, XmATTACH_FORM,
+                  XmNrightOffset, 2, XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 2, nullptr);
+    XtManageChild(top);
+    char title[PATH_SIZE + 64];
+    msgCat->getMsg(title, "MAINWINDOW_TITLE", project->getFilename());
+    XtVaSetValues(baseWidget, XmNtitle, title, XmNiconName, title, nullptr);
+}
+
+void MainWindow::act(const char *name)
+{
+    if (!strcmp(name, "tutorial"))
+        getHelp(0);
+    else if (!strcmp(name, "filesave"))
+        saveProject();
+    else if (!strcmp(name, "fileexit"))
+        exitProgram();
+    else if (!strcmp(name, "messageclear"))
+        XmTextSetString(XmText_1, (char *)"");
+    // "projectpalette" opens the templates window, which joins with the
+    // template palette.
+}
+
+void MainWindow::wmDelete()
+{
+    act("fileexit");
+}
+
+void MainWindow::saveProject()
+{
+    Lproject *project = application->getProject();
+    if (!project)
+        return;
+    if (project->isUnspecFilename()) {
+        char folder[PATH_SIZE];
+        if (!getcwd(folder, sizeof folder)) {
+            perror("getcwd");
+            folder[0] = '\0';
+        }
+        std::string path = folder;
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        path += project->getFilename();
+        if (path.size() >= PATH_SIZE) {
+            errorBox("TEXT_TOO_LONG", path.substr(0, 64).c_str());
+            return;
+        }
+        setBoxText(saveProjectDialog, path.c_str());
+        XtManageChild(saveProjectDialog);
+        return;
+    }
+    setWaitCursor(1);
+    if (project->save(nullptr)) {
+        char text[256];
+        msgCat->getMsg(text, "PROJECT_SAVE_SUCCESS");
+        puts(text);
+    }
+    setWaitCursor(0);
+}
+
+void MainWindow::exitProgram()
+{
+    Lproject *project = application->getProject();
+    if (project && project->getChangedFlag() && !ask("QUERY_QUIT_TITLE", "QUERY_QUIT_MSG", MsgBoxYesNo))
+        return;
+    if (application->getModel()->getChangedFlag() &&
+        !ask("QUERY_QUIT_TITLE", "QUERY_QUIT_OPTIONS_CHANGED", MsgBoxYesNo))
+        return;
+    exit(0);
+}
+
+bool MainWindow::ask(const char *titleKey, const char *key, MsgBoxStyle style)
+{
+    char title[256], text[1024];
+    msgCat->getMsg(title, titleKey);
+    msgCat->getMsg(text, key);
+    return MsgBox(title, text, style) != 0;
+}
+
+void MainWindow::errorBox(const char *key, const char *text)
+{
+    std::string message(PATH_SIZE + 256, '\0');
+    msgCat->getMsg(&message[0], message.size(), key, text);
+    showError(message.c_str());
+}
+
+void MainWindow::showError(const char *text)
+{
+    char title[256];
+    msgCat->getMsg(title, "ERROR_TITLE");
+    MsgBox(title, text, MsgBoxOk);
+}
+
+bool MainWindow::mayReplaceProject()
+{
+    Lproject *project = application->getProject();
+    return !project || !project->getChangedFlag() ||
+           ask("QUERY_NEW_PROJECT_TITLE", "QUERY_NEW_PROJECT", MsgBoxOkCancel);
+}
+
+void MainWindow::replaceProject(const char *name, _YResult *record)
+{
+    // The old project goes first: the new one becomes the current project.
+    delete application->getProject();
+    application->setProject(nullptr);
+    application->setProject(new Lproject(name, record));
+    application->getModel()->changed(CHANGE_PROJECT);
+}
+
+bool MainWindow::takeName(const std::string &typed, const char *suffix, char (&name)[PATH_SIZE])
+{
+    std::string ending = std::string(".") + suffix;
+    bool hasSuffix = typed.size() >= ending.size() && !typed.compare(typed.size() - ending.size(), ending.size(), ending);
+    if (typed.size() + (hasSuffix ? 0 : ending.size()) >= PATH_SIZE) {
+        errorBox("TEXT_TOO_LONG", typed.substr(0, 64).c_str());
+        return false;
+    }
+    strcpy(name, typed.c_str());
+    withSuffix(name, PATH_SIZE, suffix);
+    return true;
+}
+
+void MainWindow::withLibDov(char flag)
+{
+    RefArray<MainWindow> views(allViews());
+    for (unsigned i = 0; i < views.getSize(); i++)
+        if (MainWindow *view = views[i])
+            XtSetSensitive(view->ProjectShowHelp, flag != 0);
+}
+
+void MainWindow::createWidgetCB(Widget, XtPointer, XtPointer)
+{
+    // Creating a widget of the entry's class by placing it comes with the
+    // class's interactive creation.
+}
+
+// Help and palettes
+
+void MainWindow::showHelp(Widget, XtPointer)
+{
+    // The project's own help file opens in the help window, which comes
+    // with the help system.
+}
+
+void MainWindow::showWidgetPalette(Widget, XtPointer)
+{
+    // The widget class palette window comes with its own issue.
+}
+
+void MainWindow::DoHelpForHelp(Widget, XtPointer)
+{
+    getHelp(7);
+}
+
+void MainWindow::DoContextHelp(Widget, XtPointer)
+{
+    contextHelp();
+}
+
+// Options
+
+void MainWindow::quickHelpMenuMap(Widget, XtPointer)
+{
+    XmToggleButtonSetState(quickHelpToggle, getEnableQuickHelp(), False);
+}
+
+void MainWindow::quickHelpChanged(Widget, XtPointer)
+{
+    enableQuickHelp(XmToggleButtonGetState(quickHelpToggle));
+}
+
+void MainWindow::updatePolicyChanged(Widget, XtPointer callData)
+{
+    // With radio behaviour both toggles report; the optimal one's state is
+    // the setting.
+    Widget entry = chosenEntry(callData);
+    if (entry != optimalRefreshButton)
+        return;
+    application->setOptimalRefresh(chosenIsSet(entry, callData));
+    application->getModel()->changed(CHANGE_VALUE);
+}
+
+void MainWindow::autoSaveMap(Widget, XtPointer)
+{
+    unsigned int seconds = application->getAutoSaverSeconds();
+    Widget chosen = seconds == 0 ? autoSaveOff : seconds <= 60 ? autoSave1 : seconds <= 180 ? autoSave3 : autoSave10;
+    for (Widget toggle : {autoSaveOff, autoSave1, autoSave3, autoSave10})
+        XmToggleButtonSetState(toggle, toggle == chosen, False);
+}
+
+void MainWindow::autoSaveEntry(Widget, XtPointer callData)
+{
+    Widget entry = chosenEntry(callData);
+    if (!entry || !chosenIsSet(entry, callData))
+        return;
+    const struct {
+        Widget toggle;
+        unsigned int seconds;
+    } periods[] = {{autoSaveOff, 0}, {autoSave1, 60}, {autoSave3, 180}, {autoSave10, 600}};
+    for (const auto &period : periods)
+        if (period.toggle == entry) {
+            application->setAutoSaverSeconds(period.seconds);
+            application->getModel()->changed(CHANGE_VALUE);
+        }
+}
+
+void MainWindow::saveOptions(Widget, XtPointer)
+{
+    application->saveOptions();
+}
+
+void MainWindow::testModeChanged(Widget, XtPointer)
+{
+    application->setTestMode(XmToggleButtonGetState(TestModeToggle));
+}
+
+void MainWindow::gridMap(Widget, XtPointer)
+{
+    unsigned int value = application->getGridValue();
+    XmScaleSetValue(GridValue, value < 1 ? 1 : value > 50 ? 50 : (int)value);
+    char on = application->getGrid();
+    XmToggleButtonSetState(GridModeOn, on, True);
+    XmToggleButtonSetState(GridModeOff, !on, False);
+}
+
+void MainWindow::gridOkCB(Widget, XtPointer)
+{
+    int value = 10;
+    XmScaleGetValue(GridValue, &value);
+    application->setGrid(XmToggleButtonGetState(GridModeOn));
+    application->setGridValue((unsigned int)value);
+    application->getModel()->changed(CHANGE_VALUE);
+    XtUnmanageChild(GridDialog);
+}
+
+void MainWindow::gridCancelCB(Widget, XtPointer)
+{
+    XtUnmanageChild(GridDialog);
+}
+
+void MainWindow::gridHelpCB(Widget, XtPointer)
+{
+    getHelp(18);
+}
+
+// The new-project dialog
+
+void MainWindow::projectNewMapped(Widget, XtPointer)
+{
+    XmTextFieldSetString(ProjectNewText, (char *)"Untitled.prj");
+}
+
+void MainWindow::newProject(Widget, XtPointer)
+{
+    std::string typed = fieldText(ProjectNewText);
+    char name[PATH_SIZE] = "";
+    if (mayReplaceProject() && (typed.empty() || takeName(typed, "prj", name)))
+        replaceProject(name[0] ? name : nullptr, nullptr);
+    XtUnmanageChild(ProjectNewDialog);
+}
+
+void MainWindow::newProjectCancel(Widget, XtPointer)
+{
+    XtUnmanageChild(ProjectNewDialog);
+}
+
+void MainWindow::newProjectHelp(Widget, XtPointer)
+{
+    getHelp(2);
+}
+
+// The project settings dialog
+
+void MainWindow::projectSettingsMap(Widget, XtPointer)
+{
+    Lproject *project = application->getProject();
+    if (!project)
+        return;
+    XmTextFieldSetString(PSNameText, (char *)project->getFilename());
+    XmTextFieldSetString(PSPaletteText, (char *)project->getPaletteFilename());
+    XmTextFieldSetString(PSSourceDirText, (char *)project->getSourcePath());
+    Linterface *startup = project->getStartupInterface();
+    XmTextFieldSetString(PCStartText, (char *)(startup ? startup->getName() : ""));
+    XtSetSensitive(PCStartText, startup || project->getInterfaces()->getSize() > 0);
+    LangInfo *lang = project->getLang();
+    const char *langName = nullptr;
+    for (unsigned i = 0; lang && i < application->getLanguageCount(); i++)
+        if (application->getLang(application->getLanguageName(i)) == lang)
+            langName = application->getLanguageName(i);
+    WidgetList buttons = nullptr;
+    Cardinal count = 0;
+    XtVaGetValues(PSLangMenu, XmNchildren, &buttons, XmNnumChildren, &count, nullptr);
+    for (Cardinal i = 0; langName && i < count; i++)
+        if (!strcmp(XtName(buttons[i]), langName))
+            XtVaSetValues(PSLangOptionMenu, XmNmenuHistory, buttons[i], nullptr);
+}
+
+void MainWindow::projectSettingsOk(Widget, XtPointer)
+{
+    Lproject *project = application->getProject();
+    if (!project)
+        return;
+    std::string name = fieldText(PSNameText), source = fieldText(PSSourceDirText);
+    std::string start = fieldText(PCStartText), palette = fieldText(PSPaletteText);
+    char fileName[PATH_SIZE] = "", paletteName[PATH_SIZE] = "";
+    if (source.size() >= PATH_SIZE) {
+        errorBox("TEXT_TOO_LONG", source.substr(0, 64).c_str());
+        return;
+    }
+    if ((!name.empty() && !takeName(name, "prj", fileName)) ||
+        (!palette.empty() && !takeName(palette, "pal", paletteName)))
+        return;
+    Linterface *startup = nullptr;
+    if (project->getInterfaces()->getSize() > 0) {
+        startup = project->getInterface(start.c_str());
+        if (!startup) {
+            errorBox("INTERFACE_NOT_EXIST", start.c_str());
+            return;
+        }
+        project->setStartupInterface(startup);
+    }
+    project->setFilename(fileName[0] ? fileName : nullptr);
+    if (!source.empty())
+        project->setSourcePath(source.c_str());
+    project->setPaletteFilename(paletteName[0] ? paletteName : nullptr);
+    Cardinal count = 0;
+    XtVaGetValues(PSLangMenu, XmNnumChildren, &count, nullptr);
+    Widget chosen = nullptr;
+    XtVaGetValues(PSLangOptionMenu, XmNmenuHistory, &chosen, nullptr);
+    if (count > 0 && chosen)
+        if (LangInfo *lang = application->getLang(XtName(chosen)))
+            project->setLang(lang);
+    application->getModel()->changed(CHANGE_PROJECT);
+    project->changed(0);
+    XtUnmanageChild(ProjectSettingsDialog);
+}
+
+void MainWindow::projectSettingsCancel(Widget, XtPointer)
+{
+    XtUnmanageChild(ProjectSettingsDialog);
+}
+
+void MainWindow::projectSettingsHelp(Widget, XtPointer)
+{
+    getHelp(15);
+}
+
+void MainWindow::PSPaletteFileChanged(Widget, XtPointer)
+{
+    XmTextFieldSetString(PSPaletteText, (char *)boxText(PSPaletteFileSB).c_str());
+}
+
+void MainWindow::PSSourceDirChanged(Widget, XtPointer)
+{
+    XmTextFieldSetString(PSSourceDirText, (char *)boxText(PSSourceDirFileSB).c_str());
+}
+
+// Saving and loading
+
+void MainWindow::saveProjectOk(Widget, XtPointer)
+{
+    std::string path = boxText(saveProjectDialog);
+    Lproject *project = application->getProject();
+    if (path.empty() || !project)
+        return;
+    setWaitCursor(1);
+    if (project->isUnspecFilename()) {
+        project->setFilename(path.c_str());
+        application->getModel()->changed(CHANGE_PROJECT);
+    }
+    std::string before = project->getFilename();
+    if (project->save(path.c_str())) {
+        char text[256];
+        msgCat->getMsg(text, "PROJECT_SAVE_SUCCESS");
+        puts(text);
+    }
+    // The title shows the name the project was saved under.
+    if (before != project->getFilename())
+        application->getModel()->changed(CHANGE_PROJECT);
+    setWaitCursor(0);
+}
+
+void MainWindow::loadProjectOk(Widget, XtPointer)
+{
+    std::string path = boxText(loadProjectDialog);
+    if (path.empty())
+        return;
+    setWaitCursor(1);
+    _YResult *result = parse(path.c_str());
+    setWaitCursor(0);
+    if (result->error)
+        application->showSystemError(path.c_str(), result->error);
+    else if (result->parseError[0])
+        showError(result->parseError);
+    else if (result->root)
+        errorBox("INVALID_FILE_FORMAT", path.c_str());
+    else if (mayReplaceProject()) {
+        // A project without interfaces (an empty one saved) is a project.
+        setWaitCursor(1);
+        replaceProject(path.c_str(), result);
+        setWaitCursor(0);
+    }
+    free_YResult(result);
+}
+
+void MainWindow::loadInterfaceOk(Widget, XtPointer)
+{
+    std::string path = boxText(loadInterfaceDialog);
+    Lproject *project = application->getProject();
+    if (path.empty() || !project)
+        return;
+    setWaitCursor(1);
+    _YResult *result = parse(path.c_str());
+    setWaitCursor(0);
+    if (result->error)
+        application->showSystemError(path.c_str(), result->error);
+    else if (result->parseError[0])
+        showError(result->parseError);
+    else if (!result->root || !result->root->className[0])
+        errorBox("INVALID_FILE_FORMAT", path.c_str());
+    else if (const char *unknown = Lwidget::unknownClass(result->root))
+        fprintf(stderr, "Error: '%s': unknown widget class '%s'; the interface is left out.\n", path.c_str(),
+                unknown);
+    else if (Linterface *added = project->addInterface(new Linterface(result->root)))
+        added->show();
+    free_YResult(result);
+}
+
+// Code generation and the build console are the next issue's.
+
+void MainWindow::generateOk(Widget, XtPointer) {}
+void MainWindow::generateCancel(Widget, XtPointer) {}
+void MainWindow::generateHelp(Widget, XtPointer) {}
+void MainWindow::do_overwrite(Widget, XtPointer) {}
+void MainWindow::overwriteCancel(Widget, XtPointer) {}
+void MainWindow::overwriteHelp(Widget, XtPointer) {}
+void MainWindow::executeOk(Widget, XtPointer) {}
+void MainWindow::executeCancel(Widget, XtPointer) {}
+void MainWindow::executeHelp(Widget, XtPointer) {}
+void MainWindow::do_stop(Widget, XtPointer) {}
