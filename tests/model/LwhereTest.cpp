@@ -248,6 +248,18 @@ TEST_F(LwhereTest, Button3CancelsThePlacementAndLeavesNothingDrawn)
     EXPECT_TRUE(screen() == before) << "feedback left on the screen";
 }
 
+TEST_F(LwhereTest, PointerGrabbedByAnotherClientCancels)
+{
+    Window root = DefaultRootWindow(display);
+    ASSERT_EQ(XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime),
+              GrabSuccess);
+    XSync(display, False);
+    Lwhere where(*project, 1);
+    XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    EXPECT_TRUE(where.cancelled);
+}
+
 class LwhereResizeTest : public LwhereTest {
 protected:
     // Lwhere on the area pressed at (x, y) of it with Button1, then script.
