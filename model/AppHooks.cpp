@@ -38,6 +38,11 @@ void AppHooks::showSystemError(const char *path, int err)
     fprintf(stderr, "System Error:\n%s: %s\n", path ? path : "", strerror(err));
 }
 
+const char *AppHooks::getLwhereFont()
+{
+    return "fixed";
+}
+
 void AppHooks::install(AppHooks *hooks)
 {
     installed = hooks;

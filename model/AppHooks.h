@@ -30,6 +30,10 @@ public:
     // (err is the errno value). Default: one line on standard error.
     virtual void showSystemError(const char *path, int err);
 
+    // The font of the placement and drag feedback, the application's
+    // setting. Default: "fixed".
+    virtual const char *getLwhereFont();
+
     // Installs hooks (not owned; null: the defaults again).
     static void install(AppHooks *hooks);
     // The hooks in force.

@@ -1,35 +1,57 @@
 #include "model/InterfaceView.h"
 
-#include <vector>
-
 #include <X11/IntrinsicP.h>  // XtMoveWidget
 
-#include "model/Lcreator.h"
 #include "model/Linterface.h"
-#include "model/Lproperty.h"
 #include "model/Lwidget.h"
+#include "model/WidgetView.h"
 
-InterfaceView::InterfaceView(Widget parent, Linterface *interface) : KivView(parent, interface), linterface(interface)
+InterfaceView::InterfaceView(Widget parent, Linterface *interface)
+    : KivView(parent, interface), linterface(interface), topView(nullptr, this)
 {
     Lwidget *top = interface->getShell();
-    Lcreator *cls = top ? top->getClass() : nullptr;
-    if (!cls)
+    if (!top)
         return;
-    Lproperty *props = top->getProperties();
-    unsigned n = props ? props->getSize() : 0;
-    std::vector<Arg> args(n + 1);
-    if (props)
-        props->getArgList(args.data(), n);
-    Widget created = cls->createWidget(nullptr, top->getName(), args.data(), n);
-    if (!created)
+    WidgetView *view = new WidgetView(top, nullptr);
+    topView = view;
+    view->setRelation();
+    view->manageDialogs();
+    newPopupShell(view->getWidget());
+}
+
+InterfaceView::~InterfaceView()
+{
+    // The top view owns the shell: the window only lets go of it.
+    if (shell)
+        close();
+    shell = nullptr;
+    WidgetView *view = topView;
+    topView = nullptr;
+    delete view;
+}
+
+void InterfaceView::delNotify(BaseRef *ref)
+{
+    if (ref == &topView)
+        delete this;
+}
+
+void InterfaceView::newPopupShell(Widget s)
+{
+    shell = s;
+    if (!s)
         return;
-    // A shell of zero size cannot be realized.
+    // A shell of zero size cannot be realized; one with a managed child
+    // takes the child's size when it is realized.
+    CompositeWidget c = (CompositeWidget)s;
+    for (Cardinal i = 0; i < c->composite.num_children; i++)
+        if (XtIsManaged(c->composite.children[i]))
+            return;
     Dimension width = 0, height = 0;
-    XtVaGetValues(created, XmNwidth, &width, XmNheight, &height, nullptr);
+    XtVaGetValues(s, XmNwidth, &width, XmNheight, &height, nullptr);
     if (!width || !height)
-        XtVaSetValues(created, XmNwidth, (XtArgVal)(width ? width : 100), XmNheight,
-                      (XtArgVal)(height ? height : 100), nullptr);
-    shell = created;
+        XtVaSetValues(s, XmNwidth, (XtArgVal)(width ? width : 100), XmNheight, (XtArgVal)(height ? height : 100),
+                      nullptr);
 }
 
 void InterfaceView::wmDelete()

@@ -7,6 +7,8 @@
 #include <Xm/Xm.h>
 
 #include "designfile/YRecords.h"
+#include "model/LresRelation.h"
+#include "model/WidgetView.h"
 
 Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved)
     : owner(owner), parentClass(parentCls)
@@ -223,4 +225,31 @@ char Lproperty::convertFromPixel(int x, int y, int &outX, int &outY)
 char Lproperty::hasSpecSize()
 {
     return (width && !width->isDefault()) || (height && !height->isDefault());
+}
+
+void Lproperty::setRelation(WidgetView *view)
+{
+    // A manager forgets the constraints that named a widget it lost (a
+    // form's attachment falls back): they are given again with the
+    // references.
+    Widget w = view->getWidget();
+    bool names = false;
+    for (RefArray<Lresource> *list : {&core, &specific, &constraint})
+        for (unsigned i = 0; i < list->getSize(); i++)
+            if (Lresource *r = (*list)[i])
+                names = names || (r->isRelation() && !r->isDefault());
+    if (w && names) {
+        std::vector<Arg> args(constraint.getSize());
+        unsigned n = 0;
+        for (unsigned i = 0; i < constraint.getSize(); i++)
+            if (Lresource *r = constraint[i])
+                if (!r->isDefault() && !r->isRelation())
+                    r->setValues(args.data(), n);
+        XtSetValues(w, args.data(), n);
+    }
+    for (RefArray<Lresource> *list : {&core, &specific, &constraint})
+        for (unsigned i = 0; i < list->getSize(); i++)
+            if (Lresource *r = (*list)[i])
+                if (r->isRelation())
+                    static_cast<LresRelation *>(r)->apply(view);
 }

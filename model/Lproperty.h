@@ -10,6 +10,7 @@
 
 struct _YResource;
 class Lwidget;
+class WidgetView;
 
 // All editable resources of one designed widget, read from the toolkit's
 // description of its class and of its parent's class, in four lists sorted
@@ -61,6 +62,10 @@ public:
     char convertFromPixel(int x, int y, int &outX, int &outY);
     // Whether width or height was set.
     char hasSpecSize();
+    // Applies every widget-reference resource of core, specific and
+    // constraint to view, the owner's live view, once the live widgets of
+    // its interface exist.
+    void setRelation(WidgetView *view);
 
     RefArray<Lresource> &getCore() { return core; }
     RefArray<Lresource> &getSpecific() { return specific; }

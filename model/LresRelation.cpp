@@ -1,8 +1,10 @@
 #include "model/LresRelation.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "model/Lwidget.h"
+#include "model/WidgetView.h"
 
 LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner)
 {
@@ -57,6 +59,22 @@ void LresRelation::changeNameTo(const char *name)
     if (!*text)
         registered = 0;  // the named widget is gone
     changed(CHANGE_VALUE);
+}
+
+void LresRelation::apply(WidgetView *view)
+{
+    WidgetView *parent = view->getParent();
+    if (!parent || !*text)
+        return;
+    if (!registered)
+        registerWith(text);
+    Widget named = parent->findNamedWidget(text);
+    if (!named) {
+        fprintf(stderr, "Can't find Widget '%s' \n", text);
+        return;
+    }
+    if (Widget w = view->getWidget())
+        XtVaSetValues(w, getName(), named, nullptr);
 }
 
 char LresRelation::isValid(const char *typeName)

@@ -3,6 +3,8 @@
 
 #include "model/Lresource.h"
 
+class WidgetView;
+
 // A resource that names another widget of the same interface (Widget,
 // MenuWidget). The text is the named widget's name, at most 32 characters
 // like every widget name; the value stays 0 because the live widget gets the
@@ -28,6 +30,12 @@ public:
     // The named widget was renamed ("" when it was destroyed): takes the new
     // name (refused like a text too long), flags untouched, views told.
     void changeNameTo(const char *name);
+
+    // Hands the live widget of view (the owner's live view) the live widget
+    // the text names, looked for under view's parent view; nothing for a
+    // top view or an empty text, a line on stderr when no live widget bears
+    // the name. Joins the named widget's references if not yet done.
+    void apply(WidgetView *view);
 
     Lwidget *getOwner() const { return owner; }
     // Whether the named widget knows this resource among its name

@@ -250,6 +250,20 @@ void XFixture::dropSiteEnded(Widget, XtPointer self, XtPointer)
     ((XFixture *)self)->receiverDone = true;
 }
 
+void XFixture::sendDelete(Widget shell)
+{
+    Display *d = XtDisplay(shell);
+    XEvent e = {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = XtWindow(shell);
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, XtWindow(shell), False, NoEventMask, &e);
+    XFlush(d);
+}
+
 void XFixture::addSolidPicture(const char *name, int width, int height)
 {
     if (WinView::findIcon(name))

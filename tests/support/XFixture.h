@@ -77,6 +77,10 @@ protected:
     int siteMessages = 0;
     bool receiverDone = false;
 
+    // What the window manager sends when the user closes the window of
+    // shell (no window manager runs under the tests).
+    static void sendDelete(Widget shell);
+
     // Registers a solid black picture of width x height as the built-in
     // picture name (the data is made once and kept for the process).
     static void addSolidPicture(const char *name, int width, int height);
