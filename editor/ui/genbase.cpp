@@ -42,8 +42,11 @@ struct ResultDeleter {
 // node of its own under one root.
 void keepHelpIds(const _YWidget *record, Lwidget *widget, HelpNode *root)
 {
-    if (record->helpid >= 0)
-        widget->setHelpNode(new HelpNode(root, unsigned(record->helpid)));
+    if (record->helpid >= 0) {
+        HelpNode *node = new HelpNode(root, unsigned(record->helpid));
+        root->add(node);
+        widget->setHelpNode(node);
+    }
     unsigned i = 0;
     for (const _YWidget *c = record->child; c && i < widget->getSize(); c = c->next, i++)
         if (Lwidget *w = (*widget)[i])
@@ -103,12 +106,13 @@ int generate(const char *designFile, const std::string &templates, const std::st
                      : design->parseError[0] ? design->parseError : "no widget");
         return 1;
     }
+    // Outlives the window, whose widgets point at its nodes.
+    DatabaseHelpSource noHelp(nullptr);
+    HelpNode helpRoot(noHelp);
     Linterface window(design->root);
     Lwidget *shell = window.getShell();
     if (!shell)
         return 1;
-    DatabaseHelpSource noHelp(nullptr);
-    HelpNode helpRoot(noHelp);
     keepHelpIds(design->root, shell, &helpRoot);
 
     std::string name = shell->getName();
@@ -140,7 +144,7 @@ int main(int argc, char **argv)
     // Texts such as key symbols and font lists are checked by converting
     // them on this display.
     Lresource::setTestShell(top);
-    new MsgCat(XtDisplay(top));
+    MsgCat messages(XtDisplay(top));
     unsigned count = 0;
     Lcreator::InitClasses(nullptr, &count);
     std::vector<char *> names(count);

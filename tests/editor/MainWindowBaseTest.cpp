@@ -257,6 +257,21 @@ TEST_F(MainWindowBase, MissingPicturesAreLeftOutSilently)
     delete window;
 }
 
+TEST_F(MainWindowBase, PicturesFromCompiledInData)
+{
+    static const char *dot[] = {"1 1 1 1", ". c #ff0000", "."};
+    static const char *broken[] = {"1 1 1 1", ". c #ff0000", "x"};
+    Pixmap made = WindowBase::createPixmapFromData((char **) dot);
+    EXPECT_NE(made, Pixmap(XmUNSPECIFIED_PIXMAP));
+    EXPECT_NE(made, Pixmap(None));
+    XFreePixmap(display, made);
+    Captured out = capture([] {
+        EXPECT_EQ(WindowBase::createPixmapFromData((char **) broken), Pixmap(XmUNSPECIFIED_PIXMAP));
+        EXPECT_EQ(WindowBase::createPixmapFromData(nullptr), Pixmap(XmUNSPECIFIED_PIXMAP));
+    });
+    EXPECT_EQ(out.out + out.err, "");
+}
+
 TEST_F(MainWindowBase, UnderANonShellParentTheWindowIsAFrameWithThePassedArguments)
 {
     Widget shell = createShell();
