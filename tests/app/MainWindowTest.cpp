@@ -1,0 +1,482 @@
+// The main window over a real application object: the output pane, saving,
+// exiting, new projects, the settings and options dialogs, and loading.
+#include "tests/framework/WinBaseFixture.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <Xm/FileSB.h>
+#include <Xm/RowColumn.h>
+#include <Xm/Scale.h>
+#include <Xm/Text.h>
+#include <Xm/TextF.h>
+#include <Xm/ToggleB.h>
+
+#include "app/BuiltinResources.h"
+#include "app/LApp.h"
+#include "app/LAppForMainWindow.h"
+#include "editor/MainWindow.h"
+#include "editor/OutputPane.h"
+#include "framework/Converters.h"
+#include "framework/MsgCat.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "tests/app/Boxes.h"
+#include "tests/app/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
+
+}  // namespace
+
+// The program as main builds it, in a fresh working, home and installation
+// folder; the window's output pane gives the descriptors back when it goes.
+class MainWindowTest : public WinBaseFixture {
+protected:
+    void SetUp() override
+    {
+        if (!KivView::getContext()) {
+            int argc = 1;
+            static char name[] = "quorvel";
+            static char *argv[] = {name, nullptr};
+            KivView::init("Tarnu", argc, argv, builtinResources());
+        }
+        WinBaseFixture::SetUp();
+        addConverter(KivView::getTopLevel());
+        if (!msgCat)
+            msgCat = new MsgCat(display);
+        std::string x11 = installation.file("lib/X11");
+        ASSERT_EQ(mkdir(installation.file("lib").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(x11.c_str(), 0755), 0);
+        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data", (x11 + "/tarnu").c_str()), 0);
+        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data/pixmaps", (x11 + "/pixmaps").c_str()), 0);
+        ASSERT_TRUE(getcwd(oldFolder, sizeof oldFolder));
+        ASSERT_EQ(chdir(work.path().c_str()), 0);
+        static char name[] = "quorvel";
+        char *argv[] = {name, nullptr};
+        application = new LApp(1, argv);
+        link = new LAppForMainWindow(*application);
+        window = new MainWindow(link);
+        window->open();
+        processPending();
+    }
+    void TearDown() override
+    {
+        // The pane took what gtest printed about failures: show it again.
+        processPending();
+        std::string shown = output();
+        delete window;
+        if (HasFailure())
+            fputs(shown.c_str(), stdout);
+        delete link;
+        delete application;
+        processPending();
+        ASSERT_EQ(chdir(oldFolder), 0);
+    }
+
+    Widget child(const char *name) { return XtNameToWidget(window->getPopupShell(), (std::string("*") + name).c_str()); }
+    void activate(const char *name, const char *callback = XmNactivateCallback)
+    {
+        XmAnyCallbackStruct call = {};
+        call.reason = XmCR_ACTIVATE;
+        XtCallCallbacks(child(name), callback, &call);
+    }
+    void typeInto(const char *field, const char *text) { XmTextFieldSetString(child(field), (char *)text); }
+    std::string field(const char *name)
+    {
+        char *t = XmTextFieldGetString(child(name));
+        std::string r = t;
+        XtFree(t);
+        return r;
+    }
+    std::string boxText(const char *box)
+    {
+        XmString s = nullptr;
+        XtVaGetValues(child(box), XmNtextString, &s, nullptr);
+        std::string r = text(s);
+        XmStringFree(s);
+        return r;
+    }
+    void setBoxText(const char *box, const std::string &path)
+    {
+        XmString s = XmStringCreateLocalized((char *)path.c_str());
+        XtVaSetValues(child(box), XmNtextString, s, nullptr);
+        XmStringFree(s);
+    }
+    // The OK of a file box with path typed into it.
+    void fileBoxOk(const char *box, const std::string &path)
+    {
+        setBoxText(box, path);
+        activate(box, XmNokCallback);
+    }
+    std::string output()
+    {
+        char *t = XmTextGetString(window->getOutputText());
+        std::string r = t;
+        XtFree(t);
+        return r;
+    }
+    // Waits until the output pane holds text.
+    bool outputHas(const std::string &text)
+    {
+        return runUntil([&] { return output().find(text) != std::string::npos; });
+    }
+    Lproject *project() { return application->getProject(); }
+    std::string title()
+    {
+        char *t = nullptr;
+        XtVaGetValues(window->getPopupShell(), XmNtitle, &t, nullptr);
+        return t ? t : "";
+    }
+    // An entry callback of a radio pane, as choosing entry (now set or not).
+    void choose(const char *pane, const char *entry, bool set)
+    {
+        XmToggleButtonCallbackStruct toggle = {};
+        toggle.reason = XmCR_VALUE_CHANGED;
+        toggle.set = set;
+        XmRowColumnCallbackStruct call = {};
+        call.reason = XmCR_ACTIVATE;
+        call.widget = child(entry);
+        call.callbackstruct = (char *)&toggle;
+        XmToggleButtonSetState(child(entry), set, False);
+        XtCallCallbacks(child(pane), XmNentryCallback, &call);
+    }
+
+    TempDir home, installation, work, tmp;
+    ScopedEnv homeEnv{"HOME", home.path().c_str()};
+    ScopedEnv tarnuEnv{"TARNU_HOME", installation.path().c_str()};
+    ScopedEnv tmpEnv{"TMPDIR", tmp.path().c_str()};
+    LApp *application = nullptr;
+    LAppForMainWindow *link = nullptr;
+    MainWindow *window = nullptr;
+    char oldFolder[4096] = "";
+};
+
+TEST_F(MainWindowTest, BuiltWithTitleMenusAndLanguages)
+{
+    EXPECT_EQ(title(), "Quorvel - Untitled.prj");
+    // The class menus hold the catalogue's entries, each torn off.
+    Widget shells = child("ShellMenu");
+    Cardinal count = 0;
+    unsigned char tearOff = 0;
+    XtVaGetValues(shells, XmNnumChildren, &count, XmNtearOffModel, &tearOff, nullptr);
+    EXPECT_EQ(count, Lcreator::getShells()->getSize());
+    EXPECT_EQ(tearOff, XmTEAR_OFF_ENABLED);
+    EXPECT_TRUE(child("ShellMenu.TopLevelShell"));
+    EXPECT_TRUE(child("PSLangMenu.c"));
+    Widget sub = nullptr;
+    XtVaGetValues(child("PSLangOptionMenu"), XmNsubMenuId, &sub, nullptr);
+    EXPECT_EQ(sub, child("PSLangMenu"));
+}
+
+TEST_F(MainWindowTest, OutputOfTheProcessAndItsChildrenReachesThePane)
+{
+    printf("on stdout\n");
+    fprintf(stderr, "on stderr\n");
+    EXPECT_TRUE(outputHas("on stdout\non stderr\n"));
+    // More than a pipe holds, from one callback, does not block.
+    std::string lots(200 * 1024, 'x');
+    fputs(lots.c_str(), stdout);
+    EXPECT_TRUE(outputHas(lots));
+    pid_t child = fork();
+    if (child == 0) {
+        printf("child out\n");
+        fprintf(stderr, "child err\n");
+        _exit(0);
+    }
+    EXPECT_TRUE(outputHas("child out\n"));
+    EXPECT_TRUE(outputHas("child err\n"));
+    window->act("messageclear");
+    EXPECT_EQ(output(), "");
+}
+
+TEST(OutputPaneDrain, ReadsWhatWaitsInPassesWithoutBlocking)
+{
+    struct Case {
+        size_t written;
+    } cases[] = {{0}, {10}, {256}, {512}, {600}, {5000}};
+    for (const Case &c : cases) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        std::string sent(c.written, 'a');
+        for (size_t i = 0; i < sent.size(); i++)
+            sent[i] = (char)('a' + i % 26);
+        ASSERT_EQ(write(fds[1], sent.data(), sent.size()), (ssize_t)sent.size());
+        std::string got;
+        EXPECT_EQ(OutputPane::drain(fds[0], got), c.written) << c.written;
+        EXPECT_EQ(got, sent);
+        // Nothing left: the next drain returns at once.
+        EXPECT_EQ(OutputPane::drain(fds[0], got), 0u);
+        close(fds[0]);
+        close(fds[1]);
+    }
+}
+
+TEST_F(MainWindowTest, SaveWithoutFolderOffersTheDialogWithTheCurrentFolder)
+{
+    window->act("filesave");
+    EXPECT_TRUE(XtIsManaged(child("saveProjectDialog")));
+    EXPECT_EQ(boxText("saveProjectDialog"), work.path() + "/Untitled.prj");
+    XtUnmanageChild(child("saveProjectDialog"));
+    // At the root the folder ends with '/' already.
+    ASSERT_EQ(chdir("/"), 0);
+    window->act("filesave");
+    EXPECT_EQ(boxText("saveProjectDialog"), "/Untitled.prj");
+    ASSERT_EQ(chdir(work.path().c_str()), 0);
+
+    // Its OK names and saves the project.
+    fileBoxOk("saveProjectDialog", work.file("shop.prj"));
+    EXPECT_EQ(project()->getFilename(), work.file("shop.prj"));
+    EXPECT_EQ(title(), "Quorvel - " + work.file("shop.prj"));
+    EXPECT_TRUE(outputHas("Project successfully saved.\n"));
+    EXPECT_EQ(readText(work.file("shop.prj")).empty(), false);
+}
+
+TEST_F(MainWindowTest, SaveWithFolderSavesAtOnce)
+{
+    project()->setFilename(work.file("kept.prj").c_str());
+    window->act("filesave");
+    EXPECT_FALSE(XtIsManaged(child("saveProjectDialog")));
+    EXPECT_TRUE(outputHas("Project successfully saved.\n"));
+    struct stat s;
+    EXPECT_EQ(stat(work.file("kept.prj").c_str(), &s), 0);
+}
+
+// Exit ends the process: each case runs in a child process of its own.
+class MainWindowExitTest : public MainWindowTest {};
+
+TEST_F(MainWindowExitTest, ExitAsksOnlyAboutWhatChanged)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Nothing changed: no box (a box would end the child with 99).
+    EXPECT_EXIT(
+        {
+            XtAppAddTimeOut(KivView::getContext(), 20, [](XtPointer, XtIntervalId *) {
+                if (!boxShells("MessageBoxShell").empty())
+                    _exit(99);
+            }, nullptr);
+            window->act("fileexit");
+            _exit(98);
+        },
+        testing::ExitedWithCode(0), "");
+    // Both changed: Yes twice ends with 0; No to either keeps running (the
+    // child then ends with 10 + the boxes it saw).
+    auto changeBoth = [this] {
+        project()->changed(0);
+        application->changed(CHANGE_VALUE);
+    };
+    EXPECT_EXIT(
+        {
+            changeBoth();
+            Boxes boxes({true, true});
+            window->wmDelete();
+            _exit(98);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            changeBoth();
+            Boxes boxes({false});
+            window->act("fileexit");
+            _exit(10 + (int)boxes.seen.size());
+        },
+        testing::ExitedWithCode(11), "");
+    EXPECT_EXIT(
+        {
+            changeBoth();
+            Boxes boxes({true, false});
+            window->act("fileexit");
+            bool asked = boxes.seen.size() == 2 &&
+                         boxes.seen[1] == "Quorvel - Quit|Options has changed!\nDo you want to quit without saving "
+                                          "the options?";
+            _exit(asked ? 12 : 13);
+        },
+        testing::ExitedWithCode(12), "");
+}
+
+TEST_F(MainWindowTest, NewProjectNames)
+{
+    struct Case {
+        const char *typed;
+        const char *name;
+    } cases[] = {{"", "Untitled.prj"}, {"shop", "shop.prj"}, {"shop.prj", "shop.prj"}, {"a.b", "a.b.prj"}};
+    for (const Case &c : cases) {
+        XtManageChild(child("ProjectNewDialog"));
+        EXPECT_EQ(field("ProjectNewText"), "Untitled.prj");
+        typeInto("ProjectNewText", c.typed);
+        activate("ProjectNewOk");
+        EXPECT_STREQ(project()->getFilename(), c.name) << c.typed;
+        EXPECT_EQ(title(), std::string("Quorvel - ") + c.name);
+        EXPECT_FALSE(XtIsManaged(child("ProjectNewDialog")));
+    }
+    // A name with no room for its suffix is refused; so is Cancel of the
+    // question about an unsaved project.
+    Lproject *before = project();
+    {
+        Boxes boxes({true});
+        typeInto("ProjectNewText", std::string(4093, 'n').c_str());
+        activate("ProjectNewOk");
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].rfind("Quorvel - Error|The name or path beginning 'nnn", 0), 0u);
+    }
+    project()->changed(0);
+    {
+        Boxes boxes({false});
+        typeInto("ProjectNewText", "other");
+        activate("ProjectNewOk");
+        ASSERT_EQ(boxes.seen, std::vector<std::string>{"New project?|Changes will be lost."});
+    }
+    EXPECT_EQ(project(), before);
+}
+
+TEST_F(MainWindowTest, SettingsDialogAppliesOrRefuses)
+{
+    // Without interfaces the start field is empty and insensitive; the rest
+    // is applied.
+    XtManageChild(child("ProjectSettingsDialog"));
+    EXPECT_EQ(field("PSNameText"), "Untitled.prj");
+    EXPECT_EQ(field("PSPaletteText"), "Templates.pal");
+    EXPECT_EQ(field("PCStartText"), "");
+    EXPECT_FALSE(XtIsSensitive(child("PCStartText")));
+    typeInto("PSNameText", "shop");
+    typeInto("PSPaletteText", "parts");
+    typeInto("PSSourceDirText", "src");
+    XtVaSetValues(child("PSLangOptionMenu"), XmNmenuHistory, child("PSLangMenu.c++"), nullptr);
+    activate("PSOk");
+    EXPECT_STREQ(project()->getFilename(), "shop.prj");
+    EXPECT_STREQ(project()->getPaletteFilename(), "parts.pal");
+    EXPECT_STREQ(project()->getSourcePath(), "src");
+    EXPECT_EQ(project()->getLang(), application->getLang("c++"));
+    EXPECT_TRUE(project()->getChangedFlag());
+    EXPECT_EQ(title(), "Quorvel - shop.prj");
+    EXPECT_FALSE(XtIsManaged(child("ProjectSettingsDialog")));
+
+    // With interfaces an empty or unknown start name applies nothing.
+    project()->addInterface(new Linterface((Lcreator *)nullptr));
+    XtManageChild(child("ProjectSettingsDialog"));
+    EXPECT_TRUE(XtIsSensitive(child("PCStartText")));
+    EXPECT_EQ(field("PCStartText"), project()->getStartupInterface()->getName());
+    typeInto("PCStartText", "");
+    typeInto("PSNameText", "other");
+    {
+        Boxes boxes;
+        activate("PSOk");
+        ASSERT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Error|A interface called '' don't exist."});
+    }
+    EXPECT_STREQ(project()->getFilename(), "shop.prj");
+    EXPECT_TRUE(XtIsManaged(child("ProjectSettingsDialog")));
+}
+
+TEST_F(MainWindowTest, OptionPanesShowAndStoreTheSettings)
+{
+    struct Case {
+        unsigned seconds;
+        const char *shown;
+    } cases[] = {{0, "autoSaveOff"}, {1, "autoSave1"}, {60, "autoSave1"}, {61, "autoSave3"},
+                 {180, "autoSave3"}, {181, "autoSave10"}, {3600, "autoSave10"}};
+    for (const Case &c : cases) {
+        application->setAutoSaverSeconds(c.seconds);
+        activate("autoSaveMenu", XmNmapCallback);
+        for (const char *toggle : {"autoSaveOff", "autoSave1", "autoSave3", "autoSave10"})
+            EXPECT_EQ(XmToggleButtonGetState(child(toggle)), !strcmp(toggle, c.shown)) << c.seconds << toggle;
+    }
+    struct Chosen {
+        const char *toggle;
+        unsigned seconds;
+    } chosen[] = {{"autoSave1", 60}, {"autoSave3", 180}, {"autoSave10", 600}, {"autoSaveOff", 0}};
+    for (const Chosen &c : chosen) {
+        choose("autoSaveMenu", c.toggle, true);
+        EXPECT_EQ(application->getAutoSaverSeconds(), c.seconds) << c.toggle;
+    }
+    EXPECT_TRUE(application->getChangedFlag());
+
+    // Only the optimal toggle's report counts; the pair shows complements.
+    choose("UpdatePolicyMenu", "minimalRefreshButton", true);
+    EXPECT_EQ(application->getOptimalRefresh(), 1);
+    choose("UpdatePolicyMenu", "optimalRefreshButton", false);
+    EXPECT_EQ(application->getOptimalRefresh(), 0);
+    EXPECT_TRUE(XmToggleButtonGetState(child("minimalRefreshButton")));
+
+    // The grid dialog shows the settings and applies its own.
+    application->setGrid(0);
+    application->setGridValue(20);
+    XtManageChild(child("GridDialog"));
+    activate("GridDialog", XmNmapCallback);
+    int value = 0;
+    XmScaleGetValue(child("GridValue"), &value);
+    EXPECT_EQ(value, 20);
+    EXPECT_FALSE(XmToggleButtonGetState(child("GridModeOn")));
+    EXPECT_TRUE(XmToggleButtonGetState(child("GridModeOff")));
+    XmScaleSetValue(child("GridValue"), 50);
+    XmToggleButtonSetState(child("GridModeOn"), True, False);
+    activate("GridOk");
+    EXPECT_EQ(application->getGrid(), 1);
+    EXPECT_EQ(application->getGridValue(), 50u);
+    EXPECT_FALSE(XtIsManaged(child("GridDialog")));
+}
+
+TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
+{
+    // A project replaces the current one.
+    fileBoxOk("loadProjectDialog", fixtures + "/shop.prj");
+    ASSERT_EQ(project()->getInterfaces()->getSize(), 2u);
+    EXPECT_EQ(title(), "Quorvel - " + fixtures + "/shop.prj");
+    Lproject *loaded = project();
+
+    // What is not a project, what does not parse and what is missing is
+    // shown, and the project stays.
+    writeText(work.file("broken.prj"), "INTERFACE {\n");
+    struct Case {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {fixtures + "/orders.i", "Quorvel - Error|" + fixtures + "/orders.i: Invalid file format."},
+        {work.file("missing.prj"), "Quorvel - Error|System Error:\n" + work.file("missing.prj") +
+                                       ": No such file or directory"},
+    };
+    for (const Case &c : cases) {
+        Boxes boxes;
+        fileBoxOk("loadProjectDialog", c.path);
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{c.shown});
+    }
+    {
+        Boxes boxes;
+        fileBoxOk("loadProjectDialog", work.file("broken.prj"));
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].rfind("Quorvel - Error|", 0), 0u);
+    }
+    EXPECT_EQ(project(), loaded);
+
+    // An interface file adds its interface; a project file is no interface.
+    {
+        Boxes boxes;
+        fileBoxOk("loadInterfaceDialog", fixtures + "/shop.prj");
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Error|" + fixtures + "/shop.prj: Invalid file format."});
+    }
+    fileBoxOk("loadInterfaceDialog", fixtures + "/orders.i");
+    EXPECT_EQ(project()->getInterfaces()->getSize(), 3u);
+
+    // An empty project the program saved opens again, after the question
+    // about the unsaved one.
+    XtManageChild(child("ProjectNewDialog"));
+    typeInto("ProjectNewText", "");
+    {
+        Boxes boxes;
+        activate("ProjectNewOk");
+    }
+    fileBoxOk("saveProjectDialog", work.file("empty.prj"));
+    project()->changed(0);
+    {
+        Boxes boxes;
+        fileBoxOk("loadProjectDialog", work.file("empty.prj"));
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"New project?|Changes will be lost."});
+    }
+    EXPECT_EQ(project()->getInterfaces()->getSize(), 0u);
+    EXPECT_EQ(title(), "Quorvel - " + work.file("empty.prj"));
+}
