@@ -49,6 +49,12 @@ Pixmap readPixmap(Read read)
 
 }  // namespace
 
+WindowBase::~WindowBase()
+{
+    if (Widget f = frame)
+        XtDestroyWidget(f);
+}
+
 void WindowBase::manageWidget(Widget, XtPointer clientData, XtPointer)
 {
     XtManageChild((Widget) clientData);
@@ -83,8 +89,10 @@ Widget WindowBase::createRoot(const char *name, Widget parent, ArgList shellArgs
 {
     if (!parent)
         parent = getTopLevel();
-    if (!XtIsShell(parent))
-        return XtCreateWidget(name, xmFrameWidgetClass, parent, args, count);
+    if (!XtIsShell(parent)) {
+        frame = XtCreateWidget(name, xmFrameWidgetClass, parent, args, count);
+        return frame;
+    }
     shellCount = withoutUnsetPixmaps(topLevelShellWidgetClass, shellArgs, shellCount);
     Widget root = XtCreatePopupShell(name, topLevelShellWidgetClass, parent, shellArgs, shellCount);
     shell = root;

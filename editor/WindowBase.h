@@ -4,6 +4,7 @@
 #include <Xm/Xm.h>
 
 #include "framework/KivView.h"
+#include "framework/WidgetRef.h"
 
 // What the generated lower layer of every editor window shares: the root it
 // is built in, the callback that manages a dialog, and pixmaps read while
@@ -23,6 +24,10 @@ public:
     // data cannot be read.
     static Pixmap createPixmapFromData(char **data);
 
+    // Destroys the window's frame when it was built as one (a shell goes with
+    // KivView), so that no widget is left calling back into a dead window.
+    ~WindowBase() override;
+
 protected:
     // A window with no model yet.
     WindowBase() : KivView(nullptr) {}
@@ -38,6 +43,9 @@ protected:
     // Drops from args the pixmap-typed resources of cls whose value is
     // XmUNSPECIFIED_PIXMAP; returns the count left.
     static Cardinal withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count);
+
+private:
+    WidgetRef frame;
 };
 
 #endif

@@ -278,16 +278,19 @@ TEST_F(MainWindowBase, UnderANonShellParentTheWindowIsAFrameWithThePassedArgumen
     Widget form = XmCreateForm(shell, (char *) "form", nullptr, 0);
     Arg args[1];
     XtSetArg(args[0], XmNshadowThickness, 7);
-    RecordingWindow window(form, args, 1);
-    Widget root = window.root();
+    auto *window = new RecordingWindow(form, args, 1);
+    Widget root = window->root();
     EXPECT_EQ(XtClass(root), xmFrameWidgetClass);
     EXPECT_STREQ(XtName(root), tree::root);
     EXPECT_EQ(XtParent(root), form);
-    EXPECT_EQ(window.getPopupShell(), nullptr);
+    EXPECT_EQ(window->getPopupShell(), nullptr);
     Dimension thickness = 0;
     XtVaGetValues(root, XmNshadowThickness, &thickness, nullptr);
     EXPECT_EQ(thickness, 7);
-    EXPECT_EQ(XtParent(window.member("XmForm_1")), root);
+    EXPECT_EQ(XtParent(window->member("XmForm_1")), root);
+    // Deleting the window takes its frame along: nothing is left to call it.
+    delete window;
+    EXPECT_EQ(XtNameToWidget(form, tree::root), nullptr);
     XtDestroyWidget(shell);
 }
 
