@@ -345,6 +345,25 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
     }
 }
 
+TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
+{
+    struct Case {
+        const char *design, *templates, *message;
+    } cases[] = {
+        {"editor/ui/NoSuchWindow.i", "editor/ui/templates", "cannot load"},
+        {"editor/ui/MainWindow.i", "editor/ui/no-templates", "cannot read the template"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.design + std::string(" ") + c.templates);
+        TempDir out;
+        std::string command = std::string(GENBASE) + " " + sourcePath(c.design) + " " + sourcePath(c.templates) +
+                              " " + out.path() + " " + sourcePath("data");
+        EXPECT_NE(std::system((command + " >/dev/null 2>&1").c_str()), 0);
+        EXPECT_NE(run(command).find(c.message), std::string::npos);
+        EXPECT_EQ(out.entries(), "");
+    }
+}
+
 TEST_F(MainWindowBase, HandlersAreDeclaredInOrderOfFirstUse)
 {
     std::istringstream header(readFile(sourcePath("editor/MainWindow_base.h")));
