@@ -11,6 +11,11 @@ XtResource quickHelpResources[] = {
 
 QuickHelp::~QuickHelp()
 {
+    for (unsigned i = 0; i < watched.getSize(); i++) {
+        if (Widget w = *watched[i])
+            XtRemoveEventHandler(w, EnterWindowMask | LeaveWindowMask, False, event, this);
+        delete watched[i];
+    }
     for (unsigned i = 0; i < cache.getSize(); i++) {
         _QuickHelpData *d = cache[i];
         if (d->label)
@@ -28,6 +33,9 @@ XmString QuickHelp::blank()
 void QuickHelp::add(Widget w)
 {
     XtAddEventHandler(w, EnterWindowMask | LeaveWindowMask, False, event, this);
+    WidgetRef *ref = new WidgetRef;
+    *ref = w;
+    watched.add(ref);
 }
 
 void QuickHelp::set(Widget w, const char *text)

@@ -20,7 +20,8 @@ public:
     QuickHelp() = default;
     QuickHelp(const QuickHelp &) = delete;
     QuickHelp &operator=(const QuickHelp &) = delete;
-    // Frees the texts.
+    // Frees the texts. The widgets may outlive the window (Xt destroys
+    // widgets late): their handlers go first.
     ~QuickHelp();
 
     // The label that shows the texts; none shows nothing.
@@ -44,6 +45,7 @@ private:
     static void event(Widget w, XtPointer quickHelp, XEvent *event, Boolean *);
 
     WidgetRef label;
+    TArray<WidgetRef> watched;  // the widgets given to add
     TArray<_QuickHelpData> cache;
     _QuickHelpData *current = nullptr;
 };

@@ -23,31 +23,22 @@ SensitiveContainer::SensitiveContainer(ContainerBase *model, Widget parent) : Wi
 {
     top = XtVaCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass, parent, XmNscrollingPolicy, XmAUTOMATIC,
                            nullptr);
-    Widget bars[2] = {nullptr, nullptr};
-    XtVaGetValues(top, XmNverticalScrollBar, &bars[0], XmNhorizontalScrollBar, &bars[1], nullptr);
-    static const char *const scrollCallbacks[] = {
-        XmNdecrementCallback, XmNincrementCallback, XmNdragCallback,     XmNpageDecrementCallback,
-        XmNpageIncrementCallback, XmNtoBottomCallback, XmNtoTopCallback, XmNvalueChangedCallback,
-    };
-    for (Widget bar : bars)
-        if (bar)
-            for (const char *name : scrollCallbacks)
-                XtAddCallback(bar, name, scrollCB, this);
-
     widget = XtVaCreateManagedWidget("SensitiveContainer", xmBulletinBoardWidgetClass, top, XmNresizePolicy,
                                      XmRESIZE_GROW, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
     XtInsertEventHandler(top, StructureNotifyMask, False, configureEvent, this, XtListHead);
-    XtAddEventHandler(widget, ExposureMask, False, expose, this);
-    XtAddEventHandler(widget, Button1MotionMask, False, button_motion, this);
-    XtAddEventHandler(widget, ButtonPressMask, False, button_press, this);
-    XtAddEventHandler(widget, ButtonReleaseMask, False, button_release, this);
-    XtAddEventHandler(widget, PointerMotionMask, False, mouse_move, this);
+    connectHandlers(true);
     createGCs();
     display = XtDisplay(widget);
 }
 
 SensitiveContainer::~SensitiveContainer()
 {
+    // Xt destroys widgets late (inside a dispatch, when it ends), and a
+    // nested loop may still bring their events: they let go of this first.
+    if ((Widget)top && (Widget)widget) {
+        XtRemoveEventHandler(top, StructureNotifyMask, False, configureEvent, this);
+        connectHandlers(false);
+    }
     if (Widget t = top)
         XtDestroyWidget(t);
     if (foregroundGC)
@@ -58,6 +49,27 @@ SensitiveContainer::~SensitiveContainer()
         XFreeFont(display, loadedFont);
     while (items.getSize())
         delete (SensitiveRec *)items[0];  // the array drops the cell
+}
+
+void SensitiveContainer::connectHandlers(bool add)
+{
+    auto handler = add ? XtAddEventHandler : XtRemoveEventHandler;
+    handler(widget, ExposureMask, False, expose, this);
+    handler(widget, Button1MotionMask, False, button_motion, this);
+    handler(widget, ButtonPressMask, False, button_press, this);
+    handler(widget, ButtonReleaseMask, False, button_release, this);
+    handler(widget, PointerMotionMask, False, mouse_move, this);
+    auto callback = add ? XtAddCallback : XtRemoveCallback;
+    Widget bars[2] = {nullptr, nullptr};
+    XtVaGetValues(top, XmNverticalScrollBar, &bars[0], XmNhorizontalScrollBar, &bars[1], nullptr);
+    static const char *const scrollCallbacks[] = {
+        XmNdecrementCallback, XmNincrementCallback, XmNdragCallback,     XmNpageDecrementCallback,
+        XmNpageIncrementCallback, XmNtoBottomCallback, XmNtoTopCallback, XmNvalueChangedCallback,
+    };
+    for (Widget bar : bars)
+        if (bar)
+            for (const char *name : scrollCallbacks)
+                callback(bar, name, scrollCB, this);
 }
 
 void SensitiveContainer::createGCs()

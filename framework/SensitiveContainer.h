@@ -86,6 +86,9 @@ protected:
     void rubberDraw(short x, short y, char update);
     unsigned int queryPointer(short &x, short &y);
     void createGCs();
+    // Adds or removes the handlers of the drawing area and the callbacks of
+    // the scroll bars.
+    void connectHandlers(bool add);
 
     Ref<ContainerBase> container;
     unsigned char dragOperations = XmDROP_MOVE | XmDROP_COPY;

@@ -121,6 +121,12 @@ TreeView::TreeView(TreeNodeBase *root, Widget parent, TreeNodeView *prototype)
 
 TreeView::~TreeView()
 {
+    // The drawing area may outlive this tree for a while (see the canvas).
+    if (Widget area = widget) {
+        XtRemoveEventHandler(area, StructureNotifyMask, False, structureEvent, this);
+        XtVaSetValues(area, XmNuserData, nullptr, nullptr);
+        XmDropSiteUnregister(area);
+    }
     delete (TreeNodeView *)rootView;
     delete (TreeNodeView *)prototype;
 }

@@ -13,11 +13,21 @@ WinView::~WinView()
         actions[0].Delete();
 }
 
+WinView::CBInfo::CBInfo(WinView *view, const char *name, Widget w) : view(view), name(name)
+{
+    widget = w;
+    XtAddCallback(w, XmNactivateCallback, command, this);
+}
+
+WinView::CBInfo::~CBInfo()
+{
+    if (Widget w = widget)
+        XtRemoveCallback(w, XmNactivateCallback, command, this);
+}
+
 void WinView::addAction(Widget widget, const char *name)
 {
-    CBInfo *info = new CBInfo(this, name);
-    actions.add(info);
-    XtAddCallback(widget, XmNactivateCallback, command, info);
+    actions.add(new CBInfo(this, name, widget));
 }
 
 void WinView::command(Widget, XtPointer client, XtPointer)

@@ -5,6 +5,7 @@
 #include <X11/xpm.h>
 
 #include "framework/PixmapCache.h"
+#include "framework/WidgetRef.h"
 #include "framework/core/RefArray.h"
 #include "framework/core/View.h"
 
@@ -12,14 +13,17 @@
 // process-wide pixmap cache and string-to-resource conversion.
 class WinView : public View {
 public:
-    // One binding of a widget's activateCallback to an action name.
+    // One binding of a widget's activateCallback to an action name. The
+    // widget may outlive the binding (Xt destroys widgets late): the
+    // binding leaves it when it dies.
     class CBInfo : public Lobject {
     public:
-        CBInfo(WinView *view, const char *name) : view(view), name(name) {}
-        ~CBInfo() override = default;
+        CBInfo(WinView *view, const char *name, Widget widget);
+        ~CBInfo() override;
 
         WinView *view;
         const char *name;  // not copied: callers pass literals
+        WidgetRef widget;
     };
 
     using PixmapEntry = PixmapCache::Entry;

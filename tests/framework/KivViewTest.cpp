@@ -63,19 +63,6 @@ void answerBox(Answer answer, Widget shell, Widget ok, Widget cancel)
         sendDelete(shell);
 }
 
-// Runs fn from an Xt timer, i.e. from inside the loop of a box.
-void later(std::function<void()> fn)
-{
-    auto *held = new std::function<void()>(std::move(fn));
-    XtAppAddTimeOut(KivView::getContext(), 50,
-                    [](XtPointer p, XtIntervalId *) {
-                        auto *f = static_cast<std::function<void()> *>(p);
-                        (*f)();
-                        delete f;
-                    },
-                    held);
-}
-
 class KivViewTest : public WinBaseFixture {};
 
 TEST_F(KivViewTest, ASecondInitSharesTheContextAndKeepsTheUsersResources)

@@ -208,16 +208,6 @@ void countDestroy(Widget, XtPointer, XtPointer)
     destroyed++;
 }
 
-// Deletes the canvas from an event handler: inside a dispatch the toolkit
-// destroys widgets only when the dispatch ends.
-void deleteCanvas(Widget, XtPointer canvas, XEvent *event, Boolean *)
-{
-    if (event->type != ClientMessage)
-        return;
-    delete *(RowCanvas **)canvas;
-    *(RowCanvas **)canvas = nullptr;
-}
-
 TEST_F(SensitiveContainerTest, DeletingTheCanvasDuringARenamingDestroysTheFieldOnce)
 {
     for (bool inDispatch : {false, true}) {
@@ -227,22 +217,38 @@ TEST_F(SensitiveContainerTest, DeletingTheCanvasDuringARenamingDestroysTheFieldO
         ASSERT_NE(field, nullptr);
         destroyed = 0;
         XtAddCallback(field, XmNdestroyCallback, countDestroy, nullptr);
-        if (inDispatch) {
-            XtAddEventHandler(shell, NoEventMask, True, deleteCanvas, &canvas);
-            XEvent e = {};
-            e.xclient.type = ClientMessage;
-            e.xclient.window = XtWindow(shell);
-            e.xclient.format = 32;
-            XSendEvent(display, XtWindow(shell), False, NoEventMask, &e);
-            EXPECT_TRUE(runUntil([this] { return canvas == nullptr; }, 10000));
-            XtRemoveEventHandler(shell, NoEventMask, True, deleteCanvas, &canvas);
-        } else {
+        auto deleteCanvas = [this] {
             delete canvas;
             canvas = nullptr;
-        }
+        };
+        // Inside a dispatch the toolkit destroys widgets only when it ends.
+        if (inDispatch)
+            insideDispatch(shell, deleteCanvas);
+        else
+            deleteCanvas();
         processPending();
         EXPECT_EQ(destroyed, 1) << (inDispatch ? "inside" : "outside") << " a dispatch";
     }
+}
+
+// Deleted inside a dispatch, the canvas's widgets outlive it; a box opened
+// there runs a loop that must bring them nothing for the canvas.
+TEST_F(SensitiveContainerTest, ABoxOpenedRightAfterTheCanvasWasDeletedInADispatchReachesNoCanvas)
+{
+    build();
+    Window area = XtWindow(canvas->getWidget());
+    int answer = messageBoxInsideDispatch(
+        shell,
+        [this] {
+            delete canvas;
+            canvas = nullptr;
+        },
+        [&] {
+            XClearArea(display, area, 0, 0, 0, 0, True);  // an Expose for the drawing area
+            XSync(display, False);
+            processPending();
+        });
+    EXPECT_EQ(answer, 1);
 }
 
 TEST_F(SensitiveContainerTest, HighlightFramesOneItemAndSelectedObjectsComeInCanvasOrder)

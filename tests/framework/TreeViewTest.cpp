@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <Xm/DropSMgr.h>
+
 namespace {
 
 class TreeViewTest : public TreeFixture {
@@ -36,6 +38,7 @@ protected:
     Widget shell = nullptr;
     TreeView *tree = nullptr;
     Time now = 100000;
+    XtPointer userData = nullptr;
 };
 
 TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartJoinedByLinesAndSizeTheDrawingArea)
@@ -243,6 +246,33 @@ TEST_F(TreeViewTest, ScrollToMakeVisibleExpandsEveryCollapsedAncestor)
     EXPECT_GT(port.y, 0) << "scrolled down";
     EXPECT_GE(v->getY(), port.y);
     EXPECT_LE(v->getY() + v->getHeight(), port.y + port.height);
+}
+
+// Deleted inside a dispatch, the tree's widgets outlive it; a box opened
+// there runs a loop that must bring them nothing for the tree: no Expose, no
+// map, no drag message.
+TEST_F(TreeViewTest, ABoxOpenedRightAfterTheTreeWasDeletedInADispatchReachesNoTree)
+{
+    new TNode("leaf", &root);
+    show();
+    Widget area = tree->getWidget();
+    int answer = messageBoxInsideDispatch(
+        shell,
+        [this] {
+            delete tree;
+            tree = nullptr;
+        },
+        [&] {
+            EXPECT_EQ(XmDropSiteRegistered(area), False);
+            XtVaGetValues(area, XmNuserData, &userData, nullptr);
+            XUnmapWindow(display, XtWindow(area));
+            XMapWindow(display, XtWindow(area));
+            XClearArea(display, XtWindow(area), 0, 0, 0, 0, True);
+            XSync(display, False);
+            processPending();
+        });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(userData, nullptr);
 }
 
 TEST_F(TreeViewTest, OnlyShownRowsTakeADrop)

@@ -275,8 +275,12 @@ TEST_F(WinViewTest, NamedActionsReachActAndDieWithTheView)
     delete view;
     for (auto &b : bindings)
         EXPECT_TRUE(b.isNil());
-    for (Widget b : buttons)
+    // The buttons may outlive the view (Xt destroys widgets late): they no
+    // longer call it.
+    for (Widget b : buttons) {
+        EXPECT_EQ(XtHasCallbacks(b, XmNactivateCallback), XtCallbackHasNone);
         XtDestroyWidget(b);
+    }
 }
 
 }  // namespace

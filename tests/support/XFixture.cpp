@@ -250,6 +250,64 @@ void XFixture::dropSiteEnded(Widget, XtPointer self, XtPointer)
     ((XFixture *)self)->receiverDone = true;
 }
 
+void XFixture::later(std::function<void()> fn, unsigned long ms)
+{
+    auto *held = new std::function<void()>(std::move(fn));
+    XtAppAddTimeOut(app, ms,
+                    [](XtPointer p, XtIntervalId *) {
+                        auto *f = static_cast<std::function<void()> *>(p);
+                        (*f)();
+                        delete f;
+                    },
+                    held);
+}
+
+namespace {
+
+void runBody(Widget, XtPointer body, XEvent *event, Boolean *)
+{
+    auto *f = static_cast<std::function<void()> *>(body);
+    if (event->type == ClientMessage && *f) {
+        std::function<void()> once = std::move(*f);
+        *f = nullptr;
+        once();
+    }
+}
+
+}  // namespace
+
+void XFixture::insideDispatch(Widget w, std::function<void()> body)
+{
+    std::function<void()> pending = std::move(body);
+    XtAddEventHandler(w, NoEventMask, True, runBody, &pending);
+    XEvent e = {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = XtWindow(w);
+    e.xclient.format = 32;
+    XSendEvent(XtDisplay(w), XtWindow(w), False, NoEventMask, &e);
+    EXPECT_TRUE(runUntil([&pending] { return !pending; }, 10000)) << "the event never came";
+    XtRemoveEventHandler(w, NoEventMask, True, runBody, &pending);
+}
+
+int XFixture::messageBoxInsideDispatch(Widget w, std::function<void()> before, std::function<void()> during)
+{
+    int answer = -1;
+    insideDispatch(w, [&] {
+        before();
+        later([&] {
+            during();
+            later([] {
+                Widget box = XtNameToWidget(KivView::getTopLevel(), "MessageBoxShell.MessageBox");
+                ASSERT_NE(box, nullptr);
+                XmAnyCallbackStruct call = {XmCR_OK, nullptr};
+                XtCallCallbacks(box, XmNokCallback, &call);
+            });
+        });
+        answer = KivView::MsgBox("Box", "In a dispatch", KivView::MsgBoxOk);
+    });
+    return answer;
+}
+
 void XFixture::sendDelete(Widget shell)
 {
     Display *d = XtDisplay(shell);

@@ -77,6 +77,20 @@ protected:
     int siteMessages = 0;
     bool receiverDone = false;
 
+    // Runs fn from an Xt timer after ms, so also from inside the loop of a
+    // box or a drag.
+    static void later(std::function<void()> fn, unsigned long ms = 50);
+
+    // Runs body from an event handler of w, i.e. inside a dispatch, where
+    // the toolkit destroys widgets only when the dispatch ends; returns once
+    // body ran.
+    void insideDispatch(Widget w, std::function<void()> body);
+
+    // From inside a dispatch on w: runs before, then opens a message box
+    // with OK only; while it is up runs during, then answers it. Answers the
+    // box's result.
+    int messageBoxInsideDispatch(Widget w, std::function<void()> before, std::function<void()> during);
+
     // What the window manager sends when the user closes the window of
     // shell (no window manager runs under the tests).
     static void sendDelete(Widget shell);
