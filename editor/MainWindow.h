@@ -44,6 +44,8 @@ public:
     // Lcreator.
     static void createWidgetCB(Widget w, XtPointer clientData, XtPointer callData);
     Widget getDummyWidget() { return XmForm_1; }
+    // The icons of the current project's interfaces.
+    IconView *getInterfaceIconView() { return interfaceIconView; }
     // The output pane's text.
     Widget getOutputText() { return XmText_1; }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -190,6 +191,7 @@ TEST_F(MainWindowTest, OutputOfTheProcessAndItsChildrenReachesThePane)
         fprintf(stderr, "child err\n");
         _exit(0);
     }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
     EXPECT_TRUE(outputHas("child out\n"));
     EXPECT_TRUE(outputHas("child err\n"));
     window->act("messageclear");
@@ -427,6 +429,11 @@ TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
     fileBoxOk("loadProjectDialog", fixtures + "/shop.prj");
     ASSERT_EQ(project()->getInterfaces()->getSize(), 2u);
     EXPECT_EQ(title(), "Quorvel - " + fixtures + "/shop.prj");
+    IconView *icons = window->getInterfaceIconView();
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->getContainerModel(), project()->getInterfaces());
+    EXPECT_EQ(icons->getItems().getSize(), 2u);
+    EXPECT_TRUE(XtIsManaged(icons->getTop()));
     Lproject *loaded = project();
 
     // What is not a project, what does not parse and what is missing is
@@ -461,6 +468,7 @@ TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
     }
     fileBoxOk("loadInterfaceDialog", fixtures + "/orders.i");
     EXPECT_EQ(project()->getInterfaces()->getSize(), 3u);
+    EXPECT_EQ(window->getInterfaceIconView()->getItems().getSize(), 3u);
 
     // An empty project the program saved opens again, after the question
     // about the unsaved one.

@@ -1,0 +1,160 @@
+// The installed program, started as a user starts it: with a project on the
+// display, without a display and without TARNU_HOME.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
+
+// The program installed once per process into its own TARNU_HOME tree.
+const std::string &installed()
+{
+    static TempDir *home = new TempDir;
+    static std::string prefix = [] {
+        std::string log;
+        int status = runIn(home->path(), "cmake --install '" QUORVEL_BINARY_DIR "' --prefix '" + home->path() + "'", log);
+        EXPECT_EQ(status, 0) << log;
+        return home->path();
+    }();
+    return prefix;
+}
+
+// A started program: its process and what it printed (in a file).
+struct Started {
+    pid_t pid;
+    std::string log;
+};
+
+// Starts the installed program in folder with the variables of env (name, value;
+// a null value unsets it) and the arguments args.
+Started start(const std::string &folder, const std::vector<std::pair<const char *, const char *>> &env,
+              const std::vector<std::string> &args)
+{
+    Started s{-1, folder + "/quorvel.log"};
+    std::string program = installed() + "/bin/quorvel";
+    s.pid = fork();
+    if (s.pid == 0) {
+        if (chdir(folder.c_str()) != 0 || !freopen(s.log.c_str(), "w", stdout) || dup2(1, 2) < 0)
+            _exit(97);
+        for (const auto &e : env)
+            e.second ? setenv(e.first, e.second, 1) : unsetenv(e.first);
+        std::vector<char *> argv{(char *)program.c_str()};
+        for (const std::string &a : args)
+            argv.push_back((char *)a.c_str());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(96);
+    }
+    return s;
+}
+
+// The exit status, or -1 when the program did not exit within seconds.
+int waitForExit(pid_t pid, int seconds)
+{
+    for (int i = 0; i < seconds * 20; i++) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// The viewable top-level window titled title, waiting up to 20 seconds; 0
+// when none maps.
+Window waitForWindow(Display *display, const std::string &title)
+{
+    for (int i = 0; i < 400; i++) {
+        Window root, parent, *children = nullptr, found = 0;
+        unsigned count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        for (unsigned j = 0; j < count && !found; j++) {
+            XWindowAttributes a;
+            char *name = nullptr;
+            if (XGetWindowAttributes(display, children[j], &a) && a.map_state == IsViewable &&
+                XFetchName(display, children[j], &name) && title == name)
+                found = children[j];
+            XFree(name);
+        }
+        XFree(children);
+        if (found)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+}
+
+// What a window manager sends when the user closes the window.
+void requestClose(Display *display, Window w)
+{
+    XEvent e = {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, w, False, NoEventMask, &e);
+    XFlush(display);
+}
+
+}  // namespace
+
+TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
+{
+    Display *display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    // Windows of other programs on the display may go while they are looked at.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    TempDir work, home, tmp;
+    // A project of its own folder: the window title names it alone.
+    for (const char *name : {"shop.prj", "orders.i", "stock.i"})
+        writeText(work.file(name), readText(fixtures + "/" + name));
+    std::string project = work.file("shop.prj");
+    std::string xfilesearchpath = installed() + "/lib/X11/%T/%N%S";
+    Started s = start(work.path(), {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                                    {"TMPDIR", tmp.path().c_str()}, {"XFILESEARCHPATH", xfilesearchpath.c_str()}},
+                      {project});
+    Window w = waitForWindow(display, "Quorvel - " + project);
+    ASSERT_TRUE(w) << readText(s.log);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(display, w, &a));
+    EXPECT_GE(a.width, 300);
+    requestClose(display, w);
+    EXPECT_EQ(waitForExit(s.pid, 20), 0) << readText(s.log);
+    XCloseDisplay(display);
+}
+
+TEST(QuorvelRun, WithoutDisplayOrTarnuHomeEndsWithStatusOne)
+{
+    TempDir work, home;
+    struct Case {
+        const char *unset;
+        const char *printed;
+    } cases[] = {{"DISPLAY", "Error: Can't open display.\n"}, {"TARNU_HOME", "Error: TARNU_HOME not set.\n"}};
+    for (const Case &c : cases) {
+        std::vector<std::pair<const char *, const char *>> env{{"TARNU_HOME", installed().c_str()},
+                                                               {"HOME", home.path().c_str()}};
+        env.push_back({c.unset, nullptr});
+        Started s = start(work.path(), env, {});
+        EXPECT_EQ(waitForExit(s.pid, 20), 1) << c.unset;
+        EXPECT_EQ(readText(s.log), c.printed);
+    }
+}
