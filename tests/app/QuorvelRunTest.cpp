@@ -82,19 +82,7 @@ int waitForExit(pid_t pid, int seconds)
 Window waitForWindow(Display *display, const std::string &title)
 {
     for (int i = 0; i < 400; i++) {
-        Window root, parent, *children = nullptr, found = 0;
-        unsigned count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        for (unsigned j = 0; j < count && !found; j++) {
-            XWindowAttributes a;
-            char *name = nullptr;
-            if (XGetWindowAttributes(display, children[j], &a) && a.map_state == IsViewable &&
-                XFetchName(display, children[j], &name) && title == name)
-                found = children[j];
-            XFree(name);
-        }
-        XFree(children);
-        if (found)
+        if (Window found = viewableWindow(display, title.c_str()))
             return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -12,9 +12,6 @@
 
 #include "tests/support/TempDir.h"
 
-namespace {
-
-// The viewable top-level window titled title, or 0.
 Window viewableWindow(Display *display, const char *title)
 {
     Window root, parent, *children = nullptr, found = 0;
@@ -31,8 +28,6 @@ Window viewableWindow(Display *display, const char *title)
     XFree(children);
     return found;
 }
-
-}  // namespace
 
 int runIn(const std::string &folder, const std::string &command, std::string &output)
 {

@@ -11,6 +11,9 @@
 // output. The exit status, or -1 when the command did not exit.
 int runIn(const std::string &folder, const std::string &command, std::string &output);
 
+// The viewable top-level window titled title, or 0.
+Window viewableWindow(Display *display, const char *title);
+
 // Builds the program in folder with xmkmf, make depend and make, starts it
 // there (program is a path relative to folder) and waits up to 20 seconds
 // for a viewable top-level window titled title on display; the program is
