@@ -21,7 +21,6 @@
 char WidgetView::testMode = 0;
 char WidgetView::optimalRefresh = 1;
 WidgetView::Button1Mode WidgetView::button1Mode = 0;
-Display *WidgetView::display = nullptr;
 
 RefArray<WidgetView> &WidgetView::allViews()
 {
@@ -38,9 +37,6 @@ XContext WidgetView::getContext()
 
 WidgetView::WidgetView(Lwidget *w, WidgetView *parent) : WinView(w), lwidget(w), parentView(parent)
 {
-    if (Lproject *project = Lproject::current())
-        if (Widget top = project->getTopLevel())
-            display = XtDisplay(top);
     editable = !w->isLinked() && (!parent || parent->editable);
     if (!parent || parent->widget)
         createWidget(0);
@@ -253,10 +249,13 @@ void WidgetView::detach()
     XtRemoveEventHandler(widget, StructureNotifyMask, True, ConfigureEvent, this);
     XtRemoveEventHandler(widget, ExposureMask, False, ExposeEvent, this);
     XtRemoveCallback(widget, XmNdestroyCallback, widgetGone, this);
-    if (isDialog() && XmIsDialogShell(XtParent(widget)))
+    // The widget may be going with its model: the class is not asked.
+    if (XtParent(widget) && XmIsDialogShell(XtParent(widget)))
         XtRemoveCallback(XtParent(widget), XmNpopdownCallback, dialogPopdown, this);
-    if (editable && !isShell())
-        WidgetDragDrop::unregisterDropSite(widget);
+    // The drop site goes with the widget: its procedures find no view for
+    // it once the context entry is gone, and taking it off here would
+    // leave the toolkit's own sites below it (a scrolled window's)
+    // without their parent.
     if (XtWindow(widget))
         XDeleteContext(XtDisplay(widget), XtWindow(widget), getContext());
 }

@@ -103,7 +103,6 @@ public:
     static char isDropValid(Lwidget *&target, Lwidget *dragged, unsigned char operation, short &x, short &y);
     // Maps a live widget's window to its view on the test display.
     static XContext getContext();
-    static Display *getDisplay() { return display; }
 
 private:
     enum { MAX_ARGS = 100 };
@@ -155,7 +154,6 @@ private:
     static char testMode;
     static char optimalRefresh;
     static Button1Mode button1Mode;
-    static Display *display;
     static RefArray<WidgetView> &allViews();
 };
 

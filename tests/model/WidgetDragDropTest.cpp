@@ -51,12 +51,13 @@ protected:
     // the last being the end of the drag on both sides.
     bool drag(Widget src, int sx, int sy, Widget dst, int dx, int dy, bool copy = false,
               std::function<bool()> started = [] { return WidgetDragDrop::getDragSource() != nullptr; },
-              std::function<bool()> ended = [] { return WidgetDragDrop::getDragSource() == nullptr; })
+              std::function<bool()> ended = [] { return WidgetDragDrop::getDragSource() == nullptr; },
+              std::vector<Step> between = {})
     {
         Display *d = display;
         KeyCode control = XKeysymToKeycode(d, XK_Control_L);
         unsigned held = Button2Mask | (copy ? ControlMask : 0);
-        bool ok = playGesture({
+        std::vector<Step> steps = {
             pointerStep(src, sx, sy, 0),
             {[=] {
                  if (copy)
@@ -68,13 +69,15 @@ protected:
             pointerStep(src, sx + 12, sy + 8, held),
             pointerStep(dst, dx - 3, dy - 2, held),
             pointerStep(dst, dx, dy, held),
-            {[=] {
-                 pointerButton(d, 2, false);
-                 if (copy)
-                     XTestFakeKeyEvent(d, control, False, CurrentTime);
-             },
-             ended},
-        });
+        };
+        steps.insert(steps.end(), between.begin(), between.end());
+        steps.push_back({[=] {
+                             pointerButton(d, 2, false);
+                             if (copy)
+                                 XTestFakeKeyEvent(d, control, False, CurrentTime);
+                         },
+                         ended});
+        bool ok = playGesture(steps);
         processPending();
         return ok;
     }
@@ -121,6 +124,28 @@ TEST_F(WidgetDragDropTest, ADropMovesOrCopiesWhereTheRulesAllow)
         delete ifc;
         processPending();
     }
+}
+
+// On the way an XOR outline of the dragged widget shows where it would go,
+// moved by the press offset, and goes again when the pointer moves on.
+TEST_F(WidgetDragDropTest, AnOutlineShowsWhereTheWidgetWouldGo)
+{
+    build();
+    Widget a = live(formA), b = live(formB);
+    Pixel foreground = 0, background = 0;
+    XtVaGetValues(b, XmNforeground, &foreground, XmNbackground, &background, nullptr);
+    ASSERT_NE(foreground, background);
+    auto pixelIs = [this](Widget w, int x, int y, Pixel p) {
+        return Step{[] {}, [=] { return pixelAt(w, x, y) == p; }};
+    };
+    ASSERT_TRUE(drag(live(button), 10, 10, b, 130, 60, false, [] { return WidgetDragDrop::getDragSource(); },
+                     [] { return !WidgetDragDrop::getDragSource(); },
+                     {pixelIs(b, 120, 50, foreground),
+                      pointerStep(a, 110, 125, Button2Mask),
+                      pointerStep(a, 100, 120, Button2Mask),
+                      pixelIs(b, 120, 50, background),
+                      pixelIs(a, 90, 110, foreground)}));
+    EXPECT_EQ(tree(formA), "formA@10,10(button@90,110)");
 }
 
 // Drops between the test display and the editor's display carry the

@@ -214,6 +214,19 @@ TEST_F(WidgetGesturesTest, MovingOrResizingSetsTheGeometryAndRebuilds)
     EXPECT_EQ(y, 60);
     EXPECT_EQ(width, 130);
     EXPECT_EQ(height, 50);
+
+    // A scrolled text's widget sits in the scrolled window its creation
+    // function made: the position is that window's in the form.
+    Lwidget *text = add(form, "XmCreateScrolledText", "text", 30, 120, 150, 60);
+    form->changed(CHANGE_CHILDREN);
+    ASSERT_TRUE(runUntil([&] { return allMapped(WidgetView::findWidget(ifc->getShell())); }));
+    Position sx = 0, sy = 0;
+    XtVaGetValues(XtParent(live(text)), XmNx, &sx, XmNy, &sy, nullptr);
+    gesture.answer.x = 4;
+    gesture.answer.y = 6;
+    ASSERT_TRUE(click(live(text), 5, 5));
+    EXPECT_EQ(text->getProperties()->getResource("x"), sx + 4);
+    EXPECT_EQ(text->getProperties()->getResource("y"), sy + 6);
 }
 
 TEST_F(WidgetGesturesTest, AGestureOnWhatALinkShowsActsOnTheLink)
