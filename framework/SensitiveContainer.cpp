@@ -8,6 +8,7 @@
 #include "framework/core/CanvasGeometry.h"
 #include "framework/KivView.h"
 #include "framework/QuickHelp.h"
+#include "framework/XorGC.h"
 
 Time SensitiveContainer::lastTime = 0;
 
@@ -45,6 +46,8 @@ SensitiveContainer::~SensitiveContainer()
         XFreeGC(display, foregroundGC);
     if (backgroundGC)
         XFreeGC(display, backgroundGC);
+    if (xorGC)
+        XFreeGC(display, xorGC);
     if (loadedFont)
         XFreeFont(display, loadedFont);
     while (items.getSize())
@@ -112,6 +115,7 @@ void SensitiveContainer::createGCs()
     foregroundGC = XCreateGC(d, root, mask, &values);
     values.foreground = background;
     backgroundGC = XCreateGC(d, root, mask, &values);
+    xorGC = XorGC::create(widget);
     XFlushGC(d, foregroundGC);
     XFlushGC(d, backgroundGC);
 }
@@ -355,16 +359,8 @@ void SensitiveContainer::rubberDraw(short x, short y, char update)
 {
     Window window = XtWindow(widget);
     auto outline = [&] {
-        if (!window)
-            return;
-        XGCValues saved;
-        XGetGCValues(display, foregroundGC, GCFunction | GCForeground, &saved);
-        XGCValues xorValues;
-        xorValues.function = GXxor;
-        xorValues.foreground = 1;
-        XChangeGC(display, foregroundGC, GCFunction | GCForeground, &xorValues);
-        XDrawRectangle(display, window, foregroundGC, bandRec.x, bandRec.y, bandRec.width, bandRec.height);
-        XChangeGC(display, foregroundGC, GCFunction | GCForeground, &saved);
+        if (window)
+            XDrawRectangle(display, window, xorGC, bandRec.x, bandRec.y, bandRec.width, bandRec.height);
     };
     outline();
     if (!update)

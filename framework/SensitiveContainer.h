@@ -108,6 +108,7 @@ protected:
     Display *display = nullptr;
     GC foregroundGC = nullptr;
     GC backgroundGC = nullptr;
+    GC xorGC = nullptr;  // the rubber band
     Rec viewport;
 
 private:

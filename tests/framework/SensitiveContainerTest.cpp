@@ -411,6 +411,14 @@ TEST_F(CanvasPointerTest, RubberBandReplacesTheSelectionOrWithControlAddsToIt)
             EXPECT_EQ(canvas->getBandItems().getSize(), 2u);
             EXPECT_EQ(canvas->getBandRec().x, 5);
             EXPECT_EQ(canvas->getBandRec().width, right - 5);
+            // The outline over the background shows in the foreground
+            // colour, whatever the depth of the display.
+            Pixel foreground = 0;
+            XtVaGetValues(canvas->getWidget(), XmNforeground, &foreground, nullptr);
+            XImage *edge = XGetImage(display, XtWindow(canvas->getWidget()), 5, bottom / 2, 1, 1, AllPlanes, ZPixmap);
+            ASSERT_NE(edge, nullptr);
+            EXPECT_EQ(XGetPixel(edge, 0, 0), foreground);
+            XDestroyImage(edge);
         }),
         button(1, false, 5, 5, 0),
     }));
