@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <Xm/FileSB.h>
+#include <Xm/List.h>
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
@@ -16,6 +18,8 @@
 #include <Xm/ToggleB.h>
 
 #include "designfile/YReader.h"
+#include "editor/BuildSteps.h"
+#include "editor/OverwriteList.h"
 #include "designfile/YRecords.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
@@ -101,10 +105,13 @@ MainWindow::MainWindow(MainWindowApp *application)
     Lproject *project = application->getProject();
     withLibDov(project ? application->getSpecialLib(project->getLang()) : 0);
     update(CHANGE_TITLE | CHANGE_PROJECT | CHANGE_VALUE);
+    startBuildConsole();
 }
 
 MainWindow::~MainWindow()
 {
+    while (generatedFiles.getSize())
+        generatedFiles[0].Delete();
     if (IconView *view = interfaceIconView)
         delete view;
 }
@@ -586,15 +593,203 @@ void MainWindow::loadInterfaceOk(Widget, XtPointer)
     free_YResult(result);
 }
 
-// Code generation and the build console are the next issue's.
+// Code generation and the build console
 
-void MainWindow::generateOk(Widget, XtPointer) {}
-void MainWindow::generateCancel(Widget, XtPointer) {}
-void MainWindow::generateHelp(Widget, XtPointer) {}
-void MainWindow::do_overwrite(Widget, XtPointer) {}
-void MainWindow::overwriteCancel(Widget, XtPointer) {}
-void MainWindow::overwriteHelp(Widget, XtPointer) {}
-void MainWindow::executeOk(Widget, XtPointer) {}
-void MainWindow::executeCancel(Widget, XtPointer) {}
-void MainWindow::executeHelp(Widget, XtPointer) {}
-void MainWindow::do_stop(Widget, XtPointer) {}
+namespace {
+
+// A row of the overwrite list: the message of key with the path and blanks.
+std::string overwriteRow(const char *key, const char *path, const char *blanks)
+{
+    std::string row(strlen(path) + strlen(blanks) + 256, '\0');
+    msgCat->getMsg(&row[0], row.size(), key, path, blanks);
+    row.resize(strlen(row.c_str()));
+    return row;
+}
+
+}  // namespace
+
+ChildRunner &MainWindow::runner()
+{
+    static ChildRunner *steps = new ChildRunner;
+    return *steps;
+}
+
+void MainWindow::startBuildConsole()
+{
+    static bool watching = false;
+    if (!watching && ChildRunner::installHandler()) {
+        XtAppAddInput(getContext(), ChildRunner::notifyFd(), (XtPointer)XtInputReadMask, childEvent, nullptr);
+        watching = true;
+    }
+    updateExecuteDialog(0);
+}
+
+void MainWindow::generateOk(Widget, XtPointer)
+{
+    char overwriteStubs = XmToggleButtonGetState(StubsGenerateToggle);
+    char imakefile = XmToggleButtonGetState(ImakefileGenerateToggle);
+    char mainProgram = XmToggleButtonGetState(MainGenerateToggle);
+    XtUnmanageChild(ProjectGenerateDialog);
+    while (generatedFiles.getSize())
+        generatedFiles[0].Delete();
+    if (Lproject *project = application->getProject()) {
+        setWaitCursor(1);
+        // What was generated before a failure is listed; the generator
+        // reported the failure.
+        project->generate(1, overwriteStubs, imakefile, mainProgram, generatedFiles);
+        setWaitCursor(0);
+    }
+    OverwriteList rows;
+    for (unsigned i = 0; i < generatedFiles.getSize(); i++) {
+        Lfile *file = generatedFiles[i];
+        rows.add(file->getDestination(), file->isUserFile() && file->fileExist());
+    }
+    XmListDeleteAllItems(overwriteFilesList);
+    for (size_t i = 0; i < rows.size(); i++) {
+        XmString item = XmStringCreateLocalized((char *)rows.text(i, overwriteRow).c_str());
+        XmListAddItemUnselected(overwriteFilesList, item, 0);
+        XmStringFree(item);
+        XmListSelectPos(overwriteFilesList, 0, False);
+    }
+    XtManageChild(overwriteDialog);
+}
+
+void MainWindow::generateCancel(Widget, XtPointer)
+{
+    XtUnmanageChild(ProjectGenerateDialog);
+}
+
+void MainWindow::generateHelp(Widget, XtPointer)
+{
+    getHelp(17);
+}
+
+void MainWindow::do_overwrite(Widget, XtPointer)
+{
+    XtUnmanageChild(overwriteDialog);
+    int *positions = nullptr, count = 0;
+    if (!XmListGetSelectedPos(overwriteFilesList, &positions, &count))
+        count = 0;
+    bool imakefileWritten = false, failed = false;
+    char line[Lfile::DestinationSize + 512];
+    for (int i = 0; i < count; i++) {
+        unsigned at = positions[i] - 1;
+        Lfile *file = at < generatedFiles.getSize() ? (Lfile *)generatedFiles[at] : nullptr;
+        if (!file)
+            continue;
+        if (int err = file->write()) {
+            failed = true;
+            msgCat->getMsg(line, "WRITE_FILE_ERROR", file->getDestination(), strerror(err));
+        } else {
+            imakefileWritten |= OverwriteList::isImakefile(file->getDestination());
+            msgCat->getMsg(line, "FILE_WRITTEN", file->getDestination());
+        }
+        puts(line);
+    }
+    XtFree((char *)positions);
+    fflush(stdout);
+    if (failed) {
+        char text[256];
+        msgCat->getMsg(text, "ERROR_SEEN");
+        showError(text);
+    }
+    selectStep(BuildSteps::afterWrite(imakefileWritten));
+}
+
+void MainWindow::overwriteCancel(Widget, XtPointer)
+{
+    XtUnmanageChild(overwriteDialog);
+}
+
+void MainWindow::overwriteHelp(Widget, XtPointer)
+{
+    getHelp(19);
+}
+
+void MainWindow::executeOk(Widget, XtPointer)
+{
+    XtUnmanageChild(executeDialog);
+    // A second child would leave the first unwatched.
+    if (runner().current()) {
+        fputs("Fatal error: current_pid != 0\n", stdout);
+        fflush(stdout);
+        return;
+    }
+    const Widget toggles[] = {xmkmfToggleButton, makeDependToggleButton, makeToggleButton, execToggleButton};
+    int step = 0;
+    for (int i = 0; i < 4 && !step; i++)
+        if (XmToggleButtonGetState(toggles[i]))
+            step = i + 1;
+    Lproject *project = application->getProject();
+    if (!step || !project)
+        return;
+    executeStep = step;
+    std::vector<std::string> arguments = BuildSteps::arguments(step, project->getFilename());
+    if (arguments.empty())
+        return;
+    std::string command = BuildSteps::commandLine(arguments);
+    std::string line(command.size() + 256, '\0');
+    msgCat->getMsg(&line[0], line.size(), "STARTING_PROGRAM", command.c_str());
+    if (runner().start(arguments, project->getSourcePath(), line.c_str()) <= 0)
+        return;
+    RefArray<MainWindow> views(allViews());
+    for (unsigned i = 0; i < views.getSize(); i++)
+        if (MainWindow *view = views[i])
+            view->updateExecuteDialog(0);
+}
+
+void MainWindow::executeCancel(Widget, XtPointer)
+{
+    XtUnmanageChild(executeDialog);
+}
+
+void MainWindow::executeHelp(Widget, XtPointer)
+{
+    getHelp(20);
+}
+
+void MainWindow::do_stop(Widget, XtPointer)
+{
+    runner().stop();
+}
+
+void MainWindow::childEvent(XtPointer, int *, XtInputId *)
+{
+    int status = 0;
+    if (runner().reap(status))
+        childEnded(status);
+}
+
+void MainWindow::childEnded(int status)
+{
+    BuildSteps::End end = BuildSteps::describe(status);
+    char line[256];
+    msgCat->getMsg(line, end.key, end.number);
+    puts(line);
+    fflush(stdout);
+    RefArray<MainWindow> views(allViews());
+    for (unsigned i = 0; i < views.getSize(); i++)
+        if (MainWindow *view = views[i])
+            view->updateExecuteDialog(status);
+}
+
+void MainWindow::updateExecuteDialog(int status)
+{
+    bool running = runner().current() != 0;
+    XtSetSensitive(executeRowColumn, !running);
+    XtSetSensitive(execOkButton, !running);
+    XtSetSensitive(StopIcon, running);
+    // Mapping keeps the button managed, so the dialog's layout stays.
+    XtSetMappedWhenManaged(StopIcon, running);
+    if (running || status != 0)
+        return;
+    executeStep = BuildSteps::next(executeStep);
+    selectStep(executeStep);
+}
+
+void MainWindow::selectStep(int step)
+{
+    const Widget toggles[] = {xmkmfToggleButton, makeDependToggleButton, makeToggleButton, execToggleButton};
+    if (step >= 1 && step <= 4)
+        XmToggleButtonSetState(toggles[step - 1], True, True);
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "codegen/Lfile.h"
+#include "editor/ChildRunner.h"
 #include "editor/MainWindowApp.h"
 #include "editor/MainWindow_base.h"
 #include "editor/OutputPane.h"
@@ -48,6 +50,11 @@ public:
     IconView *getInterfaceIconView() { return interfaceIconView; }
     // The output pane's text.
     Widget getOutputText() { return XmText_1; }
+    // Puts the Execute dialog into the state of the running step: while one
+    // runs, the steps and OK are insensitive and Stop is shown; otherwise the
+    // reverse, and a status of 0 (a step that succeeded, or start-up)
+    // preselects the step after the last one started.
+    void updateExecuteDialog(int status);
 
 protected:
     void showHelp(Widget w, XtPointer callData) override;
@@ -112,10 +119,19 @@ private:
     // that does not fit is refused with an error box: false.
     static bool takeName(const std::string &typed, const char *suffix, char (&name)[PATH_SIZE]);
 
+    // The build console: starting steps, their ends, the preselected step.
+    static ChildRunner &runner();
+    // Watches for ended children (once per process) and sets the dialog idle.
+    void startBuildConsole();
+    static void childEvent(XtPointer, int *, XtInputId *);
+    static void childEnded(int status);
+    void selectStep(int step);
+
     MainWindowApp *application;
     Ref<IconView> interfaceIconView;
     OutputPane output;
     int executeStep = 0;
+    RefArray<Lfile> generatedFiles;
 
     static RefArray<MainWindow> &allViews();
 };
