@@ -262,7 +262,6 @@ void WidgetView::detach()
 
 void WidgetView::widgetDestroyed()
 {
-    // Inner drop sites leave before the composite ones that hold them.
     for (unsigned i = 0; i < children.getSize(); i++)
         children[i]->widgetDestroyed();
     if (widget)
