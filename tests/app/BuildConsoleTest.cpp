@@ -1,0 +1,253 @@
+// Code generation, the overwrite list and the Execute dialog of the main
+// window, with stub build programs on the search path.
+#include "tests/app/MainWindowFixture.h"
+
+#include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <sys/wait.h>
+
+#include <Xm/List.h>
+
+#include "tests/app/Boxes.h"
+
+namespace {
+
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
+
+void stub(const std::string &path, const std::string &body)
+{
+    writeText(path, "#!/bin/sh\n" + body + "\n");
+    chmod(path.c_str(), 0755);
+}
+
+// The shop project copied into the working folder, which is its source
+// folder; xmkmf and make are stubs, the built program "./shop" too.
+class BuildConsoleTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installTemplates();
+        for (const char *name : {"shop.prj", "orders.i", "stock.i"})
+            writeText(work.file(name), readText(fixtures + "/" + name));
+        fileBoxOk("loadProjectDialog", work.file("shop.prj"));
+        ASSERT_EQ(project()->getInterfaces()->getSize(), 2u);
+        ASSERT_EQ(mkdir(bin.file("bin").c_str(), 0755), 0);
+        stub(bin.file("bin/xmkmf"), "echo \"xmkmf in $PWD\"");
+        stub(bin.file("bin/make"), "echo \"make $*\"; exit ${MAKE_STATUS:-0}");
+        stub(bin.file("bin/shop"), "echo 'shop from the search path'");
+        stub(work.file("shop"), "echo 'shop ran'; sleep ${SHOP_SLEEP:-0}");
+    }
+
+    // The installation holds the code templates beside the data files, as
+    // the install tree does.
+    void installTemplates()
+    {
+        std::string tarnu = installation.file("lib/X11/tarnu");
+        ASSERT_EQ(unlink(tarnu.c_str()), 0);
+        ASSERT_EQ(mkdir(tarnu.c_str(), 0755), 0);
+        for (const char *folder : {"", "templates/c/", "templates/c++/"}) {
+            std::string from = std::string(QUORVEL_SOURCE_DIR "/data/") + folder;
+            DIR *dir = opendir(from.c_str());
+            ASSERT_TRUE(dir) << from;
+            while (dirent *entry = readdir(dir))
+                if (entry->d_name[0] != '.')
+                    symlink((from + entry->d_name).c_str(), (tarnu + "/" + entry->d_name).c_str());
+            closedir(dir);
+        }
+    }
+    std::vector<std::string> rows(bool selectedOnly = false)
+    {
+        XmStringTable items = nullptr;
+        int count = 0;
+        XtVaGetValues(child("overwriteFilesList"), selectedOnly ? XmNselectedItems : XmNitems, &items,
+                      selectedOnly ? XmNselectedItemCount : XmNitemCount, &count, nullptr);
+        std::vector<std::string> result;
+        for (int i = 0; i < count; i++)
+            result.push_back(text(items[i]));
+        return result;
+    }
+    bool isSet(const char *toggle) { return XmToggleButtonGetState(child(toggle)); }
+    // The one set step toggle.
+    std::string selectedStep()
+    {
+        std::string set;
+        for (const char *t : {"xmkmfToggleButton", "makeDependToggleButton", "makeToggleButton", "execToggleButton"})
+            if (isSet(t))
+                set += t;
+        return set;
+    }
+    bool running()
+    {
+        Boolean mapped = False;
+        XtVaGetValues(child("StopIcon"), XmNmappedWhenManaged, &mapped, nullptr);
+        bool stopShown = mapped && XtIsSensitive(child("StopIcon"));
+        EXPECT_EQ(stopShown, !XtIsSensitive(child("execOkButton")));
+        EXPECT_EQ(stopShown, !XtIsSensitive(child("executeRowColumn")));
+        return stopShown;
+    }
+    // Starts the step of toggle and waits for its end line.
+    void runStep(const char *toggle, const std::string &endLine)
+    {
+        XmToggleButtonSetState(child(toggle), True, True);
+        activate("execOkButton");
+        EXPECT_TRUE(outputHas(endLine)) << toggle << "\n" << output();
+        EXPECT_FALSE(running());
+    }
+    size_t count(const std::string &text)
+    {
+        std::string all = output();
+        size_t n = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            n++;
+        return n;
+    }
+
+    TempDir bin;
+    ScopedEnv path{"PATH", (bin.file("bin") + ":" + getenv("PATH")).c_str()};
+};
+
+TEST_F(BuildConsoleTest, OverwriteRowsLineUpAndWriteTheSelected)
+{
+    activate("PGOk");
+    ASSERT_TRUE(XtIsManaged(child("overwriteDialog")));
+    std::vector<std::string> listed = rows();
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(rows(true), listed);
+    // Each remark starts two places after the longest path.
+    size_t longest = 0;
+    for (const std::string &row : listed)
+        longest = std::max(longest, row.find(' '));
+    std::string imakefile;
+    for (const std::string &row : listed) {
+        EXPECT_EQ(row.find('(', longest), longest + 2) << row;
+        EXPECT_EQ(row.substr(longest + 2), "(should be written)") << row;
+        std::string path = row.substr(0, row.find(' '));
+        if (path.size() >= 9 && path.compare(path.size() - 9, 9, "Imakefile") == 0)
+            imakefile = path;
+    }
+    ASSERT_FALSE(imakefile.empty());
+
+    // One file that cannot be written: the others are written, one line
+    // each, and one box follows.
+    std::string blocked = listed[0].substr(0, listed[0].find(' '));
+    ASSERT_NE(blocked, imakefile);
+    ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
+    XmToggleButtonSetState(child("makeToggleButton"), True, True);
+    {
+        Boxes boxes;
+        activate("owOk");
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Error|Error seen. Look in the output window."});
+    }
+    EXPECT_FALSE(XtIsManaged(child("overwriteDialog")));
+    EXPECT_TRUE(outputHas("'" + blocked + "': Is a directory\n"));
+    for (size_t i = 1; i < listed.size(); i++) {
+        std::string path = listed[i].substr(0, listed[i].find(' '));
+        EXPECT_EQ(count("File '" + path + "' was successfully written.\n"), 1u) << path;
+        EXPECT_FALSE(readText(path).empty()) << path;
+    }
+    EXPECT_EQ(selectedStep(), "xmkmfToggleButton");
+
+    // Generated again, the user files that now exist are marked; with no
+    // row selected nothing is written and make is preselected.
+    rmdir(blocked.c_str());
+    activate("PGOk");
+    listed = rows();
+    size_t marked = 0;
+    for (const std::string &row : listed)
+        marked += row.find("(may contain changes)") != std::string::npos;
+    EXPECT_GT(marked, 0u);
+    EXPECT_LT(marked, listed.size());
+    XmListDeselectAllItems(child("overwriteFilesList"));
+    std::string before = output();
+    {
+        Boxes boxes;
+        activate("owOk");
+        processPending();
+        EXPECT_TRUE(boxes.seen.empty());
+    }
+    EXPECT_EQ(output(), before);
+    EXPECT_EQ(selectedStep(), "makeToggleButton");
+    struct stat s;
+    EXPECT_NE(stat(blocked.c_str(), &s), 0);
+}
+
+TEST_F(BuildConsoleTest, StepsRunInTurnAndFailuresKeepTheSelection)
+{
+    // Start-up preselects xmkmf, idle.
+    EXPECT_EQ(selectedStep(), "xmkmfToggleButton");
+    EXPECT_FALSE(running());
+
+    runStep("xmkmfToggleButton", "--- exit[0]\n");
+    EXPECT_TRUE(outputHas("--- Starting: xmkmf \nxmkmf in " + work.path() + "\n--- exit[0]\n"));
+    EXPECT_EQ(selectedStep(), "makeDependToggleButton");
+    activate("execOkButton");
+    EXPECT_TRUE(outputHas("--- Starting: make depend \nmake depend\n--- exit[0]\n"));
+    EXPECT_EQ(selectedStep(), "makeToggleButton");
+    activate("execOkButton");
+    EXPECT_TRUE(outputHas("--- Starting: make \nmake \n--- exit[0]\n"));
+    EXPECT_EQ(selectedStep(), "execToggleButton");
+    // The program of the source folder, not the one on the search path.
+    activate("execOkButton");
+    EXPECT_TRUE(outputHas("--- Starting: ./shop \nshop ran\n--- exit[0]\n"));
+    EXPECT_EQ(count("shop from the search path"), 0u);
+    EXPECT_EQ(selectedStep(), "xmkmfToggleButton");
+
+    ScopedEnv failing("MAKE_STATUS", "2");
+    runStep("makeToggleButton", "--- exit[2]\n");
+    EXPECT_EQ(selectedStep(), "makeToggleButton");
+
+    // A program that is not there.
+    unlink(work.file("shop").c_str());
+    runStep("execToggleButton", "--- exit[1]\n");
+    EXPECT_TRUE(outputHas("execvp: No such file or directory\n"));
+    EXPECT_EQ(selectedStep(), "execToggleButton");
+}
+
+TEST_F(BuildConsoleTest, StopEndsALongStepAndOkWhileRunningStartsNothing)
+{
+    ScopedEnv longRun("SHOP_SLEEP", "100");
+    XmToggleButtonSetState(child("execToggleButton"), True, True);
+    activate("execOkButton");
+    ASSERT_TRUE(outputHas("shop ran\n"));
+    EXPECT_TRUE(running());
+    // Closing and reopening the dialog shows the running state.
+    activate("execCancelButton");
+    XtManageChild(child("executeDialog"));
+    EXPECT_TRUE(running());
+
+    activate("execOkButton");
+    EXPECT_TRUE(outputHas("Fatal error: current_pid != 0\n"));
+    EXPECT_EQ(count("--- Starting"), 1u);
+
+    activate("StopIcon");
+    EXPECT_TRUE(outputHas("--- terminated by signal 9\n"));
+    EXPECT_FALSE(running());
+    EXPECT_EQ(selectedStep(), "execToggleButton");
+    // Stop with nothing running does nothing.
+    activate("StopIcon");
+    processPending();
+    EXPECT_EQ(count("--- terminated"), 1u);
+}
+
+TEST_F(BuildConsoleTest, ForeignChildIsReapedSilently)
+{
+    pid_t foreign = fork();
+    if (foreign == 0)
+        _exit(3);
+    // Reaped by the main loop: not even a zombie is left.
+    EXPECT_TRUE(runUntil([&] { return kill(foreign, 0) != 0 && errno == ESRCH; }));
+    EXPECT_EQ(count("--- exit"), 0u);
+    EXPECT_EQ(selectedStep(), "xmkmfToggleButton");
+}
+
+TEST_F(BuildConsoleTest, SourceFolderThatCannotBeEnteredEndsTheStepWithOne)
+{
+    project()->setSourcePath(work.file("gone").c_str());
+    runStep("xmkmfToggleButton", "--- exit[1]\n");
+    EXPECT_TRUE(outputHas(work.file("gone") + ": No such file or directory\n"));
+    EXPECT_EQ(count("xmkmf in"), 0u);
+}
+
+}  // namespace
