@@ -120,6 +120,9 @@ int BlockingBox::message(Widget parent, const char *title, const char *text, uns
         XtGetSubresources(box, &labels, nullptr, nullptr, msgBoxResources, XtNumber(msgBoxResources),
                           nullptr, 0);
         XtVaSetValues(box, XmNokLabelString, labels.yes, XmNcancelLabelString, labels.no, nullptr);
+        // The box keeps copies; the converted strings are ours.
+        XmStringFree(labels.yes);
+        XmStringFree(labels.no);
     }
     XtVaSetValues(box, XmNdialogTitle, xmTitle, XmNmessageString, xmText, XmNdialogStyle,
                   dialogStyle, XmNdialogType, dialogType, nullptr);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/WidgetRef.h"
 #include "framework/core/DragRegistry.h"
 
 namespace {
@@ -17,6 +18,15 @@ struct PendingDrop {
 
 void transferProc(Widget w, XtPointer client, Atom *selection, Atom *type, XtPointer value,
                   unsigned long *length, int *format);
+
+// The end of a drag that had its own icon.
+void destroyIcon(Widget, XtPointer held, XtPointer)
+{
+    WidgetRef *icon = static_cast<WidgetRef *>(held);
+    if (Widget w = *icon)
+        XtDestroyWidget(w);
+    delete icon;
+}
 
 }  // namespace
 
@@ -39,7 +49,16 @@ Widget DragTransfer::start(Widget w, XEvent *event, Atom *targets, unsigned coun
     if (icon) {
         XtSetArg(args[n], XmNsourceCursorIcon, icon); n++;
     }
-    return XmDragStart(w, event, args, n);
+    Widget context = XmDragStart(w, event, args, n);
+    if (icon && context) {
+        // Held by reference: it dies with its parent if that goes first.
+        WidgetRef *held = new WidgetRef;
+        *held = icon;
+        XtAddCallback(context, XmNdestroyCallback, destroyIcon, held);
+    } else if (icon) {
+        XtDestroyWidget(icon);
+    }
+    return context;
 }
 
 Boolean DragTransfer::convertToken(Widget w, Lobject *object, const char *className, Atom *type,

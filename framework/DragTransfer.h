@@ -22,7 +22,8 @@ typedef char (*Receiver)(Lobject *object, XtPointer clientData);
 unsigned exportTargets(Display *display, const char *className, Atom targets[2]);
 
 // XmDragStart from w with the given targets and converter; icon may be
-// null (the toolkit's own icon). Returns the drag context.
+// null (the toolkit's own icon). The icon is the drag's: it is destroyed
+// when the drag ends. Returns the drag context.
 Widget start(Widget w, XEvent *event, Atom *targets, unsigned count, XtConvertSelectionIncrProc convertProc,
              unsigned char operations, Widget icon);
 

@@ -58,7 +58,7 @@ _QuickHelpData *QuickHelp::find(Widget w, char searchParents)
         XmString text = nullptr;
         XtGetSubresources(w, &text, nullptr, nullptr, quickHelpResources, XtNumber(quickHelpResources),
                           nullptr, 0);
-        d = new _QuickHelpData{w, text ? XmStringCopy(text) : nullptr};
+        d = new _QuickHelpData{w, text};  // the converted string is ours
         cache.add(d);
     }
     if (!d->label && searchParents && XtParent(w))

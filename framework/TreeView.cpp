@@ -1,8 +1,7 @@
 #include "framework/TreeView.h"
 
-#include <cstring>
-
 #include "framework/DragTransfer.h"
+#include "framework/TreeDragIcons.h"
 #include "framework/core/TreeDrop.h"
 #include "framework/core/TreeLayout.h"
 
@@ -10,94 +9,6 @@ Ref<TreeNodeBase> TreeView::oldTnb;
 char TreeView::oldInsertBefore = 0;
 TreeView::DropInfo TreeView::dropInfo;
 
-namespace {
-
-// The drag-over pictures, 16 by 16; the masks are the pictures widened by
-// one pixel so that they show on any background.
-const char *const forbiddenRows[16] = {
-    "     ######     ",
-    "   ##########   ",
-    "  ####    ####  ",
-    " #####      ### ",
-    " ######     ### ",
-    "### ####     ###",
-    "###  ####    ###",
-    "###   ####   ###",
-    "###    ####  ###",
-    "###     #### ###",
-    "###      ###### ",
-    " ###      ##### ",
-    " ###       #### ",
-    "  ####    ####  ",
-    "   ##########   ",
-    "     ######     ",
-};
-const char *const insertBeforeRows[16] = {
-    "         #      ",
-    "         ##     ",
-    "         ###    ",
-    "#############   ",
-    "##############  ",
-    "#############   ",
-    "         ###    ",
-    "         ##     ",
-    "         #      ",
-    "                ",
-    "                ",
-    "                ",
-    "                ",
-    "                ",
-    "                ",
-    "                ",
-};
-const char *const asChildRows[16] = {
-    "##              ",
-    "##              ",
-    "##              ",
-    "##              ",
-    "##              ",
-    "##       #      ",
-    "##       ##     ",
-    "##       ###    ",
-    "#############   ",
-    "##############  ",
-    "#############   ",
-    "         ###    ",
-    "         ##     ",
-    "         #      ",
-    "                ",
-    "                ",
-};
-
-bool set(const char *const rows[16], int x, int y)
-{
-    return x >= 0 && x < 16 && y >= 0 && y < 16 && rows[y][x] == '#';
-}
-
-// X bitmap data: rows of two bytes, the leftmost pixel in the lowest bit.
-void bitsOf(const char *const rows[16], char bits[32], bool widened)
-{
-    memset(bits, 0, 32);
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) {
-            bool on = set(rows, x, y);
-            for (int dy = -1; widened && !on && dy <= 1; dy++)
-                for (int dx = -1; !on && dx <= 1; dx++)
-                    on = set(rows, x + dx, y + dy);
-            if (on)
-                bits[y * 2 + x / 8] |= (char)(1 << (x % 8));
-        }
-}
-
-Widget dragIcon(Widget w, const char *const rows[16])
-{
-    char bits[32], mask[32];
-    bitsOf(rows, bits, false);
-    bitsOf(rows, mask, true);
-    return WinView::getIconFromBits(w, bits, 16, 16, mask, 16, 16, -20, -8);
-}
-
-}  // namespace
 
 TreeView::TreeView(TreeNodeBase *root, Widget parent, TreeNodeView *prototype)
     : SensitiveContainer(root, parent), root(root), prototype(prototype ? prototype : new TreeNodeView())
@@ -115,7 +26,6 @@ TreeView::TreeView(TreeNodeBase *root, Widget parent, TreeNodeView *prototype)
     XtSetArg(args[n], XmNanimationStyle, XmDRAG_UNDER_NONE); n++;
     XmDropSiteRegister(widget, args, n);
     XtAddEventHandler(widget, StructureNotifyMask, False, structureEvent, this);
-    makeDragIcons();
     update(CHANGE_CHILDREN);
 }
 
@@ -129,13 +39,6 @@ TreeView::~TreeView()
     }
     delete (TreeNodeView *)rootView;
     delete (TreeNodeView *)prototype;
-}
-
-void TreeView::makeDragIcons()
-{
-    insertBeforeIcon = dragIcon(widget, insertBeforeRows);
-    asChildIcon = dragIcon(widget, asChildRows);
-    forbiddenIcon = dragIcon(widget, forbiddenRows);
 }
 
 void TreeView::update(unsigned long flags)
@@ -235,10 +138,11 @@ void TreeView::dragProc(Widget w, XtPointer, XtPointer call)
         TreeNodeView *target = tree->dropTarget(cb->x, cb->y, before);
         TreeNodeBase *node = target ? target->getTreeNodeBase() : nullptr;
         Widget icon = nullptr;
+        const TreeDragIcons &icons = TreeDragIcons::of(w);
         switch (TreeDrop::feedback(!oldTnb.isNil(), oldInsertBefore, node != nullptr, before)) {
-        case TreeDrop::INSERT_BEFORE: icon = tree->insertBeforeIcon; break;
-        case TreeDrop::AS_CHILD: icon = tree->asChildIcon; break;
-        case TreeDrop::FORBIDDEN: icon = tree->forbiddenIcon; break;
+        case TreeDrop::INSERT_BEFORE: icon = icons.insertBefore; break;
+        case TreeDrop::AS_CHILD: icon = icons.asChild; break;
+        case TreeDrop::FORBIDDEN: icon = icons.forbidden; break;
         case TreeDrop::KEEP: break;
         }
         if (icon)

@@ -55,15 +55,11 @@ protected:
         unsigned char operation = 0;
     };
     static char receive(Lobject *object, XtPointer info);
-    void makeDragIcons();
 
     Ref<TreeNodeBase> root;
     Ref<TreeNodeView> prototype;  // owned
     Ref<TreeNodeView> rootView;   // owned; owns the other node views
     Widget savedCursorIcon = nullptr;
-    Widget insertBeforeIcon = nullptr;
-    Widget asChildIcon = nullptr;
-    Widget forbiddenIcon = nullptr;
     Atom importTarget = 0;
 
     // Shared by all trees: one drag is in progress at a time.

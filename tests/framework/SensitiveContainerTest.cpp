@@ -485,11 +485,23 @@ TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
 
     short x = midX(2), y = midY(2);
     NodeItem *item = canvas->item(2);
+    // The item's picture makes the drag's icon, which goes with the drag.
+    addSolidPicture("@Dragged", 8, 8);
+    gamma.pixmap = "@Dragged";
+    static bool iconDestroyed;
+    iconDestroyed = false;
     ASSERT_TRUE(playGesture({
         to(x, y),
         {[=] { pointerButton(display, 2, true); },
          [=] { return SensitiveRec::draggedObject == item && item->getDragContext(); }},
-        check([=] { XtAddCallback(item->getDragContext(), XmNdragDropFinishCallback, Site::ended, nullptr); }),
+        check([=] {
+            XtAddCallback(item->getDragContext(), XmNdragDropFinishCallback, Site::ended, nullptr);
+            Widget icon = nullptr;
+            XtVaGetValues(item->getDragContext(), XmNsourceCursorIcon, &icon, nullptr);
+            ASSERT_NE(icon, nullptr);
+            XtAddCallback(icon, XmNdestroyCallback, [](Widget, XtPointer, XtPointer) { iconDestroyed = true; },
+                          nullptr);
+        }),
         to(x + 10, y + 10, Button2Mask),
         to(x + 20, y + 20, Button2Mask),
         intoDropSite(sink, 20, 20),
@@ -498,6 +510,8 @@ TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)
     }));
     EXPECT_EQ(received, &gamma);
     EXPECT_EQ(SensitiveRec::draggedObject, item);
+    processPending();
+    EXPECT_TRUE(iconDestroyed);
     XtDestroyWidget(XtParent(sink));
     processPending();
 }

@@ -6,14 +6,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-namespace {
+#include "framework/TreeDragIcons.h"
 
-// The drag-over icons that a tree keeps to itself.
-struct DragIcons : TreeView {
-    static constexpr Widget TreeView::*asChild = &DragIcons::asChildIcon;
-    static constexpr Widget TreeView::*insertBefore = &DragIcons::insertBeforeIcon;
-    static constexpr Widget TreeView::*forbidden = &DragIcons::forbiddenIcon;
-};
+namespace {
 
 // Real drags of tree rows with XTest, within one tree and between trees on
 // two connections of this process, as between the editor and the test
@@ -153,13 +148,10 @@ protected:
     static void dragWatched(Widget w, XtPointer client, XtPointer call)
     {
         TreeView::dragProc(w, client, call);
-        TreeView *tree = nullptr;
         Widget icon = nullptr;
-        XtVaGetValues(w, XmNuserData, &tree, nullptr);
         XtVaGetValues(((XmDragProcCallbackStruct *)call)->dragContext, XmNstateCursorIcon, &icon, nullptr);
-        if (tree && icon &&
-            (icon == tree->*DragIcons::asChild || icon == tree->*DragIcons::insertBefore ||
-             icon == tree->*DragIcons::forbidden))
+        const TreeDragIcons &icons = TreeDragIcons::of(w);
+        if (icon && (icon == icons.asChild || icon == icons.insertBefore || icon == icons.forbidden))
             current->fedBack = true;
     }
     static void receiverEnded(Widget, XtPointer self, XtPointer) { ((TreeDragTest *)self)->receiverDone = true; }
@@ -236,9 +228,10 @@ TEST_F(TreeDragTest, MoveWithinOneTreeShowsTheKindOfTargetOnTheWay)
                          icon(overNothing),
                      }));
     EXPECT_EQ(rootA.text(), "A(x(y))");
-    EXPECT_EQ(overRow, treeA->*DragIcons::asChild);
-    EXPECT_EQ(overGap, treeA->*DragIcons::insertBefore);
-    EXPECT_EQ(overNothing, treeA->*DragIcons::forbidden);
+    const TreeDragIcons &icons = TreeDragIcons::of(area);
+    EXPECT_EQ(overRow, icons.asChild);
+    EXPECT_EQ(overGap, icons.insertBefore);
+    EXPECT_EQ(overNothing, icons.forbidden);
     EXPECT_TRUE(fedBack);
     EXPECT_NE(overRow, nullptr);
     EXPECT_NE(overGap, overRow);

@@ -4,6 +4,8 @@
 
 #include <Xm/DropSMgr.h>
 
+#include "framework/TreeDragIcons.h"
+
 namespace {
 
 class TreeViewTest : public TreeFixture {
@@ -273,6 +275,29 @@ TEST_F(TreeViewTest, ABoxOpenedRightAfterTheTreeWasDeletedInADispatchReachesNoTr
         });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(userData, nullptr);
+}
+
+// The drag-over icons are made once per display connection: a tree adds
+// none, and its death takes none along.
+TEST_F(TreeViewTest, TreesOfADisplayShareTheirDragOverIcons)
+{
+    show();
+    Widget asChild = TreeDragIcons::of(tree->getWidget()).asChild;
+    ASSERT_NE(asChild, nullptr);
+    static bool destroyed;
+    destroyed = false;
+    XtAddCallback(asChild, XmNdestroyCallback, [](Widget, XtPointer, XtPointer) { destroyed = true; }, nullptr);
+    TNode otherRoot("other");
+    Widget otherShell = nullptr;
+    TreeView *other = showTree(display, &otherRoot, otherShell, 420, 0);
+    EXPECT_EQ((Widget)TreeDragIcons::of(other->getWidget()).asChild, asChild);
+    delete other;
+    XtDestroyWidget(otherShell);
+    processPending();
+    EXPECT_FALSE(destroyed);
+    Display *second = secondDisplay();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE((Widget)TreeDragIcons::of(XmGetXmDisplay(second)).asChild, asChild);
 }
 
 TEST_F(TreeViewTest, OnlyShownRowsTakeADrop)
