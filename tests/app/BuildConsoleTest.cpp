@@ -10,6 +10,7 @@
 #include <Xm/List.h>
 
 #include "tests/app/Boxes.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ void stub(const std::string &path, const std::string &body)
 }
 
 // The shop project copied into the working folder, which is its source
-// folder; xmkmf and make are stubs, the built program "./shop" too.
-class BuildConsoleTest : public MainWindowTest {
+// folder.
+class BuildConsoleRoadTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -33,11 +34,6 @@ protected:
             writeText(work.file(name), readText(fixtures + "/" + name));
         fileBoxOk("loadProjectDialog", work.file("shop.prj"));
         ASSERT_EQ(project()->getInterfaces()->getSize(), 2u);
-        ASSERT_EQ(mkdir(bin.file("bin").c_str(), 0755), 0);
-        stub(bin.file("bin/xmkmf"), "echo \"xmkmf in $PWD\"");
-        stub(bin.file("bin/make"), "echo \"make $*\"; exit ${MAKE_STATUS:-0}");
-        stub(bin.file("bin/shop"), "echo 'shop from the search path'");
-        stub(work.file("shop"), "echo 'shop ran'; sleep ${SHOP_SLEEP:-0}");
     }
 
     // The installation holds the code templates beside the data files, as
@@ -102,6 +98,20 @@ protected:
         for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
             n++;
         return n;
+    }
+};
+
+// The same with xmkmf and make as stubs, the built program "./shop" too.
+class BuildConsoleTest : public BuildConsoleRoadTest {
+protected:
+    void SetUp() override
+    {
+        BuildConsoleRoadTest::SetUp();
+        ASSERT_EQ(mkdir(bin.file("bin").c_str(), 0755), 0);
+        stub(bin.file("bin/xmkmf"), "echo \"xmkmf in $PWD\"");
+        stub(bin.file("bin/make"), "echo \"make $*\"; exit ${MAKE_STATUS:-0}");
+        stub(bin.file("bin/shop"), "echo 'shop from the search path'");
+        stub(work.file("shop"), "echo 'shop ran'; sleep ${SHOP_SLEEP:-0}");
     }
 
     TempDir bin;
@@ -248,6 +258,33 @@ TEST_F(BuildConsoleTest, SourceFolderThatCannotBeEnteredEndsTheStepWithOne)
     runStep("xmkmfToggleButton", "--- exit[1]\n");
     EXPECT_TRUE(outputHas(work.file("gone") + ": No such file or directory\n"));
     EXPECT_EQ(count("xmkmf in"), 0u);
+}
+
+// The whole road with the real build programs: generate, write all, xmkmf,
+// make depend, make, and the program, whose window maps.
+TEST_F(BuildConsoleRoadTest, GenerateWriteBuildAndRun)
+{
+    activate("PGOk");
+    {
+        Boxes boxes;
+        activate("owOk");
+        EXPECT_TRUE(boxes.seen.empty());
+    }
+    ASSERT_TRUE(outputHas("Imakefile' was successfully written.\n"));
+    const char *steps[] = {"xmkmf ", "make depend ", "make "};
+    for (size_t i = 0; i < 3; i++) {
+        activate("execOkButton");
+        ASSERT_TRUE(runUntil([&] { return count("--- exit[") == i + 1; }, 180000)) << output();
+        ASSERT_EQ(count("--- exit[0]"), i + 1) << output();
+        EXPECT_EQ(count("--- Starting: " + std::string(steps[i]) + "\n"), 1u);
+    }
+    EXPECT_EQ(selectedStep(), "execToggleButton");
+    activate("execOkButton");
+    EXPECT_TRUE(outputHas("--- Starting: ./shop \n"));
+    EXPECT_TRUE(runUntil([&] { return viewableWindow(display, "orders") != 0; }, 20000)) << output();
+    EXPECT_TRUE(running());
+    activate("StopIcon");
+    EXPECT_TRUE(outputHas("--- terminated by signal 9\n"));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ int runIn(const std::string &folder, const std::string &command, std::string &ou
 // The viewable top-level window titled title, or 0.
 Window viewableWindow(Display *display, const char *title);
 
+// The viewable top-level window titled title on display, or 0.
+Window viewableWindow(Display *display, const char *title);
+
 // Builds the program in folder with xmkmf, make depend and make, starts it
 // there (program is a path relative to folder) and waits up to 20 seconds
 // for a viewable top-level window titled title on display; the program is
