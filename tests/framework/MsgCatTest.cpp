@@ -49,6 +49,130 @@ std::vector<std::string> builtinKeys()
     return keys;
 }
 
+// The value of a resource line "name:<blanks>value", and its name.
+std::string valueOf(const std::string &line, std::string &name)
+{
+    size_t colon = line.find(':');
+    name = line.substr(0, colon);
+    size_t value = line.find_first_not_of(" \t", colon + 1);
+    return value == std::string::npos ? "" : line.substr(value);
+}
+
+// Every message line of the built-in resource text, in order, and every line
+// of the test display's fallback resources, byte for byte as the texts are
+// given for the catalogue (a line break written as backslash and n).
+TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
+{
+    struct Text {
+        const char *key;
+        const char *text;
+    } messages[] = {
+        {"ERROR_TITLE", "Quorvel - Error"},
+        {"CANT_OPEN_FILE", "Can't open file '%s'."},
+        {"QUERY_OVERWRITE_TITLE", "Quorvel - File exist"},
+        {"QUERY_OVERWRITE", "Do you wan't to overwrite '%s'?"},
+        {"FILE_WRITTEN", "File '%s' was successfully written."},
+        {"ERROR_SYSTEM", "System Error:\\n%s: %s"},
+        {"MAINWINDOW_TITLE", "Quorvel - %s"},
+        {"QUERY_QUIT_MSG", "Do you want to quit Quorvel\\nwithout saving the project?"},
+        {"QUERY_QUIT_OPTIONS_CHANGED", "Options has changed!\\nDo you want to quit without saving the options?"},
+        {"QUERY_QUIT_TITLE", "Quorvel - Quit"},
+        {"INTERFACE_NOT_EXIST", "A interface called '%s' don't exist."},
+        {"INVALID_FILE_FORMAT", "%s: Invalid file format."},
+        {"ERROR_SEEN", "Error seen. Look in the output window."},
+        {"WRITE_FILE_ERROR", "System Error:\\n'%s': %s"},
+        {"CARE_OVERWRITE", "%s%s(may contain changes)"},
+        {"SHOULD_BE_WRITTEN", "%s%s(should be written)"},
+        {"STARTING_PROGRAM", "--- Starting: %s"},
+        {"CHILD_RETURNED", "--- exit[%d]"},
+        {"CHILD_GET_SIGNAL", "--- terminated by signal %d"},
+        {"CHILD_STOPPED", "--- stopped by signal %d"},
+        {"PROJECT_SAVE_SUCCESS", "Project successfully saved."},
+        {"QUERY_INTERFACE_DELETE_MSG", "Do you want to delete '%s'?"},
+        {"QUERY_INTERFACE_DELETE_TITLE", "Quorvel - Delete interface"},
+        {"INTERFACE_SAVE_TITLE", "Quorvel - Save interface"},
+        {"INTERFACE_SAVE_SUCCESS", "Interface successfully saved."},
+        {"ERROR_FILE_NOT_FOUND", "Can't find file '%s'."},
+        {"QUERY_NEW_PROJECT_TITLE", "New project?"},
+        {"QUERY_NEW_PROJECT", "Changes will be lost."},
+        {"ERROR_NO_VALID_FORMAT", "File '%s' has invalid format."},
+        {"AUTOSAVING_DONE", "Auto Saving: %s at %s"},
+        {"AUTOSAVING_ERROR", "Auto Saving ERROR %s at %s"},
+        {"SAY_CALLBACK_CALLED", "Callback '%s' called by widget '%s'."},
+        {"QUERY_WIDGET_DELETE_TITLE", "Quorvel - Delete widget"},
+        {"QUERY_WIDGET_DELETE_MSG", "Widget '%s' has children.\\nDo you really want to delete it."},
+        {"WIDGET_BROWSE_TITLE", "Tree structure: %s (%s)"},
+        {"RES_EDIT_TITLE", "Resources: %s (%s)"},
+        {"ATTRIB_PUBLIC", "Resource value is set in the resource file."},
+        {"ATTRIB_PRIVATE", "Resource value is set in the generated code."},
+        {"ATTRIB_INCLUDE", "Pixmap is included in the source code."},
+        {"ATTRIB_LOAD", "Pixmap is read at runtime."},
+        {"ATTRIB_METHOD", "Function which you have to implement."},
+        {"ATTRIB_MANAGE", "Widget (e.g. Dialog) which is managed."},
+        {"MENU_EDIT_TITLE", "Menu edit: %s (%s)"},
+        {"ERROR_MENUEDIT_TITLE", "Error while swaping widgets"},
+        {"ERROR_MENUEDIT_MSG", "Select only one widget."},
+        {"SAMPLE_FONT_TEXT",
+         "Pferde essen keinen Gurkensalat.\\nabcdefgeijklmnopqrstuvwxyz\\nABCDEFGEIJKLMNOPQRSTUVWXYZ\\n\"!\xA7"
+         "$%&/()=?+-*#~"},
+        {"ERROR_CREATE_DIALOG", "Can't create a dialog on root."},
+        // The program's own: typed text that does not fit is refused with it.
+        {"TEXT_TOO_LONG", "The name or path beginning '%s' is too long."},
+        {"LCREATOR_DESCRIPTION", "%s"},
+        {"DEFAULT_WYSIWYG_RESOURCES", nullptr},  // the lines below
+    };
+    Text wysiwyg[] = {
+        {"*dragReceiverProtocolStyle", "DRAG_PREFER_DYNAMIC"},
+        {"*dragInitiatorProtocolStyle", "DRAG_PREFER_DYNAMIC"},
+        {"*RyvHelp*Box.labelFontList", "-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-iso8859-1"},
+        {"*RyvHelp*titleLabel.labelString", "Title:"},
+        {"*RyvHelp*contentsDialog.dialogTitle", "Contents"},
+        {"*RyvHelp.title", "Help System"},
+        {"*RyvHelp*Exit.labelString", "Close"},
+        {"*Popupmenu*fontList", "-adobe-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1"},
+        {"*Popupmenu.MenuEdit.labelString", "Menu Editor"},
+        {"*Popupmenu.PopupMenuLabel.labelString", "Selected Objects"},
+        {"*PulldownMenu*fontList", "-adobe-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1"},
+        {"*PulldownMenu*AlignLeft.labelString", "Left"},
+        {"*PulldownMenu.AlignTop.labelString", "Top"},
+        {"*PulldownMenu.AlignRight.labelString", "Right"},
+        {"*PulldownMenu.AlignBottom.labelString", "Bottom"},
+        {"*PulldownMenu.AlignVCenter.labelString", "Vertical Center"},
+        {"*PulldownMenu.AlignHCenter.labelString", "Horizontal Center"},
+        {"*PulldownMenu.AlignWidth.labelString", "Width"},
+        {"*PulldownMenu.AlignHeight.labelString", "Height"},
+    };
+    std::vector<std::string> lines;
+    for (const char *line = messageResources; *line;) {
+        const char *end = std::strchr(line, '\n');
+        lines.emplace_back(line, end - line);
+        line = end + 1;
+    }
+    ASSERT_EQ(lines.size(), sizeof messages / sizeof messages[0]);
+    for (size_t i = 0; i < lines.size(); i++) {
+        std::string key, value = valueOf(lines[i], key);
+        EXPECT_EQ(key, messages[i].key) << "line " << i;
+        if (messages[i].text) {
+            EXPECT_EQ(value, messages[i].text) << key;
+            EXPECT_STREQ(builtinMessageValue(key.c_str()), messages[i].text) << key;
+            continue;
+        }
+        std::vector<std::string> resources;
+        for (size_t from = 0, to; from <= value.size(); from = to + 2) {
+            to = value.find("\\n", from);
+            if (to == std::string::npos)
+                to = value.size();
+            resources.push_back(value.substr(from, to - from));
+        }
+        ASSERT_EQ(resources.size(), sizeof wysiwyg / sizeof wysiwyg[0]) << key;
+        for (size_t j = 0; j < resources.size(); j++) {
+            std::string name, resourceValue = valueOf(resources[j], name);
+            EXPECT_EQ(name, wysiwyg[j].key) << key << " line " << j;
+            EXPECT_EQ(resourceValue, wysiwyg[j].text) << name;
+        }
+    }
+}
+
 TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
 {
     MsgCat &m = catalogue();
@@ -68,7 +192,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 49u);
+    EXPECT_EQ(builtinKeys().size(), 50u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,
