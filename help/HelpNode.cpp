@@ -311,11 +311,7 @@ RefArray<Selectable> *HelpNode::getPrivateSelection(char &isPrivate)
 
 const char *HelpNode::getPixmapFile()
 {
-    static bool registered = false;
-    if (!registered) {
-        WinView::addIcon("@HelpNode", const_cast<char **>(helpnode_xpm));
-        registered = true;
-    }
+    WinView::addIcon("@HelpNode", helpnode_xpm);
     return "@HelpNode";
 }
 
