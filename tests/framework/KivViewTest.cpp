@@ -36,34 +36,20 @@ void activate(Widget button)
     XtCallCallbacks(button, XmNactivateCallback, &call);
 }
 
-// What the window manager sends when the user closes a window.
-void sendDelete(Widget shell)
-{
-    Display *d = XtDisplay(shell);
-    XEvent e = {};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = XtWindow(shell);
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, XtWindow(shell), False, NoEventMask, &e);
-    XFlush(d);
-}
-
 enum Answer { Ok, Cancel, Close };
 
-void answerBox(Answer answer, Widget shell, Widget ok, Widget cancel)
-{
-    if (answer == Ok)
-        activate(ok);
-    else if (answer == Cancel)
-        activate(cancel);
-    else
-        sendDelete(shell);
-}
-
-class KivViewTest : public WinBaseFixture {};
+class KivViewTest : public WinBaseFixture {
+protected:
+    static void answerBox(Answer answer, Widget shell, Widget ok, Widget cancel)
+    {
+        if (answer == Ok)
+            activate(ok);
+        else if (answer == Cancel)
+            activate(cancel);
+        else
+            sendDelete(shell);
+    }
+};
 
 TEST_F(KivViewTest, ASecondInitSharesTheContextAndKeepsTheUsersResources)
 {
