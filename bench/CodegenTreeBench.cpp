@@ -1,0 +1,131 @@
+// Speed of generating the files of one interface of 1,000 to 100,000
+// widgets in the c++ language from a loaded widget tree (Linterface::generate:
+// the tree walk, the records and the filled templates, all in memory): a
+// third of the widgets carry a callback, each to a method of its own. Needs
+// a display. Ten times the widgets must take at most about ten times as long.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "codegen/Lfile.h"
+#include "designfile/YRecords.h"
+#include "framework/KivView.h"
+#include "model/DataFolder.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+
+namespace {
+
+_YWidget *record(const char *name, const char *className)
+{
+    _YWidget *w = new_widget();
+    std::snprintf(w->name, sizeof w->name, "%s", name);
+    std::snprintf(w->className, sizeof w->className, "%s", className);
+    std::snprintf(w->managed, sizeof w->managed, "TRUE");
+    m_strcpy(&w->viewdata, "");
+    return w;
+}
+
+void addResource(_YWidget *w, const char *name, const char *value, const char *attribute)
+{
+    _YResource *r = new_resource();
+    std::snprintf(r->name, sizeof r->name, "%s", name);
+    std::snprintf(r->type, sizeof r->type, "%s", attribute);
+    m_strcpy(&r->value, value);
+    r->next = w->resources;
+    w->resources = r;
+}
+
+// A shell with a form holding rows of 100 widgets: a row column followed by
+// its 99 buttons, as the design file of such an interface reads.
+_YWidget *design(int widgets)
+{
+    _YWidget *shell = record("Big", "TopLevelShell");
+    _YWidget *form = record("form", "XmForm");
+    shell->child = form;
+    _YWidget *row = nullptr, *lastRow = nullptr, *lastButton = nullptr;
+    for (int i = 0; i < widgets; i++) {
+        std::string name = "button" + std::to_string(i);
+        if (i % 100 == 0) {
+            row = record(name.c_str(), "XmRowColumn");
+            (lastRow ? lastRow->next : form->child) = row;
+            lastRow = row;
+            lastButton = nullptr;
+            continue;
+        }
+        _YWidget *button = record(name.c_str(), "XmPushButton");
+        std::snprintf(button->quickhelp, sizeof button->quickhelp, "%s", name.c_str());
+        addResource(button, "labelString", name.c_str(), "private");
+        addResource(button, "width", "80", "private");
+        if (i % 3 == 0)
+            addResource(button, "activateCallback", ("pressed" + std::to_string(i)).c_str(), "method");
+        (lastButton ? lastButton->next : row->child) = button;
+        lastButton = button;
+    }
+    return shell;
+}
+
+void generateFromWidgetTree(benchmark::State &state)
+{
+    _YWidget *root = design(static_cast<int>(state.range(0)));
+    Linterface *big = new Linterface(root);
+    free_YWidget(root);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        RefArray<Lfile> files;
+        if (!big->generate("c++", 1, files))
+            state.SkipWithError("a template cannot be opened");
+        bytes = 0;
+        while (files.getSize()) {
+            bytes += std::strlen(files[0]->getText());
+            files[0].Delete();
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    // Not deleted: every enumeration resource references one shared type,
+    // whose references are dropped one linear search at a time, so tearing
+    // down 100,000 widgets takes minutes. The process ends soon anyway.
+}
+
+BENCHMARK(generateFromWidgetTree)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("DISPLAY")) {
+        std::fputs("bench_codegen_tree needs a display (DISPLAY).\n", stderr);
+        return 1;
+    }
+    int xArgc = 1;
+    char *xArgv[] = {argv[0], nullptr};
+    KivView::init("QuorvelBench", xArgc, xArgv, KivView::builtInResources);
+    unsigned count = 0;
+    Lcreator::InitClasses(nullptr, &count);
+    static char *names[64];
+    Lcreator::InitClasses(names, &count);
+    // An installed data folder: the enumerations beside the templates.
+    char folder[] = "/tmp/qvl-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    namespace fs = std::filesystem;
+    fs::create_symlink(QUORVEL_DATA "/enums.cf", fs::path(folder) / "enums.cf");
+    for (const auto &entry : fs::directory_iterator(QUORVEL_DATA "/templates/c++"))
+        fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+    setDataFolder(folder);
+    // The widgets' resources come from the project's test display.
+    Lproject project("bench.prj", nullptr);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(folder);
+    return 0;
+}
