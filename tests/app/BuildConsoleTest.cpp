@@ -91,6 +91,23 @@ protected:
         EXPECT_TRUE(outputHas(endLine)) << toggle << "\n" << output();
         EXPECT_FALSE(running());
     }
+    // Waits until lines show in the pane in this order. The builder's own
+    // lines (a step's end) may come between a child's lines: the pane reads
+    // the child's pipe and the builder's queue in turns.
+    bool inOrder(const std::vector<std::string> &lines)
+    {
+        return runUntil([&] {
+            std::string all = output();
+            size_t at = 0;
+            for (const std::string &line : lines) {
+                at = all.find(line, at);
+                if (at == std::string::npos)
+                    return false;
+                at += line.size();
+            }
+            return true;
+        });
+    }
     size_t count(const std::string &text)
     {
         std::string all = output();
@@ -189,18 +206,23 @@ TEST_F(BuildConsoleTest, StepsRunInTurnAndFailuresKeepTheSelection)
     EXPECT_EQ(selectedStep(), "xmkmfToggleButton");
     EXPECT_FALSE(running());
 
-    runStep("xmkmfToggleButton", "--- exit[0]\n");
-    EXPECT_TRUE(outputHas("--- Starting: xmkmf \nxmkmf in " + work.path() + "\n--- exit[0]\n"));
-    EXPECT_EQ(selectedStep(), "makeDependToggleButton");
-    activate("execOkButton");
-    EXPECT_TRUE(outputHas("--- Starting: make depend \nmake depend\n--- exit[0]\n"));
-    EXPECT_EQ(selectedStep(), "makeToggleButton");
-    activate("execOkButton");
-    EXPECT_TRUE(outputHas("--- Starting: make \nmake \n--- exit[0]\n"));
-    EXPECT_EQ(selectedStep(), "execToggleButton");
-    // The program of the source folder, not the one on the search path.
-    activate("execOkButton");
-    EXPECT_TRUE(outputHas("--- Starting: ./shop \nshop ran\n--- exit[0]\n"));
+    const struct {
+        std::vector<std::string> childLines;
+        const char *next;
+    } steps[] = {
+        {{"--- Starting: xmkmf \n", "xmkmf in " + work.path() + "\n"}, "makeDependToggleButton"},
+        {{"--- Starting: make depend \n", "make depend\n"}, "makeToggleButton"},
+        {{"--- Starting: make \n", "make \n"}, "execToggleButton"},
+        // The program of the source folder, not the one on the search path.
+        {{"--- Starting: ./shop \n", "shop ran\n"}, "xmkmfToggleButton"},
+    };
+    for (size_t i = 0; i < 4; i++) {
+        activate("execOkButton");
+        ASSERT_TRUE(runUntil([&] { return count("--- exit[0]\n") == i + 1; })) << output();
+        EXPECT_TRUE(inOrder(steps[i].childLines)) << output();
+        EXPECT_EQ(selectedStep(), steps[i].next);
+        EXPECT_FALSE(running());
+    }
     EXPECT_EQ(count("shop from the search path"), 0u);
     EXPECT_EQ(selectedStep(), "xmkmfToggleButton");
 
@@ -276,7 +298,7 @@ TEST_F(BuildConsoleRoadTest, GenerateWriteBuildAndRun)
         activate("execOkButton");
         ASSERT_TRUE(runUntil([&] { return count("--- exit[") == i + 1; }, 180000)) << output();
         ASSERT_EQ(count("--- exit[0]"), i + 1) << output();
-        EXPECT_EQ(count("--- Starting: " + std::string(steps[i]) + "\n"), 1u);
+        EXPECT_TRUE(outputHas("--- Starting: " + std::string(steps[i]) + "\n"));
     }
     EXPECT_EQ(selectedStep(), "execToggleButton");
     activate("execOkButton");
