@@ -43,19 +43,6 @@ bool isOpen(KivView *view)
     return false;
 }
 
-void sendDelete(Widget shell)
-{
-    Display *d = XtDisplay(shell);
-    XEvent e = {};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = XtWindow(shell);
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-    XSendEvent(d, XtWindow(shell), False, NoEventMask, &e);
-    XFlush(d);
-}
-
 MenuEntry *entryNamed(InterfaceController &c, const char *name)
 {
     for (unsigned i = 0; i < c.getEntries().getSize(); i++)
