@@ -13,7 +13,11 @@
 
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
 #include "model/Lresource.h"
+#include "model/Lwhere.h"
+#include "model/Lwidget.h"
 
 namespace {
 
@@ -110,6 +114,55 @@ Widget Lcreator::createWidget(Widget parent, const char *widgetName, ArgList arg
         return nullptr;
     }
     return XtCreatePopupShell(widgetName, info->widgetClass, top, args, n);
+}
+
+Lwidget *Lcreator::createLwidget(Lwidget *)
+{
+    Lproject *project = Lproject::current();
+    if (!project)
+        return nullptr;
+    Lwhere where(*project, (char)1);
+    if (where.cancelled)
+        return nullptr;
+    // As a drop does: a push button must not land in a menu bar.
+    if (where.parent && !(where.parent->getClass() && where.parent->getClass()->asChildOk(this)))
+        return nullptr;
+    Linterface *interface = where.parent ? where.parent->getInterface() : nullptr;
+    bool fresh = !where.parent;
+    if (fresh) {
+        if (getManagePolicy() == 1) {
+            char title[256], text[1024];
+            msgCat->getMsg(title, "ERROR_TITLE");
+            msgCat->getMsg(text, "ERROR_CREATE_DIALOG");
+            KivView::MsgBox(title, text, KivView::MsgBoxOk);
+            return nullptr;
+        }
+        interface = project->addInterface(shell ? this : nullptr);
+    }
+    if (!interface)
+        return nullptr;
+    if (fresh) {
+        // The new window takes the place; a widget sits at its corner.
+        interface->moveTo(where.x, where.y, 0);
+        interface->setSize(where.width, where.height);
+        where.parent = interface->getShell();
+        where.x = where.y = 0;
+    }
+    Lwidget *widget = nullptr;
+    if (!(fresh && shell)) {
+        char name[sizeof baseName + 16];
+        do
+            snprintf(name, sizeof name, "%s_%u", baseName, ++count);
+        while (interface->existNamedWidget(name));
+        if (!where.width && !where.height && getDefaultSize())
+            where.width = where.height = 100;
+        widget = new Lwidget(this, name, where);
+        widget->select(0);
+        if (!fresh)
+            where.parent->changed(CHANGE_CHILDREN);
+    }
+    interface->show();
+    return widget;
 }
 
 WidgetClass Lcreator::getWidgetClass()

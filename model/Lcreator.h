@@ -13,6 +13,8 @@
 // editor's display that answers what the class record alone cannot (whether
 // a function yields a shell, which class it returns, how a RowColumn takes
 // its children). The catalogue is built once and lives for the process.
+class Lwidget;
+
 class Lcreator : public Iconable {
 public:
     typedef Widget (*CreateFunc)(Widget parent, String name, ArgList args, Cardinal n);
@@ -51,6 +53,16 @@ public:
     // (Lresource::getTestShell). A row with neither class nor function, or
     // no parent for anything else, prints an error and gives null.
     Widget createWidget(Widget parent, const char *name, ArgList args, Cardinal n);
+    // Interactive creation: the user drags out (or clicks) a place on the
+    // current project's test display. Inside a container of an interface that
+    // accepts the class a widget named <base name>_<n> joins it (n counts per class
+    // across the process and is never reused); outside every interface a
+    // shell makes a new empty interface there, anything else but a dialog a
+    // new interface of the default shell holding the widget, and a dialog is
+    // refused with an error box. The interface is shown and the new widget,
+    // selected alone, returned; null when nothing was made or the user
+    // cancelled. The argument is not used.
+    Lwidget *createLwidget(Lwidget *);
     // Whether a widget of child's class may be placed inside a widget of
     // this class: any composite but a homogeneous RowColumn takes anything;
     // a homogeneous RowColumn takes its entry class (and toggle buttons
@@ -111,6 +123,7 @@ private:
     const char *name;
     char *pixmapPath;
     char description[256] = "";
+    unsigned count = 0;  // widgets named by interactive creation so far
     char shell = 0;
     Widget dummy = nullptr;
     char baseName[64];
