@@ -117,9 +117,12 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
         writeText(work.file(name), readText(fixtures + "/" + name));
     std::string project = work.file("shop.prj");
     std::string xfilesearchpath = installed() + "/lib/X11/%T/%N%S";
-    Started s = start(work.path(), {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
-                                    {"TMPDIR", tmp.path().c_str()}, {"XFILESEARCHPATH", xfilesearchpath.c_str()}},
-                      {project});
+    // A toolkit option before the file: the file is still the one opened.
+    std::string displayName = DisplayString(display);
+    Started s = start(work.path(),
+                      {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                       {"TMPDIR", tmp.path().c_str()}, {"XFILESEARCHPATH", xfilesearchpath.c_str()}},
+                      {"-display", displayName, project});
     Window w = waitForWindow(display, "Quorvel - " + project);
     ASSERT_TRUE(w) << readText(s.log);
     XWindowAttributes a;
