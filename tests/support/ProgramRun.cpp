@@ -12,8 +12,21 @@
 
 #include "tests/support/TempDir.h"
 
+namespace {
+
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+}  // namespace
+
 Window viewableWindow(Display *display, const char *title)
 {
+    // Windows of other clients may go between the query and the look at
+    // them: their errors are not this caller's.
+    XSync(display, False);
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
     Window root, parent, *children = nullptr, found = 0;
     unsigned count = 0;
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
@@ -26,6 +39,8 @@ Window viewableWindow(Display *display, const char *title)
         XFree(name);
     }
     XFree(children);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     return found;
 }
 
