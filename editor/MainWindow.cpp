@@ -295,10 +295,10 @@ void MainWindow::withLibDov(char flag)
             XtSetSensitive(view->ProjectShowHelp, flag != 0);
 }
 
-void MainWindow::createWidgetCB(Widget, XtPointer, XtPointer)
+void MainWindow::createWidgetCB(Widget, XtPointer clientData, XtPointer)
 {
-    // Creating a widget of the entry's class by placing it comes with the
-    // class's interactive creation.
+    // The user places the new widget on the test display.
+    static_cast<Lcreator *>(clientData)->createLwidget(nullptr);
 }
 
 // Help and palettes
