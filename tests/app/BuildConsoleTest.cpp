@@ -263,6 +263,24 @@ TEST_F(BuildConsoleTest, StopEndsALongStepAndOkWhileRunningStartsNothing)
     EXPECT_EQ(count("--- terminated"), 1u);
 }
 
+TEST_F(BuildConsoleTest, EveryMainWindowShowsTheRunningStep)
+{
+    MainWindow *second = new MainWindow(link);
+    Widget secondStop = XtNameToWidget(second->getPopupShell(), "*StopIcon");
+    Widget secondOk = XtNameToWidget(second->getPopupShell(), "*execOkButton");
+    ASSERT_TRUE(secondStop && secondOk);
+    EXPECT_FALSE(XtIsSensitive(secondStop));
+    activate("execOkButton");
+    EXPECT_TRUE(XtIsSensitive(secondStop));
+    EXPECT_FALSE(XtIsSensitive(secondOk));
+    EXPECT_TRUE(runUntil([&] { return XtIsSensitive(secondOk); }));
+    EXPECT_FALSE(XtIsSensitive(secondStop));
+    // Both advanced from their own last step after the success.
+    EXPECT_TRUE(XmToggleButtonGetState(XtNameToWidget(second->getPopupShell(), "*makeDependToggleButton")));
+    EXPECT_EQ(selectedStep(), "makeDependToggleButton");
+    delete second;
+}
+
 TEST_F(BuildConsoleTest, ForeignChildIsReapedSilently)
 {
     pid_t foreign = fork();
