@@ -14,7 +14,10 @@ Lobject::~Lobject()
     while (relations) {
         BaseRef *r = relations;
         relations = r->next;
+        if (relations)
+            relations->pprev = &relations;
         r->next = nullptr;
+        r->pprev = nullptr;
         r->in = nullptr;
         r->delNotify();
     }
@@ -31,6 +34,9 @@ void Lobject::addRelation(BaseRef *ref)
         return;
     }
     ref->next = relations;
+    if (relations)
+        relations->pprev = &ref->next;
+    ref->pprev = &relations;
     ref->in = this;
     relations = ref;
 }
@@ -39,12 +45,10 @@ void Lobject::delRelation(BaseRef *ref)
 {
     if (!ref || ref->in != this)
         return;
-    for (BaseRef **link = &relations; *link; link = &(*link)->next) {
-        if (*link == ref) {
-            *link = ref->next;
-            ref->next = nullptr;
-            ref->in = nullptr;
-            return;
-        }
-    }
+    *ref->pprev = ref->next;
+    if (ref->next)
+        ref->next->pprev = ref->pprev;
+    ref->next = nullptr;
+    ref->pprev = nullptr;
+    ref->in = nullptr;
 }

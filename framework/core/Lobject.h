@@ -17,6 +17,11 @@ public:
     virtual ~BaseRef() = default;
 
     BaseRef *next = nullptr;
+    // The field that points at this reference (the list head or the next
+    // of the one before), so that leaving the list takes constant time: an
+    // object with many references (a shared enumeration type) loses them
+    // one by one when a large tree dies.
+    BaseRef **pprev = nullptr;
     // The object whose list holds this reference; null when in no list.
     // Kept so that the last reference of a list (whose next is null) can be
     // told apart from a free one, and so that unlinking never needs the target.
