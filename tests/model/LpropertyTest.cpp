@@ -1,4 +1,4 @@
-#include "tests/support/XFixture.h"
+#include "tests/model/CatalogueFixture.h"
 
 #include <X11/Shell.h>
 #include <Xm/Form.h>
@@ -14,6 +14,8 @@
 #include "model/DataFolder.h"
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
+#include "model/Lwhere.h"
+#include "model/Lwidget.h"
 #include "tests/support/Capture.h"
 
 namespace {
@@ -58,11 +60,11 @@ void freeRecords(_YResource *r)
 
 // Property lists of push buttons in forms, with the shipped enumeration
 // table and a test display whose shell converts texts.
-class LpropertyTest : public XFixture {
+class LpropertyTest : public CatalogueFixture {
 protected:
     void SetUp() override
     {
-        XFixture::SetUp();
+        CatalogueFixture::SetUp();
         setDataFolder(QUORVEL_DATA_DIR);
         test = XtVaAppCreateShell("test", "TarnuTest", applicationShellWidgetClass, secondDisplay(), XmNwidth, 300,
                                   XmNheight, 200, nullptr);
@@ -73,6 +75,7 @@ protected:
         Lresource::setTestShell(nullptr);
         XtDestroyWidget(test);
         processPending();
+        CatalogueFixture::TearDown();
     }
 
     Widget test = nullptr;
@@ -249,6 +252,39 @@ TEST_F(LpropertyTest, AParentOfAnotherClassReplacesTheConstraints)
 
     EXPECT_TRUE(p.changeParentClass(nullptr));
     EXPECT_EQ(0u, p.getConstraint().getSize());
+}
+
+// The flags a model announced to a view.
+struct Heard : View {
+    explicit Heard(Model *m) : View(m) {}
+    void update(unsigned long f) override { flags |= f; }
+    bool destroyFromModel() override { return false; }
+    unsigned long flags = 0;
+};
+
+// A widget moved under a parent of another class gets that class's
+// constraints and tells its views; one of the same class changes nothing.
+TEST_F(LpropertyTest, AWidgetUnderANewParentClassHearsOfItsNewConstraints)
+{
+    build();
+    Lwidget form(Lcreator::getClass("XmForm"), "form", Lwhere());
+    Lwidget other(Lcreator::getClass("XmForm"), "other", Lwhere());
+    Lwidget column(Lcreator::getClass("XmRowColumn"), "column", Lwhere());
+    Lwhere where;
+    where.parent = &form;
+    Lwidget *button = new Lwidget(Lcreator::getClass("XmPushButton"), "button", where);
+    Lproperty *p = button->getProperties();
+    p->setResource("topOffset", 6);
+    Heard heard(button);
+
+    button->moveTo(&other);
+    EXPECT_EQ(0u, heard.flags & CHANGE_CONSTRAINTS);
+    EXPECT_EQ(6, p->getResource("topOffset"));
+
+    button->moveTo(&column);
+    EXPECT_NE(0u, heard.flags & CHANGE_CONSTRAINTS);
+    EXPECT_TRUE(has(p->getConstraint(), "positionIndex"));
+    EXPECT_FALSE(has(p->getConstraint(), "topOffset"));
 }
 
 TEST_F(LpropertyTest, TheListOwnsItsResources)
