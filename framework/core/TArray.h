@@ -2,21 +2,30 @@
 #define QUORVEL_TARRAY_H
 
 #include <cstdlib>
+#include <cstring>
 
-// Returns new storage of exactly count + 1 slots holding the old slots with
-// value placed at index at; frees the old storage. Arrays here are short and
-// keep their storage minimal.
+// The storage an array of count slots holds: none for an empty array, else
+// the next power of two from 4. Arrays never shrink their storage but to
+// nothing, so a full array by this rule is one whose storage must grow:
+// appending n elements then costs time linear in n.
+inline unsigned arrayCapacity(unsigned count)
+{
+    unsigned capacity = count ? 4 : 0;
+    while (capacity < count)
+        capacity *= 2;
+    return capacity;
+}
+
+// Places value at index at of the count slots of items, growing the storage
+// (which may move) when it is full; returns the storage.
 template <class P>
 P *growInsert(P *items, unsigned count, P value, unsigned at)
 {
-    P *grown = static_cast<P *>(malloc((count + 1) * sizeof(P)));
-    for (unsigned i = 0; i < at; i++)
-        grown[i] = items[i];
-    grown[at] = value;
-    for (unsigned i = at; i < count; i++)
-        grown[i + 1] = items[i];
-    free(items);
-    return grown;
+    if (count == arrayCapacity(count))
+        items = static_cast<P *>(realloc(items, arrayCapacity(count + 1) * sizeof(P)));
+    memmove(items + at + 1, items + at, (count - at) * sizeof(P));
+    items[at] = value;
+    return items;
 }
 
 // Plain growable array of T pointers; never deletes its elements.

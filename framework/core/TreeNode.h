@@ -66,20 +66,26 @@ public:
     // CHANGE_CHILDREN on the parents concerned, as for remove.
     void add(T *c)
     {
-        if (adopt(c))
-            children.add(c);
+        if (!adopt(c))
+            return;
+        children.add(c);
+        listed(c);
     }
     // In front of before; at the end when before is null or not a child.
     void insert(T *c, T *before)
     {
-        if (adopt(c))
-            children.insert(c, before);
+        if (!adopt(c))
+            return;
+        children.insert(c, before);
+        listed(c);
     }
     // A node that is not a child of this one keeps its parent.
     void remove(T *c)
     {
-        if (c && children.remove(c))
+        if (c && children.remove(c)) {
+            static_cast<TreeNode<T> *>(c)->listedIn = nullptr;
             c->setParent(nullptr);
+        }
     }
 
     // Overriders react to the new parent and call this base. Setting the
@@ -125,12 +131,10 @@ public:
 private:
     static T *asT(TreeNodeBase *n) { return dynamic_cast<T *>(n); }
 
-    bool isChild(T *c)
+    static void listed(T *c)
     {
-        for (unsigned i = 0; i < children.getSize(); i++)
-            if (children[i] == c)
-                return true;
-        return false;
+        if (c)
+            static_cast<TreeNode<T> *>(c)->listedIn = c->parentNode;
     }
 
     // Whether n is this node or one of its ancestors.
@@ -148,7 +152,7 @@ private:
         if (!c)
             return true;
         TreeNode<T> *node = c;
-        if ((node->parentNode && node->parentNode != this) || isChild(c) || isOnPathToRoot(node)) {
+        if ((node->parentNode && node->parentNode != this) || node->listedIn == this || isOnPathToRoot(node)) {
             node->refuseParent();
             return false;
         }
@@ -158,6 +162,9 @@ private:
 
     ElementArray<T> children{this};
     TreeNode<T> *parentNode = nullptr;
+    // The node whose children list holds this one: a node given its parent
+    // before it joins the list is told apart from a child without a search.
+    TreeNode<T> *listedIn = nullptr;
     char deleting = 0;
 };
 
