@@ -3,6 +3,7 @@
 #include "tests/model/CatalogueFixture.h"
 
 #include <X11/Shell.h>
+#include <memory>
 #include <string>
 
 #include "framework/DragTransfer.h"
@@ -21,6 +22,7 @@ protected:
     {
         CatalogueFixture::SetUp();
         build();
+        holder.reset(new Lwidget(Lcreator::getClass("XmForm"), "holder", Lwhere()));
         ASSERT_NE(nullptr, dragAcrossConnections());
         shell = XtVaAppCreateShell("palette", "QuorvelTest", applicationShellWidgetClass, display, XmNx, 10, XmNy, 10,
                                    XmNwidth, 300, XmNheight, 200, nullptr);
@@ -62,7 +64,7 @@ protected:
         t->receivedName = w ? w->getName() : "";
         if (!w || !t->adopt)
             return 0;
-        t->holder.add(w);
+        t->holder->add(w);
         return 1;
     }
 
@@ -93,7 +95,7 @@ protected:
     Widget shell = nullptr;
     LcreatorIconView *view = nullptr;
     Widget sink = nullptr;
-    Lwidget holder{Lcreator::getClass("XmForm"), "holder", Lwhere()};
+    std::unique_ptr<Lwidget> holder;  // made once the catalogue is built
     bool adopt = true;
     Ref<Lwidget> received;
     std::string receivedName;
@@ -134,7 +136,7 @@ TEST_F(LcreatorDragTest, ADropDeliversANewWidgetThatDiesUnlessAdopted)
     ASSERT_FALSE(received.isNil());
     EXPECT_EQ("label", receivedName);
     EXPECT_EQ(Lcreator::getClass("XmLabel"), received->getClass());
-    EXPECT_EQ(&holder, received->getParent());
+    EXPECT_EQ(holder.get(), received->getParent());
     processPending();
     EXPECT_FALSE(received.isNil());
 
@@ -143,7 +145,7 @@ TEST_F(LcreatorDragTest, ADropDeliversANewWidgetThatDiesUnlessAdopted)
     ASSERT_TRUE(drag("XmCreateScrolledText"));
     EXPECT_EQ("scrolledText", receivedName);
     EXPECT_TRUE(runUntil([this] { return received.isNil(); }));
-    EXPECT_EQ(1u, holder.getSize());
+    EXPECT_EQ(1u, holder->getSize());
     EXPECT_EQ(registered, DragRegistry::instance().getSize());
     EXPECT_TRUE(warnings.empty()) << warnings;
 }

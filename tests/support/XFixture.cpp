@@ -30,7 +30,23 @@ void XFixture::SetUp()
         }
         app = KivView::getContext();
         display = XtDisplay(KivView::getTopLevel());
+        releaseButtons(display);
     }
+}
+
+void XFixture::releaseButtons(Display *d)
+{
+    // A test process that ended in the middle of a gesture leaves its
+    // buttons down on the shared server; the next one starts with them up.
+    Window root, child;
+    int rx, ry, wx, wy;
+    unsigned int mask = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask))
+        return;
+    for (unsigned button = 1; button <= 5; button++)
+        if (mask & (Button1Mask << (button - 1)))
+            XTestFakeButtonEvent(d, button, False, CurrentTime);
+    XSync(d, False);
 }
 
 XFixture::~XFixture()

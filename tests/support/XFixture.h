@@ -42,6 +42,8 @@ protected:
     // grabs see it: the pointer to (x, y) of w's window, a button change.
     static void pointerTo(Display *d, Widget w, int x, int y);
     static void pointerButton(Display *d, unsigned button, bool press);
+    // Lets go of every pointer button that is down on d's server.
+    static void releaseButtons(Display *d);
     // Runs each step from an Xt timer, intervalMs apart, while runUntil
     // dispatches: a drag needs the event loop between its input events.
     void playSteps(std::vector<std::function<void()>> steps, unsigned long intervalMs = 60);
