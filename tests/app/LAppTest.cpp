@@ -27,6 +27,7 @@
 #include "model/Lproject.h"
 #include "model/Lwhere.h"
 #include "model/WidgetView.h"
+#include "tests/app/Boxes.h"
 #include "tests/app/ScopedEnv.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
@@ -42,40 +43,6 @@ public:
     void update(unsigned long flags) override { seen |= flags; }
     bool destroyFromModel() override { return false; }
     unsigned long seen = 0;
-};
-
-// Answers every message box that opens while it lives, and keeps what each
-// showed.
-class Boxes {
-public:
-    explicit Boxes(bool ok) : ok(ok) { timer = XtAppAddTimeOut(KivView::getContext(), 30, tick, this); }
-    ~Boxes() { XtRemoveTimeOut(timer); }
-    Boxes(const Boxes &) = delete;
-    Boxes &operator=(const Boxes &) = delete;
-
-    // "title|text" of each box, in order.
-    std::vector<std::string> seen;
-
-private:
-    static void tick(XtPointer self, XtIntervalId *)
-    {
-        Boxes *b = static_cast<Boxes *>(self);
-        for (Widget shell : WinBaseFixture::boxShells("MessageBoxShell")) {
-            Widget box = XtNameToWidget(shell, "MessageBox");
-            char *title = nullptr;
-            XtVaGetValues(shell, XmNtitle, &title, nullptr);
-            b->seen.push_back(std::string(title ? title : "") + "|" +
-                              WinBaseFixture::stringResource(box, XmNmessageString));
-            XmPushButtonCallbackStruct call = {};
-            call.reason = XmCR_ACTIVATE;
-            Widget button = XmMessageBoxGetChild(box, b->ok ? XmDIALOG_OK_BUTTON : XmDIALOG_CANCEL_BUTTON);
-            XtCallCallbacks(button, XmNactivateCallback, &call);
-        }
-        b->timer = XtAppAddTimeOut(KivView::getContext(), 30, tick, self);
-    }
-
-    bool ok;
-    XtIntervalId timer;
 };
 
 int libDovFlag = -1;
@@ -283,7 +250,7 @@ TEST_F(LAppTest, OptionsNotSavedStayChanged)
         EXPECT_TRUE(a->getChangedFlag());
     }
     ScopedEnv gone("HOME", home.file("gone").c_str());
-    Boxes boxes(true);
+    Boxes boxes({true});
     a->saveOptions();
     EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Error|System Error:\n" + home.file("gone") +
                                                    "/.tarnurc: No such file or directory"});
@@ -372,7 +339,7 @@ TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)
     Lproject *first = a->getProject();
     first->changed(0);  // unsaved
     {
-        Boxes cancel(false);
+        Boxes cancel({false});
         a->loadFile(demo.c_str());
         EXPECT_EQ(cancel.seen, std::vector<std::string>{"New project?|Changes will be lost."});
     }
@@ -381,7 +348,7 @@ TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)
     EXPECT_EQ(recorder.seen, 0u);
 
     {
-        Boxes ok(true);
+        Boxes ok({true});
         a->loadFile(demo.c_str());
         EXPECT_EQ(ok.seen.size(), 1u);
     }
@@ -393,7 +360,7 @@ TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)
     EXPECT_FALSE(a->getChangedFlag());
 
     // The loaded project has no unsaved changes: no question.
-    Boxes none(false);
+    Boxes none({false});
     recorder.seen = 0;
     a->loadFile(demo.c_str());
     EXPECT_TRUE(none.seen.empty());
@@ -421,7 +388,7 @@ TEST_F(LAppTest, EmptyProjectOpensAgain)
     writeText(blank, "");
     for (const std::string &path : {saved, blank}) {
         Recorder recorder(a);
-        Boxes boxes(true);
+        Boxes boxes({true});
         a->loadFile(path.c_str());
         EXPECT_TRUE(boxes.seen.empty()) << path << ": " << boxes.seen[0];
         EXPECT_EQ(a->getProject()->getFilename(), path);
@@ -459,7 +426,7 @@ TEST_F(LAppTest, FilesThatDoNotLoadAreShownAndChangeNothing)
     Lproject *p = a->getProject();
     Recorder recorder(a);
     for (const Case &c : cases) {
-        Boxes boxes(false);
+        Boxes boxes({false});
         Captured out = capture([&] { a->loadFile(c.path.c_str()); });
         EXPECT_EQ(boxes.seen, c.boxes) << c.path;
         EXPECT_EQ(out.err, c.err) << c.path;
@@ -505,7 +472,7 @@ TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)
     const std::string target = autosaveFolder() + "/Untitled.prj";
     ASSERT_EQ(mkdir(autosaveFolder().c_str(), 0700), 0);
     ASSERT_EQ(mkdir(target.c_str(), 0700), 0);  // in the way of the project file
-    Boxes boxes(true);
+    Boxes boxes({true});
     Captured c = capture([&] {
         LApp::autoSaveTimeout(a, nullptr);
         reapAll();
