@@ -3,6 +3,7 @@
 // the tree walk, the records and the filled templates, all in memory): a
 // third of the widgets carry a callback, each to a method of its own. Needs
 // a display. Ten times the widgets must take at most about ten times as long.
+// The attached column has a form attachment (a relation) on every widget.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -70,9 +71,28 @@ _YWidget *design(int widgets)
     return shell;
 }
 
-void generateFromWidgetTree(benchmark::State &state)
+// A shell with a form holding a column of widgets, each attached below the
+// one before it: a relation per widget.
+_YWidget *attachedDesign(int widgets)
 {
-    _YWidget *root = design(static_cast<int>(state.range(0)));
+    _YWidget *shell = record("Column", "TopLevelShell");
+    _YWidget *form = record("form", "XmForm");
+    shell->child = form;
+    _YWidget *last = nullptr;
+    for (int i = 0; i < widgets; i++) {
+        _YWidget *button = record(("button" + std::to_string(i)).c_str(), "XmPushButton");
+        if (last) {
+            addResource(button, "topAttachment", "XmATTACH_WIDGET", "private");
+            addResource(button, "topWidget", last->name, "private");
+        }
+        (last ? last->next : form->child) = button;
+        last = button;
+    }
+    return shell;
+}
+
+void generate(benchmark::State &state, _YWidget *root)
+{
     Linterface *big = new Linterface(root);
     free_YWidget(root);
     size_t bytes = 0;
@@ -92,7 +112,18 @@ void generateFromWidgetTree(benchmark::State &state)
     // down 100,000 widgets takes minutes. The process ends soon anyway.
 }
 
+void generateFromWidgetTree(benchmark::State &state)
+{
+    generate(state, design(static_cast<int>(state.range(0))));
+}
+
+void generateAttachedColumn(benchmark::State &state)
+{
+    generate(state, attachedDesign(static_cast<int>(state.range(0))));
+}
+
 BENCHMARK(generateFromWidgetTree)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateAttachedColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

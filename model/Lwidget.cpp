@@ -5,6 +5,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "codegen/InterfaceInfo.h"
@@ -459,6 +462,32 @@ ResourceAttribute codeAttribute(Lresource *r)
 
 void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
 {
+    // The relations are resolved once every widget is known: a name index
+    // rather than a tree search per relation, and no recursion, so that
+    // trees of any size and depth cost linear time.
+    std::vector<std::pair<Lwidget *, Lresource *>> relations;
+    std::unordered_map<std::string_view, Lwidget *> byName;
+    std::vector<Lwidget *> stack{this};
+    while (!stack.empty()) {
+        Lwidget *w = stack.back();
+        stack.pop_back();
+        w->addRecords(info, relations);
+        if (w->name)
+            byName.emplace(w->name, w);  // the first in tree order wins
+        for (unsigned i = w->getSize(); i-- > 0;)
+            if (Lwidget *c = (*w)[i])
+                stack.push_back(c);
+    }
+    for (const auto &[source, r] : relations) {
+        auto target = byName.find(resourceText(r));
+        if (target != byName.end())
+            info->addRelation(source->name, source->linkFlag, r->getName(), target->second->name,
+                              target->second->linkFlag);
+    }
+}
+
+void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations)
+{
     Lwidget *parent = getParent();
     HelpNode *node = helpNode;
     WidgetInput input{name,
@@ -471,45 +500,37 @@ void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
     WidgetInfo *record = info->addWidget(input);
     if (cls)
         info->addHeader(cls->getHeader());
-    if (props) {
-        RefArray<Lresource> *lists[] = {&props->getCore(), &props->getSpecific(), &props->getConstraint()};
-        for (RefArray<Lresource> *list : lists)
-            for (unsigned i = 0; i < list->getSize(); i++) {
-                Lresource *r = (*list)[i];
-                if (!r || r->isDefault() || r->isRelation())
-                    continue;
-                std::string text = resourceText(r), code = resourceCode(r);
-                std::string literal = cStringLiteral(text.c_str());
-                // The literal without its quotes is the body RES_CONVERT takes.
-                literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
-                record->addResource({r->getName(), r->getType(), codeAttribute(r), text.c_str(), code.c_str(),
-                                     literal.c_str()});
-            }
-        record->addQuickHelp(quickhelp);
-        RefArray<Lresource> &callbacks = props->getCallbacks();
-        for (unsigned i = 0; i < callbacks.getSize(); i++) {
-            Lresource *r = callbacks[i];
+    if (!props)
+        return;
+    // One walk over the resources: each one's memory is read once.
+    RefArray<Lresource> *lists[] = {&props->getCore(), &props->getSpecific(), &props->getConstraint()};
+    for (RefArray<Lresource> *list : lists)
+        for (unsigned i = 0; i < list->getSize(); i++) {
+            Lresource *r = (*list)[i];
             if (!r || r->isDefault())
                 continue;
-            std::string text = resourceText(r);
-            if (r->getAttribute() != &LresAttribute::attrMethod)
-                text = "$" + text;
-            info->addCallback(name, linkFlag, r->getName(), text.c_str());
-        }
-        Lwidget *root = getRoot();
-        for (RefArray<Lresource> *list : lists)
-            for (unsigned i = 0; i < list->getSize(); i++) {
-                Lresource *r = (*list)[i];
-                if (!r || r->isDefault() || !r->isRelation())
-                    continue;
-                std::string text = resourceText(r);
-                if (Lwidget *target = root->findNamedWidget(text.c_str()))
-                    info->addRelation(name, linkFlag, r->getName(), target->name, target->linkFlag);
+            if (r->isRelation()) {
+                relations.emplace_back(this, r);
+                continue;
             }
+            std::string text = resourceText(r), code = resourceCode(r);
+            std::string literal = cStringLiteral(text.c_str());
+            // The literal without its quotes is the body RES_CONVERT takes.
+            literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
+            record->addResource({r->getName(), r->getType(), codeAttribute(r), text.c_str(), code.c_str(),
+                                 literal.c_str()});
+        }
+    record->addQuickHelp(quickhelp);
+    RefArray<Lresource> &callbacks = props->getCallbacks();
+    for (unsigned i = 0; i < callbacks.getSize(); i++) {
+        Lresource *r = callbacks[i];
+        if (!r || r->isDefault())
+            continue;
+        std::string text = resourceText(r);
+        if (r->getAttribute() != &LresAttribute::attrMethod)
+            text = "$" + text;
+        info->addCallback(name, linkFlag, r->getName(), text.c_str());
     }
-    for (unsigned i = 0; i < getSize(); i++)
-        if (Lwidget *c = (*this)[i])
-            c->fillInterfaceInfo(info);
 }
 
 Container<Lwidget> &Lwidget::clipboard()

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/Container.h"
 #include "framework/core/Ref.h"
@@ -14,6 +16,7 @@ class InterfaceInfo;
 class Lcreator;
 class Linterface;
 class LresRelation;
+class Lresource;
 class Lproperty;
 struct Lwhere;
 struct _YWidget;
@@ -121,6 +124,9 @@ private:
     bool nameTaken(const std::string &candidate);
     void renameSubtree();
     void fillRecord(_YWidget *record);
+    // This widget's own code-generation records; its set relations are
+    // kept in relations for the caller to resolve.
+    void addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations);
     // Rebuilds the constraint resources for the parent's class; the
     // widget hears CHANGE_CONSTRAINTS when they changed.
     void parentClassChanged();
