@@ -116,18 +116,6 @@ protected:
         return ok;
     }
 
-    // Whether the buttons and keys of state are held, the pointer staying
-    // where it is, and w's handlers have seen it.
-    static bool stateIs(Widget w, unsigned state)
-    {
-        Window root, child;
-        int rx, ry, x, y;
-        unsigned mask = 0;
-        if (!XQueryPointer(XtDisplay(w), XtWindow(w), &root, &child, &rx, &ry, &x, &y, &mask))
-            return false;
-        return inputIs(w, x, y, state);
-    }
-
     static std::string selectionNames()
     {
         std::string names;

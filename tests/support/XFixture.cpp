@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include <X11/Shell.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <Xm/DrawingA.h>
 #include <chrono>
 #include <memory>
@@ -208,6 +210,80 @@ void XFixture::gestureTimer(XtPointer self, XtIntervalId *)
 XFixture::Step XFixture::pointerStep(Widget w, int x, int y, unsigned int state)
 {
     return {[=] { pointerTo(display, w, x, y); }, [=] { return inputIs(w, x, y, state); }};
+}
+
+std::vector<XFixture::Step> XFixture::clickSteps(Widget w, std::function<bool()> effect)
+{
+    // A gadget has no window: it is clicked in its parent's.
+    Widget in = XtIsWidget(w) ? w : XtParent(w);
+    Display *d = XtDisplay(in);
+    auto middle = std::make_shared<XPoint>();
+    auto seen = [=](unsigned int state) { return inputIs(in, middle->x, middle->y, state); };
+    return {{[=] {
+                 Position x = 0, y = 0;
+                 Dimension width = 0, height = 0;
+                 XtVaGetValues(w, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, nullptr);
+                 middle->x = (short)((in == w ? 0 : x) + width / 2);
+                 middle->y = (short)((in == w ? 0 : y) + height / 2);
+                 pointerTo(d, in, middle->x, middle->y);
+             },
+             [=] { return seen(0); }},
+            {[=] { pointerButton(d, 1, true); }, [=] { return seen(Button1Mask); }},
+            {[=] { pointerButton(d, 1, false); }, [=] { return seen(0) && (!effect || effect()); }}};
+}
+
+std::vector<XFixture::Step> XFixture::keySteps(Widget w, const std::vector<KeySym> &keys,
+                                               std::function<bool()> effect)
+{
+    Display *d = XtDisplay(w);
+    KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    auto key = [=](KeyCode code, bool press, unsigned int state) -> Step {
+        return {[=] {
+                    XTestFakeKeyEvent(d, code, press, CurrentTime);
+                    XFlush(d);
+                },
+                [=] { return stateIs(w, state); }};
+    };
+    std::vector<Step> steps;
+    for (KeySym sym : keys) {
+        KeyCode code = XKeysymToKeycode(d, sym);
+        if (!code) {
+            ADD_FAILURE() << "no key gives " << XKeysymToString(sym);
+            continue;
+        }
+        bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != sym;
+        unsigned int state = shifted ? ShiftMask : 0;
+        if (shifted)
+            steps.push_back(key(shift, true, state));
+        steps.push_back(key(code, true, state));
+        steps.push_back(key(code, false, state));
+        if (shifted)
+            steps.push_back(key(shift, false, 0));
+    }
+    if (effect && !steps.empty()) {
+        std::function<bool()> typed = steps.back().until;
+        steps.back().until = [=] { return typed() && effect(); };
+    }
+    return steps;
+}
+
+std::vector<XFixture::Step> XFixture::typeSteps(Widget w, const char *text, std::function<bool()> effect)
+{
+    // Printable Latin-1 keysyms are the characters themselves.
+    std::vector<KeySym> keys;
+    for (const char *c = text; *c; c++)
+        keys.push_back((unsigned char)*c);
+    return keySteps(w, keys, std::move(effect));
+}
+
+bool XFixture::stateIs(Widget w, unsigned int state)
+{
+    Window root, child;
+    int rx, ry, x, y;
+    unsigned int mask = 0;
+    if (!XQueryPointer(XtDisplay(w), XtWindow(w), &root, &child, &rx, &ry, &x, &y, &mask))
+        return false;
+    return inputIs(w, x, y, state);
 }
 
 Widget XFixture::createDropSite(Display *d, const char *target, Position x,

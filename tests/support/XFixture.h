@@ -65,6 +65,21 @@ protected:
     // The pointer to (x, y) of w's window with the buttons and keys of state
     // held; done once w's handlers have seen it.
     static Step pointerStep(Widget w, int x, int y, unsigned int state);
+    // A click of button 1 in the middle of w (a widget or a gadget), as a
+    // user makes it: the pointer there, the button down, then up. The middle
+    // is taken when the click starts (a menu entry has its size once the
+    // menu is up). The last step is done once effect holds too.
+    static std::vector<Step> clickSteps(Widget w, std::function<bool()> effect = nullptr);
+    // Each key of keys pressed and let go, Shift held for those that need
+    // it; keys go where the focus is, and w is a widget of the window that
+    // has it. The last step is done once effect holds too.
+    static std::vector<Step> keySteps(Widget w, const std::vector<KeySym> &keys,
+                                      std::function<bool()> effect = nullptr);
+    // Typing text: the keys of its characters.
+    static std::vector<Step> typeSteps(Widget w, const char *text, std::function<bool()> effect = nullptr);
+    // Whether exactly the buttons and keys of state are held, wherever the
+    // pointer is, and w's handlers have seen it.
+    static bool stateIs(Widget w, unsigned int state);
 
     // A drop site for target on connection d: a 100 by 100 drawing area in a
     // realized shell at (x, 10). Its drag messages are counted in
