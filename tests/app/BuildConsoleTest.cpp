@@ -7,6 +7,8 @@
 #include <dirent.h>
 #include <sys/wait.h>
 
+#include <X11/keysym.h>
+#include <Xm/FileSB.h>
 #include <Xm/List.h>
 
 #include "tests/app/Boxes.h"
@@ -23,7 +25,7 @@ void stub(const std::string &path, const std::string &body)
 }
 
 // The shop project copied into the working folder, which is its source
-// folder.
+// folder; not loaded yet.
 class BuildConsoleRoadTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -32,8 +34,6 @@ protected:
         installTemplates();
         for (const char *name : {"shop.prj", "orders.i", "stock.i"})
             writeText(work.file(name), readText(fixtures + "/" + name));
-        fileBoxOk("loadProjectDialog", work.file("shop.prj"));
-        ASSERT_EQ(project()->getInterfaces()->getSize(), 2u);
     }
 
     // The installation holds the code templates beside the data files, as
@@ -108,6 +108,35 @@ protected:
             return true;
         });
     }
+    // Whether w's window is up on the screen.
+    bool viewable(Widget w)
+    {
+        XWindowAttributes attributes;
+        return XtIsRealized(w) && XGetWindowAttributes(display, XtWindow(w), &attributes) &&
+               attributes.map_state == IsViewable;
+    }
+    // A click on the button named button, done once effect holds.
+    bool click(const char *button, std::function<bool()> effect)
+    {
+        return playGesture(clickSteps(child(button), std::move(effect)));
+    }
+    // The entry of the menu of cascade in the menu bar, chosen by clicks:
+    // the one on the cascade posts the menu; done once dialog is up.
+    bool fromMenu(const char *cascade, const char *entry, const char *dialog)
+    {
+        Widget menu = nullptr;
+        XtVaGetValues(child(cascade), XmNsubMenuId, &menu, nullptr);
+        return playGesture(joined({clickSteps(child(cascade), [=] { return viewable(menu); }),
+                                   clickSteps(child(entry), [=] { return viewable(child(dialog)); })}));
+    }
+    // The steps of the parts, one part after the other.
+    static std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts)
+    {
+        std::vector<Step> all;
+        for (const std::vector<Step> &part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
     size_t count(const std::string &text)
     {
         std::string all = output();
@@ -118,12 +147,15 @@ protected:
     }
 };
 
-// The same with xmkmf and make as stubs, the built program "./shop" too.
+// The same loaded, with xmkmf and make as stubs, the built program "./shop"
+// too.
 class BuildConsoleTest : public BuildConsoleRoadTest {
 protected:
     void SetUp() override
     {
         BuildConsoleRoadTest::SetUp();
+        fileBoxOk("loadProjectDialog", work.file("shop.prj"));
+        ASSERT_EQ(project()->getInterfaces()->getSize(), 2u);
         ASSERT_EQ(mkdir(bin.file("bin").c_str(), 0755), 0);
         stub(bin.file("bin/xmkmf"), "echo \"xmkmf in $PWD\"");
         stub(bin.file("bin/make"), "echo \"make $*\"; exit ${MAKE_STATUS:-0}");
@@ -300,30 +332,82 @@ TEST_F(BuildConsoleTest, SourceFolderThatCannotBeEnteredEndsTheStepWithOne)
     EXPECT_EQ(count("xmkmf in"), 0u);
 }
 
-// The whole road with the real build programs: generate, write all, xmkmf,
-// make depend, make, and the program, whose window maps.
-TEST_F(BuildConsoleRoadTest, GenerateWriteBuildAndRun)
+std::vector<unsigned int> helpAsked;
+
+void recordHelp(unsigned int id)
 {
-    activate("PGOk");
+    helpAsked.push_back(id);
+}
+
+TEST_F(BuildConsoleTest, HelpButtonsAskForTheirDialogsNode)
+{
+    KivView::setHelpHook(recordHelp);
+    const struct {
+        const char *button;
+        unsigned int node;
+    } cases[] = {{"PGHelp", 17}, {"owHelp", 19}, {"execHelpButton", 20}};
+    for (const auto &c : cases) {
+        helpAsked.clear();
+        activate(c.button);
+        EXPECT_EQ(helpAsked, std::vector<unsigned int>{c.node}) << c.button;
+    }
+    KivView::setHelpHook(nullptr);
+}
+
+// The whole road as a user takes it, with the real build programs: the
+// project opened from the File menu, generated, every file written, then
+// xmkmf, make depend, make and the program, whose window maps, and Stop.
+TEST_F(BuildConsoleRoadTest, OpenGenerateWriteBuildAndRunFromTheMenus)
+{
+    ASSERT_TRUE(fromMenu("File", "FileOpen", "loadProjectDialog"));
+    // The box opens on the working folder: the name is typed after it.
+    Widget name = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_TEXT);
+    ASSERT_EQ(boxText("loadProjectDialog"), work.path() + "/");
+    auto typed = [&] { return boxText("loadProjectDialog") == work.file("shop.prj"); };
+    ASSERT_TRUE(playGesture(joined({clickSteps(name), keySteps(name, {XK_End}), typeSteps(name, "shop.prj", typed)})))
+        << boxText("loadProjectDialog");
+    Widget ok = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_OK_BUTTON);
+    ASSERT_TRUE(playGesture(clickSteps(ok, [&] { return project()->getInterfaces()->getSize() == 2; })));
+    EXPECT_EQ(project()->getFilename(), work.file("shop.prj"));
+
+    ASSERT_TRUE(fromMenu("Project", "ProjectGenerate", "ProjectGenerateDialog"));
+    ASSERT_TRUE(click("PGOk", [&] { return viewable(child("overwriteDialog")); }));
+    // Every file is offered selected: Write writes them all.
+    size_t files = rows().size();
+    ASSERT_GE(files, 3u);
+    EXPECT_EQ(rows(true).size(), files);
     {
         Boxes boxes;
-        activate("owOk");
+        ASSERT_TRUE(click("owOk", [&] { return !viewable(child("overwriteDialog")); }));
+        EXPECT_TRUE(outputHas("Imakefile' was successfully written.\n"));
+        EXPECT_EQ(count("' was successfully written.\n"), files);
         EXPECT_TRUE(boxes.seen.empty());
     }
-    ASSERT_TRUE(outputHas("Imakefile' was successfully written.\n"));
-    const char *steps[] = {"xmkmf ", "make depend ", "make "};
+
+    const struct {
+        const char *toggle, *command;
+    } steps[] = {{"xmkmfToggleButton", "xmkmf "},
+                 {"makeDependToggleButton", "make depend "},
+                 {"makeToggleButton", "make "}};
     for (size_t i = 0; i < 3; i++) {
-        activate("execOkButton");
+        ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
+        EXPECT_EQ(selectedStep(), steps[i].toggle);
+        ASSERT_TRUE(click("execOkButton", [&] { return !viewable(child("executeDialog")); }));
+        EXPECT_TRUE(outputHas("--- Starting: " + std::string(steps[i].command) + "\n"));
         ASSERT_TRUE(runUntil([&] { return count("--- exit[") == i + 1; }, 180000)) << output();
         ASSERT_EQ(count("--- exit[0]"), i + 1) << output();
-        EXPECT_TRUE(outputHas("--- Starting: " + std::string(steps[i]) + "\n"));
     }
+
+    ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
     EXPECT_EQ(selectedStep(), "execToggleButton");
-    activate("execOkButton");
+    ASSERT_TRUE(click("execOkButton", [&] { return !viewable(child("executeDialog")); }));
     EXPECT_TRUE(outputHas("--- Starting: ./shop \n"));
     EXPECT_TRUE(runUntil([&] { return viewableWindow(display, "orders") != 0; }, 20000)) << output();
+
+    // Opened again, the dialog offers Stop.
+    ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
     EXPECT_TRUE(running());
-    activate("StopIcon");
+    ASSERT_TRUE(click("StopIcon", [&] { return !running(); }));
     EXPECT_TRUE(outputHas("--- terminated by signal 9\n"));
 }
 
