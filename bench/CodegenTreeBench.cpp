@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 
 #include "codegen/Lfile.h"
@@ -91,12 +92,23 @@ _YWidget *attachedDesign(int widgets)
     return shell;
 }
 
-void generate(benchmark::State &state, _YWidget *root)
+// Generates the interface of root once per iteration. Cold: each iteration
+// starts after the process has handed its free memory back to the system,
+// as a single generation in a session does; else the texts reuse the
+// memory of the iteration before, which the allocator keeps for blocks of a
+// few megabytes but not for the largest, so that warm figures favour the
+// smaller interfaces.
+void generate(benchmark::State &state, _YWidget *root, bool cold = false)
 {
     Linterface *big = new Linterface(root);
     free_YWidget(root);
     size_t bytes = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
         RefArray<Lfile> files;
         if (!big->generate("c++", 1, files))
             state.SkipWithError("a template cannot be opened");
@@ -107,14 +119,17 @@ void generate(benchmark::State &state, _YWidget *root)
         }
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    // Not deleted: every enumeration resource references one shared type,
-    // whose references are dropped one linear search at a time, so tearing
-    // down 100,000 widgets takes minutes. The process ends soon anyway.
+    delete big;
 }
 
 void generateFromWidgetTree(benchmark::State &state)
 {
     generate(state, design(static_cast<int>(state.range(0))));
+}
+
+void generateFromWidgetTreeCold(benchmark::State &state)
+{
+    generate(state, design(static_cast<int>(state.range(0))), true);
 }
 
 void generateAttachedColumn(benchmark::State &state)
@@ -123,6 +138,7 @@ void generateAttachedColumn(benchmark::State &state)
 }
 
 BENCHMARK(generateFromWidgetTree)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(generateFromWidgetTreeCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(generateAttachedColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

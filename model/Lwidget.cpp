@@ -466,18 +466,22 @@ void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
     // rather than a tree search per relation, and no recursion, so that
     // trees of any size and depth cost linear time.
     std::vector<std::pair<Lwidget *, Lresource *>> relations;
-    std::unordered_map<std::string_view, Lwidget *> byName;
-    std::vector<Lwidget *> stack{this};
+    std::vector<Lwidget *> walked, stack{this};
     while (!stack.empty()) {
         Lwidget *w = stack.back();
         stack.pop_back();
         w->addRecords(info, relations);
-        if (w->name)
-            byName.emplace(w->name, w);  // the first in tree order wins
+        walked.push_back(w);
         for (unsigned i = w->getSize(); i-- > 0;)
             if (Lwidget *c = (*w)[i])
                 stack.push_back(c);
     }
+    if (relations.empty())
+        return;
+    std::unordered_map<std::string_view, Lwidget *> byName(walked.size());
+    for (Lwidget *w : walked)
+        if (w->name)
+            byName.emplace(w->name, w);  // the first in tree order wins
     for (const auto &[source, r] : relations) {
         auto target = byName.find(resourceText(r));
         if (target != byName.end())
