@@ -1349,6 +1349,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
             {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.pal")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -1359,6 +1360,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = ProjectSettingsDialog;
         Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
             {(String) XmNfileTypeMask, (XtArgVal) XmFILE_DIRECTORY},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -1647,6 +1649,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
             {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.prj")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -1657,6 +1660,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
             {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.prj")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -1667,6 +1671,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
             {(String) XmNdirMask, (XtArgVal) RES_CONVERT("XmString", "*.i")},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;

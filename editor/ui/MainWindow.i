@@ -1245,6 +1245,7 @@ for the X Window System" public
         QUICKHELP ""
         HELPID "21"
         VIEWDATA ""
+        autoUnmanage "1" private
         dialogTitle "Template file" public
         dirMask "*.pal" private
         okCallback "PSPaletteFileChanged" method
@@ -1256,6 +1257,7 @@ for the X Window System" public
         QUICKHELP ""
         HELPID "21"
         VIEWDATA ""
+        autoUnmanage "1" private
         dialogTitle "Source directory" public
         fileTypeMask "XmFILE_DIRECTORY" private
         okCallback "PSSourceDirChanged" method
@@ -1523,6 +1525,7 @@ for the X Window System" public
       QUICKHELP ""
       HELPID "21"
       VIEWDATA ""
+      autoUnmanage "1" private
       dialogTitle "Save as" public
       dirMask "*.prj" private
       okCallback "saveProjectOk" method
@@ -1534,6 +1537,7 @@ for the X Window System" public
       QUICKHELP ""
       HELPID "21"
       VIEWDATA ""
+      autoUnmanage "1" private
       dialogTitle "Load project" public
       dirMask "*.prj" private
       okCallback "loadProjectOk" method
@@ -1545,6 +1549,7 @@ for the X Window System" public
       QUICKHELP ""
       HELPID "21"
       VIEWDATA ""
+      autoUnmanage "1" private
       dialogTitle "Load interface" public
       dirMask "*.i" private
       okCallback "loadInterfaceOk" method

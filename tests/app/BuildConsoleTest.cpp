@@ -369,6 +369,7 @@ TEST_F(BuildConsoleRoadTest, OpenGenerateWriteBuildAndRunFromTheMenus)
     Widget ok = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_OK_BUTTON);
     ASSERT_TRUE(playGesture(clickSteps(ok, [&] { return project()->getInterfaces()->getSize() == 2; })));
     EXPECT_EQ(project()->getFilename(), work.file("shop.prj"));
+    EXPECT_FALSE(XtIsManaged(child("loadProjectDialog")));
 
     ASSERT_TRUE(fromMenu("Project", "ProjectGenerate", "ProjectGenerateDialog"));
     ASSERT_TRUE(click("PGOk", [&] { return viewable(child("overwriteDialog")); }));

@@ -365,3 +365,27 @@ TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
     EXPECT_EQ(project()->getInterfaces()->getSize(), 0u);
     EXPECT_EQ(title(), "Quorvel - " + work.file("empty.prj"));
 }
+
+// The file boxes and the product information close on their buttons; the
+// other dialogs close through their handlers.
+TEST_F(MainWindowTest, FileBoxesCloseThemselves)
+{
+    const struct {
+        const char *dialog;
+        unsigned char button;
+    } cases[] = {
+        {"saveProjectDialog", XmDIALOG_CANCEL_BUTTON},   {"loadProjectDialog", XmDIALOG_CANCEL_BUTTON},
+        {"loadInterfaceDialog", XmDIALOG_CANCEL_BUTTON}, {"PSPaletteFileSB", XmDIALOG_CANCEL_BUTTON},
+        {"PSSourceDirFileSB", XmDIALOG_CANCEL_BUTTON},   {"PSSourceDirFileSB", XmDIALOG_OK_BUTTON},
+    };
+    for (const auto &c : cases) {
+        XtManageChild(child(c.dialog));
+        XmAnyCallbackStruct call = {XmCR_ACTIVATE, nullptr};
+        XtCallCallbacks(XmFileSelectionBoxGetChild(child(c.dialog), c.button), XmNactivateCallback, &call);
+        processPending();
+        EXPECT_FALSE(XtIsManaged(child(c.dialog))) << c.dialog << " " << int(c.button);
+    }
+    XtManageChild(child("ProductInfoDialog"));
+    activate("PIClose");
+    EXPECT_FALSE(XtIsManaged(child("ProductInfoDialog")));
+}

@@ -220,12 +220,15 @@ TEST_F(MainWindowDesign, ValuesSetInCode)
         EXPECT_EQ(got->attribute, "private") << want.widget << "." << want.resource;
     }
     // Dialogs close by themselves only where no handler has to look first:
-    // the product information and the file boxes.
+    // the product information, by the toolkit's default, and the file
+    // boxes, which this toolkit leaves open unless told.
     for (const tree::Row &w : tree::widgets) {
-        bool closesItself = std::string(w.classWord) == "XmCreateFileSelectionDialog" ||
-                            std::string(w.name) == "ProductInfoDialog";
-        if (closesItself) {
-            EXPECT_EQ(find(all, w.name, "autoUnmanage"), nullptr) << w.name;
+        const Resource *autoUnmanage = find(all, w.name, "autoUnmanage");
+        if (std::string(w.classWord) == "XmCreateFileSelectionDialog") {
+            ASSERT_NE(autoUnmanage, nullptr) << w.name;
+            EXPECT_EQ(autoUnmanage->value, "1") << w.name;
+        } else if (std::string(w.name) == "ProductInfoDialog") {
+            EXPECT_EQ(autoUnmanage, nullptr);
         }
     }
 }
