@@ -105,9 +105,10 @@ char Lproperty::setResource(const char *name, const char *text, const char *attr
     Lresource *r = find(name, true);
     if (!r)
         return 0;
-    r->setString(text);
+    // The attribute first: it says how a picture's text is read.
     if (attribute)
         r->setAttribute(attribute);
+    r->setString(text);
     return 1;
 }
 

@@ -8,13 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/Text.h>
 
 #include "framework/MessageResources.h"
 #include "framework/MsgCat.h"
+#include "designfile/YRecords.h"
+#include "model/Lproperty.h"
 #include "tests/model/LresTestSupport.h"
 #include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -252,6 +256,46 @@ TEST_F(LresDisplayTest, PixmapsAreSearchedForWhenLoadedAndFreedOnlyWhenMadeHere)
     fromWidget->setString("");
     EXPECT_TRUE(pixmapExists(widgetOwn));
     XFreePixmap(display, widgetOwn);
+}
+
+// A saved picture is read as its attribute says, whatever order the record
+// gives: "load" along the X file search path, "include" from the named
+// file, here one of the same name in the current folder.
+TEST_F(LresDisplayTest, SavedPicturesAreReadAsTheirAttributeSays)
+{
+    ASSERT_EQ(searchPathSet, 0);
+    TempDir current;
+    mkdir(searchFolder.c_str(), 0700);
+    mkdir((searchFolder + "/pixmaps").c_str(), 0700);
+    writeText(searchFolder + "/pixmaps/Pic.xpm", xpm);  // 2 by 2
+    writeText(current.file("Pic.xpm"),
+              "/* XPM */\nstatic char *p[] = {\n\"3 3 1 1\",\n\". c #336699\",\n\"...\",\n\"...\",\n\"...\"};\n");
+    char oldFolder[4096];
+    ASSERT_TRUE(getcwd(oldFolder, sizeof oldFolder));
+    ASSERT_EQ(chdir(current.path().c_str()), 0);
+    const struct {
+        const char *attribute;
+        unsigned width;
+    } cases[] = {{"load", 2}, {"include", 3}};
+    for (const auto &c : cases) {
+        _YWidget *record = new_widget();
+        record->resources = new_resource();
+        std::snprintf(record->resources->name, sizeof record->resources->name, "labelPixmap");
+        std::snprintf(record->resources->type, sizeof record->resources->type, "%s", c.attribute);
+        m_strcpy(&record->resources->value, "Pic.xpm");
+        Lproperty properties(nullptr, xmPushButtonWidgetClass, xmFormWidgetClass, record->resources);
+        free_YWidget(record);
+        Window root;
+        int x, y;
+        unsigned width = 0, height, border, depth;
+        Pixmap pixmap = properties.getResource("labelPixmap");
+        ASSERT_TRUE(XGetGeometry(display, pixmap, &root, &x, &y, &width, &height, &border, &depth)) << c.attribute;
+        EXPECT_EQ(width, c.width) << c.attribute;
+    }
+    ASSERT_EQ(chdir(oldFolder), 0);
+    remove((searchFolder + "/pixmaps/Pic.xpm").c_str());
+    remove((searchFolder + "/pixmaps").c_str());
+    remove(searchFolder.c_str());
 }
 
 TEST_F(LresDisplayTest, TestCallbackSaysWhichMethodWasCalled)
