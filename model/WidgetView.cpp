@@ -474,10 +474,10 @@ void WidgetView::testLink()
     }
     if (linkShown)
         return;
-    linkShown = 1;
-    // The interface came after the link: its content is shown now.
-    if (top->getSize() > 0 && (*top)[0])
-        children.add(new WidgetView((*top)[0], this));
+    // The interface came after the link: the link is built anew with its
+    // content, which is laid out and given its widget references and
+    // dialogs as at any rebuild.
+    rebuild(this, true);
 }
 
 void WidgetView::drawCross()

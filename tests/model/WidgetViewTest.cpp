@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <Xm/Form.h>
+
 
 #include "model/InterfaceView.h"
 #include "model/Lproperty.h"
@@ -306,7 +308,8 @@ TEST_F(WidgetViewTest, LinksShowTheLinkedInterfaceOrACross)
     Lwidget *bForm = add(b->getShell(), "XmForm", "bForm", 0, 0, 120, 120);
     Lwidget *inB = add(bForm, "XmPushButton", "inB", 5, 5);
     Lwidget *toA = new Lwidget(bForm, "A", "toA");
-    toA->getProperties()->setResource("y", 40L);
+    toA->getProperties()->setResource("topAttachment", "XmATTACH_WIDGET", nullptr);
+    toA->getProperties()->setResource("topWidget", "inB", nullptr);
     show(b);
     bView->refresh();
     ASSERT_TRUE(runUntil([&] { return bView->getChildren().getSize() == 1; }));
@@ -322,6 +325,10 @@ TEST_F(WidgetViewTest, LinksShowTheLinkedInterfaceOrACross)
     EXPECT_EQ(WidgetView::findWidget(bForm)->getHandlerTarget(), WidgetView::findWidget(bForm));
     WidgetView *shownToA = shownForm->getChildren()[1];
     EXPECT_EQ(shownToA->getLwidget(), toA);
+    // Its attachments hold among the widgets it shows.
+    Widget above = nullptr;
+    XtVaGetValues(shownToA->getWidget(), XmNtopWidget, &above, nullptr);
+    EXPECT_EQ(above, shownForm->getChildren()[0]->getWidget());
     EXPECT_FALSE(shownToA->isLinkShown());
     EXPECT_EQ(shownToA->getChildren().getSize(), 0u);
     // In B's own window the link to A shows A's form, whose link to B is cut.
