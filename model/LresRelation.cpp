@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <Xm/RowColumn.h>
+
 #include "model/Lwidget.h"
 #include "model/WidgetView.h"
 
@@ -73,8 +75,15 @@ void LresRelation::apply(WidgetView *view)
         fprintf(stderr, "Can't find Widget '%s' \n", text);
         return;
     }
-    if (Widget w = view->getWidget())
+    if (Widget w = view->getWidget()) {
         XtVaSetValues(w, getName(), named, nullptr);
+        // A menu bar that is laid out already moves its help cascade to its
+        // end only when its children change.
+        if (std::strcmp(getName(), XmNmenuHelpWidget) == 0 && XtIsRealized(w) && XtIsManaged(named)) {
+            XtUnmanageChild(named);
+            XtManageChild(named);
+        }
+    }
 }
 
 char LresRelation::isValid(const char *typeName)

@@ -388,3 +388,35 @@ TEST_F(WidgetViewTest, DialogsFollowTheirShowDialogSetting)
 }
 
 }  // namespace
+
+namespace {
+
+// A menu bar stretched by its form keeps its help cascade at its right end
+// when its window is built anew.
+TEST_F(WidgetViewTest, AMenuBarKeepsItsHelpCascadeRightAcrossARebuild)
+{
+    Linterface *ifc = newInterface();
+    Lwidget *form = add(ifc->getShell(), "XmForm", "form", 0, 0, 300, 200);
+    Lwidget *bar = add(form, "XmCreateMenuBar", "bar", 0, 0);
+    add(bar, "XmCascadeButton", "file", 0, 0);
+    Lwidget *help = add(bar, "XmCascadeButton", "help", 0, 0);
+    for (const char *side : {"leftAttachment", "rightAttachment", "topAttachment"})
+        bar->getProperties()->setResource(side, "XmATTACH_FORM", nullptr);
+    bar->getProperties()->setResource("menuHelpWidget", "help", nullptr);
+    show(ifc);
+    auto helpAtTheRight = [&] {
+        Position x = 0;
+        Dimension width = 0, barWidth = 0;
+        XtVaGetValues(live(help), XmNx, &x, XmNwidth, &width, nullptr);
+        XtVaGetValues(live(bar), XmNwidth, &barWidth, nullptr);
+        return x + width > barWidth / 2;
+    };
+    EXPECT_TRUE(helpAtTheRight());
+    add(form, "XmPushButton", "button", 20, 100);
+    form->changed(CHANGE_CHILDREN);
+    ASSERT_TRUE(runUntil([&] { return allMapped(WidgetView::findWidget(ifc->getShell())); }));
+    processPending();
+    EXPECT_TRUE(helpAtTheRight());
+}
+
+}  // namespace
