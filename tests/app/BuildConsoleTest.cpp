@@ -124,6 +124,10 @@ protected:
     // the one on the cascade posts the menu; done once dialog is up.
     bool fromMenu(const char *cascade, const char *entry, const char *dialog)
     {
+        // The project's windows open at the screen's corner, over the menu
+        // bar: the main window comes to the front first, as a user brings it.
+        XRaiseWindow(display, XtWindow(window->getPopupShell()));
+        processPending();
         Widget menu = nullptr;
         XtVaGetValues(child(cascade), XmNsubMenuId, &menu, nullptr);
         return playGesture(joined({clickSteps(child(cascade), [=] { return viewable(menu); }),
