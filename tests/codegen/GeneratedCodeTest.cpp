@@ -15,18 +15,6 @@
 
 namespace {
 
-struct Language {
-    const char *name;
-    const char *extension;
-    const char *compiler;
-    const char *support;  // the support source copied with the interfaces
-};
-
-const Language languages[] = {
-    {"c", "c", "gcc", "TqSupport.c"},
-    {"c++", "C", "g++", "TqView.C"},
-};
-
 std::vector<std::string> linesOf(const std::string &text)
 {
     std::vector<std::string> lines;
@@ -36,7 +24,7 @@ std::vector<std::string> linesOf(const std::string &text)
     return lines;
 }
 
-class GeneratedCode : public XFixture, public ::testing::WithParamInterface<Language> {
+class GeneratedCode : public XFixture, public ::testing::WithParamInterface<GeneratedLanguage> {
 protected:
     void SetUp() override
     {
@@ -93,15 +81,8 @@ DriverLines expectedOfDemo()
 
 TEST_P(GeneratedCode, CompilesWithoutWarningsAndBuildsTheDesignedTree)
 {
-    const Language &l = GetParam();
-    std::string x = l.extension;
-    std::string fixtures = QUORVEL_FIXTURES "/codegen";
     std::string output;
-    std::string compile = "gcc -c -Wall -Wextra -Werror -I. " + fixtures + "/walk.c && " + l.compiler +
-                          " -Wall -Wextra -Werror -I. -I" + fixtures + " -o driver " + fixtures + "/driver." + x +
-                          " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " + l.support +
-                          " walk.o -lXm -lXpm -lXt -lX11";
-    ASSERT_EQ(0, runIn(dir.path(), compile, output)) << output;
+    ASSERT_EQ(0, compileDriver(dir.path(), GetParam(), QUORVEL_FIXTURES "/codegen", output)) << output;
     ASSERT_EQ(0, runIn(dir.path(), "./driver", output)) << output;
 
     DriverLines expected = expectedOfDemo();
@@ -127,9 +108,9 @@ TEST_P(GeneratedCode, BuildsWithImakeAndRunsUntilItsWindowMaps)
     EXPECT_EQ(300, a.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GeneratedCode, ::testing::ValuesIn(languages),
-                         [](const ::testing::TestParamInfo<Language> &info) {
-                             return std::string(info.param.extension) == "C" ? "cxx" : "c";
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedCode, ::testing::ValuesIn(generatedLanguages),
+                         [](const ::testing::TestParamInfo<GeneratedLanguage> &info) {
+                             return languageTestName(info.param);
                          });
 
 }  // namespace

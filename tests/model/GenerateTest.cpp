@@ -194,15 +194,8 @@ TEST_F(GenerateTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
     EXPECT_EQ("", printed.err);
 }
 
-struct Language {
-    const char *name;
-    const char *extension;
-    const char *compiler;
-    const char *support;  // the support source copied with the interfaces
-};
-
 // The demo generated in a language with every file written.
-class GeneratedProgramTest : public GenerateTest, public ::testing::WithParamInterface<Language> {
+class GeneratedProgramTest : public GenerateTest, public ::testing::WithParamInterface<GeneratedLanguage> {
 protected:
     void SetUp() override
     {
@@ -243,13 +236,9 @@ protected:
 
 TEST_P(GeneratedProgramTest, CompilesWithoutWarningsAndBuildsTheDesignedTree)
 {
-    const Language &l = GetParam();
-    std::string x = l.extension, fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", output;
-    std::string compile = "gcc -c -Wall -Wextra -Werror -I. " + fixtures + "/walk.c && " + l.compiler +
-                          " -Wall -Wextra -Werror -I. -I" + fixtures + " -o driver " + fixtures + "/driver." + x +
-                          " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " + l.support +
-                          " walk.o -lXm -lXpm -lXt -lX11";
-    ASSERT_EQ(0, runIn(out.path(), compile, output)) << output;
+    std::string output;
+    ASSERT_EQ(0, compileDriver(out.path(), GetParam(), QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", output))
+        << output;
     ASSERT_EQ(0, runIn(out.path(), "./driver", output)) << output;
 
     std::vector<std::string> expected;
@@ -278,11 +267,9 @@ TEST_P(GeneratedProgramTest, BuildsWithImakeAndRunsUntilItsWindowMaps)
     EXPECT_EQ(300, a.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GeneratedProgramTest,
-                         ::testing::Values(Language{"c", "c", "gcc", "TqSupport.c"},
-                                           Language{"c++", "C", "g++", "TqView.C"}),
-                         [](const ::testing::TestParamInfo<Language> &info) {
-                             return std::string(info.param.extension) == "C" ? "cxx" : "c";
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedProgramTest, ::testing::ValuesIn(generatedLanguages),
+                         [](const ::testing::TestParamInfo<GeneratedLanguage> &info) {
+                             return languageTestName(info.param);
                          });
 
 }  // namespace

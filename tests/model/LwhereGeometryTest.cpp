@@ -6,16 +6,6 @@ using namespace LwhereGeometry;
 
 namespace {
 
-Rec rec(short x, short y, unsigned short w, unsigned short h)
-{
-    Rec r;
-    r.x = x;
-    r.y = y;
-    r.width = w;
-    r.height = h;
-    return r;
-}
-
 TEST(LwhereGeometry, ThirdsOfTheWidgetGiveTheNineZones)
 {
     // A widget 90 x 60: w3 = 30, h3 = 20. The thirds' borders belong to the
@@ -82,21 +72,21 @@ TEST(LwhereGeometry, MovedEdgesSnapAndTheFixedEdgesStay)
         unsigned grid;
         Rec in, out;
     } cases[] = {
-        {RIGHT, 10, rec(0, 0, 123, 47), rec(0, 0, 120, 47)},
-        {MOVE, 10, rec(14, 16, 33, 47), rec(10, 20, 33, 47)},
-        {LEFT, 10, rec(23, 0, 77, 47), rec(20, 0, 80, 47)},
-        {TOP, 10, rec(0, -7, 100, 107), rec(0, 0, 100, 100)},
-        {TOP_LEFT, 10, rec(-16, 26, 116, 74), rec(-10, 30, 110, 70)},
-        {BOTTOM_LEFT, 10, rec(16, 0, 84, 47), rec(20, 0, 80, 50)},
-        {BOTTOM, 10, rec(3, 3, 84, 44), rec(3, 3, 84, 40)},
-        {BOTTOM_RIGHT, 10, rec(3, 3, 86, 44), rec(3, 3, 90, 40)},
-        {TOP_RIGHT, 10, rec(0, 14, 86, 36), rec(0, 10, 90, 40)},
+        {RIGHT, 10, Rec{0, 0, 123, 47}, Rec{0, 0, 120, 47}},
+        {MOVE, 10, Rec{14, 16, 33, 47}, Rec{10, 20, 33, 47}},
+        {LEFT, 10, Rec{23, 0, 77, 47}, Rec{20, 0, 80, 47}},
+        {TOP, 10, Rec{0, -7, 100, 107}, Rec{0, 0, 100, 100}},
+        {TOP_LEFT, 10, Rec{-16, 26, 116, 74}, Rec{-10, 30, 110, 70}},
+        {BOTTOM_LEFT, 10, Rec{16, 0, 84, 47}, Rec{20, 0, 80, 50}},
+        {BOTTOM, 10, Rec{3, 3, 84, 44}, Rec{3, 3, 84, 40}},
+        {BOTTOM_RIGHT, 10, Rec{3, 3, 86, 44}, Rec{3, 3, 90, 40}},
+        {TOP_RIGHT, 10, Rec{0, 14, 86, 36}, Rec{0, 10, 90, 40}},
         // The left edge snaps past the fixed right edge: the width stays 0.
-        {LEFT, 10, rec(6, 0, 3, 47), rec(10, 0, 0, 47)},
-        {TOP, 10, rec(0, 8, 1, 1), rec(0, 10, 1, 0)},
+        {LEFT, 10, Rec{6, 0, 3, 47}, Rec{10, 0, 0, 47}},
+        {TOP, 10, Rec{0, 8, 1, 1}, Rec{0, 10, 1, 0}},
         // Without a grid nothing moves.
-        {TOP_LEFT, 1, rec(-16, 26, 116, 74), rec(-16, 26, 116, 74)},
-        {BOTTOM_RIGHT, 0, rec(3, 3, 86, 44), rec(3, 3, 86, 44)},
+        {TOP_LEFT, 1, Rec{-16, 26, 116, 74}, Rec{-16, 26, 116, 74}},
+        {BOTTOM_RIGHT, 0, Rec{3, 3, 86, 44}, Rec{3, 3, 86, 44}},
     };
     for (auto &c : cases) {
         Rec r = c.in;

@@ -21,6 +21,27 @@ int ignoreError(Display *, XErrorEvent *)
 
 }  // namespace
 
+const GeneratedLanguage generatedLanguages[2] = {
+    {"c", "c", "gcc", "TqSupport.c"},
+    {"c++", "C", "g++", "TqView.C"},
+};
+
+std::string languageTestName(const GeneratedLanguage &language)
+{
+    return std::string(language.extension) == "C" ? "cxx" : "c";
+}
+
+int compileDriver(const std::string &folder, const GeneratedLanguage &l, const std::string &driverFolder,
+                  std::string &output)
+{
+    std::string x = l.extension;
+    std::string compile = "gcc -c -Wall -Wextra -Werror -I. " + driverFolder + "/walk.c && " + l.compiler +
+                          " -Wall -Wextra -Werror -I. -I" + driverFolder + " -o driver " + driverFolder + "/driver." +
+                          x + " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " +
+                          l.support + " walk.o -lXm -lXpm -lXt -lX11";
+    return runIn(folder, compile, output);
+}
+
 Window viewableWindow(Display *display, const char *title)
 {
     // Windows of other clients may go between the query and the look at

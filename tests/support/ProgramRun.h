@@ -11,11 +11,29 @@
 // output. The exit status, or -1 when the command did not exit.
 int runIn(const std::string &folder, const std::string &command, std::string &output);
 
-// The viewable top-level window titled title, or 0.
-Window viewableWindow(Display *display, const char *title);
-
 // The viewable top-level window titled title on display, or 0.
 Window viewableWindow(Display *display, const char *title);
+
+// A language of the generated code as the tests build it: its name in the
+// language list, the extension of its sources, its compiler and the support
+// source that comes with the interfaces.
+struct GeneratedLanguage {
+    const char *name;
+    const char *extension;
+    const char *compiler;
+    const char *support;
+};
+// "c" and "c++".
+extern const GeneratedLanguage generatedLanguages[2];
+// The name of a test of the language: "c" or "cxx".
+std::string languageTestName(const GeneratedLanguage &language);
+
+// Compiles the demo's interfaces generated in folder (Main and Panel with
+// the language's support source) together with the test-only driver and
+// walk.c of driverFolder, at -Wall -Wextra -Werror, into folder's "driver".
+// The compilers' exit status; what they printed goes to output.
+int compileDriver(const std::string &folder, const GeneratedLanguage &language, const std::string &driverFolder,
+                  std::string &output);
 
 // Builds the program in folder with xmkmf, make depend and make, starts it
 // there (program is a path relative to folder) and waits up to 20 seconds
