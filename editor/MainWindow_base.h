@@ -4,9 +4,9 @@
 #ifndef QUORVEL_MainWindow_base_H
 #define QUORVEL_MainWindow_base_H
 
-#include "editor/WindowBase.h"
+#include "editor/GeneratedWindow.h"
 
-class MainWindow_base : public WindowBase {
+class MainWindow_base : public GeneratedWindow {
 public:
     // Builds the whole window: its own top-level shell when parent is a
     // shell (null stands for the first application shell), otherwise a frame

@@ -253,7 +253,7 @@ TEST_F(MainWindowBase, MissingPicturesAreLeftOutSilently)
     EXPECT_EQ(xErrors, 0);
     EXPECT_EQ(pixmapOf(window->root(), XmNiconPixmap), Pixmap(None));
     EXPECT_EQ(pixmapOf(window->member("StopIcon"), XmNlabelPixmap), Pixmap(XmUNSPECIFIED_PIXMAP));
-    EXPECT_EQ(WindowBase::createPixmapFromFile("Logo.xpm"), Pixmap(XmUNSPECIFIED_PIXMAP));
+    EXPECT_EQ(GeneratedWindow::createPixmapFromFile("Logo.xpm"), Pixmap(XmUNSPECIFIED_PIXMAP));
     delete window;
 }
 
@@ -261,13 +261,13 @@ TEST_F(MainWindowBase, PicturesFromCompiledInData)
 {
     static const char *dot[] = {"1 1 1 1", ". c #ff0000", "."};
     static const char *broken[] = {"1 1 1 1", ". c #ff0000", "x"};
-    Pixmap made = WindowBase::createPixmapFromData((char **) dot);
+    Pixmap made = GeneratedWindow::createPixmapFromData((char **) dot);
     EXPECT_NE(made, Pixmap(XmUNSPECIFIED_PIXMAP));
     EXPECT_NE(made, Pixmap(None));
     XFreePixmap(display, made);
     Captured out = capture([] {
-        EXPECT_EQ(WindowBase::createPixmapFromData((char **) broken), Pixmap(XmUNSPECIFIED_PIXMAP));
-        EXPECT_EQ(WindowBase::createPixmapFromData(nullptr), Pixmap(XmUNSPECIFIED_PIXMAP));
+        EXPECT_EQ(GeneratedWindow::createPixmapFromData((char **) broken), Pixmap(XmUNSPECIFIED_PIXMAP));
+        EXPECT_EQ(GeneratedWindow::createPixmapFromData(nullptr), Pixmap(XmUNSPECIFIED_PIXMAP));
     });
     EXPECT_EQ(out.out + out.err, "");
 }

@@ -1,5 +1,5 @@
-#ifndef QUORVEL_WINDOWBASE_H
-#define QUORVEL_WINDOWBASE_H
+#ifndef QUORVEL_GENERATEDWINDOW_H
+#define QUORVEL_GENERATEDWINDOW_H
 
 #include <Xm/Xm.h>
 
@@ -10,7 +10,7 @@
 // is built in, the callback that manages a dialog, and pixmaps read while
 // its widgets are made. A generated class <Name>_base derives from it and
 // holds only its widgets, handlers and the three building steps.
-class WindowBase : public KivView {
+class GeneratedWindow : public KivView {
 public:
     // Xt callback of a "manage" connection: manages the widget passed as
     // client data.
@@ -26,11 +26,11 @@ public:
 
     // Destroys the window's frame when it was built as one (a shell goes with
     // KivView), so that no widget is left calling back into a dead window.
-    ~WindowBase() override;
+    ~GeneratedWindow() override;
 
 protected:
     // A window with no model yet.
-    WindowBase() : KivView(nullptr) {}
+    GeneratedWindow() : KivView(nullptr) {}
 
     // The root of a window named name. A null parent stands for the first
     // application shell. Under a shell: a top-level popup shell made with

@@ -1,4 +1,4 @@
-#include "editor/WindowBase.h"
+#include "editor/GeneratedWindow.h"
 
 #include <cstring>
 
@@ -49,18 +49,18 @@ Pixmap readPixmap(Read read)
 
 }  // namespace
 
-WindowBase::~WindowBase()
+GeneratedWindow::~GeneratedWindow()
 {
     if (Widget f = frame)
         XtDestroyWidget(f);
 }
 
-void WindowBase::manageWidget(Widget, XtPointer clientData, XtPointer)
+void GeneratedWindow::manageWidget(Widget, XtPointer clientData, XtPointer)
 {
     XtManageChild((Widget) clientData);
 }
 
-Pixmap WindowBase::createPixmapFromFile(const char *name)
+Pixmap GeneratedWindow::createPixmapFromFile(const char *name)
 {
     Widget top = getTopLevel();
     if (!top || !name)
@@ -75,7 +75,7 @@ Pixmap WindowBase::createPixmapFromFile(const char *name)
     return pixmap;
 }
 
-Pixmap WindowBase::createPixmapFromData(char **data)
+Pixmap GeneratedWindow::createPixmapFromData(char **data)
 {
     if (!data)
         return XmUNSPECIFIED_PIXMAP;
@@ -84,7 +84,7 @@ Pixmap WindowBase::createPixmapFromData(char **data)
     });
 }
 
-Widget WindowBase::createRoot(const char *name, Widget parent, ArgList shellArgs, Cardinal shellCount,
+Widget GeneratedWindow::createRoot(const char *name, Widget parent, ArgList shellArgs, Cardinal shellCount,
                               ArgList args, Cardinal count)
 {
     if (!parent)
@@ -99,7 +99,7 @@ Widget WindowBase::createRoot(const char *name, Widget parent, ArgList shellArgs
     return root;
 }
 
-Cardinal WindowBase::withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count)
+Cardinal GeneratedWindow::withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count)
 {
     Cardinal kept = 0;
     for (Cardinal i = 0; i < count; i++)
