@@ -1,0 +1,345 @@
+// The generated windows against their design files, what their common base
+// does, and the committed generated files against a fresh generation.
+#include "tests/support/XFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include <X11/Shell.h>
+#include <Xm/Form.h>
+#include <Xm/Frame.h>
+#include <Xm/MenuShell.h>
+
+#include "editor/MainWindow_base.h"
+#include "tests/editor/MainWindowTable.h"
+#include "tests/editor/RecordingWindow.h"
+#include "tests/editor/WindowDesign.h"
+#include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
+
+int xErrors = 0;
+int countError(Display *, XErrorEvent *)
+{
+    xErrors++;
+    return 0;
+}
+
+
+std::string sourcePath(const std::string &relative)
+{
+    return WindowDesign::sourcePath(relative);
+}
+
+// The toolkit reads the file search path once, when the display is opened:
+// it names a folder of this process's own, set before any test runs, in
+// which "pixmaps" is made to hold the program's pictures or nothing.
+class PictureFolder {
+public:
+    PictureFolder()
+    {
+        setenv("XFILESEARCHPATH", (folder.path() + "/%T/%N%S").c_str(), 1);
+    }
+    void withPictures() const
+    {
+        withoutPictures();
+        ASSERT_EQ(symlink(sourcePath("data/pixmaps").c_str(), link().c_str()), 0);
+    }
+    void withoutPictures() const { unlink(link().c_str()); }
+
+private:
+    std::string link() const { return folder.file("pixmaps"); }
+    TempDir folder;
+};
+
+const PictureFolder pictures;
+
+class MainWindowBase : public XFixture {
+protected:
+    void SetUp() override
+    {
+        XFixture::SetUp();
+        pictures.withPictures();
+    }
+
+    static Pixmap pixmapOf(Widget w, const char *resource)
+    {
+        Pixmap p = 0;
+        XtVaGetValues(w, resource, &p, nullptr);
+        return p;
+    }
+};
+
+// Every generated window, built, against its design file.
+template <class Window>
+class GeneratedWindows : public MainWindowBase {
+protected:
+    void SetUp() override
+    {
+        MainWindowBase::SetUp();
+        ASSERT_EQ(design.error(), "");
+    }
+    WindowDesign design{Window::window};
+};
+
+using Windows = ::testing::Types<RecordingMainWindow>;
+TYPED_TEST_SUITE(GeneratedWindows, Windows);
+
+TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
+{
+    TypeParam window;
+    std::vector<RecordingWindow::Member> members = window.members();
+    std::vector<WindowDesign::Placed> widgets = this->design.widgets();
+    ASSERT_EQ(members.size(), widgets.size());
+    const void *previous = window.rootAddress();
+    for (size_t i = 0; i < members.size(); i++) {
+        const WindowDesign::Placed &row = widgets[i];
+        const RecordingWindow::Member &m = members[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(m.name, row.name);
+        ASSERT_NE(m.widget, nullptr);
+        EXPECT_EQ(XtName(m.widget), row.name);
+        EXPECT_GT(m.address, previous) << "declared out of creation order";
+        previous = m.address;
+        // Pulldown panes and dialogs sit in a shell of their own under the
+        // parent; Motif puts a pane's shell under its parent pane's shell.
+        Widget parent = row.parent == TypeParam::window ? window.root() : window.member(row.parent);
+        Widget up = XtParent(m.widget);
+        bool inShell = up != parent && XtIsShell(up);
+        if (inShell) {
+            EXPECT_TRUE(XtParent(up) == parent || XtParent(up) == XtParent(parent));
+        } else {
+            EXPECT_EQ(up, parent);
+        }
+        // Motif manages a pane in its menu shell itself.
+        if (!XmIsMenuShell(up)) {
+            EXPECT_EQ(XtIsManaged(m.widget) != 0, row.managed);
+        }
+        EXPECT_EQ(XtHasCallbacks(m.widget, XmNhelpCallback) == XtCallbackHasSome, row.helpId >= 0);
+    }
+}
+
+TYPED_TEST(GeneratedWindows, EachConnectionRunsItsHandlerOrManagesItsDialog)
+{
+    TypeParam window;
+    std::vector<WindowDesign::Resource> connections = this->design.connections();
+    ASSERT_FALSE(connections.empty());
+    for (const WindowDesign::Resource &c : connections) {
+        SCOPED_TRACE(c.widget + " " + c.name + " " + c.value);
+        Widget w = window.member(c.widget);
+        ASSERT_NE(w, nullptr);
+        window.calls.clear();
+        alignas(8) unsigned char callData[256] = {};
+        XtCallCallbacks(w, c.name.c_str(), callData);
+        if (c.attribute == "method") {
+            ASSERT_FALSE(window.calls.empty());
+            EXPECT_EQ(window.calls.front(), std::make_pair(c.value, w));
+        } else {
+            Widget dialog = window.member(c.value);
+            EXPECT_TRUE(XtIsManaged(dialog));
+            XtUnmanageChild(dialog);
+        }
+    }
+}
+
+TYPED_TEST(GeneratedWindows, WidgetValuedResourcesPointAtTheirTargets)
+{
+    TypeParam window;
+    for (const WindowDesign::Resource &r : this->design.relations()) {
+        SCOPED_TRACE(r.widget + "." + r.name);
+        Widget target = nullptr;
+        XtVaGetValues(window.member(r.widget), r.name.c_str(), &target, nullptr);
+        EXPECT_EQ(target, window.member(r.value));
+    }
+}
+
+TYPED_TEST(GeneratedWindows, PicturesAreRead)
+{
+    TypeParam window;
+    for (const WindowDesign::Resource &p : this->design.pictures()) {
+        SCOPED_TRACE(p.widget);
+        Widget w = p.widget == TypeParam::window ? window.root() : window.member(p.widget);
+        Pixmap pixmap = this->pixmapOf(w, p.name.c_str());
+        EXPECT_NE(pixmap, Pixmap(None));
+        EXPECT_NE(pixmap, Pixmap(XmUNSPECIFIED_PIXMAP));
+    }
+}
+
+// The resource lines, split at their newlines.
+std::vector<std::string> lines(const char *text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TYPED_TEST(GeneratedWindows, ResourceLinesAreTheDesignedTexts)
+{
+    EXPECT_EQ(lines(TypeParam::resourceLines), this->design.resourceLines());
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
+{
+    std::istringstream header(readFile(sourcePath("editor/" + std::string(TypeParam::window) + "_base.h")));
+    std::vector<std::string> declared;
+    const std::string mark = "virtual void ";
+    for (std::string line; std::getline(header, line);) {
+        size_t at = line.find(mark);
+        if (at != std::string::npos && line.find(") = 0;") != std::string::npos)
+            declared.push_back(line.substr(at + mark.size(), line.find('(') - at - mark.size()));
+    }
+    EXPECT_EQ(declared, this->design.handlers());
+}
+
+// The option menu of the project settings gets its pane from the window
+// itself, once the pane is filled.
+TEST_F(MainWindowBase, LanguageMenuIsLeftWithoutPane)
+{
+    RecordingMainWindow window;
+    Widget pane = nullptr;
+    XtVaGetValues(window.member("PSLangOptionMenu"), XmNsubMenuId, &pane, nullptr);
+    EXPECT_EQ(pane, nullptr);
+}
+
+TEST_F(MainWindowBase, WithoutParentTheWindowIsATopLevelShellWithItsPicture)
+{
+    RecordingMainWindow window;
+    Widget root = window.root();
+    EXPECT_EQ(XtClass(root), topLevelShellWidgetClass);
+    EXPECT_STREQ(XtName(root), "MainWindow");
+    EXPECT_EQ(XtParent(root), KivView::getTopLevel());
+    EXPECT_EQ(window.getPopupShell(), root);
+    EXPECT_NE(pixmapOf(root, XmNiconPixmap), Pixmap(None));
+}
+
+TEST_F(MainWindowBase, MissingPicturesAreLeftOutSilently)
+{
+    pictures.withoutPictures();
+    XSync(display, False);
+    xErrors = 0;
+    XErrorHandler previous = XSetErrorHandler(countError);
+    RecordingMainWindow *window = nullptr;
+    Captured out = capture([&] {
+        window = new RecordingMainWindow;
+        XtRealizeWidget(window->root());
+        XSync(display, False);
+    });
+    XSetErrorHandler(previous);
+    EXPECT_EQ(out.out + out.err, "");
+    EXPECT_EQ(xErrors, 0);
+    EXPECT_EQ(pixmapOf(window->root(), XmNiconPixmap), Pixmap(None));
+    EXPECT_EQ(pixmapOf(window->member("StopIcon"), XmNlabelPixmap), Pixmap(XmUNSPECIFIED_PIXMAP));
+    EXPECT_EQ(GeneratedWindow::createPixmapFromFile("Logo.xpm"), Pixmap(XmUNSPECIFIED_PIXMAP));
+    delete window;
+}
+
+TEST_F(MainWindowBase, PicturesFromCompiledInData)
+{
+    static const char *dot[] = {"1 1 1 1", ". c #ff0000", "."};
+    static const char *broken[] = {"1 1 1 1", ". c #ff0000", "x"};
+    Pixmap made = GeneratedWindow::createPixmapFromData((char **) dot);
+    EXPECT_NE(made, Pixmap(XmUNSPECIFIED_PIXMAP));
+    EXPECT_NE(made, Pixmap(None));
+    XFreePixmap(display, made);
+    Captured out = capture([] {
+        EXPECT_EQ(GeneratedWindow::createPixmapFromData((char **) broken), Pixmap(XmUNSPECIFIED_PIXMAP));
+        EXPECT_EQ(GeneratedWindow::createPixmapFromData(nullptr), Pixmap(XmUNSPECIFIED_PIXMAP));
+    });
+    EXPECT_EQ(out.out + out.err, "");
+}
+
+TEST_F(MainWindowBase, UnderANonShellParentTheWindowIsAFrameWithThePassedArguments)
+{
+    Widget shell = createShell();
+    Widget form = XmCreateForm(shell, (char *) "form", nullptr, 0);
+    Arg args[1];
+    XtSetArg(args[0], XmNshadowThickness, 7);
+    auto *window = new RecordingMainWindow(form, args, 1);
+    Widget root = window->root();
+    EXPECT_EQ(XtClass(root), xmFrameWidgetClass);
+    EXPECT_STREQ(XtName(root), "MainWindow");
+    EXPECT_EQ(XtParent(root), form);
+    EXPECT_EQ(window->getPopupShell(), nullptr);
+    Dimension thickness = 0;
+    XtVaGetValues(root, XmNshadowThickness, &thickness, nullptr);
+    EXPECT_EQ(thickness, 7);
+    EXPECT_EQ(XtParent(window->member("XmForm_1")), root);
+    // Deleting the window takes its frame along: nothing is left to call it.
+    delete window;
+    EXPECT_EQ(XtNameToWidget(form, "MainWindow"), nullptr);
+    XtDestroyWidget(shell);
+}
+
+std::string run(const std::string &command)
+{
+    std::string out;
+    if (FILE *p = popen((command + " 2>&1").c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Every window designed under editor/ui, generated anew, is what is committed.
+TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
+{
+    std::vector<std::string> windows = WindowDesign::windows();
+    ASSERT_FALSE(windows.empty());
+    for (const std::string &name : windows) {
+        SCOPED_TRACE(name);
+        TempDir out;
+        std::string command = std::string(GENBASE) + " " + sourcePath("editor/ui/" + name + ".i") + " " +
+                              sourcePath("editor/ui/templates") + " " + out.path() + " " + sourcePath("data");
+        ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << run(command);
+        for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"}) {
+            std::string committed = sourcePath("editor/" + file);
+            // Not EXPECT_EQ: the diff says more than both whole texts.
+            EXPECT_TRUE(readFile(out.file(file.c_str())) == readFile(committed))
+                << file << " differs from a fresh generation (cmake --build <dir> --target windows):\n"
+                << run("diff -u " + committed + " " + out.file(file.c_str()));
+        }
+    }
+}
+
+TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
+{
+    struct Case {
+        const char *design, *templates, *message;
+    } cases[] = {
+        {"editor/ui/NoSuchWindow.i", "editor/ui/templates", "cannot load"},
+        {"editor/ui/MainWindow.i", "editor/ui/no-templates", "cannot read the template"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.design + std::string(" ") + c.templates);
+        TempDir out;
+        std::string command = std::string(GENBASE) + " " + sourcePath(c.design) + " " + sourcePath(c.templates) +
+                              " " + out.path() + " " + sourcePath("data");
+        EXPECT_NE(std::system((command + " >/dev/null 2>&1").c_str()), 0);
+        EXPECT_NE(run(command).find(c.message), std::string::npos);
+        EXPECT_EQ(out.entries(), "");
+    }
+}
+
+}  // namespace
