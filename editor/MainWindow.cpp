@@ -765,9 +765,13 @@ void MainWindow::childEnded(int status)
     BuildSteps::End end = BuildSteps::describe(status);
     char line[256];
     msgCat->getMsg(line, end.key, end.number);
+    RefArray<MainWindow> views(allViews());
+    // The step's lines may still wait in the pipes: they come first.
+    for (unsigned i = 0; i < views.getSize(); i++)
+        if (MainWindow *view = views[i])
+            view->output.flush();
     puts(line);
     fflush(stdout);
-    RefArray<MainWindow> views(allViews());
     for (unsigned i = 0; i < views.getSize(); i++)
         if (MainWindow *view = views[i])
             view->updateExecuteDialog(status);

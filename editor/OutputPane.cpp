@@ -98,6 +98,21 @@ size_t OutputPane::drain(int fd, std::string &out)
     return total;
 }
 
+void OutputPane::flush()
+{
+    if (timer) {
+        XtRemoveTimeOut(timer);
+        timer = 0;
+    }
+    std::string pending;
+    pending.swap(queue);
+    for (int fd : readFds)
+        if (fd >= 0)
+            drain(fd, pending);
+    if (!pending.empty())
+        append(pending.data(), pending.size());
+}
+
 void OutputPane::inputCallback(XtPointer self, int *fd, XtInputId *)
 {
     std::string read;

@@ -29,6 +29,11 @@ public:
     // reported with perror("pipe") and changes nothing; false then.
     bool redirect();
 
+    // Appends, in this order, what the process queued and what waits in
+    // its children's standard output and standard error, so that a line
+    // printed next (a step's end) comes after everything that came before.
+    void flush();
+
     // Reads what waits in the pipe fd without blocking, in passes of at most
     // 256 bytes while a pass fills its 256; appends it to out. The bytes read.
     static size_t drain(int fd, std::string &out);

@@ -92,8 +92,8 @@ protected:
         EXPECT_FALSE(running());
     }
     // Waits until lines show in the pane in this order. The builder's own
-    // lines (a step's end) may come between a child's lines: the pane reads
-    // the child's pipe and the builder's queue in turns.
+    // lines may come between a child's lines: the pane reads the child's
+    // pipe and the builder's queue in turns.
     bool inOrder(const std::vector<std::string> &lines)
     {
         return runUntil([&] {
@@ -266,10 +266,17 @@ TEST_F(BuildConsoleTest, StepsRunInTurnAndFailuresKeepTheSelection)
     runStep("makeToggleButton", "--- exit[2]\n");
     EXPECT_EQ(selectedStep(), "makeToggleButton");
 
-    // A program that is not there.
+    // A program that is not there. Its lines come before the step's end,
+    // even when the main loop hears of the end before it reads them.
     unlink(work.file("shop").c_str());
-    runStep("execToggleButton", "--- exit[1]\n");
-    EXPECT_TRUE(outputHas("execvp: No such file or directory\n"));
+    XmToggleButtonSetState(child("execToggleButton"), True, True);
+    std::string before = output();
+    activate("execOkButton");
+    usleep(500000);
+    EXPECT_TRUE(outputHas("--- exit[1]\n")) << output();
+    processPending();
+    EXPECT_EQ(output().substr(before.size()),
+              "--- Starting: ./shop \nexecvp: No such file or directory\n--- exit[1]\n");
     EXPECT_EQ(selectedStep(), "execToggleButton");
 }
 
