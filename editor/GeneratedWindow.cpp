@@ -1,5 +1,6 @@
 #include "editor/GeneratedWindow.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <X11/Shell.h>
@@ -55,6 +56,21 @@ GeneratedWindow::~GeneratedWindow()
         XtDestroyWidget(f);
 }
 
+std::string GeneratedWindow::installedSearchPath()
+{
+    const char *home = getenv("TARNU_HOME");
+    if (!home || !*home)
+        return "";
+    // The folder's own colons and percent signs are not the path's.
+    std::string path;
+    for (const char *c = home; *c; c++) {
+        if (*c == '%' || *c == ':')
+            path += '%';
+        path += *c;
+    }
+    return path + "/lib/X11/%T/%N%S";
+}
+
 void GeneratedWindow::manageWidget(Widget, XtPointer clientData, XtPointer)
 {
     XtManageChild((Widget) clientData);
@@ -65,7 +81,13 @@ Pixmap GeneratedWindow::createPixmapFromFile(const char *name)
     Widget top = getTopLevel();
     if (!top || !name)
         return XmUNSPECIFIED_PIXMAP;
+    // The user's search path first, then the installation's own folder.
     String path = XtResolvePathname(XtDisplay(top), "pixmaps", name, "", nullptr, nullptr, 0, nullptr);
+    if (!path) {
+        std::string installed = installedSearchPath();
+        if (!installed.empty())
+            path = XtResolvePathname(XtDisplay(top), "pixmaps", name, "", installed.c_str(), nullptr, 0, nullptr);
+    }
     if (!path)
         return XmUNSPECIFIED_PIXMAP;
     Pixmap pixmap = readPixmap([path](Display *d, Window root, Pixmap *p, Pixmap *m, XpmAttributes *a) {

@@ -1,6 +1,8 @@
 #ifndef QUORVEL_GENERATEDWINDOW_H
 #define QUORVEL_GENERATEDWINDOW_H
 
+#include <string>
+
 #include <Xm/Xm.h>
 
 #include "framework/KivView.h"
@@ -17,9 +19,14 @@ public:
     static void manageWidget(Widget w, XtPointer clientData, XtPointer callData);
 
     // The pixmap of an XPM file found along the X file search path
-    // ("pixmaps") of the first application shell's display;
+    // ("pixmaps") of the first application shell's display, else in the
+    // installation's pictures ($TARNU_HOME/lib/X11/pixmaps);
     // XmUNSPECIFIED_PIXMAP when it is not found or cannot be read.
     static Pixmap createPixmapFromFile(const char *name);
+    // The search path of the installation's own files of a type (%T),
+    // "$TARNU_HOME/lib/X11/%T/%N%S" with the folder's colons and percent
+    // signs escaped; "" when TARNU_HOME is not set.
+    static std::string installedSearchPath();
     // The pixmap of compiled-in XPM data; XmUNSPECIFIED_PIXMAP when the
     // data cannot be read.
     static Pixmap createPixmapFromData(char **data);

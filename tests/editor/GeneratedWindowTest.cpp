@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -235,6 +236,7 @@ TEST_F(MainWindowBase, WithoutParentTheWindowIsATopLevelShellWithItsPicture)
 TEST_F(MainWindowBase, MissingPicturesAreLeftOutSilently)
 {
     pictures.withoutPictures();
+    unsetenv("TARNU_HOME");
     XSync(display, False);
     xErrors = 0;
     XErrorHandler previous = XSetErrorHandler(countError);
@@ -251,6 +253,24 @@ TEST_F(MainWindowBase, MissingPicturesAreLeftOutSilently)
     EXPECT_EQ(pixmapOf(window->member("StopIcon"), XmNlabelPixmap), Pixmap(XmUNSPECIFIED_PIXMAP));
     EXPECT_EQ(GeneratedWindow::createPixmapFromFile("Logo.xpm"), Pixmap(XmUNSPECIFIED_PIXMAP));
     delete window;
+}
+
+// An installed program finds its pictures under its home folder, whose name
+// may hold the search path's own separators.
+TEST_F(MainWindowBase, InstalledPicturesAreFoundUnderTheHomeFolder)
+{
+    pictures.withoutPictures();
+    TempDir installed;
+    std::string home = installed.file("in%st:all");
+    for (const std::string &folder : {home, home + "/lib", home + "/lib/X11"})
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(sourcePath("data/pixmaps").c_str(), (home + "/lib/X11/pixmaps").c_str()), 0);
+    setenv("TARNU_HOME", home.c_str(), 1);
+    RecordingMainWindow window;
+    unsetenv("TARNU_HOME");
+    EXPECT_NE(pixmapOf(window.root(), XmNiconPixmap), Pixmap(None));
+    EXPECT_NE(pixmapOf(window.member("StopIcon"), XmNlabelPixmap), Pixmap(XmUNSPECIFIED_PIXMAP));
+    EXPECT_EQ(GeneratedWindow::createPixmapFromFile("Logo.xpm"), Pixmap(XmUNSPECIFIED_PIXMAP));
 }
 
 TEST_F(MainWindowBase, PicturesFromCompiledInData)
