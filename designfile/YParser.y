@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstring>
 
-// Nesting is bounded by memory alone, so that every tree the writer writes
-// reads back: a level takes four states, far less than its widget record.
-#define YYMAXDEPTH (PTRDIFF_MAX / 64)
+// A level of nesting takes four states; the reader refuses a level below
+// Y_MAX_DEPTH itself, with its own message, well before the stack is full.
+#define YYMAXDEPTH (8 * Y_MAX_DEPTH + 200)
 
 int qvdflex();  // the scanner, see YReader.cpp
 void qvdferror(const char *message);
@@ -41,7 +41,7 @@ file
    block's opening is the default, so an unexpected token there asks for a
    WIDGET. */
 palette_block
-    : WIDGET BRACKET_OPEN { openWidget(); } palette_widgets BRACKET_CLOSE { closeWidget(); }
+    : WIDGET BRACKET_OPEN { if (!openWidget()) YYABORT; } palette_widgets BRACKET_CLOSE { closeWidget(); }
     ;
 
 palette_widgets
@@ -65,7 +65,7 @@ method
 /* naming and resources make one symbol so that a level of nesting takes four
    states of the parser's stack (WIDGET, "{", the opening, head). */
 widget
-    : WIDGET BRACKET_OPEN { openWidget(); } head children_opt BRACKET_CLOSE { closeWidget(); }
+    : WIDGET BRACKET_OPEN { if (!openWidget()) YYABORT; } head children_opt BRACKET_CLOSE { closeWidget(); }
     ;
 
 head

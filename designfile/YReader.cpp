@@ -18,13 +18,15 @@ YScanner *scanner;
 
 _YResult *newResult() { return static_cast<_YResult *>(calloc(1, sizeof(_YResult))); }
 
-// Runs the parser over text; the reader state must have been reset.
-void parseText(const char *text, size_t size)
+// Runs the parser over text; the reader state must have been reset. The
+// line of the error that stopped it, 0 when none did.
+int parseText(const char *text, size_t size)
 {
     YScanner s(text, size);
     scanner = &s;
     qvdfparse();
     scanner = nullptr;
+    return yreader::parseError[0] ? int(s.line()) : 0;
 }
 
 // Moves what the parse built into r and leaves the reader state empty.
@@ -79,12 +81,14 @@ void readAndParse(_YResult *r, FILE *file, size_t expected)
         if (size == capacity && !grow(text, capacity))
             break;
     }
+    int line = 0;
     if (text)
-        parseText(text, size);
+        line = parseText(text, size);
     else
         yreader::reportError("fatal error - scanner input buffer overflow");
     free(text);
     collect(r);
+    r->errorLine = line;
 }
 
 // Why a file of this kind is not read: a FIFO or a device might never end.
@@ -162,7 +166,8 @@ _YResult *parseBuffer(const char *data, size_t size)
     if (!r)
         return nullptr;
     yreader::reset();
-    parseText(data ? data : "", data ? size : 0);
+    int line = parseText(data ? data : "", data ? size : 0);
     collect(r);
+    r->errorLine = line;
     return r;
 }

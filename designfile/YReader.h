@@ -9,7 +9,9 @@
 // The design-file reader. Each entry point reads one design file of any kind
 // into a new record, never null, to be released with free_YResult. error
 // holds an errno value of the reading, parseError the text of a syntax error
-// (also printed on standard output); both empty means the file was read.
+// (also printed on standard output) and errorLine its line; both empty means
+// the file was read. Widgets nested below Y_MAX_DEPTH levels are refused
+// with the error "widgets nested deeper than 1000 levels".
 // What was read before an error stays in the record. The text is read whole
 // before it is parsed, and reading takes time linear in its size. One parse
 // at a time: the reader keeps its state in globals.

@@ -145,17 +145,23 @@ void reportError(const char *message)
     snprintf(parseError, sizeof parseError, "%s", message);
 }
 
-void openWidget()
+bool openWidget()
 {
     if (!root_widget) {
         root_widget = parent_widget = a_widget = new_widget();
         lastChild.assign(1, nullptr);
         a_res = nullptr;
-        return;
+        return true;
     }
     if (!parent_widget || lastChild.empty()) {
         printf("fatal error: no parent\n");
-        return;
+        return true;
+    }
+    if (lastChild.size() >= Y_MAX_DEPTH) {
+        char message[Y_ERROR_LEN];
+        snprintf(message, sizeof message, "widgets nested deeper than %d levels", int(Y_MAX_DEPTH));
+        reportError(message);
+        return false;
     }
     _YWidget *w = new_widget();
     _YWidget *&last = lastChild.back();
@@ -168,6 +174,7 @@ void openWidget()
     parent_widget = a_widget = w;
     a_res = nullptr;
     lastChild.push_back(nullptr);
+    return true;
 }
 
 void closeWidget()

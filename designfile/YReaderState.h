@@ -35,7 +35,8 @@ void keepString(const char *text, size_t length);
 void reportError(const char *message);
 
 // Parser actions.
-void openWidget();
+// Refuses (with an error, answering false) a widget below Y_MAX_DEPTH levels.
+bool openWidget();
 void closeWidget();
 void setName();
 void setClass();

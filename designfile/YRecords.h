@@ -18,6 +18,11 @@ enum {
     Y_ERROR_LEN = 256
 };
 
+// The deepest widget nesting that is read, built and written, the top widget
+// being level 1: far deeper than any real interface, and shallow enough that
+// walks down a tree need neither much stack nor much indentation.
+enum { Y_MAX_DEPTH = 1000 };
+
 struct _YResource {
     char name[Y_NAME_LEN];
     char *value;  // allocated
@@ -64,6 +69,7 @@ struct _YResult {
     _YModule *modules;
     char startup[Y_PATH_LEN];
     char parseError[Y_ERROR_LEN];
+    int errorLine;  // line of the parse error, 0 when none or unknown
     char sourcedir[Y_PATH_LEN];
     int error;  // 0 or an errno value
 };

@@ -35,12 +35,21 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 }  // namespace
 
-YScanner::YScanner(const char *text, size_t size) : pos(text), end(text + size) {}
+YScanner::YScanner(const char *text, size_t size) : begin(text), pos(text), end(text + size), tokenStart(text) {}
+
+unsigned YScanner::line() const
+{
+    unsigned n = 1;
+    for (const char *c = begin; (c = static_cast<const char *>(memchr(c, '\n', tokenStart - c))); c++)
+        n++;
+    return n;
+}
 
 int YScanner::next()
 {
     while (pos < end) {
         char c = *pos;
+        tokenStart = pos;
         if (isLetter(c))
             return word();
         if (c == '"' && string())
@@ -65,6 +74,7 @@ int YScanner::next()
             pos++;
         }
     }
+    tokenStart = end;
     return 0;
 }
 

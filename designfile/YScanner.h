@@ -21,6 +21,9 @@ public:
 
     // The next token as the parser numbers it; 0 at the end of the text.
     int next();
+    // The line (from 1) on which the last token returned starts; at the
+    // end of the text, the last line.
+    unsigned line() const;
 
 private:
     int word();
@@ -28,8 +31,10 @@ private:
     bool string();
     void skipComment();
 
+    const char *begin;
     const char *pos;
     const char *end;
+    const char *tokenStart;
     // No string opened at or after this point ends (null: none seen so far).
     const char *unterminatedFrom = nullptr;
 };

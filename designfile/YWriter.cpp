@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/AtomicFile.h"
 
@@ -119,8 +121,28 @@ void resources(Out &out, _YResource *r, const std::string &indent)
     }
 }
 
+// Whether the trees of w and its following siblings nest at most levels
+// deep; walks without recursion, and stops below levels.
+bool withinDepth(const _YWidget *w, int levels)
+{
+    std::vector<std::pair<const _YWidget *, int>> open;
+    if (w)
+        open.emplace_back(w, 1);
+    while (!open.empty()) {
+        auto [widget, level] = open.back();
+        open.pop_back();
+        if (level > levels)
+            return false;
+        if (widget->next)
+            open.emplace_back(widget->next, level);
+        if (widget->child)
+            open.emplace_back(widget->child, level + 1);
+    }
+    return true;
+}
+
 // Recursion follows the children only, so the depth of the stack is the depth
-// of the tree; the indentation grows with it without a limit.
+// of the tree, which the callers hold to Y_MAX_DEPTH.
 void widgets(Out &out, _YWidget *w, std::string &indent)
 {
     for (; w && !out.error; w = w->next) {
@@ -176,6 +198,8 @@ void projectLine(Out &out, const char (&keyword)[N], const char *value)
 
 int writeRecords(FILE *f, _YResult *r)
 {
+    if (!withinDepth(r->root, Y_MAX_DEPTH))
+        return EOVERFLOW;
     Out out(f);
     std::string indent;
     widgets(out, r->root, indent);
@@ -194,6 +218,8 @@ int writeRecords(FILE *f, _YResult *r)
 
 int writeWidget(FILE *f, _YWidget *w, const char *indent)
 {
+    if (!withinDepth(w, Y_MAX_DEPTH))
+        return EOVERFLOW;
     Out out(f);
     std::string inner = indent ? indent : "";
     widgets(out, w, inner);

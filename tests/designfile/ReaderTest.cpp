@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <pthread.h>
@@ -449,11 +450,9 @@ int depthOf(const _YWidget *w)
     return levels;
 }
 
-TEST(Reader, ReadsTreesAsDeepAsTheWriterWrites)
+// A chain of levels forms, named w0, w1, ...
+ResultPtr chain(int levels)
 {
-    // Deeper than a parser stack of 10,000 states reaches. The writer indents
-    // each level further, so the file holds about 50 MB.
-    const int levels = 2600;
     ResultPtr tree = newResult();
     tree->root = makeWidget("w0", "XmForm");
     _YWidget *w = tree->root;
@@ -461,14 +460,51 @@ TEST(Reader, ReadsTreesAsDeepAsTheWriterWrites)
         w->child = makeWidget(("w" + std::to_string(i)).c_str(), "XmForm");
         w = w->child;
     }
+    return tree;
+}
+
+TEST(Reader, NestingUpToTheLimitIsWrittenAndReadBack)
+{
     TempDir dir;
-    ASSERT_EQ(writeFile(dir.file("deep.i").c_str(), tree.get()), 0);
-    Parsed back = parseFile(dir.file("deep.i"));
+    std::string file = dir.file("deep.i");
+    ASSERT_EQ(writeFile(file.c_str(), chain(Y_MAX_DEPTH).get()), 0);
+    Parsed back = parseFile(file);
     ASSERT_STREQ(back.r->parseError, "");
-    EXPECT_EQ(depthOf(back.r->root), levels);
-    for (w = back.r->root; w->child; w = w->child)
-        ;
-    EXPECT_STREQ(w->name, "w2599");
+    EXPECT_EQ(depthOf(back.r->root), Y_MAX_DEPTH);
+
+    // One level more is neither written (the old file stays) nor read.
+    std::string before = readText(file);
+    EXPECT_EQ(writeFile(file.c_str(), chain(Y_MAX_DEPTH + 1).get()), EOVERFLOW);
+    EXPECT_EQ(readText(file), before);
+    EXPECT_EQ(dir.entries(), "deep.i");
+    FILE *out = tmpfile();
+    EXPECT_EQ(writeWidget(out, chain(Y_MAX_DEPTH + 1)->root, ""), EOVERFLOW);
+    EXPECT_EQ(ftell(out), 0);
+    fclose(out);
+}
+
+// Errors name the line of the token at which they were found.
+TEST(Reader, ErrorsNameTheirLine)
+{
+    std::string tooDeep = nested(Y_MAX_DEPTH + 1);
+    size_t lastOpening = 0;
+    for (int i = 0; i < Y_MAX_DEPTH; i++)
+        lastOpening = tooDeep.find("WIDGET {", lastOpening + 1);
+    int deepLine = 1 + int(std::count(tooDeep.begin(), tooDeep.begin() + lastOpening, '\n'));
+    struct Case {
+        std::string text, message;
+        int line;
+    } cases[] = {
+        {widget(), "", 0},
+        {"\n\nWIDGET {\nNAME \"n\"\n}\n", "parse error, expecting `CLASS'", 5},
+        {"WIDGET {\n" + std::string(naming) + "\n\n", "parse error, expecting `BRACKET_CLOSE'", 5},
+        {tooDeep, "widgets nested deeper than 1000 levels", deepLine},
+    };
+    for (const Case &c : cases) {
+        Parsed p = parseText(c.text);
+        EXPECT_EQ(p.r->parseError, c.message) << c.text.substr(0, 60);
+        EXPECT_EQ(p.r->errorLine, c.line) << c.text.substr(0, 60);
+    }
 }
 
 // Runs body on a thread whose stack is far too small for a recursion per
@@ -488,14 +524,14 @@ void onSmallStack(const std::function<void()> &body)
     pthread_attr_destroy(&attr);
 }
 
-TEST(Reader, DeepTreesAreReadAndFreedWithoutRecursion)
+TEST(Reader, TooDeepTreesAreRefusedAndFreedWithoutRecursion)
 {
-    const int levels = 100000;
-    std::string text = nested(levels);
+    std::string text = nested(100000);
     onSmallStack([&] {
         Parsed deep = parseText(text);
-        EXPECT_STREQ(deep.r->parseError, "");
-        EXPECT_EQ(depthOf(deep.r->root), levels);
+        EXPECT_STREQ(deep.r->parseError, "widgets nested deeper than 1000 levels");
+        // What was read before the refusal stays, as after any error.
+        EXPECT_EQ(depthOf(deep.r->root), Y_MAX_DEPTH);
         deep.r.reset();
     });
 }
