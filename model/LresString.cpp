@@ -34,6 +34,23 @@ char *LresString::getCodeString(char *buf, unsigned &len)
     return giveText(cStringLiteral(text ? text : ""), buf, len);
 }
 
+void *LresString::getAddrOfValue()
+{
+    scratch = 0;
+    return &scratch;
+}
+
+void LresString::applyToValue()
+{
+    static const char *const copied[] = {"value", "accelerator", "mnemonicCharSet"};
+    for (const char *name : copied)
+        if (std::strcmp(getName(), name) == 0) {
+            XtFree(reinterpret_cast<char *>(scratch));
+            scratch = 0;
+        }
+    setAsDefault(scratch);
+}
+
 char LresString::isValid(const char *typeName)
 {
     return std::strcmp(typeName, "String") == 0;

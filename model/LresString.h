@@ -19,10 +19,18 @@ public:
     // The text as a C string literal.
     char *getCodeString(char *buf, unsigned &len) override;
 
+    // Fetching a default: the widget's pointer becomes the value, except
+    // for the texts that the toolkit hands out as copies of their own
+    // (a text widget's "value", a label's "accelerator" and
+    // "mnemonicCharSet"), which are freed and leave the value null.
+    void *getAddrOfValue() override;
+    void applyToValue() override;
+
     static char isValid(const char *typeName);
 
 private:
     char *text = nullptr;
+    XtArgVal scratch = 0;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <Xm/RowColumn.h>
 #include <Xm/Text.h>
 #include <cstdlib>
+#include <malloc.h>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -206,6 +207,32 @@ TEST_F(LpropertyTest, DefaultsComeFromTheLiveWidget)
     unsigned n = args.size();
     p.getArgList(args.data(), n);
     EXPECT_EQ(1u, n);  // fetched values stay default
+}
+
+// The toolkit hands out some texts as copies of their own (a text
+// widget's value, a label's mnemonic character set); fetching them as
+// defaults keeps nothing of them.
+TEST_F(LpropertyTest, FetchedCopiesAreNotKept)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the allocator's figures are the sanitizer's here";
+#endif
+    std::string big(1 << 22, 'x');
+    Widget text = XtVaCreateManagedWidget("text", xmTextWidgetClass, test, XmNvalue, big.c_str(), nullptr);
+    auto inUse = [] {
+        struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    auto fetch = [text] {
+        Lproperty p(nullptr, xmTextWidgetClass, nullptr, nullptr);
+        p.fillWithDefaults(text);
+        EXPECT_EQ(0, p.getResource("value"));
+    };
+    fetch();  // the widget keeps a buffer of its own from the first fetch on
+    size_t before = inUse();
+    for (int i = 0; i < 4; i++)
+        fetch();
+    EXPECT_LT(inUse(), before + big.size());
 }
 
 // Pixel positions are converted to the widget's unit type once it is known.
