@@ -102,6 +102,7 @@ MainWindow::MainWindow(MainWindowApp *application)
     fillClassMenu(PrimitivesMenu, Lcreator::getPrimitives());
     fillClassMenu(DialogsMenu, Lcreator::getDialogs());
     fillLanguageMenu();
+    setUpFileBoxes();
     Lproject *project = application->getProject();
     withLibDov(project ? application->getSpecialLib(project->getLang()) : 0);
     update(CHANGE_TITLE | CHANGE_PROJECT | CHANGE_VALUE);
@@ -135,6 +136,29 @@ void MainWindow::fillClassMenu(Widget menu, Container<Lcreator> *classes)
         XtAddCallback(button, XmNactivateCallback, createWidgetCB, entry);
     }
     XtVaSetValues(menu, XmNtearOffModel, XmTEAR_OFF_ENABLED, nullptr);
+}
+
+void MainWindow::setUpFileBoxes()
+{
+    for (Widget box : {saveProjectDialog, loadProjectDialog, loadInterfaceDialog, PSPaletteFileSB, PSSourceDirFileSB})
+        XtAddCallback(XtParent(box), XmNpopupCallback, rescanFiles, box);
+    // Its file list would repeat the folder list in a sliver of its own.
+    XtUnmanageChild(XtParent(XmFileSelectionBoxGetChild(PSSourceDirFileSB, XmDIALOG_LIST)));
+    XtUnmanageChild(XmFileSelectionBoxGetChild(PSSourceDirFileSB, XmDIALOG_LIST_LABEL));
+}
+
+void MainWindow::rescanFiles(Widget, XtPointer clientData, XtPointer)
+{
+    Widget box = (Widget)clientData;
+    // The search puts the folder into the selection: the name given stays.
+    Widget selection = XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT);
+    char *given = XmTextGetString(selection);
+    XmFileSelectionDoSearch(box, nullptr);
+    char *found = XmTextGetString(selection);
+    if (strcmp(found, given) != 0)
+        XmTextSetString(selection, given);
+    XtFree(found);
+    XtFree(given);
 }
 
 void MainWindow::fillLanguageMenu()

@@ -100,6 +100,10 @@ private:
     void bindActions();
     void fillClassMenu(Widget menu, Container<Lcreator> *classes);
     void fillLanguageMenu();
+    // Each file box lists its folder anew when it opens; the source folder's
+    // box shows its folders only.
+    void setUpFileBoxes();
+    static void rescanFiles(Widget shell, XtPointer box, XtPointer callData);
     void showProject();
     void saveProject();
     void exitProgram();

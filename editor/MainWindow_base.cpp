@@ -832,6 +832,7 @@ void MainWindow_base::createWidgets()
         Arg args[] = {
             {(String) XmNheight, (XtArgVal) 94},
             {(String) XmNwidth, (XtArgVal) 418},
+            {(String) XmNcursorPositionVisible, (XtArgVal) 0},
             {(String) XmNeditMode, (XtArgVal) XmMULTI_LINE_EDIT},
             {(String) XmNeditable, (XtArgVal) 0},
             {nullptr, 0}};

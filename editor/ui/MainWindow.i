@@ -742,6 +742,7 @@ WIDGET {
             VIEWDATA ""
             height "94" private
             width "418" private
+            cursorPositionVisible "0" private
             editMode "XmMULTI_LINE_EDIT" private
             editable "0" private
           }

@@ -371,11 +371,13 @@ TEST_F(BuildConsoleTest, HelpButtonsAskForTheirDialogsNode)
 TEST_F(BuildConsoleRoadTest, OpenGenerateWriteBuildAndRunFromTheMenus)
 {
     ASSERT_TRUE(fromMenu("File", "FileOpen", "loadProjectDialog"));
-    // The box opens on the working folder: the name is typed after it.
+    // The box opens on the working folder and lists it as it is now, the
+    // project written after the window was built included: End in the
+    // name field picks the list's last file.
     Widget name = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_TEXT);
     ASSERT_EQ(boxText("loadProjectDialog"), work.path() + "/");
-    auto typed = [&] { return boxText("loadProjectDialog") == work.file("shop.prj"); };
-    ASSERT_TRUE(playGesture(joined({clickSteps(name), keySteps(name, {XK_End}), typeSteps(name, "shop.prj", typed)})))
+    auto picked = [&] { return boxText("loadProjectDialog") == work.file("shop.prj"); };
+    ASSERT_TRUE(playGesture(joined({clickSteps(name), keySteps(name, {XK_End}, picked)})))
         << boxText("loadProjectDialog");
     Widget ok = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_OK_BUTTON);
     ASSERT_TRUE(playGesture(clickSteps(ok, [&] { return project()->getInterfaces()->getSize() == 2; })));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <Xm/FileSB.h>
+#include <Xm/List.h>
 #include <Xm/RowColumn.h>
 #include <Xm/Scale.h>
 #include <Xm/Text.h>
@@ -368,6 +369,40 @@ TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
 
 // The file boxes and the product information close on their buttons; the
 // other dialogs close through their handlers.
+TEST_F(MainWindowTest, FileBoxesListTheirFolderAsItIsWhenTheyOpen)
+{
+    TempDir folder;
+    Widget box = child("loadProjectDialog");
+    XmString mask = XmStringCreateLocalized(const_cast<char *>((folder.path() + "/*.prj").c_str()));
+    XmFileSelectionDoSearch(box, mask);
+    XmStringFree(mask);
+    Widget files = XmFileSelectionBoxGetChild(box, XmDIALOG_LIST);
+    auto listed = [&](const std::string &path) {
+        XmString item = XmStringCreateLocalized(const_cast<char *>(path.c_str()));
+        bool found = XmListItemExists(files, item);
+        XmStringFree(item);
+        return found;
+    };
+    XtManageChild(box);
+    processPending();
+    XtUnmanageChild(box);
+    writeText(folder.file("saved.prj"), "");
+    XmTextSetString(XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT), const_cast<char *>("given.prj"));
+    XtManageChild(box);
+    processPending();
+    EXPECT_TRUE(listed(folder.file("saved.prj")));
+    char *given = XmTextGetString(XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT));
+    EXPECT_STREQ(given, "given.prj");
+    XtFree(given);
+    XtUnmanageChild(box);
+
+    // The source folder's box lists folders only.
+    Widget folders = child("PSSourceDirFileSB");
+    EXPECT_FALSE(XtIsManaged(XtParent(XmFileSelectionBoxGetChild(folders, XmDIALOG_LIST))));
+    EXPECT_FALSE(XtIsManaged(XmFileSelectionBoxGetChild(folders, XmDIALOG_LIST_LABEL)));
+    EXPECT_TRUE(XtIsManaged(XtParent(XmFileSelectionBoxGetChild(folders, XmDIALOG_DIR_LIST))));
+}
+
 TEST_F(MainWindowTest, FileBoxesCloseThemselves)
 {
     const struct {

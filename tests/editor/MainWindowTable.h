@@ -144,6 +144,7 @@ inline constexpr WindowTable::Setting mainWindowSettings[] = {
     {"autoSaveMenu", "radioBehavior", "1"},
     {"executeRowColumn", "radioBehavior", "1"},
     {"XmText_1", "editable", "0"},
+    {"XmText_1", "cursorPositionVisible", "0"},
     {"PSPaletteFileSB", "dirMask", "*.pal"},
     {"PSSourceDirFileSB", "fileTypeMask", "XmFILE_DIRECTORY"},
     {"saveProjectDialog", "dirMask", "*.prj"},
