@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "framework/MsgCat.h"
 #include "framework/core/FileNames.h"
 #include "model/DataFolder.h"
+#include "model/FileFault.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
@@ -191,7 +193,7 @@ void LApp::loadFile(const char *path)
 {
     _YResult *result = parse(path);
     if (result->parseError[0])
-        errorBox(result->parseError);
+        errorBox(FileFault::parseError(path, result).c_str());
     else if (result->error)
         showSystemError(path, result->error);
     else if (result->root)
@@ -226,8 +228,9 @@ void LApp::loadInterface(const char *path, _YWidget *root)
         errorBox(text);
         return;
     }
-    if (const char *unknown = Lwidget::unknownClass(root)) {
-        fprintf(stderr, "Error: '%s': unknown widget class '%s'; the interface is left out.\n", path, unknown);
+    std::string unknown = FileFault::unknownClass(path, root);
+    if (!unknown.empty()) {
+        errorBox(unknown.c_str());
         return;
     }
     Linterface *loaded = new Linterface(root);
@@ -300,6 +303,25 @@ void LApp::showSystemError(const char *path, int err)
         puts(text);
     else
         errorBox(text);
+}
+
+void LApp::showError(const char *text)
+{
+    if (inAutosaveChild)
+        puts(text);
+    else
+        errorBox(text);
+}
+
+bool LApp::askOverwrite(const char *path)
+{
+    if (inAutosaveChild)
+        return true;
+    char title[256];
+    std::string text(strlen(path) + 256, '\0');
+    msgCat->getMsg(title, "QUERY_OVERWRITE_TITLE");
+    msgCat->getMsg(&text[0], text.size(), "QUERY_OVERWRITE", path);
+    return KivView::MsgBox(title, text.c_str(), KivView::MsgBoxYesNo) != 0;
 }
 
 void LApp::setAutoSaverSeconds(unsigned int seconds)

@@ -59,6 +59,13 @@ public:
     // The error err (an errno value) about the file at path: an OK box, or
     // inside the autosave child a line on standard output.
     void showSystemError(const char *path, int err);
+    // An error box with text (title ERROR_TITLE); inside the autosave child
+    // the text is printed instead.
+    void showError(const char *text);
+    // Asks whether the file at path, which the project neither read nor
+    // wrote, may be replaced (QUERY_OVERWRITE, Yes and No); the autosave
+    // child, alone in its private folder, replaces without asking.
+    bool askOverwrite(const char *path);
 
     // Replaces the pending autosave timer by one of seconds (0: none).
     void setAutoSaverSeconds(unsigned int seconds);

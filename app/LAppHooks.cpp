@@ -28,6 +28,16 @@ void LAppHooks::showSystemError(const char *path, int err)
     application.showSystemError(path, err);
 }
 
+void LAppHooks::showError(const char *text)
+{
+    application.showError(text);
+}
+
+bool LAppHooks::askOverwrite(const char *path)
+{
+    return application.askOverwrite(path);
+}
+
 const char *LAppHooks::getLwhereFont()
 {
     return application.getLwhereFont();

@@ -6,8 +6,8 @@
 class LApp;
 
 // The application object's answers to what the model asks of it: the
-// start-up folder, the languages, the system error box and the placement
-// font.
+// start-up folder, the languages, the error boxes, the question before a
+// foreign file is replaced and the placement font.
 class LAppHooks : public AppHooks {
 public:
     explicit LAppHooks(LApp &application) : application(application) {}
@@ -19,6 +19,8 @@ public:
     // "" for null.
     const char *getLangExtension(LangInfo *lang) override;
     void showSystemError(const char *path, int err) override;
+    void showError(const char *text) override;
+    bool askOverwrite(const char *path) override;
     const char *getLwhereFont() override;
 
 private:

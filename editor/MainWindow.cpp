@@ -24,6 +24,7 @@
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
 #include "framework/core/FileNames.h"
+#include "model/FileFault.h"
 #include "model/InterfaceIconView.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
@@ -582,7 +583,7 @@ void MainWindow::loadProjectOk(Widget, XtPointer)
     if (result->error)
         application->showSystemError(path.c_str(), result->error);
     else if (result->parseError[0])
-        showError(result->parseError);
+        showError(FileFault::parseError(path.c_str(), result).c_str());
     else if (result->root)
         errorBox("INVALID_FILE_FORMAT", path.c_str());
     else if (mayReplaceProject()) {
@@ -606,14 +607,16 @@ void MainWindow::loadInterfaceOk(Widget, XtPointer)
     if (result->error)
         application->showSystemError(path.c_str(), result->error);
     else if (result->parseError[0])
-        showError(result->parseError);
+        showError(FileFault::parseError(path.c_str(), result).c_str());
     else if (!result->root || !result->root->className[0])
         errorBox("INVALID_FILE_FORMAT", path.c_str());
-    else if (const char *unknown = Lwidget::unknownClass(result->root))
-        fprintf(stderr, "Error: '%s': unknown widget class '%s'; the interface is left out.\n", path.c_str(),
-                unknown);
-    else if (Linterface *added = project->addInterface(new Linterface(result->root)))
-        added->show();
+    else {
+        std::string unknown = FileFault::unknownClass(path.c_str(), result->root);
+        if (!unknown.empty())
+            showError(unknown.c_str());
+        else if (Linterface *added = project->addInterface(new Linterface(result->root)))
+            added->show();
+    }
     free_YResult(result);
 }
 

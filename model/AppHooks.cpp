@@ -38,6 +38,16 @@ void AppHooks::showSystemError(const char *path, int err)
     fprintf(stderr, "System Error:\n%s: %s\n", path ? path : "", strerror(err));
 }
 
+void AppHooks::showError(const char *text)
+{
+    fprintf(stderr, "%s\n", text ? text : "");
+}
+
+bool AppHooks::askOverwrite(const char *)
+{
+    return false;
+}
+
 const char *AppHooks::getLwhereFont()
 {
     return "fixed";

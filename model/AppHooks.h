@@ -29,6 +29,12 @@ public:
     // Tells the user that the file at path could not be read or written
     // (err is the errno value). Default: one line on standard error.
     virtual void showSystemError(const char *path, int err);
+    // Tells the user of a fault in a file (a line naming the file, and the
+    // line in it where one is known). Default: the text on standard error.
+    virtual void showError(const char *text);
+    // Whether the existing file at path, which the project neither read nor
+    // wrote, may be replaced. Default: no.
+    virtual bool askOverwrite(const char *path);
 
     // The font of the placement and drag feedback, the application's
     // setting. Default: "fixed".

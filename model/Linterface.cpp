@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "codegen/FileGenerator.h"
 #include "codegen/InterfaceInfo.h"
@@ -163,19 +164,26 @@ void Linterface::setSize(unsigned short newWidth, unsigned short newHeight)
     height = newHeight;
 }
 
-char Linterface::save(const char *path)
+char Linterface::save(const char *path, bool *declined)
 {
     AppHooks &app = AppHooks::get();
     Lproject *project = Lproject::current();
     char target[Lproject::PATH_SIZE];
     if (!LprojectPaths::interfaceTarget(target, sizeof target, path, project ? project->getFilename() : "",
-                                        getName())) {
+                                        fileName().c_str())) {
         app.showSystemError(path ? path : getName(), ENAMETOOLONG);
         return 0;
     }
     Lwidget *shell = top;
     if (!shell) {
         app.showSystemError(target, EINVAL);
+        return 0;
+    }
+    // A file of somebody else's is not replaced unasked.
+    bool foreign = access(target, F_OK) == 0 && !(project && project->ownsFile(target));
+    if (foreign && !app.askOverwrite(target)) {
+        if (declined)
+            *declined = true;
         return 0;
     }
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
@@ -186,8 +194,25 @@ char Linterface::save(const char *path)
         app.showSystemError(target, err);
         return 0;
     }
+    bindFile(target);
+    if (project)
+        project->noteOwnFile(target);
     resetChangedFlag();
     return 1;
+}
+
+void Linterface::bindFile(const char *path)
+{
+    const char *slash = strrchr(path, '/');
+    snprintf(boundFile, sizeof boundFile, "%s", slash ? slash + 1 : path);
+    snprintf(boundName, sizeof boundName, "%s", getName());
+}
+
+std::string Linterface::fileName()
+{
+    if (boundFile[0] && strcmp(boundName, getName()) == 0)
+        return boundFile;
+    return std::string(getName()) + ".i";
 }
 
 char Linterface::existNamedWidget(const char *name)

@@ -1,6 +1,8 @@
 #ifndef QUORVEL_LINTERFACE_H
 #define QUORVEL_LINTERFACE_H
 
+#include <string>
+
 #include "framework/core/Iconable.h"
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
@@ -62,10 +64,22 @@ public:
 
     // Writes the interface file: path null: into the folder of the project's
     // file; empty: into the current folder; ending with '/': into that
-    // folder; otherwise to path; ".i" added unless present. True on success
+    // folder; otherwise to path; ".i" added unless present. In a folder the
+    // file is the one the interface came from or was last written to, as
+    // long as the interface keeps the name it had then, else its name with
+    // ".i". An existing file that the current project neither read nor wrote
+    // is replaced only when the user agrees (AppHooks::askOverwrite); when
+    // not, nothing is written and declined (if given) is set. True on success
     // (the changed state is then cleared); a failure is shown as a system
     // error about the target.
-    char save(const char *path);
+    char save(const char *path, bool *declined = nullptr);
+
+    // The interface came from (or was written to) the file at path: the
+    // file's base name is the interface's file while its name stays.
+    void bindFile(const char *path);
+    // The base name of the interface's file in a folder ("<name>.i" unless
+    // bound and not renamed since).
+    std::string fileName();
 
     // Appends the generated files of this interface in the order of the
     // language's template list (in the data folder) to files, each going to
@@ -99,6 +113,8 @@ public:
 private:
 
     char inDeletion = 0;
+    char boundFile[4096] = "";  // base name; empty: none
+    char boundName[64] = "";    // the name when the file was bound
     Ref<Lwidget> top;
     Ref<InterfaceView> view;
     short x = -1;

@@ -19,6 +19,7 @@
 #include "framework/core/FileNames.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
+#include "model/FileFault.h"
 #include "model/LprojectPaths.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
@@ -91,9 +92,13 @@ void Lproject::openTestDisplay()
 
 void Lproject::readRecord(_YResult *record)
 {
-    for (_YInterface *entry = record->interfaces; entry; entry = entry->next)
+    noteOwnFile(filename);
+    for (_YInterface *entry = record->interfaces; entry; entry = entry->next) {
         if (Linterface *loaded = addInterface(entry))
             loaded->show();
+        else
+            unread.push_back({entry->name, interfaces.getSize()});
+    }
     if (record->startup[0])
         if (Linterface *named = getInterface(record->startup))
             startup = named;
@@ -166,20 +171,23 @@ Linterface *Lproject::addInterface(_YInterface *entry)
     }
     _YResult *result = parse(path);
     Linterface *built = nullptr;
-    const char *unknown = nullptr;
+    std::string fault;
     if (result->error)
         app.showSystemError(path, result->error);
-    else if (result->parseError[0])
-        ;  // the reader has printed the error; half a tree is not taken
+    else if (result->parseError[0])  // half a tree is not taken
+        fault = FileFault::parseError(path, result);
     else if (!result->root)
-        fprintf(stderr, "Error: '%s' holds no interface.\n", path);
-    else if ((unknown = Lwidget::unknownClass(result->root)))
-        fprintf(stderr, "Error: '%s': unknown widget class '%s'; the interface is left out.\n", path, unknown);
-    else
+        fault = std::string(path) + ": holds no interface.";
+    else if ((fault = FileFault::unknownClass(path, result->root)).empty())
         built = new Linterface(result->root);
     free_YResult(result);
-    if (built)
+    if (!fault.empty())
+        app.showError(fault.c_str());
+    if (built) {
+        built->bindFile(path);
+        noteOwnFile(path);
         append(built);
+    }
     return built;
 }
 
@@ -249,38 +257,53 @@ char Lproject::save(const char *path)
         app.showSystemError(path, ENAMETOOLONG);
         return 0;
     }
-    if (path && *path)
-        setFilename(target);
     char folder[PATH_SIZE] = "";
     getPath(target, folder, sizeof folder);
 
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
-    char written = saveInterfaces(record, folder);
+    bool declined = false;
+    char written = saveInterfaces(record, folder, declined);
     fillRecord(record, folder);
-    if (int err = writeFile(target, record)) {
+    // A project file naming somebody else's file would adopt it.
+    if (declined) {
+        written = 0;
+    } else if (int err = writeFile(target, record)) {
         app.showSystemError(target, err);
         written = 0;
+    } else {
+        noteOwnFile(target);
     }
     free_YResult(record);
-    if (written)
+    if (written) {
+        if (path && *path)
+            setFilename(target);
         resetChangedFlag();
+    }
     return written;
 }
 
-char Lproject::saveInterfaces(_YResult *record, const char *folder)
+char Lproject::saveInterfaces(_YResult *record, const char *folder, bool &declined)
 {
     char written = 1;
     _YInterface **tail = &record->interfaces;
-    for (unsigned i = 0; i < interfaces.getSize(); i++) {
-        Linterface *each = interfaces[i];
-        if (!each)
-            continue;
+    auto list = [&tail](const std::string &name) {
         _YInterface *entry = new_interface();
-        LprojectPaths::join(entry->name, sizeof entry->name, "", each->getName());
+        LprojectPaths::join(entry->name, sizeof entry->name, "", name.c_str());
         withSuffix(entry->name, sizeof entry->name, "i");
         *tail = entry;
         tail = &entry->next;
-        if (!each->save(folder))
+    };
+    size_t next = 0;
+    for (unsigned i = 0; i <= interfaces.getSize(); i++) {
+        for (; next < unread.size() && unread[next].before <= i; next++)
+            list(unread[next].name);
+        if (i == interfaces.getSize())
+            break;
+        Linterface *each = interfaces[i];
+        if (!each)
+            continue;
+        list(each->fileName());
+        if (!each->save(folder, &declined))
             written = 0;
     }
     return written;
@@ -294,6 +317,8 @@ void Lproject::fillRecord(_YResult *record, const char *folder)
         LprojectPaths::join(record->startup, sizeof record->startup, "", first->getName());
     LprojectPaths::join(record->palette, sizeof record->palette, "", paletteFilename);
     LprojectPaths::join(record->sourcedir, sizeof record->sourcedir, "", sourcePath);
+    if (strcmp(helpFile, defaultHelpFile) == 0)
+        return;
     char cwd[PATH_SIZE];
     if (!getcwd(cwd, sizeof cwd))
         cwd[0] = '\0';

@@ -1,6 +1,10 @@
 #ifndef QUORVEL_LPROJECT_H
 #define QUORVEL_LPROJECT_H
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include <X11/Intrinsic.h>
 
 #include "framework/core/Container.h"
@@ -62,15 +66,21 @@ public:
     // Writes the project file, every interface into the project file's folder
     // and names the palette. path null or empty: the current file name;
     // ending with '/': the file name's base name in that folder; ".prj" is
-    // added unless present, and the target becomes the file name. Each file
-    // that fails is shown as one system error and the others are still
-    // written. True when every file was written: the changed state of the
-    // whole project is then cleared. Makes no X call.
+    // added unless present, and the target becomes the file name once every
+    // file was written (the old name stays after a failure). Each file that
+    // fails is shown as one system error and the others are still written.
+    // Interface entries whose files could not be read when the project was
+    // opened are written back as they were. True when every file was
+    // written: the changed state of the whole project is then cleared.
+    // HELPFILE is written only for another help file than the default.
+    // Makes no X call.
     char save(const char *path);
 
     // Reads the interface file an entry of a project file names (its base
     // name, in the project's folder) and appends the interface; null when the
-    // file cannot be read or parsed or holds a class the catalogue lacks.
+    // file cannot be read or parsed or holds a class the catalogue lacks,
+    // each told to the user with the file's name (and the line of a syntax
+    // error).
     Linterface *addInterface(_YInterface *entry);
     // Appends a new empty interface whose top widget has that shell class
     // (null: the default shell).
@@ -113,6 +123,12 @@ public:
     // A text that does not fit is refused with a warning line.
     void setSourcePath(const char *path);
     const char *getHelpFile() { return helpFile; }
+    // The help file of a project whose file names none.
+    static constexpr const char *defaultHelpFile = "kiv.hlp";
+
+    // Files the project read or wrote: a save may replace them unasked.
+    void noteOwnFile(const char *path) { ownFiles.insert(path); }
+    bool ownsFile(const char *path) const { return ownFiles.count(path) != 0; }
 
     // The test display's application shell, parent of every live interface.
     Widget getTopLevel() { return topLevel; }
@@ -131,11 +147,21 @@ private:
     // Fills the project part of a record for a save into folder.
     void fillRecord(_YResult *record, const char *folder);
     // Saves each interface into folder and lists it in the record; true
-    // when every one was written.
-    char saveInterfaces(_YResult *record, const char *folder);
+    // when every one was written. declined: the user kept a file of somebody
+    // else's that an interface would have replaced.
+    char saveInterfaces(_YResult *record, const char *folder, bool &declined);
     // Copies a path into a field of PATH_SIZE; refused with a warning line
     // naming the field when it does not fit.
     static bool takePath(char *field, const char *text, const char *what);
+
+    // Interface entries of the project file whose files could not be read,
+    // with the number of interfaces read before each.
+    struct UnreadEntry {
+        std::string name;
+        unsigned before;
+    };
+    std::vector<UnreadEntry> unread;
+    std::set<std::string> ownFiles;
 
     Container<Linterface> interfaces;
     Ref<Linterface> startup;
@@ -147,7 +173,7 @@ private:
     char filename[PATH_SIZE] = "Untitled.prj";
     char programFilename[PATH_SIZE] = "Untitled.prj";
     char sourcePath[PATH_SIZE] = "";
-    char helpFile[PATH_SIZE] = "kiv.hlp";
+    char helpFile[PATH_SIZE] = "kiv.hlp";  // defaultHelpFile
     char paletteFilename[PATH_SIZE] = "Templates.pal";
     Widget topLevel = nullptr;
     Ref<HelpNode> helpRoot;  // owned

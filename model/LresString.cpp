@@ -14,6 +14,7 @@ LresString::LresString(const XtResource &r) : Lresource(r)
 LresString::~LresString()
 {
     std::free(text);
+    XtFree(fetched);
 }
 
 void LresString::setString(const char *newText)
@@ -22,6 +23,8 @@ void LresString::setString(const char *newText)
     std::free(text);
     text = copy;
     setValue(reinterpret_cast<long>(text));
+    XtFree(fetched);
+    fetched = nullptr;
 }
 
 char *LresString::getString(char *buf, unsigned &len)
@@ -43,12 +46,13 @@ void *LresString::getAddrOfValue()
 void LresString::applyToValue()
 {
     static const char *const copied[] = {"value", "accelerator", "mnemonicCharSet"};
+    char *previous = fetched;
+    fetched = nullptr;
     for (const char *name : copied)
-        if (std::strcmp(getName(), name) == 0) {
-            XtFree(reinterpret_cast<char *>(scratch));
-            scratch = 0;
-        }
+        if (std::strcmp(getName(), name) == 0)
+            fetched = reinterpret_cast<char *>(scratch);
     setAsDefault(scratch);
+    XtFree(previous);
 }
 
 char LresString::isValid(const char *typeName)

@@ -19,10 +19,10 @@ public:
     // The text as a C string literal.
     char *getCodeString(char *buf, unsigned &len) override;
 
-    // Fetching a default: the widget's pointer becomes the value, except
-    // for the texts that the toolkit hands out as copies of their own
-    // (a text widget's "value", a label's "accelerator" and
-    // "mnemonicCharSet"), which are freed and leave the value null.
+    // Fetching a default: the widget's pointer becomes the value. The texts
+    // that the toolkit hands out as copies of their own (a text widget's
+    // "value", a label's "accelerator" and "mnemonicCharSet") are kept by
+    // the resource until the next fetch, a new text or its end.
     void *getAddrOfValue() override;
     void applyToValue() override;
 
@@ -31,6 +31,7 @@ public:
 private:
     char *text = nullptr;
     XtArgVal scratch = 0;
+    char *fetched = nullptr;  // the toolkit's copy; null when the value is none
 };
 
 #endif

@@ -418,9 +418,9 @@ TEST_F(LAppTest, FilesThatDoNotLoadAreShownAndChangeNothing)
     } cases[] = {
         {missing, {"Quorvel - Error|System Error:\n" + missing + ": No such file or directory"}, ""},
         {work.path(), {"Quorvel - Error|System Error:\n" + work.path() + ": Is a directory"}, ""},
-        {broken, {"Quorvel - Error|" + parseError}, ""},
+        {broken, {"Quorvel - Error|" + broken + ":4: " + parseError}, ""},
         {palette, {"Quorvel - Error|File '" + palette + "' has invalid format."}, ""},
-        {alien, {}, "Error: '" + alien + "': unknown widget class 'XmNoSuch'; the interface is left out.\n"},
+        {alien, {"Quorvel - Error|" + alien + ": Fatal Error: Class XmNoSuch not found."}, ""},
     };
     LApp *a = start();
     Lproject *p = a->getProject();

@@ -316,27 +316,30 @@ TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
 
     // What is not a project, what does not parse and what is missing is
     // shown, and the project stays.
-    writeText(work.file("broken.prj"), "INTERFACE {\n");
+    writeText(work.file("broken.prj"), "\nINTERFACE {\n");
+    writeText(work.file("alien.i"), "WIDGET {\n NAME \"a\" CLASS \"XmNoSuch\" MANAGED \"TRUE\" QUICKHELP \"\" VIEWDATA \"\"\n}\n");
     struct Case {
+        std::string box;
         std::string path;
         std::string shown;
     } cases[] = {
-        {fixtures + "/orders.i", "Quorvel - Error|" + fixtures + "/orders.i: Invalid file format."},
-        {work.file("missing.prj"), "Quorvel - Error|System Error:\n" + work.file("missing.prj") +
-                                       ": No such file or directory"},
+        {"loadProjectDialog", work.file("broken.prj"),
+         "Quorvel - Error|" + work.file("broken.prj") + ":2: parse error, expecting `STRING'"},
+        {"loadInterfaceDialog", work.file("broken.prj"),
+         "Quorvel - Error|" + work.file("broken.prj") + ":2: parse error, expecting `STRING'"},
+        {"loadInterfaceDialog", work.file("alien.i"),
+         "Quorvel - Error|" + work.file("alien.i") + ": Fatal Error: Class XmNoSuch not found."},
+        {"loadProjectDialog", fixtures + "/orders.i", "Quorvel - Error|" + fixtures + "/orders.i: Invalid file format."},
+        {"loadProjectDialog", work.file("missing.prj"),
+         "Quorvel - Error|System Error:\n" + work.file("missing.prj") + ": No such file or directory"},
     };
     for (const Case &c : cases) {
         Boxes boxes;
-        fileBoxOk("loadProjectDialog", c.path);
-        EXPECT_EQ(boxes.seen, std::vector<std::string>{c.shown});
-    }
-    {
-        Boxes boxes;
-        fileBoxOk("loadProjectDialog", work.file("broken.prj"));
-        ASSERT_EQ(boxes.seen.size(), 1u);
-        EXPECT_EQ(boxes.seen[0].rfind("Quorvel - Error|", 0), 0u);
+        fileBoxOk(c.box.c_str(), c.path);
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{c.shown}) << c.box;
     }
     EXPECT_EQ(project(), loaded);
+    EXPECT_EQ(project()->getInterfaces()->getSize(), 2u);
 
     // An interface file adds its interface; a project file is no interface.
     {

@@ -305,12 +305,14 @@ TEST_F(InterfaceTest, SaveAsksWhereWhileTheProjectHasNoPlace)
     EXPECT_EQ(out.out, "Interface successfully saved.\n");
     EXPECT_EQ(access(seen.chosen.c_str(), F_OK), 0);
 
-    // Once the project has a place, Save writes beside the project file.
+    // Once the project has a place, Save writes beside the project file,
+    // into the file the interface was written to.
     ASSERT_TRUE(project->save((dir.path() + "/").c_str()));
-    ASSERT_EQ(unlink(dir.file("main.i").c_str()), 0);
+    ASSERT_EQ(unlink(dir.file("chosen.i").c_str()), 0);
     out = capture([&] { c.act(entryNamed(c, "Save")); });
     EXPECT_EQ(out.out, "Interface successfully saved.\n");
-    EXPECT_EQ(access(dir.file("main.i").c_str(), F_OK), 0);
+    EXPECT_EQ(access(dir.file("chosen.i").c_str(), F_OK), 0);
+    EXPECT_NE(access(dir.file("main.i").c_str(), F_OK), 0);
 }
 
 TEST_F(InterfaceTest, GeneratedFilesAreWrittenInOrderWithOneErrorBoxForAllFailures)

@@ -122,11 +122,10 @@ TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
         std::string interfaces; // where the interfaces go
         std::string filename;   // the project's file name afterwards
         char unspec;
-        std::string helpfile;   // the entry naming kiv.hlp of the test's folder
     } cases[] = {
-        {"sub/", "sub/Untitled.prj", "sub/", "sub/Untitled.prj", 0, dir.file("kiv.hlp")},
-        {"x", "x.prj", "", "x.prj", 1, "kiv.hlp"},
-        {dir.file("abs.prj"), dir.file("abs.prj"), dir.path() + "/", dir.file("abs.prj"), 0, "kiv.hlp"},
+        {"sub/", "sub/Untitled.prj", "sub/", "sub/Untitled.prj", 0},
+        {"x", "x.prj", "", "x.prj", 1},
+        {dir.file("abs.prj"), dir.file("abs.prj"), dir.path() + "/", dir.file("abs.prj"), 0},
     };
     inFolder(dir.path(), [&] {
         for (const Case &c : cases) {
@@ -153,7 +152,7 @@ TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
             EXPECT_STREQ(r->startup, second->getName());
             EXPECT_STREQ(r->palette, "Templates.pal");
             EXPECT_STREQ(r->sourcedir, "src");
-            EXPECT_EQ(r->helpfile, c.helpfile);
+            EXPECT_STREQ(r->helpfile, "");  // the default help file is not named
             free_YResult(r);
             for (const std::string &entry : entries) {
                 _YResult *i = parse((c.interfaces + entry).c_str());
@@ -206,9 +205,8 @@ TEST_F(ProjectTest, LoadingLeavesOutWhatCannotBeReadAndKeepsTheRest)
     EXPECT_EQ(hooks.errors[0].first, folder + "missing.i");
     EXPECT_EQ(hooks.errors[0].second, ENOENT);
     EXPECT_EQ(out.err, "Warning: an interface named 'main' exists already; this one is renamed 'main_1'.\n"
-                       "Error: '" + folder + "alien.i': unknown widget class 'XmNoSuchWidget'; "
-                       "the interface is left out.\n"
                        "Fatal error: Undefined programming language 'cobol'\nin project file.\n");
+    EXPECT_EQ(hooks.faults, std::vector<std::string>{folder + "alien.i: Fatal Error: Class XmNoSuchWidget not found."});
     EXPECT_EQ(project->getLang(), &hooks.c);
     EXPECT_EQ(project->getStartupInterface(), project->getInterface("main"));
     EXPECT_STREQ(project->getSourcePath(), "src");
@@ -273,6 +271,8 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
     } cases[] = {
         {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp", "/x/y/mine", "mine.pal"},
         {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp", "", "Templates.pal"},
+        // The default stays unnamed, so that it never turns into a path.
+        {"", "kiv.hlp", "", "", "Templates.pal"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.helpEntry);
@@ -291,6 +291,88 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
         delete project;
         project = nullptr;
     }
+}
+
+// An interface file with one top widget of that name.
+std::string interfaceText(const char *name)
+{
+    return std::string("WIDGET {\n  NAME \"") + name +
+           "\"\n  CLASS \"TopLevelShell\"\n  MANAGED \"TRUE\"\n  QUICKHELP \"\"\n  VIEWDATA \"\"\n}\n";
+}
+
+TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllowed)
+{
+    TempDir dir;
+    writeText(dir.file("p.prj"), "INTERFACE \"mine.i\"\n");
+    writeText(dir.file("mine.i"), interfaceText("top"));
+    const std::string foreign = interfaceText("somebodyElses");
+    writeText(dir.file("top.i"), foreign);
+    writeText(dir.file("new.i"), foreign);
+    project = load(dir.file("p.prj"));
+    ASSERT_EQ(interfaceNames(project), std::vector<std::string>{"top"});
+    Linterface *added = project->addInterface((Lcreator *)nullptr);
+    ASSERT_TRUE(added->setName("new"));
+
+    // The new interface would replace a file the project never had: asked,
+    // and kept, nothing of the project is written.
+    hooks.overwrite = false;
+    std::string projectText = readText(dir.file("p.prj"));
+    EXPECT_FALSE(project->save(nullptr));
+    EXPECT_EQ(hooks.asked, std::vector<std::string>{dir.file("new.i")});
+    EXPECT_EQ(readText(dir.file("new.i")), foreign);
+    EXPECT_EQ(readText(dir.file("p.prj")), projectText);
+    EXPECT_TRUE(project->getChangedFlag());
+
+    // Allowed, it is replaced; the loaded interface goes to the file it came
+    // from, not to the file its name would give.
+    hooks.overwrite = true;
+    EXPECT_TRUE(project->save(nullptr));
+    EXPECT_EQ(hooks.asked.size(), 2u);
+    EXPECT_EQ(readText(dir.file("top.i")), foreign);
+    _YResult *r = parse(dir.file("p.prj").c_str());
+    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"mine.i", "new.i"}));
+    free_YResult(r);
+    EXPECT_NE(readText(dir.file("new.i")), foreign);
+
+    // Files written once are the project's: no more questions. A renamed
+    // interface takes its new name's file.
+    ASSERT_TRUE(project->getInterface("top")->setName("renamed"));
+    EXPECT_TRUE(project->save(nullptr));
+    EXPECT_EQ(hooks.asked.size(), 2u);
+    r = parse(dir.file("p.prj").c_str());
+    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"renamed.i", "new.i"}));
+    free_YResult(r);
+    EXPECT_EQ(access(dir.file("renamed.i").c_str(), F_OK), 0);
+}
+
+TEST_F(ProjectTest, AnInterfaceFileThatDoesNotReadKeepsItsPlaceInTheProject)
+{
+    TempDir dir;
+    writeText(dir.file("p.prj"), "INTERFACE \"good.i\"\nINTERFACE \"bad.i\"\nINTERFACE \"last.i\"\n");
+    writeText(dir.file("good.i"), interfaceText("good"));
+    writeText(dir.file("bad.i"), "WIDGET {\n  NAME \"bad\"\n  WIDGET\n}\n");
+    writeText(dir.file("last.i"), interfaceText("last"));
+    project = load(dir.file("p.prj"));
+    EXPECT_EQ(interfaceNames(project), (std::vector<std::string>{"good", "last"}));
+    EXPECT_EQ(hooks.faults, std::vector<std::string>{dir.file("bad.i") + ":3: parse error, expecting `CLASS'"});
+
+    EXPECT_TRUE(project->save(nullptr));
+    _YResult *r = parse(dir.file("p.prj").c_str());
+    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"good.i", "bad.i", "last.i"}));
+    free_YResult(r);
+    EXPECT_EQ(readText(dir.file("bad.i")), "WIDGET {\n  NAME \"bad\"\n  WIDGET\n}\n");
+}
+
+TEST_F(ProjectTest, AFailedSaveUnderANewNameKeepsTheOldName)
+{
+    TempDir dir;
+    project = new Lproject(dir.file("p.prj").c_str(), nullptr);
+    project->addInterface((Lcreator *)nullptr);
+    EXPECT_FALSE(project->save(dir.file("gone/q.prj").c_str()));
+    EXPECT_EQ(project->getFilename(), dir.file("p.prj"));
+    EXPECT_TRUE(project->getChangedFlag());
+    EXPECT_TRUE(project->save(dir.file("q.prj").c_str()));
+    EXPECT_EQ(project->getFilename(), dir.file("q.prj"));
 }
 
 TEST_F(ProjectTest, DefaultNamesCountOnAcrossProjectsAndSkipNamesInUse)

@@ -210,8 +210,8 @@ TEST_F(LpropertyTest, DefaultsComeFromTheLiveWidget)
 }
 
 // The toolkit hands out some texts as copies of their own (a text
-// widget's value, a label's mnemonic character set); fetching them as
-// defaults keeps nothing of them.
+// widget's value, a label's mnemonic character set); the resource that
+// fetched one lets it go with itself.
 TEST_F(LpropertyTest, FetchedCopiesAreNotKept)
 {
 #ifdef __SANITIZE_ADDRESS__
@@ -223,10 +223,10 @@ TEST_F(LpropertyTest, FetchedCopiesAreNotKept)
         struct mallinfo2 m = mallinfo2();
         return m.uordblks + m.hblkhd;
     };
-    auto fetch = [text] {
+    auto fetch = [text, &big] {
         Lproperty p(nullptr, xmTextWidgetClass, nullptr, nullptr);
         p.fillWithDefaults(text);
-        EXPECT_EQ(0, p.getResource("value"));
+        EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(p.getResource("value"))), big.size());
     };
     fetch();  // the widget keeps a buffer of its own from the first fetch on
     size_t before = inUse();

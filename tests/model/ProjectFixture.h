@@ -29,7 +29,9 @@ public:
 };
 
 // An application started in /start/folder that knows the languages "c" and
-// "c++" and keeps the system errors it is asked to show.
+// "c++", keeps the system errors and faults it is asked to show and the
+// files it is asked to overwrite, and answers those questions with
+// overwrite.
 class TestHooks : public AppHooks {
 public:
     const char *getStartupDir() override { return "/start/folder"; }
@@ -42,9 +44,17 @@ public:
     }
     const char *getLangName(LangInfo *lang) override { return lang->name.c_str(); }
     void showSystemError(const char *path, int err) override { errors.emplace_back(path ? path : "(null)", err); }
+    void showError(const char *text) override { faults.emplace_back(text); }
+    bool askOverwrite(const char *path) override
+    {
+        asked.emplace_back(path);
+        return overwrite;
+    }
 
     LangInfo c{"c"}, cpp{"c++"};
     std::vector<std::pair<std::string, int>> errors;
+    std::vector<std::string> faults, asked;
+    bool overwrite = true;
 };
 
 // The catalogue, a message catalogue and the tests' hooks; the project a

@@ -1,0 +1,22 @@
+#ifndef QUORVEL_FILEFAULT_H
+#define QUORVEL_FILEFAULT_H
+
+#include <string>
+
+struct _YResult;
+struct _YWidget;
+
+// The texts that tell the user what is wrong with a design file, each naming
+// the file, so that a box or an output line says where to look.
+namespace FileFault {
+
+// "<path>:<line>: <error>" for a record that stopped at a syntax error.
+std::string parseError(const char *path, const _YResult *record);
+
+// "<path>: Fatal Error: Class <word> not found." for the first widget of the
+// tree whose class the catalogue lacks; "" when it knows every one.
+std::string unknownClass(const char *path, _YWidget *root);
+
+}  // namespace FileFault
+
+#endif
