@@ -177,42 +177,6 @@ std::vector<DesignInterface> buildDemo()
     };
 }
 
-std::vector<DesignInterface> buildPrompt()
-{
-    DesignWidget shell = widget("Prompt", nullptr, "topLevelShellWidgetClass", "X11/Shell.h", "TopLevelShell");
-    shell.resources = {code("title", "String", "\"Prompt\"")};
-
-    DesignWidget form = widget("form", "Prompt", "xmFormWidgetClass", "Xm/Form.h", "XmForm");
-    form.input.helpId = 5;
-    form.quickHelp = "Enter a name";
-
-    DesignWidget label = widget("label", "form", "xmLabelWidgetClass", "Xm/Label.h", "XmLabel");
-    label.resources = {publicValue("labelString", "Name:"), attach("leftAttachment", "XmATTACH_FORM"),
-                       attach("topAttachment", "XmATTACH_FORM")};
-
-    DesignWidget field = widget("field", "form", "xmTextFieldWidgetClass", "Xm/TextF.h", "XmTextField");
-    field.resources = {attach("leftAttachment", "XmATTACH_WIDGET"), attach("topAttachment", "XmATTACH_FORM")};
-    field.relations = {{"leftWidget", "label"}};
-    field.callbacks = {{"activateCallback", "accept"}};
-
-    DesignWidget okButton = widget("okButton", "form", "xmPushButtonWidgetClass", "Xm/PushB.h", "XmPushButton");
-    okButton.resources = {converted("labelString", "XmString", "OK"), attach("topAttachment", "XmATTACH_WIDGET")};
-    okButton.relations = {{"topWidget", "field"}};
-    okButton.callbacks = {{"activateCallback", "accept"}};
-
-    DesignWidget moreButton = widget("moreButton", "form", "xmPushButtonWidgetClass", "Xm/PushB.h", "XmPushButton");
-    moreButton.resources = {converted("labelString", "XmString", "More"), attach("topAttachment", "XmATTACH_WIDGET")};
-    moreButton.relations = {{"topWidget", "field"}};
-    moreButton.callbacks = {{"activateCallback", "$moreDialog"}};
-
-    DesignWidget moreDialog = made("moreDialog", "form", "XmCreateFormDialog", "Xm/Form.h");
-    moreDialog.toolkitClass = "XmForm";
-    moreDialog.input.managed = false;
-    moreDialog.resources = {converted("dialogTitle", "XmString", "More")};
-
-    return {{"Prompt", {shell, form, label, field, okButton, moreButton, moreDialog}}};
-}
-
 bool isLink(const DesignInterface &design, const char *name)
 {
     for (const DesignWidget &w : design.widgets)
@@ -244,12 +208,6 @@ const std::vector<DesignInterface> &demoProject()
 {
     static const std::vector<DesignInterface> demo = buildDemo();
     return demo;
-}
-
-const std::vector<DesignInterface> &promptProject()
-{
-    static const std::vector<DesignInterface> prompt = buildPrompt();
-    return prompt;
 }
 
 std::vector<std::string> expectedTree(const DesignInterface &design)

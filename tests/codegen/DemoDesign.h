@@ -34,11 +34,6 @@ void fillInterface(InterfaceInfo &info, const DesignInterface &design);
 // attachments, help ids, quick help, a link to Panel) and Panel.
 const std::vector<DesignInterface> &demoProject();
 
-// The project "prompt.prj" of the golden files: one small interface Prompt
-// (a form with a label, a text field, buttons calling one method and showing
-// a dialog, a public value, quick help and a help id).
-const std::vector<DesignInterface> &promptProject();
-
 // Each designed widget as "<parent> <name> <class>", where the widget the
 // toolkit makes for a link is named after the linked interface.
 std::vector<std::string> expectedTree(const DesignInterface &design);

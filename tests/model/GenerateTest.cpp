@@ -1,7 +1,12 @@
 // Generating the files of a loaded project: each interface's files in
 // template-list order, the Imakefile and the main program; the popup's
-// command writes an interface's files; the generated program builds with
-// xmkmf and make and its window maps.
+// command writes an interface's files; each case folder of
+// tests/fixtures/generate generates the files it expects; the generated
+// program builds with xmkmf and make and its window maps.
+//
+// After a deliberate change of the templates, run the tests with
+// QUORVEL_UPDATE_GOLDEN=1 to write the cases' new expected files, and review
+// their diff.
 #include "tests/model/ProjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,7 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string demoFolder = QUORVEL_SOURCE_DIR "/tests/fixtures/generate/demo";
+const std::string casesFolder = QUORVEL_SOURCE_DIR "/tests/fixtures/generate";
+const std::string demoFolder = casesFolder + "/demo";
 
 // The tests' application, which also knows the languages' extensions.
 class GenerateHooks : public TestHooks {
@@ -52,10 +59,20 @@ void deleteAll(RefArray<Lfile> &files)
         files[0].Delete();
 }
 
-// The demo project loaded from its design files, generating into out from
-// an installed data folder: the language list, the enumerations and every
-// language's templates side by side.
-class GenerateTest : public ProjectFixture {
+// The names of the entries of folder, sorted; none when it is missing.
+std::vector<std::string> entriesOf(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+        for (const auto &entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Generation from an installed data folder: the language list, the
+// enumerations and every language's templates side by side.
+class GenerateFixture : public ProjectFixture {
 protected:
     void SetUp() override
     {
@@ -67,14 +84,27 @@ protected:
             for (const auto &entry : fs::directory_iterator(QUORVEL_SOURCE_DIR "/data/templates/" + std::string(language)))
                 fs::copy_file(entry.path(), fs::path(data.path()) / entry.path().filename());
         setDataFolder(data.path().c_str());
-        project = load(demoFolder + "/demo.prj");
-        project->setSourcePath(out.path().c_str());
     }
     void TearDown() override
     {
         deleteAll(files);
         setDataFolder(QUORVEL_SOURCE_DIR "/data");
         ProjectFixture::TearDown();
+    }
+
+    GenerateHooks generateHooks;
+    TempDir data;
+    RefArray<Lfile> files;
+};
+
+// The demo project loaded from its design files, generating into out.
+class GenerateTest : public GenerateFixture {
+protected:
+    void SetUp() override
+    {
+        GenerateFixture::SetUp();
+        project = load(demoFolder + "/demo.prj");
+        project->setSourcePath(out.path().c_str());
     }
 
     // A data folder holding only the given files.
@@ -88,9 +118,7 @@ protected:
 
     Linterface *interfaceNamed(const char *name) { return project->getInterface(name); }
 
-    GenerateHooks generateHooks;
-    TempDir data, out;
-    RefArray<Lfile> files;
+    TempDir out;
 };
 
 TEST_F(GenerateTest, ListsEachInterfacesFilesThenTheImakefileAndTheMainProgram)
@@ -192,6 +220,106 @@ TEST_F(GenerateTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
               std::string::npos)
         << printed.out;
     EXPECT_EQ("", printed.err);
+}
+
+// The code-generation cases: each folder of tests/fixtures/generate holds a
+// project file with its interface and help files, the pixmaps its design
+// includes, and expected/<language>/ with the files that generating the
+// whole project in that language writes.
+class GenerationCases : public GenerateFixture {
+protected:
+    void TearDown() override
+    {
+        loaded.clear();
+        GenerateFixture::TearDown();
+    }
+
+    // The cases' folder names, sorted.
+    static std::vector<std::string> caseNames()
+    {
+        std::vector<std::string> names;
+        for (const std::string &name : entriesOf(casesFolder))
+            if (fs::is_directory(casesFolder + "/" + name))
+                names.push_back(name);
+        return names;
+    }
+
+    // The case's project, loaded from the one project file of its folder as
+    // the application loads it. The projects of a test stay until its end:
+    // once a project's test display is closed, creating the Motif widgets of
+    // the next project's display can fail with a BadPixmap error.
+    Lproject *loadCase(const std::string &name)
+    {
+        std::vector<std::string> projectFiles;
+        for (const std::string &file : entriesOf(casesFolder + "/" + name))
+            if (fs::path(file).extension() == ".prj")
+                projectFiles.push_back(file);
+        EXPECT_EQ(1u, projectFiles.size()) << name << " has not one project file";
+        if (projectFiles.empty())
+            return nullptr;
+        loaded.emplace_back(load(casesFolder + "/" + name + "/" + projectFiles[0]));
+        return loaded.back().get();
+    }
+
+    // Generates every file of the project in the language, stubs included,
+    // and writes them into folder; their names there.
+    std::vector<std::string> generateInto(Lproject *p, const char *language, const std::string &folder)
+    {
+        p->setLang(hooks.getLang(language));
+        p->setSourcePath(folder.c_str());
+        EXPECT_EQ(1, p->generate(1, 1, 1, 1, files));
+        std::vector<std::string> names;
+        for (unsigned i = 0; i < files.getSize(); i++) {
+            EXPECT_EQ(0, files[i]->write()) << files[i]->getDestination();
+            names.push_back(fs::path(files[i]->getDestination()).filename().string());
+        }
+        deleteAll(files);
+        return names;
+    }
+
+    std::vector<std::unique_ptr<Lproject>> loaded;
+};
+
+// The unified diff of two files.
+std::string diffOf(const std::string &expected, const std::string &actual)
+{
+    std::string output;
+    runIn(".", "diff -u '" + expected + "' '" + actual + "'", output);
+    return output;
+}
+
+TEST_F(GenerationCases, GeneratedFilesAreTheExpectedOnes)
+{
+    bool update = std::getenv("QUORVEL_UPDATE_GOLDEN") != nullptr;
+    setenv("TARNU_HOME", "/opt/quorvel", 1);
+    std::vector<std::string> cases = caseNames();
+    ASSERT_FALSE(cases.empty()) << casesFolder;
+    for (const std::string &name : cases) {
+        Lproject *p = loadCase(name);
+        if (!p)
+            continue;
+        for (const GeneratedLanguage &language : generatedLanguages) {
+            SCOPED_TRACE(name + " in " + language.name);
+            TempDir out;
+            std::string expected = casesFolder + "/" + name + "/expected/" + language.name;
+            std::vector<std::string> generated;
+            for (const std::string &file : generateInto(p, language.name, out.path()))
+                if (file.rfind("Tq", 0) != 0)  // support files: copies of a template as it stands
+                    generated.push_back(file);
+            std::sort(generated.begin(), generated.end());
+            if (update) {
+                fs::remove_all(expected);
+                fs::create_directories(expected);
+                for (const std::string &file : generated)
+                    fs::copy_file(out.file(file.c_str()), expected + "/" + file);
+            }
+            EXPECT_EQ(entriesOf(expected), generated);
+            for (const std::string &file : generated) {
+                std::string want = expected + "/" + file, got = out.file(file.c_str());
+                EXPECT_TRUE(readText(want) == readText(got)) << file << " differs:\n" << diffOf(want, got);
+            }
+        }
+    }
 }
 
 // The demo generated in a language with every file written.
