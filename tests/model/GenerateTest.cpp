@@ -1,8 +1,10 @@
 // Generating the files of a loaded project: each interface's files in
 // template-list order, the Imakefile and the main program; the popup's
-// command writes an interface's files; each case folder of
-// tests/fixtures/generate generates the files it expects; the generated
-// program builds with xmkmf and make and its window maps.
+// command writes an interface's files. Each case folder of
+// tests/fixtures/generate generates the files it expects, and in each
+// language its code compiles without warnings into a driver that builds the
+// designed tree, and builds with xmkmf and make into a program whose window
+// maps.
 //
 // After a deliberate change of the templates, run the tests with
 // QUORVEL_UPDATE_GOLDEN=1 to write the cases' new expected files, and review
@@ -21,9 +23,12 @@
 #include <vector>
 
 #include "codegen/Lfile.h"
+#include "codegen/ProgramKeys.h"
 #include "framework/MenuEntry.h"
 #include "help/HelpNode.h"
 #include "model/InterfaceController.h"
+#include "model/Lproperty.h"
+#include "model/Lresource.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -322,31 +327,41 @@ TEST_F(GenerationCases, GeneratedFilesAreTheExpectedOnes)
     }
 }
 
-// The demo generated in a language with every file written.
-class GeneratedProgramTest : public GenerateTest, public ::testing::WithParamInterface<GeneratedLanguage> {
-protected:
-    void SetUp() override
-    {
-        GenerateTest::SetUp();
-        project->setLang(hooks.getLang(GetParam().name));
-        ASSERT_EQ(1, project->generate(1, 1, 1, 1, files));
-        for (unsigned i = 0; i < files.getSize(); i++)
-            ASSERT_EQ(0, files[i]->write()) << files[i]->getDestination();
-        fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
-    }
+// The value of w's resource name when the design sets it, else -1.
+long setValueOf(Lwidget *w, const char *name)
+{
+    Lproperty *props = w->getProperties();
+    for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
+        for (unsigned i = 0; i < list->getSize(); i++)
+            if (std::string((*list)[i]->getName()) == name)
+                return (*list)[i]->isDefault() ? -1 : (*list)[i]->getValue();
+    return -1;
+}
 
-    // What the driver prints of the widget w of the design under parent:
+// The title of a shell: the one designed, else the shell's name.
+std::string titleOf(Lwidget *shell)
+{
+    long title = setValueOf(shell, "title");
+    return title > 0 ? reinterpret_cast<const char *>(title) : shell->getName();
+}
+
+// Each case generated in a language with every file written, compiled with
+// a driver that builds its start-up interface and prints it, and built
+// with xmkmf and make into its program.
+class GeneratedPrograms : public GenerationCases, public ::testing::WithParamInterface<GeneratedLanguage> {
+protected:
+    // What the driver prints of the widget w of p's design under parent:
     // "<parent> <name> <class>" of each widget, a link as a frame named after
     // its interface holding that interface's widgets; "quick <name> <text>"
     // (a line break shown as "|") and "help <id> <name>".
-    void expectDesign(Lwidget *w, const std::string &parent, std::vector<std::string> &lines)
+    static void expectDesign(Lproject *p, Lwidget *w, const std::string &parent, std::vector<std::string> &lines)
     {
         std::string name = w->getName();
         Lwidget *content = w;
         if (const char *linked = w->getNameOfLinkedInterface()) {
             name = linked;
             lines.push_back(parent + " " + name + " XmFrame");
-            content = interfaceNamed(linked)->getShell();
+            content = p->getInterface(linked)->getShell();
         } else {
             lines.push_back(parent + " " + name + " " + w->getClass()->getWidgetClass()->core_class.class_name);
             if (const char *q = w->getQuickhelp(); q && *q) {
@@ -358,44 +373,86 @@ protected:
                 lines.push_back("help " + std::to_string(node->getId()) + " " + name);
         }
         for (unsigned i = 0; i < content->getSize(); i++)
-            expectDesign((*content)[i], name, lines);
+            expectDesign(p, (*content)[i], name, lines);
+    }
+
+    // The driver compiles without warnings and builds the designed tree of
+    // the start-up interface, with the quick-help texts of the resource
+    // files and the help identifiers of the code.
+    void checkDriver(Lproject *p, const std::string &folder)
+    {
+        std::vector<std::string> interfaces;
+        for (unsigned i = 0; i < p->getInterfaces()->getSize(); i++)
+            interfaces.push_back((*p->getInterfaces())[i]->getName());
+        Linterface *startup = p->getStartupInterface();
+        std::string output;
+        ASSERT_EQ(0, compileDriver(folder, GetParam(), QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", interfaces,
+                                   startup->getName(), output))
+            << output;
+        ASSERT_EQ(0, runIn(folder, "./driver", output)) << output;
+
+        std::vector<std::string> expected;
+        expectDesign(p, startup->getShell(), "-", expected);
+        std::set<std::string> names;
+        for (const std::string &line : expected)
+            names.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
+        // The widgets the toolkit adds on its own (a scale's title) are left out.
+        std::vector<std::string> printed;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (names.count(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1)) ||
+                line.rfind("quick ", 0) == 0 || line.rfind("help ", 0) == 0)
+                printed.push_back(line);
+        std::sort(expected.begin(), expected.end());
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(expected, printed) << output;
+    }
+
+    // The program builds with its Imakefile and its start-up window maps,
+    // at the size its design sets in the shell's child. The design's live
+    // window on the project's display has the same title: the program's is
+    // told by its application class.
+    void checkProgram(Lproject *p, const std::string &folder)
+    {
+        Lwidget *shell = p->getStartupInterface()->getShell();
+        ProgramKeys keys("", p->getProgramFilename(), GetParam().extension);
+        std::string program = "./" + keys.getProgram();
+        XWindowAttributes a{};
+        ASSERT_EQ("", buildAndRunUntilWindowMaps(display, folder, program.c_str(), titleOf(shell).c_str(),
+                                                 keys.getApplClass().c_str(), a));
+        if (shell->getSize() == 0)
+            return;
+        Lwidget *child = (*shell)[0];
+        long width = setValueOf(child, "width"), height = setValueOf(child, "height");
+        if (width > 0) {
+            EXPECT_EQ(width, a.width);
+        }
+        if (height > 0) {
+            EXPECT_EQ(height, a.height);
+        }
     }
 };
 
-TEST_P(GeneratedProgramTest, CompilesWithoutWarningsAndBuildsTheDesignedTree)
+TEST_P(GeneratedPrograms, CompileRunAndShowTheirStartupWindow)
 {
-    std::string output;
-    ASSERT_EQ(0, compileDriver(out.path(), GetParam(), QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", output))
-        << output;
-    ASSERT_EQ(0, runIn(out.path(), "./driver", output)) << output;
-
-    std::vector<std::string> expected;
-    expectDesign(interfaceNamed("Main")->getShell(), "-", expected);
-    std::set<std::string> names;
-    for (const std::string &line : expected)
-        names.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
-    // The widgets the toolkit adds on its own (a scale's title) are left out.
-    std::vector<std::string> printed;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (names.count(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1)) ||
-            line.rfind("quick ", 0) == 0 || line.rfind("help ", 0) == 0)
-            printed.push_back(line);
-    std::sort(expected.begin(), expected.end());
-    std::sort(printed.begin(), printed.end());
-    EXPECT_EQ(expected, printed) << output;
+    std::vector<std::string> cases = caseNames();
+    ASSERT_FALSE(cases.empty()) << casesFolder;
+    for (const std::string &name : cases) {
+        SCOPED_TRACE(name);
+        Lproject *p = loadCase(name);
+        ASSERT_TRUE(p && p->getStartupInterface());
+        TempDir out;
+        generateInto(p, GetParam().name, out.path());
+        // The pixmaps the design includes.
+        for (const std::string &file : entriesOf(casesFolder + "/" + name))
+            if (fs::path(file).extension() == ".xpm")
+                fs::copy_file(casesFolder + "/" + name + "/" + file, out.file(file.c_str()));
+        checkDriver(p, out.path());
+        checkProgram(p, out.path());
+    }
 }
 
-TEST_P(GeneratedProgramTest, BuildsWithImakeAndRunsUntilItsWindowMaps)
-{
-    XWindowAttributes a{};
-    ASSERT_EQ("", buildAndRunUntilWindowMaps(display, out.path(), "./demo", "Quorvel demo", a));
-    // Only the resource file gives the form its size.
-    EXPECT_EQ(420, a.width);
-    EXPECT_EQ(300, a.height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, GeneratedProgramTest, ::testing::ValuesIn(generatedLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),
                          [](const ::testing::TestParamInfo<GeneratedLanguage> &info) {
                              return languageTestName(info.param);
                          });
