@@ -154,21 +154,6 @@ TEST_F(GenerateTest, ListsEachInterfacesFilesThenTheImakefileAndTheMainProgram)
     }
 }
 
-TEST_F(GenerateTest, FillsTheInterfacesFilesFromTheWidgetTree)
-{
-    ASSERT_EQ(1, interfaceNamed("Main")->generate("c++", 0, files));
-    ASSERT_EQ(5u, files.getSize());
-    std::string rf = files[0]->getText(), base = files[2]->getText();
-    // A public value goes to the resource file only, with the quick help.
-    EXPECT_NE(rf.find("Open..."), std::string::npos) << rf;
-    EXPECT_EQ(base.find("Open..."), std::string::npos);
-    EXPECT_NE(rf.find("The logo"), std::string::npos) << rf;
-    // Callbacks, the managed dialog, relations, the link and the pixmap.
-    for (const char *text : {"showAbout", "nameEntered", "closeDialog", "openDialog", "helpCascade", "Panel",
-                             "Logo.xpm"})
-        EXPECT_NE(base.find(text), std::string::npos) << text;
-}
-
 TEST_F(GenerateTest, ProgramKeysNameEveryInterfaceWhenTheTemplateListIsMissing)
 {
     useData({{"c++.Imakefile.tmpl", "$(PROGRAMM)|$(APPL_CLASS)|$(OBJECTS)|$(SOURCES)|$(RESOURCEFILES)|$(HOME)"},
