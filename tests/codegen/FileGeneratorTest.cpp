@@ -6,7 +6,6 @@
 
 #include "codegen/FileGenerator.h"
 #include "codegen/ProgramKeys.h"
-#include "tests/codegen/DemoDesign.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
@@ -24,7 +23,11 @@ protected:
         writeText(data.file("x.support.tmpl"), "support $(NAME)");
     }
 
-    ~FileGeneratorTest() override { deleteFiles(files); }
+    ~FileGeneratorTest() override
+    {
+        while (files.getSize())
+            files[0].Delete();
+    }
 
     // "<destination> <user flag> <text>" per file, relative to the sources.
     std::string listed() const

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "tests/codegen/DemoDesign.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -50,7 +49,7 @@ TEST(TemplateFiles, EveryNamedTemplateOfEveryLanguageExists)
     std::set<std::string> names;
     for (std::string name, extension, flag; languages >> name >> extension >> flag;) {
         names.insert(name);
-        std::string folder = languageFolder(name.c_str()) + "/";
+        std::string folder = QUORVEL_TEMPLATES "/" + name + "/";
         std::set<std::string> files = listedTemplates(folder + name + ".tmpl");
         files.insert(name + ".main.tmpl");
         files.insert(name + ".Imakefile.tmpl");

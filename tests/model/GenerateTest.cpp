@@ -1,7 +1,14 @@
 // Generating the files of a loaded project: each interface's files in
 // template-list order, the Imakefile and the main program; the popup's
-// command writes an interface's files; the generated program builds with
-// xmkmf and make and its window maps.
+// command writes an interface's files. Each case folder of
+// tests/fixtures/generate generates the files it expects, and in each
+// language its code compiles without warnings into a driver that builds the
+// designed tree, and builds with xmkmf and make into a program whose window
+// maps.
+//
+// After a deliberate change of the templates, run the tests with
+// QUORVEL_UPDATE_GOLDEN=1 to write the cases' new expected files, and review
+// their diff.
 #include "tests/model/ProjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +16,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "codegen/Lfile.h"
+#include "codegen/ProgramKeys.h"
 #include "framework/MenuEntry.h"
 #include "help/HelpNode.h"
 #include "model/InterfaceController.h"
+#include "model/Lproperty.h"
+#include "model/Lresource.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -26,7 +37,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string demoFolder = QUORVEL_SOURCE_DIR "/tests/fixtures/generate/demo";
+const std::string casesFolder = QUORVEL_SOURCE_DIR "/tests/fixtures/generate";
+const std::string demoFolder = casesFolder + "/demo";
 
 // The tests' application, which also knows the languages' extensions.
 class GenerateHooks : public TestHooks {
@@ -52,10 +64,20 @@ void deleteAll(RefArray<Lfile> &files)
         files[0].Delete();
 }
 
-// The demo project loaded from its design files, generating into out from
-// an installed data folder: the language list, the enumerations and every
-// language's templates side by side.
-class GenerateTest : public ProjectFixture {
+// The names of the entries of folder, sorted; none when it is missing.
+std::vector<std::string> entriesOf(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+        for (const auto &entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Generation from an installed data folder: the language list, the
+// enumerations and every language's templates side by side.
+class GenerateFixture : public ProjectFixture {
 protected:
     void SetUp() override
     {
@@ -67,14 +89,27 @@ protected:
             for (const auto &entry : fs::directory_iterator(QUORVEL_SOURCE_DIR "/data/templates/" + std::string(language)))
                 fs::copy_file(entry.path(), fs::path(data.path()) / entry.path().filename());
         setDataFolder(data.path().c_str());
-        project = load(demoFolder + "/demo.prj");
-        project->setSourcePath(out.path().c_str());
     }
     void TearDown() override
     {
         deleteAll(files);
         setDataFolder(QUORVEL_SOURCE_DIR "/data");
         ProjectFixture::TearDown();
+    }
+
+    GenerateHooks generateHooks;
+    TempDir data;
+    RefArray<Lfile> files;
+};
+
+// The demo project loaded from its design files, generating into out.
+class GenerateTest : public GenerateFixture {
+protected:
+    void SetUp() override
+    {
+        GenerateFixture::SetUp();
+        project = load(demoFolder + "/demo.prj");
+        project->setSourcePath(out.path().c_str());
     }
 
     // A data folder holding only the given files.
@@ -88,9 +123,7 @@ protected:
 
     Linterface *interfaceNamed(const char *name) { return project->getInterface(name); }
 
-    GenerateHooks generateHooks;
-    TempDir data, out;
-    RefArray<Lfile> files;
+    TempDir out;
 };
 
 TEST_F(GenerateTest, ListsEachInterfacesFilesThenTheImakefileAndTheMainProgram)
@@ -119,21 +152,6 @@ TEST_F(GenerateTest, ListsEachInterfacesFilesThenTheImakefileAndTheMainProgram)
         EXPECT_EQ(c.names, namesOf(files, out.path()));
         deleteAll(files);
     }
-}
-
-TEST_F(GenerateTest, FillsTheInterfacesFilesFromTheWidgetTree)
-{
-    ASSERT_EQ(1, interfaceNamed("Main")->generate("c++", 0, files));
-    ASSERT_EQ(5u, files.getSize());
-    std::string rf = files[0]->getText(), base = files[2]->getText();
-    // A public value goes to the resource file only, with the quick help.
-    EXPECT_NE(rf.find("Open..."), std::string::npos) << rf;
-    EXPECT_EQ(base.find("Open..."), std::string::npos);
-    EXPECT_NE(rf.find("The logo"), std::string::npos) << rf;
-    // Callbacks, the managed dialog, relations, the link and the pixmap.
-    for (const char *text : {"showAbout", "nameEntered", "closeDialog", "openDialog", "helpCascade", "Panel",
-                             "Logo.xpm"})
-        EXPECT_NE(base.find(text), std::string::npos) << text;
 }
 
 TEST_F(GenerateTest, ProgramKeysNameEveryInterfaceWhenTheTemplateListIsMissing)
@@ -194,31 +212,141 @@ TEST_F(GenerateTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
     EXPECT_EQ("", printed.err);
 }
 
-// The demo generated in a language with every file written.
-class GeneratedProgramTest : public GenerateTest, public ::testing::WithParamInterface<GeneratedLanguage> {
+// The code-generation cases: each folder of tests/fixtures/generate holds a
+// project file with its interface and help files, the pixmaps its design
+// includes, and expected/<language>/ with the files that generating the
+// whole project in that language writes.
+class GenerationCases : public GenerateFixture {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        GenerateTest::SetUp();
-        project->setLang(hooks.getLang(GetParam().name));
-        ASSERT_EQ(1, project->generate(1, 1, 1, 1, files));
-        for (unsigned i = 0; i < files.getSize(); i++)
-            ASSERT_EQ(0, files[i]->write()) << files[i]->getDestination();
-        fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
+        loaded.clear();
+        GenerateFixture::TearDown();
     }
 
-    // What the driver prints of the widget w of the design under parent:
+    // The cases' folder names, sorted.
+    static std::vector<std::string> caseNames()
+    {
+        std::vector<std::string> names;
+        for (const std::string &name : entriesOf(casesFolder))
+            if (fs::is_directory(casesFolder + "/" + name))
+                names.push_back(name);
+        return names;
+    }
+
+    // The case's project, loaded from the one project file of its folder as
+    // the application loads it. The projects of a test stay until its end:
+    // once a project's test display is closed, creating the Motif widgets of
+    // the next project's display can fail with a BadPixmap error.
+    Lproject *loadCase(const std::string &name)
+    {
+        std::vector<std::string> projectFiles;
+        for (const std::string &file : entriesOf(casesFolder + "/" + name))
+            if (fs::path(file).extension() == ".prj")
+                projectFiles.push_back(file);
+        EXPECT_EQ(1u, projectFiles.size()) << name << " has not one project file";
+        if (projectFiles.empty())
+            return nullptr;
+        loaded.emplace_back(load(casesFolder + "/" + name + "/" + projectFiles[0]));
+        return loaded.back().get();
+    }
+
+    // Generates every file of the project in the language, stubs included,
+    // and writes them into folder; their names there.
+    std::vector<std::string> generateInto(Lproject *p, const char *language, const std::string &folder)
+    {
+        p->setLang(hooks.getLang(language));
+        p->setSourcePath(folder.c_str());
+        EXPECT_EQ(1, p->generate(1, 1, 1, 1, files));
+        std::vector<std::string> names;
+        for (unsigned i = 0; i < files.getSize(); i++) {
+            EXPECT_EQ(0, files[i]->write()) << files[i]->getDestination();
+            names.push_back(fs::path(files[i]->getDestination()).filename().string());
+        }
+        deleteAll(files);
+        return names;
+    }
+
+    std::vector<std::unique_ptr<Lproject>> loaded;
+};
+
+// The unified diff of two files.
+std::string diffOf(const std::string &expected, const std::string &actual)
+{
+    std::string output;
+    runIn(".", "diff -u '" + expected + "' '" + actual + "'", output);
+    return output;
+}
+
+TEST_F(GenerationCases, GeneratedFilesAreTheExpectedOnes)
+{
+    bool update = std::getenv("QUORVEL_UPDATE_GOLDEN") != nullptr;
+    setenv("TARNU_HOME", "/opt/quorvel", 1);
+    std::vector<std::string> cases = caseNames();
+    ASSERT_FALSE(cases.empty()) << casesFolder;
+    for (const std::string &name : cases) {
+        Lproject *p = loadCase(name);
+        if (!p)
+            continue;
+        for (const GeneratedLanguage &language : generatedLanguages) {
+            SCOPED_TRACE(name + " in " + language.name);
+            TempDir out;
+            std::string expected = casesFolder + "/" + name + "/expected/" + language.name;
+            std::vector<std::string> generated;
+            for (const std::string &file : generateInto(p, language.name, out.path()))
+                if (file.rfind("Tq", 0) != 0)  // support files: copies of a template as it stands
+                    generated.push_back(file);
+            std::sort(generated.begin(), generated.end());
+            if (update) {
+                fs::remove_all(expected);
+                fs::create_directories(expected);
+                for (const std::string &file : generated)
+                    fs::copy_file(out.file(file.c_str()), expected + "/" + file);
+            }
+            EXPECT_EQ(entriesOf(expected), generated);
+            for (const std::string &file : generated) {
+                std::string want = expected + "/" + file, got = out.file(file.c_str());
+                EXPECT_TRUE(readText(want) == readText(got)) << file << " differs:\n" << diffOf(want, got);
+            }
+        }
+    }
+}
+
+// The value of w's resource name when the design sets it, else -1.
+long setValueOf(Lwidget *w, const char *name)
+{
+    Lproperty *props = w->getProperties();
+    for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
+        for (unsigned i = 0; i < list->getSize(); i++)
+            if (std::string((*list)[i]->getName()) == name)
+                return (*list)[i]->isDefault() ? -1 : (*list)[i]->getValue();
+    return -1;
+}
+
+// The title of a shell: the one designed, else the shell's name.
+std::string titleOf(Lwidget *shell)
+{
+    long title = setValueOf(shell, "title");
+    return title > 0 ? reinterpret_cast<const char *>(title) : shell->getName();
+}
+
+// Each case generated in a language with every file written, compiled with
+// a driver that builds its start-up interface and prints it, and built
+// with xmkmf and make into its program.
+class GeneratedPrograms : public GenerationCases, public ::testing::WithParamInterface<GeneratedLanguage> {
+protected:
+    // What the driver prints of the widget w of p's design under parent:
     // "<parent> <name> <class>" of each widget, a link as a frame named after
     // its interface holding that interface's widgets; "quick <name> <text>"
     // (a line break shown as "|") and "help <id> <name>".
-    void expectDesign(Lwidget *w, const std::string &parent, std::vector<std::string> &lines)
+    static void expectDesign(Lproject *p, Lwidget *w, const std::string &parent, std::vector<std::string> &lines)
     {
         std::string name = w->getName();
         Lwidget *content = w;
         if (const char *linked = w->getNameOfLinkedInterface()) {
             name = linked;
             lines.push_back(parent + " " + name + " XmFrame");
-            content = interfaceNamed(linked)->getShell();
+            content = p->getInterface(linked)->getShell();
         } else {
             lines.push_back(parent + " " + name + " " + w->getClass()->getWidgetClass()->core_class.class_name);
             if (const char *q = w->getQuickhelp(); q && *q) {
@@ -230,44 +358,86 @@ protected:
                 lines.push_back("help " + std::to_string(node->getId()) + " " + name);
         }
         for (unsigned i = 0; i < content->getSize(); i++)
-            expectDesign((*content)[i], name, lines);
+            expectDesign(p, (*content)[i], name, lines);
+    }
+
+    // The driver compiles without warnings and builds the designed tree of
+    // the start-up interface, with the quick-help texts of the resource
+    // files and the help identifiers of the code.
+    void checkDriver(Lproject *p, const std::string &folder)
+    {
+        std::vector<std::string> interfaces;
+        for (unsigned i = 0; i < p->getInterfaces()->getSize(); i++)
+            interfaces.push_back((*p->getInterfaces())[i]->getName());
+        Linterface *startup = p->getStartupInterface();
+        std::string output;
+        ASSERT_EQ(0, compileDriver(folder, GetParam(), QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", interfaces,
+                                   startup->getName(), output))
+            << output;
+        ASSERT_EQ(0, runIn(folder, "./driver", output)) << output;
+
+        std::vector<std::string> expected;
+        expectDesign(p, startup->getShell(), "-", expected);
+        std::set<std::string> names;
+        for (const std::string &line : expected)
+            names.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
+        // The widgets the toolkit adds on its own (a scale's title) are left out.
+        std::vector<std::string> printed;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (names.count(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1)) ||
+                line.rfind("quick ", 0) == 0 || line.rfind("help ", 0) == 0)
+                printed.push_back(line);
+        std::sort(expected.begin(), expected.end());
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(expected, printed) << output;
+    }
+
+    // The program builds with its Imakefile and its start-up window maps,
+    // at the size its design sets in the shell's child. The design's live
+    // window on the project's display has the same title: the program's is
+    // told by its application class.
+    void checkProgram(Lproject *p, const std::string &folder)
+    {
+        Lwidget *shell = p->getStartupInterface()->getShell();
+        ProgramKeys keys("", p->getProgramFilename(), GetParam().extension);
+        std::string program = "./" + keys.getProgram();
+        XWindowAttributes a{};
+        ASSERT_EQ("", buildAndRunUntilWindowMaps(display, folder, program.c_str(), titleOf(shell).c_str(),
+                                                 keys.getApplClass().c_str(), a));
+        if (shell->getSize() == 0)
+            return;
+        Lwidget *child = (*shell)[0];
+        long width = setValueOf(child, "width"), height = setValueOf(child, "height");
+        if (width > 0) {
+            EXPECT_EQ(width, a.width);
+        }
+        if (height > 0) {
+            EXPECT_EQ(height, a.height);
+        }
     }
 };
 
-TEST_P(GeneratedProgramTest, CompilesWithoutWarningsAndBuildsTheDesignedTree)
+TEST_P(GeneratedPrograms, CompileRunAndShowTheirStartupWindow)
 {
-    std::string output;
-    ASSERT_EQ(0, compileDriver(out.path(), GetParam(), QUORVEL_SOURCE_DIR "/tests/fixtures/codegen", output))
-        << output;
-    ASSERT_EQ(0, runIn(out.path(), "./driver", output)) << output;
-
-    std::vector<std::string> expected;
-    expectDesign(interfaceNamed("Main")->getShell(), "-", expected);
-    std::set<std::string> names;
-    for (const std::string &line : expected)
-        names.insert(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1));
-    // The widgets the toolkit adds on its own (a scale's title) are left out.
-    std::vector<std::string> printed;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (names.count(line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1)) ||
-            line.rfind("quick ", 0) == 0 || line.rfind("help ", 0) == 0)
-            printed.push_back(line);
-    std::sort(expected.begin(), expected.end());
-    std::sort(printed.begin(), printed.end());
-    EXPECT_EQ(expected, printed) << output;
+    std::vector<std::string> cases = caseNames();
+    ASSERT_FALSE(cases.empty()) << casesFolder;
+    for (const std::string &name : cases) {
+        SCOPED_TRACE(name);
+        Lproject *p = loadCase(name);
+        ASSERT_TRUE(p && p->getStartupInterface());
+        TempDir out;
+        generateInto(p, GetParam().name, out.path());
+        // The pixmaps the design includes.
+        for (const std::string &file : entriesOf(casesFolder + "/" + name))
+            if (fs::path(file).extension() == ".xpm")
+                fs::copy_file(casesFolder + "/" + name + "/" + file, out.file(file.c_str()));
+        checkDriver(p, out.path());
+        checkProgram(p, out.path());
+    }
 }
 
-TEST_P(GeneratedProgramTest, BuildsWithImakeAndRunsUntilItsWindowMaps)
-{
-    XWindowAttributes a{};
-    ASSERT_EQ("", buildAndRunUntilWindowMaps(display, out.path(), "./demo", "Quorvel demo", a));
-    // Only the resource file gives the form its size.
-    EXPECT_EQ(420, a.width);
-    EXPECT_EQ(300, a.height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, GeneratedProgramTest, ::testing::ValuesIn(generatedLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),
                          [](const ::testing::TestParamInfo<GeneratedLanguage> &info) {
                              return languageTestName(info.param);
                          });

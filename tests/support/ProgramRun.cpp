@@ -19,11 +19,23 @@ int ignoreError(Display *, XErrorEvent *)
     return 0;
 }
 
+// Whether w's WM_CLASS names applicationClass.
+bool ofClass(Display *display, Window w, const char *applicationClass)
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, w, &hint))
+        return false;
+    bool same = hint.res_class && std::string(hint.res_class) == applicationClass;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return same;
+}
+
 }  // namespace
 
 const GeneratedLanguage generatedLanguages[2] = {
-    {"c", "c", "gcc", "TqSupport.c"},
-    {"c++", "C", "g++", "TqView.C"},
+    {"c", "c", "gcc", "TqSupport.c", "_base.h"},
+    {"c++", "C", "g++", "TqView.C", ".h"},
 };
 
 std::string languageTestName(const GeneratedLanguage &language)
@@ -32,17 +44,22 @@ std::string languageTestName(const GeneratedLanguage &language)
 }
 
 int compileDriver(const std::string &folder, const GeneratedLanguage &l, const std::string &driverFolder,
-                  std::string &output)
+                  const std::vector<std::string> &interfaces, const std::string &startup, std::string &output)
 {
-    std::string x = l.extension;
+    std::string x = l.extension, sources, resourceFiles;
+    for (const std::string &name : interfaces) {
+        sources += " " + name + "." + x + " " + name + "_base." + x;
+        resourceFiles += " " + name + ".rf";
+    }
+    std::string driver = "-DSTARTUP=" + startup + " '-DSTARTUP_HEADER=\"" + startup + l.createHeader +
+                         "\"' '-DRESOURCE_FILES=\"" + resourceFiles + "\"'";
     std::string compile = "gcc -c -Wall -Wextra -Werror -I. " + driverFolder + "/walk.c && " + l.compiler +
-                          " -Wall -Wextra -Werror -I. -I" + driverFolder + " -o driver " + driverFolder + "/driver." +
-                          x + " Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x + " " +
-                          l.support + " walk.o -lXm -lXpm -lXt -lX11";
+                          " -Wall -Wextra -Werror -I. -I" + driverFolder + " " + driver + " -o driver " +
+                          driverFolder + "/driver." + x + sources + " " + l.support + " walk.o -lXm -lXpm -lXt -lX11";
     return runIn(folder, compile, output);
 }
 
-Window viewableWindow(Display *display, const char *title)
+Window viewableWindow(Display *display, const char *title, const char *applicationClass)
 {
     // Windows of other clients may go between the query and the look at
     // them: their errors are not this caller's.
@@ -55,7 +72,8 @@ Window viewableWindow(Display *display, const char *title)
         XWindowAttributes a;
         char *name = nullptr;
         if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
-            XFetchName(display, children[i], &name) && std::string(name) == title)
+            XFetchName(display, children[i], &name) && std::string(name) == title &&
+            (!applicationClass || ofClass(display, children[i], applicationClass)))
             found = children[i];
         XFree(name);
     }
@@ -75,7 +93,8 @@ int runIn(const std::string &folder, const std::string &command, std::string &ou
 }
 
 std::string buildAndRunUntilWindowMaps(Display *display, const std::string &folder, const char *program,
-                                       const char *title, XWindowAttributes &attributes)
+                                       const char *title, const char *applicationClass,
+                                       XWindowAttributes &attributes)
 {
     std::string output;
     if (runIn(folder, "xmkmf && make depend && make", output))
@@ -92,7 +111,7 @@ std::string buildAndRunUntilWindowMaps(Display *display, const std::string &fold
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!window && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        window = viewableWindow(display, title);
+        window = viewableWindow(display, title, applicationClass);
     }
     if (window)
         XGetWindowAttributes(display, window, &attributes);
