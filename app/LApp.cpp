@@ -22,7 +22,7 @@
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "model/Lwhere.h"
+#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
 #include "model/WidgetView.h"
 
@@ -69,6 +69,7 @@ LApp::LApp(int argc, char **argv)
 {
     app = this;
     AppHooks::install(&hooks);
+    LiveHooks::install(&liveViews);
     if (!getcwd(startupDir, sizeof startupDir)) {
         perror("getcwd");
         startupDir[0] = '\0';
@@ -104,6 +105,8 @@ LApp::~LApp()
     free(lwhereFont);
     if (&AppHooks::get() == &hooks)
         AppHooks::install(nullptr);
+    if (&LiveHooks::get() == &liveViews)
+        LiveHooks::install(nullptr);
     if (app == this)
         app = nullptr;
 }
@@ -138,7 +141,7 @@ void LApp::readSettings()
 void LApp::applySettings()
 {
     WidgetView::SetTestMode(testMode);
-    Lwhere::setGrid(gridOn ? gridValue : 1);
+    LwhereEngine::setGrid(gridOn ? gridValue : 1);
     WidgetView::setButton1Mode(button1Mode);
     WidgetView::setOptimalRefresh(updatePolicy);
 }

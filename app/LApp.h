@@ -8,6 +8,7 @@
 #include "framework/core/Model.h"
 #include "framework/core/View.h"  // the views the model keeps
 #include "framework/core/RefArray.h"
+#include "model/LiveViews.h"
 
 class Lproject;
 struct _YResult;
@@ -135,6 +136,7 @@ private:
     char autosaveDir[PATH_SIZE] = "";
     char inAutosaveChild = 0;
     LAppHooks hooks{*this};
+    LiveViews liveViews;
 };
 
 extern LApp *app;

@@ -26,6 +26,7 @@
 #include "framework/core/FileNames.h"
 #include "model/InterfaceIconView.h"
 #include "model/Lcreator.h"
+#include "model/LcreatorController.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"
@@ -298,7 +299,7 @@ void MainWindow::withLibDov(char flag)
 void MainWindow::createWidgetCB(Widget, XtPointer clientData, XtPointer)
 {
     // The user places the new widget on the test display.
-    static_cast<Lcreator *>(clientData)->createLwidget(nullptr);
+    LcreatorController::create(static_cast<Lcreator *>(clientData));
 }
 
 // Help and palettes

@@ -12,7 +12,7 @@
 #include "model/AppHooks.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "model/Lwhere.h"
+#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
 #include "model/WidgetBrowse.h"
 
@@ -115,7 +115,7 @@ void InterfaceController::createLink()
     Lproject *project = Lproject::current();
     if (!project)
         return;
-    Lwhere where(*project, 0);
+    Lwhere where = LwhereEngine::place(0);
     if (Linterface *interface = getInterface())
         interface->linkInto(where);
 }

@@ -7,7 +7,7 @@
 #include "model/WidgetView.h"
 
 InterfaceView::InterfaceView(Widget parent, Linterface *interface)
-    : KivView(parent, interface), linterface(interface), topView(nullptr, this)
+    : InterfaceWindow(parent, interface), linterface(interface), topView(nullptr, this)
 {
     Lwidget *top = interface->getShell();
     if (!top)

@@ -1,8 +1,8 @@
 #ifndef QUORVEL_INTERFACEVIEW_H
 #define QUORVEL_INTERFACEVIEW_H
 
-#include "framework/KivView.h"
 #include "framework/core/Ref.h"
+#include "model/InterfaceWindow.h"
 
 class Linterface;
 class WidgetView;
@@ -11,7 +11,7 @@ class WidgetView;
 // interface's top widget, wrapped as a window. The window manager's close
 // hides the interface; the window dies with the interface or with the top
 // widget's live view.
-class InterfaceView : public KivView {
+class InterfaceView : public InterfaceWindow {
 public:
     // Makes the top widget's live view, which builds the interface's live
     // widgets on the test display (parent's connection), applies their
@@ -29,8 +29,8 @@ public:
     const char *getName() override { return "InterfaceView"; }
     void wmDelete() override;
 
-    void moveTo(short x, short y);
-    void setSize(unsigned short width, unsigned short height);
+    void moveTo(short x, short y) override;
+    void setSize(unsigned short width, unsigned short height) override;
     Linterface *getInterface() { return linterface; }
     // The top widget's live view; null without top widget.
     WidgetView *getShell() { return topView; }

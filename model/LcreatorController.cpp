@@ -1,8 +1,14 @@
 #include "model/LcreatorController.h"
 
 #include "model/Lcreator.h"
+#include "model/LwhereEngine.h"
 
 LcreatorController::LcreatorController(Lcreator *c, View *v) : Controller(c, v), entry(c) {}
+
+Lwidget *LcreatorController::create(Lcreator *entry)
+{
+    return entry->createLwidget(LwhereEngine::place(1));
+}
 
 void LcreatorController::createMenuEntries()
 {
@@ -12,5 +18,5 @@ void LcreatorController::createMenuEntries()
 void LcreatorController::act(MenuEntry *e)
 {
     if (e->match("LcreatorCreate"))
-        entry->createLwidget(nullptr);
+        create(entry);
 }

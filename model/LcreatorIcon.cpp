@@ -4,6 +4,7 @@
 
 #include "framework/DragTransfer.h"
 #include "model/Lcreator.h"
+#include "model/LcreatorController.h"
 #include "model/Lwhere.h"
 #include "model/Lwidget.h"
 
@@ -30,7 +31,7 @@ Icon *LcreatorIcon::copy(Iconable *model, IconView *view)
 void LcreatorIcon::select(char, short, short)
 {
     Ref<SensitiveRec> self(this);  // an error box's loop may close the palette
-    entry->createLwidget(nullptr);
+    LcreatorController::create(entry);
     if (!self.isNil())
         setPressed(0);
 }

@@ -10,7 +10,7 @@
 #include "framework/WidgetRef.h"
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
-#include "model/Lwhere.h"
+#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
 #include "model/WidgetDrop.h"
 #include "model/WidgetView.h"
@@ -196,8 +196,8 @@ Rec WidgetDragDrop::origin(short x, short y)
         r.x -= d.offsetX;
         r.y -= d.offsetY;
     }
-    r.gridX(Lwhere::getGrid());
-    r.gridY(Lwhere::getGrid());
+    r.gridX(LwhereEngine::getGrid());
+    r.gridY(LwhereEngine::getGrid());
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/core/Selectable.h"
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"
+#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
 #include "model/WidgetController.h"
 #include "model/WidgetDragDrop.h"
@@ -32,7 +33,7 @@ bool translate(Widget w, Window from, int &x, int &y)
 }  // namespace
 
 Time WidgetGestures::lastPress = 0;
-WidgetGestures::MoveResize WidgetGestures::moveResize = Lwhere::moveOrResize;
+WidgetGestures::MoveResize WidgetGestures::moveResize = LwhereEngine::moveOrResize;
 WidgetGestures::ControllerFactory WidgetGestures::factory = WidgetController::create;
 
 void WidgetGestures::attach(Widget w, WidgetView *target)

@@ -337,7 +337,7 @@ void WidgetView::rebuild(WidgetView *from, bool newChildViews)
     if (!from->parentView) {
         // The interface adopts the new shell and puts it where it was.
         if (Linterface *ifc = from->lwidget->getInterface()) {
-            if (InterfaceView *window = ifc->getView())
+            if (auto *window = dynamic_cast<InterfaceView *>(ifc->getView()))
                 window->newPopupShell(from->widget);
             ifc->show();
         }
@@ -349,8 +349,12 @@ void WidgetView::rebuild(WidgetView *from, bool newChildViews)
 
 void WidgetView::setRelation()
 {
-    if (Lproperty *props = lwidget->getProperties())
-        props->setRelation(this);
+    if (Lproperty *props = lwidget->getProperties()) {
+        LresRelation::NamedWidgets named;
+        if (parentView)
+            named = [this](const char *name) { return parentView->findNamedWidget(name); };
+        props->setRelation(widget, named);
+    }
     for (unsigned i = 0; i < children.getSize(); i++)
         children[i]->setRelation();
 }

@@ -9,6 +9,7 @@
 
 #include <X11/extensions/XTest.h>
 
+#include "model/LcreatorController.h"
 #include "model/Lproperty.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         show(ifc);
     }
 
-    // Runs createLwidget of the class word while another thread plays
+    // Runs the interactive creation of the class word while another thread plays
     // script, 80 ms a step; every button is up again afterwards.
     Lwidget *create(const char *classWord, std::vector<Input> script)
     {
@@ -48,7 +49,7 @@ protected:
             }
             XCloseDisplay(d);
         });
-        Lwidget *made = Lcreator::getClass(classWord)->createLwidget(nullptr);
+        Lwidget *made = LcreatorController::create(Lcreator::getClass(classWord));
         player.join();
         processPending();
         return made;

@@ -13,7 +13,7 @@
 #include "codegen/Ltmpl.h"
 #include "framework/MenuEntry.h"
 #include "model/InterfaceController.h"
-#include "model/InterfaceView.h"
+#include "model/InterfaceWindow.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
 #include "model/WidgetBrowse.h"
@@ -153,7 +153,7 @@ TEST_F(InterfaceTest, TheWindowManagersCloseHidesAndShowOpensAgain)
     Linterface *i = add();
     i->show();
     processPending();
-    InterfaceView *window = i->getView();
+    InterfaceWindow *window = i->getView();
     ASSERT_TRUE(isOpen(window));
     sendDelete(window->getPopupShell());
     ASSERT_TRUE(runUntil([&] { return !isOpen(window); }));
@@ -169,7 +169,7 @@ TEST_F(InterfaceTest, DeletingTheTopWidgetDeletesTheInterfaceAndItsWindow)
     Linterface *i = add();
     i->show();
     Ref<Linterface> held(i);
-    Ref<InterfaceView> window(i->getView());
+    Ref<InterfaceWindow> window(i->getView());
     delete i->getShell();
     EXPECT_TRUE(held.isNil());
     EXPECT_TRUE(window.isNil());

@@ -9,7 +9,7 @@
 
 #include "framework/core/Selectable.h"
 #include "model/Lcreator.h"
-#include "model/Lwhere.h"
+#include "model/LwhereEngine.h"
 #include "model/WidgetGestures.h"
 #include "model/WidgetView.h"
 
@@ -24,14 +24,14 @@ protected:
         project = new Lproject(nullptr, nullptr);
         WidgetView::SetTestMode(0);
         WidgetView::setOptimalRefresh(1);
-        Lwhere::setGrid(1);
+        LwhereEngine::setGrid(1);
     }
     void TearDown() override
     {
         WidgetView::SetTestMode(0);
         WidgetGestures::setMoveResize(nullptr);
         WidgetGestures::setControllerFactory(nullptr);
-        Lwhere::setGrid(10);
+        LwhereEngine::setGrid(10);
         ProjectFixture::TearDown();
         EXPECT_EQ(warnings, "") << "the toolkit warned";
         // Motif keeps the drag icons it has mixed for the whole process,

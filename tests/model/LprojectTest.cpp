@@ -10,7 +10,7 @@
 #include <X11/Xresource.h>
 
 #include "designfile/YWriter.h"
-#include "model/InterfaceView.h"
+#include "model/InterfaceWindow.h"
 #include "model/Lwhere.h"
 #include "model/Lresource.h"
 #include "tests/support/Capture.h"
@@ -221,7 +221,7 @@ TEST_F(ProjectTest, LoadingLeavesOutWhatCannotBeReadAndKeepsTheRest)
     EXPECT_STREQ(ok->getHelpNode()->getTitle(), "The OK button");
     // Every interface that loaded is shown.
     for (unsigned i = 0; i < project->getInterfaces()->getSize(); i++) {
-        InterfaceView *window = (*project->getInterfaces())[i]->getView();
+        InterfaceWindow *window = (*project->getInterfaces())[i]->getView();
         ASSERT_TRUE(window);
         EXPECT_TRUE(XtIsRealized(window->getPopupShell()));
     }

@@ -10,7 +10,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "model/Lproperty.h"
-#include "model/Lwhere.h"
+#include "model/LwhereEngine.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         LiveFixture::SetUp();
-        Lwhere::setGrid(10);
+        LwhereEngine::setGrid(10);
         ifc = newInterface();
         // The shell shows the whole form.
         ifc->getShell()->getProperties()->setResource("width", 400L);
@@ -135,14 +135,14 @@ protected:
         Lwhere where;
         playWhile({moveTo(100, px, py), down(80, 1), moveTo(80, px + dx / 2, py + dy / 2), moveTo(80, px + dx, py + dy),
                    snap(80), up(0, 1)},
-                  [&] { where = Lwhere(*project, 1); });
+                  [&] { where = LwhereEngine::place(1); });
         return where;
     }
 
     Lwhere click(int px, int py)
     {
         Lwhere where;
-        playWhile({moveTo(100, px, py), down(80, 1), up(80, 1)}, [&] { where = Lwhere(*project, 0); });
+        playWhile({moveTo(100, px, py), down(80, 1), up(80, 1)}, [&] { where = LwhereEngine::place(0); });
         return where;
     }
 
@@ -229,7 +229,7 @@ TEST_F(LwhereTest, ClickOutsideEveryContainerGivesRootCoordinatesAfterTheStartin
     pointerButton(display, 1, true);
     XSync(display, False);
     Lwhere where;
-    playWhile({up(100, 1), moveTo(80, 1203, 1007), down(80, 1), up(80, 1)}, [&] { where = Lwhere(*project, 0); });
+    playWhile({up(100, 1), moveTo(80, 1203, 1007), down(80, 1), up(80, 1)}, [&] { where = LwhereEngine::place(0); });
     EXPECT_FALSE(where.cancelled);
     EXPECT_EQ(where.parent, nullptr);
     EXPECT_EQ(where.x, 1200);
@@ -243,7 +243,7 @@ TEST_F(LwhereTest, Button3CancelsThePlacementAndLeavesNothingDrawn)
     std::vector<unsigned long> before = screen();
     Lwhere where;
     playWhile({moveTo(100, rx, ry), down(80, 1), moveTo(80, rx + 55, ry + 45), down(80, 3), up(80, 3), up(80, 1)},
-              [&] { where = Lwhere(*project, 1); });
+              [&] { where = LwhereEngine::place(1); });
     EXPECT_TRUE(where.cancelled);
     EXPECT_TRUE(screen() == before) << "feedback left on the screen";
 }
@@ -254,7 +254,7 @@ TEST_F(LwhereTest, PointerGrabbedByAnotherClientCancels)
     ASSERT_EQ(XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime),
               GrabSuccess);
     XSync(display, False);
-    Lwhere where(*project, 1);
+    Lwhere where = LwhereEngine::place(1);
     XUngrabPointer(display, CurrentTime);
     XSync(display, False);
     EXPECT_TRUE(where.cancelled);
@@ -270,7 +270,7 @@ protected:
         XSync(display, False);
         script.push_back(up(0, 1));
         Lwhere where;
-        playWhile(script, [&] { where = Lwhere(*project, live(area)); });
+        playWhile(script, [&] { where = LwhereEngine::track(live(area)); });
         return where;
     }
 };
@@ -355,7 +355,7 @@ TEST_F(LwhereResizeTest, ClicksAndCancelsChangeNothing)
 
 TEST_F(LwhereResizeTest, LiveWidgetPressedOnItsEdgeIsResizedByItsGesture)
 {
-    WidgetGestures::setMoveResize(Lwhere::moveOrResize);
+    WidgetGestures::setMoveResize(LwhereEngine::moveOrResize);
     int rx, ry;
     rootOf(live(area), 85, 30, rx, ry);
     auto width = [&] { return area->getProperties()->getResource("width"); };

@@ -17,6 +17,7 @@
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
+#include "model/LiveViews.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"
 #include "tests/framework/WinBaseFixture.h"
@@ -58,6 +59,7 @@ protected:
             setDataFolder(QUORVEL_SOURCE_DIR "/data");
         build();
         AppHooks::install(&hooks);
+        LiveHooks::install(&liveViews);
     }
     void TearDown() override
     {
@@ -65,6 +67,7 @@ protected:
         project = nullptr;
         processPending();
         AppHooks::install(nullptr);
+        LiveHooks::install(nullptr);
         CatalogueFixture::TearDown();
     }
 
@@ -131,6 +134,7 @@ protected:
     }
 
     TestHooks hooks;
+    LiveViews liveViews;
     Lproject *project = nullptr;
 };
 

@@ -75,7 +75,7 @@ protected:
 TEST_F(WidgetViewTest, TheLiveTreeFollowsTheWidgetTreeUnderTheInterfacesShell)
 {
     build();
-    InterfaceView *window = ifc->getView();
+    auto *window = dynamic_cast<InterfaceView *>(ifc->getView());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->getPopupShell(), live(shell));
     EXPECT_EQ(window->getShell(), WidgetView::findWidget(shell));

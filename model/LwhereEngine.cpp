@@ -1,4 +1,4 @@
-#include "model/Lwhere.h"
+#include "model/LwhereEngine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
-#include "model/Lwidget.h"
 #include "model/LwhereGeometry.h"
+#include "model/Lwidget.h"
 #include "model/WidgetView.h"
 
 // Last: it defines min and max as macros.
@@ -28,21 +28,28 @@ void pollPause()
     usleep(1000);
 }
 
+Lwhere cancelled()
+{
+    Lwhere where;
+    where.cancelled = 1;
+    return where;
+}
+
 }  // namespace
 
-unsigned Lwhere::grid = 10;
-Display *Lwhere::display = nullptr;
-GC Lwhere::gc = nullptr;
-XFontStruct *Lwhere::font = nullptr;
-Cursor Lwhere::cross = 0, Lwhere::mv = 0, Lwhere::t = 0, Lwhere::b = 0, Lwhere::l = 0, Lwhere::r = 0,
-       Lwhere::tl = 0, Lwhere::tr = 0, Lwhere::bl = 0, Lwhere::br = 0;
+unsigned LwhereEngine::grid = 10;
+Display *LwhereEngine::display = nullptr;
+GC LwhereEngine::gc = nullptr;
+XFontStruct *LwhereEngine::font = nullptr;
+Cursor LwhereEngine::cross = 0, LwhereEngine::mv = 0, LwhereEngine::t = 0, LwhereEngine::b = 0, LwhereEngine::l = 0, LwhereEngine::r = 0,
+       LwhereEngine::tl = 0, LwhereEngine::tr = 0, LwhereEngine::bl = 0, LwhereEngine::br = 0;
 
-void Lwhere::setGrid(unsigned g)
+void LwhereEngine::setGrid(unsigned g)
 {
     grid = g < 1 ? 1 : g;
 }
 
-void Lwhere::initClass(Display *d)
+void LwhereEngine::initClass(Display *d)
 {
     if (d == display)
         return;
@@ -87,7 +94,7 @@ void Lwhere::initClass(Display *d)
     gc = XCreateGC(d, RootWindowOfScreen(screen), mask, &values);
 }
 
-void Lwhere::forget()
+void LwhereEngine::forget()
 {
     if (gc)
         XFreeGC(display, gc);
@@ -103,26 +110,26 @@ void Lwhere::forget()
     display = nullptr;
 }
 
-int Lwhere::closeDisplay(Display *d, XExtCodes *)
+int LwhereEngine::closeDisplay(Display *d, XExtCodes *)
 {
     if (d == display)
         forget();
     return 0;
 }
 
-bool Lwhere::query(Window w, Pointer &p)
+bool LwhereEngine::query(Window w, Pointer &p)
 {
     Window root;
     return XQueryPointer(display, w, &root, &p.child, &p.rootX, &p.rootY, &p.x, &p.y, &p.mask);
 }
 
-bool Lwhere::grab(Window root, Cursor cursor)
+bool LwhereEngine::grab(Window root, Cursor cursor)
 {
     return XGrabPointer(display, root, True, 0, GrabModeAsync, GrabModeAsync, root, cursor, CurrentTime) ==
            GrabSuccess;
 }
 
-Window Lwhere::windowUnderPointer(Window root)
+Window LwhereEngine::windowUnderPointer(Window root)
 {
     Window w = root;
     Pointer p;
@@ -131,24 +138,24 @@ Window Lwhere::windowUnderPointer(Window root)
     return w;
 }
 
-Cursor Lwhere::setMode(int px, int py, int w3, int h3)
+Cursor LwhereEngine::setMode(int px, int py, int w3, int h3)
 {
-    mode = modeOf(px, py, w3, h3);
+    where.mode = modeOf(px, py, w3, h3);
     const Cursor cursors[] = {mv, t, tl, l, bl, b, br, r, tr};
-    return cursors[mode];
+    return cursors[where.mode];
 }
 
-void Lwhere::calculate(int dx, int dy, int &rx, int &ry, unsigned short &rwidth, unsigned short &rheight)
+void LwhereEngine::calculate(int dx, int dy, int &rx, int &ry, unsigned short &rwidth, unsigned short &rheight)
 {
-    step((Mode)mode, dx, dy, rx, ry, rwidth, rheight);
+    step((Mode)where.mode, dx, dy, rx, ry, rwidth, rheight);
 }
 
-void Lwhere::doGrid(Rec &rec)
+void LwhereEngine::doGrid(Rec &rec)
 {
-    snapEdges((Mode)mode, rec, grid);
+    snapEdges((Mode)where.mode, rec, grid);
 }
 
-void Lwhere::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
+void LwhereEngine::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
 {
     if (!gc)
         return;
@@ -164,7 +171,7 @@ void Lwhere::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
     XDrawString(display, w, gc, textX, baseline, text, n);
 }
 
-void Lwhere::drawConfigure(Window w, int rx, int ry, int rwidth, int rheight)
+void LwhereEngine::drawConfigure(Window w, int rx, int ry, int rwidth, int rheight)
 {
     if (!gc)
         return;
@@ -181,7 +188,7 @@ void Lwhere::drawConfigure(Window w, int rx, int ry, int rwidth, int rheight)
     drawSize(root, ox, oy, rwidth, rheight);
 }
 
-void Lwhere::drawBand(Window root, int x0, int y0, int px, int py)
+void LwhereEngine::drawBand(Window root, int x0, int y0, int px, int py)
 {
     if (!gc)
         return;
@@ -191,10 +198,10 @@ void Lwhere::drawBand(Window root, int x0, int y0, int px, int py)
     drawSize(root, x0, y0, px - x0, py - y0);
 }
 
-bool Lwhere::passEnds(const Pointer &p, bool stop)
+bool LwhereEngine::passEnds(const Pointer &p, bool stop)
 {
     if (p.mask & Button3Mask) {
-        cancelled = 1;
+        where.cancelled = 1;
         stop = true;
     }
     XFlush(display);
@@ -203,7 +210,7 @@ bool Lwhere::passEnds(const Pointer &p, bool stop)
     return stop;
 }
 
-Window Lwhere::parentWindow(Window w)
+Window LwhereEngine::parentWindow(Window w)
 {
     Window root, parentWin = 0, *kids = nullptr;
     unsigned n = 0;
@@ -214,7 +221,7 @@ Window Lwhere::parentWindow(Window w)
     return parentWin;
 }
 
-Window Lwhere::findContainer(Window pressed, Window root)
+Window LwhereEngine::findContainer(Window pressed, Window root)
 {
     // Windows that no widget owns (another client's, a window a widget
     // made for itself) belong to the nearest ancestor that is a widget.
@@ -231,34 +238,34 @@ Window Lwhere::findContainer(Window pressed, Window root)
     for (view = view ? view->getHandlerTarget() : nullptr; view; view = view->getParent()) {
         Widget live = view->getWidget();
         if (view->isEditable() && live && XtWindow(live) && XtIsComposite(live)) {
-            parent = view->getLwidget();
+            where.parent = view->getLwidget();
             return XtWindow(live);
         }
     }
-    parent = nullptr;
+    where.parent = nullptr;
     return root;
 }
 
-Lwhere::Lwhere(Lproject &, char sized)
+Lwhere LwhereEngine::place(char sized)
 {
     Lproject *project = Lproject::current();
     Widget top = project ? project->getTopLevel() : nullptr;
-    if (!top) {
-        cancelled = 1;
-        return;
-    }
+    if (!top)
+        return cancelled();
     initClass(XtDisplay(top));
-    place(sized);
+    LwhereEngine engine;
+    engine.askPlace(sized);
+    return engine.where;
 }
 
-void Lwhere::place(char sized)
+void LwhereEngine::askPlace(char sized)
 {
     Window root = RootWindowOfScreen(DefaultScreenOfDisplay(display));
     Pointer p;
     // The press that started the command may still be down.
     for (;;) {
         if (!query(root, p)) {
-            cancelled = 1;
+            where.cancelled = 1;
             return;
         }
         if (!(p.mask & Button1Mask))
@@ -266,7 +273,7 @@ void Lwhere::place(char sized)
         pollPause();
     }
     if (!grab(root, sized ? tl : cross)) {
-        cancelled = 1;
+        where.cancelled = 1;
         return;
     }
     const Cursor corners[] = {br, bl, tl, tr};
@@ -277,7 +284,7 @@ void Lwhere::place(char sized)
         // The grab confines the pointer to this screen: a failed query
         // leaves no point to return.
         if (!query(root, p)) {
-            cancelled = 1;
+            where.cancelled = 1;
             break;
         }
         if (!pressed) {
@@ -312,7 +319,7 @@ void Lwhere::place(char sized)
         drawBand(root, x0, y0, lastX, lastY);
     XUngrabPointer(display, CurrentTime);
     XFlush(display);
-    if (cancelled)
+    if (where.cancelled)
         return;
 
     Window target = findContainer(pressWindow, root);
@@ -322,28 +329,28 @@ void Lwhere::place(char sized)
         endY = towards(endY, y0, grid);
         cornerX = endX < x0 ? endX : x0;
         cornerY = endY < y0 ? endY : y0;
-        width = toSize(abs(x0 - endX));
-        height = toSize(abs(y0 - endY));
+        where.width = toSize(abs(x0 - endX));
+        where.height = toSize(abs(y0 - endY));
     }
     int tx = cornerX, ty = cornerY;
     Window child;
     if (target != root)
         XTranslateCoordinates(display, root, target, cornerX, cornerY, &tx, &ty, &child);
-    x = toPosition(down(tx, grid));
-    y = toPosition(down(ty, grid));
+    where.x = toPosition(down(tx, grid));
+    where.y = toPosition(down(ty, grid));
 }
 
-Lwhere::Lwhere(Lproject &, Widget widget)
+Lwhere LwhereEngine::track(Widget widget)
 {
-    if (!widget || !XtWindow(widget)) {
-        cancelled = 1;
-        return;
-    }
+    if (!widget || !XtWindow(widget))
+        return cancelled();
     initClass(XtDisplay(widget));
-    track(widget);
+    LwhereEngine engine;
+    engine.follow(widget);
+    return engine.where;
 }
 
-Lwhere Lwhere::moveOrResize(Widget widget)
+Lwhere LwhereEngine::moveOrResize(Widget widget)
 {
     Lproject *project = Lproject::current();
     if (!project) {
@@ -351,26 +358,26 @@ Lwhere Lwhere::moveOrResize(Widget widget)
         click.noChange = 1;
         return click;
     }
-    return Lwhere(*project, widget);
+    return track(widget);
 }
 
-void Lwhere::track(Widget widget)
+void LwhereEngine::follow(Widget widget)
 {
     Window w = XtWindow(widget), root, child;
     int gx, gy;
     unsigned gw, gh, border, depth;
     Pointer p;
     if (!XGetGeometry(display, w, &root, &gx, &gy, &gw, &gh, &border, &depth) || !query(w, p)) {
-        cancelled = 1;
+        where.cancelled = 1;
         return;
     }
-    x = toPosition(gx);
-    y = toPosition(gy);
-    width = toSize(gw);
-    height = toSize(gh);
-    Cursor cursor = setMode(p.x, p.y, width / 3, height / 3);
-    if (mode == MOVE || !(p.mask & Button1Mask)) {
-        noChange = 1;
+    where.x = toPosition(gx);
+    where.y = toPosition(gy);
+    where.width = toSize(gw);
+    where.height = toSize(gh);
+    Cursor cursor = setMode(p.x, p.y, where.width / 3, where.height / 3);
+    if (where.mode == MOVE || !(p.mask & Button1Mask)) {
+        where.noChange = 1;
         return;
     }
     // A press released within 200 ms is a click, however the pointer moved.
@@ -379,33 +386,33 @@ void Lwhere::track(Widget widget)
     XFlush(display);
     Pointer p1;
     if (!query(w, p1)) {
-        cancelled = 1;
+        where.cancelled = 1;
         return;
     }
     if (!(p1.mask & Button1Mask)) {
-        noChange = 1;
+        where.noChange = 1;
         return;
     }
 
     Rec rec;
-    rec.width = width;
-    rec.height = height;
+    rec.width = where.width;
+    rec.height = where.height;
     int ax = 0, ay = 0;
-    unsigned short aw = width, ah = height;
+    unsigned short aw = where.width, ah = where.height;
     bool grabbed = false, drawn = false, stop = false;
     while (!stop) {
         if (!query(w, p)) {
-            cancelled = 1;
+            where.cancelled = 1;
             break;
         }
         if (!(p.mask & Button1Mask)) {
             stop = true;
-            noChange = p.x == p1.x && p.y == p1.y;
+            where.noChange = p.x == p1.x && p.y == p1.y;
         }
         if (p.x != lastX || p.y != lastY) {
             if (!grabbed) {
                 if (!grab(root, cursor)) {
-                    cancelled = 1;
+                    where.cancelled = 1;
                     break;
                 }
                 grabbed = true;
@@ -430,14 +437,14 @@ void Lwhere::track(Widget widget)
     if (grabbed)
         XUngrabPointer(display, CurrentTime);
     XFlush(display);
-    width = rec.width;
-    height = rec.height;
-    if (cancelled || noChange)
+    where.width = rec.width;
+    where.height = rec.height;
+    if (where.cancelled || where.noChange)
         return;
     int px = rec.x, py = rec.y;
     Widget parentWidget = XtParent(widget);
     if (parentWidget && XtWindow(parentWidget))
         XTranslateCoordinates(display, w, XtWindow(parentWidget), rec.x, rec.y, &px, &py, &child);
-    x = toPosition(px);
-    y = toPosition(py);
+    where.x = toPosition(px);
+    where.y = toPosition(py);
 }

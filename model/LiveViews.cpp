@@ -1,0 +1,26 @@
+#include "model/LiveViews.h"
+
+#include <cstdio>
+
+#include "model/InterfaceView.h"
+#include "model/WidgetView.h"
+
+InterfaceWindow *LiveViews::makeWindow(Widget parent, Linterface *interface)
+{
+    return new InterfaceView(parent, interface);
+}
+
+void LiveViews::manageNamed(Widget caller, const char *name)
+{
+    WidgetView *view = WidgetView::findWidget(caller);
+    if (!view) {
+        LiveHooks::manageNamed(caller, name);
+        return;
+    }
+    Widget target = view->findTop()->findNamedWidget(name);
+    if (!target) {
+        std::fprintf(stderr, "Can't find Widget %s.\n", name);
+        return;
+    }
+    XtManageChild(target);
+}
