@@ -18,13 +18,13 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/FileNames.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetView.h"
 #include "model/DataFolder.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
-#include "model/WidgetView.h"
 
 LApp *app = nullptr;
 

@@ -6,9 +6,9 @@
 #include "app/LAppHooks.h"
 #include "app/LangInfo.h"
 #include "framework/core/Model.h"
-#include "framework/core/View.h"  // the views the model keeps
 #include "framework/core/RefArray.h"
-#include "model/LiveViews.h"
+#include "framework/core/View.h"  // the views the model keeps
+#include "live/LiveViews.h"
 
 class Lproject;
 struct _YResult;

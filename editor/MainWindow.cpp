@@ -18,15 +18,15 @@
 #include <Xm/ToggleB.h>
 
 #include "designfile/YReader.h"
+#include "designfile/YRecords.h"
 #include "editor/BuildSteps.h"
 #include "editor/OverwriteList.h"
-#include "designfile/YRecords.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
 #include "framework/core/FileNames.h"
-#include "model/InterfaceIconView.h"
+#include "live/InterfaceIconView.h"
+#include "live/LcreatorController.h"
 #include "model/Lcreator.h"
-#include "model/LcreatorController.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"

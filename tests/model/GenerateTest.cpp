@@ -17,7 +17,7 @@
 #include "codegen/Lfile.h"
 #include "framework/MenuEntry.h"
 #include "help/HelpNode.h"
-#include "model/InterfaceController.h"
+#include "live/InterfaceController.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"

@@ -6,8 +6,8 @@
 #include <X11/extensions/XTest.h>
 
 #include "framework/MenuEntry.h"
-#include "model/InterfaceController.h"
-#include "model/InterfaceView.h"
+#include "live/InterfaceController.h"
+#include "live/InterfaceView.h"
 #include "model/Lproperty.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <X11/extensions/XTest.h>
 
-#include "model/LcreatorController.h"
+#include "live/LcreatorController.h"
 #include "model/Lproperty.h"
 
 namespace {

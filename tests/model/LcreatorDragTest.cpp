@@ -8,9 +8,9 @@
 
 #include "framework/DragTransfer.h"
 #include "framework/core/DragRegistry.h"
-#include "model/LcreatorController.h"
-#include "model/LcreatorIcon.h"
-#include "model/LcreatorIconView.h"
+#include "live/LcreatorController.h"
+#include "live/LcreatorIcon.h"
+#include "live/LcreatorIconView.h"
 #include "model/Lwhere.h"
 #include "model/Lwidget.h"
 

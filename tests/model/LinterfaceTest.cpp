@@ -12,11 +12,11 @@
 #include "codegen/Lfile.h"
 #include "codegen/Ltmpl.h"
 #include "framework/MenuEntry.h"
-#include "model/InterfaceController.h"
+#include "live/InterfaceController.h"
+#include "live/WidgetBrowse.h"
 #include "model/InterfaceWindow.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
-#include "model/WidgetBrowse.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 

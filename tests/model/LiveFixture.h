@@ -8,10 +8,10 @@
 #include <X11/Xutil.h>
 
 #include "framework/core/Selectable.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetGestures.h"
+#include "live/WidgetView.h"
 #include "model/Lcreator.h"
-#include "model/LwhereEngine.h"
-#include "model/WidgetGestures.h"
-#include "model/WidgetView.h"
 
 // A new empty project whose interfaces the tests build and show on its
 // test display; editing mode, optimal refresh and grid 1 at the start of

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/LwhereGeometry.h"
+#include "live/LwhereGeometry.h"
 
 using namespace LwhereGeometry;
 

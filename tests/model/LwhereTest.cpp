@@ -9,8 +9,8 @@
 
 #include <X11/extensions/XTest.h>
 
+#include "live/LwhereEngine.h"
 #include "model/Lproperty.h"
-#include "model/LwhereEngine.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <Xm/PushB.h>
 
 #include "framework/TreeView.h"
+#include "live/WidgetBrowse.h"
 #include "model/Lproperty.h"
-#include "model/WidgetBrowse.h"
 #include "tests/framework/WinBaseFixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "framework/MenuEntry.h"
 #include "framework/TreeView.h"
+#include "live/WidgetController.h"
+#include "live/WidgetIconView.h"
+#include "live/WidgetTreeView.h"
 #include "model/Lproperty.h"
-#include "model/WidgetController.h"
-#include "model/WidgetIconView.h"
-#include "model/WidgetTreeView.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <Xm/DrawingA.h>
 
 #include "framework/DragTransfer.h"
+#include "live/WidgetDragDrop.h"
 #include "model/Lproperty.h"
-#include "model/WidgetDragDrop.h"
 
 namespace {
 

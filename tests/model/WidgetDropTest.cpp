@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "live/WidgetDrop.h"
 #include "model/Lproperty.h"
-#include "model/WidgetDrop.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <Xm/Form.h>
 
 
-#include "model/InterfaceView.h"
+#include "live/InterfaceView.h"
 #include "model/Lproperty.h"
 #include "tests/support/Capture.h"
 

@@ -1,4 +1,4 @@
-#include "model/WidgetController.h"
+#include "live/WidgetController.h"
 
 #include <cstring>
 
@@ -7,11 +7,11 @@
 #include "framework/MsgCat.h"
 #include "framework/SensitiveContainer.h"
 #include "framework/SensitiveRec.h"
+#include "live/WidgetBrowse.h"
+#include "live/WidgetView.h"
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"
 #include "model/Lwidget.h"
-#include "model/WidgetBrowse.h"
-#include "model/WidgetView.h"
 
 namespace {
 

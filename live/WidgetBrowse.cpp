@@ -1,4 +1,4 @@
-#include "model/WidgetBrowse.h"
+#include "live/WidgetBrowse.h"
 
 #include <cstring>
 
@@ -8,9 +8,9 @@
 
 #include "framework/MsgCat.h"
 #include "framework/TreeView.h"
+#include "live/WidgetTreeView.h"
 #include "model/Lcreator.h"
 #include "model/Lwidget.h"
-#include "model/WidgetTreeView.h"
 
 const char *const WidgetBrowse::builtInResources =
     "*WidgetBrowse.width:\t200\n"

@@ -1,4 +1,4 @@
-#include "model/WidgetDrop.h"
+#include "live/WidgetDrop.h"
 
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"

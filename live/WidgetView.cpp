@@ -1,4 +1,4 @@
-#include "model/WidgetView.h"
+#include "live/WidgetView.h"
 
 #include <cstring>
 
@@ -8,15 +8,15 @@
 #include <Xm/Xm.h>
 
 #include "framework/core/Selectable.h"
-#include "model/InterfaceView.h"
+#include "live/InterfaceView.h"
+#include "live/WidgetDragDrop.h"
+#include "live/WidgetDrop.h"
+#include "live/WidgetGestures.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lwidget.h"
-#include "model/WidgetDragDrop.h"
-#include "model/WidgetDrop.h"
-#include "model/WidgetGestures.h"
 
 char WidgetView::testMode = 0;
 char WidgetView::optimalRefresh = 1;

@@ -1,9 +1,9 @@
-#include "model/LiveViews.h"
+#include "live/LiveViews.h"
 
 #include <cstdio>
 
-#include "model/InterfaceView.h"
-#include "model/WidgetView.h"
+#include "live/InterfaceView.h"
+#include "live/WidgetView.h"
 
 InterfaceWindow *LiveViews::makeWindow(Widget parent, Linterface *interface)
 {

@@ -1,4 +1,4 @@
-#include "model/WidgetGestures.h"
+#include "live/WidgetGestures.h"
 
 #include <cstring>
 
@@ -7,13 +7,13 @@
 #include "framework/Controller.h"
 #include "framework/KivView.h"
 #include "framework/core/Selectable.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetController.h"
+#include "live/WidgetDragDrop.h"
+#include "live/WidgetView.h"
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"
-#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
-#include "model/WidgetController.h"
-#include "model/WidgetDragDrop.h"
-#include "model/WidgetView.h"
 
 namespace {
 

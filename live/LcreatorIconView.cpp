@@ -1,7 +1,7 @@
-#include "model/LcreatorIconView.h"
+#include "live/LcreatorIconView.h"
 
+#include "live/LcreatorController.h"
 #include "model/Lcreator.h"
-#include "model/LcreatorController.h"
 
 Controller *LcreatorIconView::getController(SensitiveRec *item)
 {

@@ -1,6 +1,6 @@
-#include "model/InterfaceIconView.h"
+#include "live/InterfaceIconView.h"
 
-#include "model/InterfaceController.h"
+#include "live/InterfaceController.h"
 #include "model/Linterface.h"
 
 Controller *InterfaceIconView::getController(SensitiveRec *item)

@@ -1,7 +1,7 @@
-#include "model/LcreatorController.h"
+#include "live/LcreatorController.h"
 
+#include "live/LwhereEngine.h"
 #include "model/Lcreator.h"
-#include "model/LwhereEngine.h"
 
 LcreatorController::LcreatorController(Lcreator *c, View *v) : Controller(c, v), entry(c) {}
 

@@ -1,7 +1,7 @@
-#include "model/WidgetTreeView.h"
+#include "live/WidgetTreeView.h"
 
+#include "live/WidgetController.h"
 #include "model/Lwidget.h"
-#include "model/WidgetController.h"
 
 WidgetTreeView::WidgetTreeView(Lwidget *root, Widget parent, TreeNodeView *prototype)
     : TreeView(root, parent, prototype)

@@ -1,4 +1,4 @@
-#include "model/InterfaceController.h"
+#include "live/InterfaceController.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -9,12 +9,12 @@
 #include "framework/KivView.h"
 #include "framework/MenuEntry.h"
 #include "framework/MsgCat.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetBrowse.h"
 #include "model/AppHooks.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
-#include "model/WidgetBrowse.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/LwhereEngine.h"
+#include "live/LwhereEngine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,11 +6,11 @@
 
 #include <X11/cursorfont.h>
 
+#include "live/LwhereGeometry.h"
+#include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
-#include "model/LwhereGeometry.h"
 #include "model/Lwidget.h"
-#include "model/WidgetView.h"
 
 // Last: it defines min and max as macros.
 #include <X11/Xlibint.h>  // XESetCloseDisplay

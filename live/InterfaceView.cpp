@@ -1,10 +1,10 @@
-#include "model/InterfaceView.h"
+#include "live/InterfaceView.h"
 
 #include <X11/IntrinsicP.h>  // XtMoveWidget
 
+#include "live/WidgetView.h"
 #include "model/Linterface.h"
 #include "model/Lwidget.h"
-#include "model/WidgetView.h"
 
 InterfaceView::InterfaceView(Widget parent, Linterface *interface)
     : InterfaceWindow(parent, interface), linterface(interface), topView(nullptr, this)

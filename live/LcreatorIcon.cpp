@@ -1,10 +1,10 @@
-#include "model/LcreatorIcon.h"
+#include "live/LcreatorIcon.h"
 
 #include <Xm/DragC.h>
 
 #include "framework/DragTransfer.h"
+#include "live/LcreatorController.h"
 #include "model/Lcreator.h"
-#include "model/LcreatorController.h"
 #include "model/Lwhere.h"
 #include "model/Lwidget.h"
 

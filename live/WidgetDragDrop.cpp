@@ -1,4 +1,4 @@
-#include "model/WidgetDragDrop.h"
+#include "live/WidgetDragDrop.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,12 +8,12 @@
 #include "framework/DragTransfer.h"
 #include "framework/PixmapCache.h"
 #include "framework/WidgetRef.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetDrop.h"
+#include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
-#include "model/LwhereEngine.h"
 #include "model/Lwidget.h"
-#include "model/WidgetDrop.h"
-#include "model/WidgetView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/LwhereGeometry.h"
+#include "live/LwhereGeometry.h"
 
 #include <climits>
 

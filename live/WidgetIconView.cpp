@@ -1,7 +1,7 @@
-#include "model/WidgetIconView.h"
+#include "live/WidgetIconView.h"
 
+#include "live/WidgetController.h"
 #include "model/Lwidget.h"
-#include "model/WidgetController.h"
 
 Controller *WidgetIconView::getController(SensitiveRec *item)
 {
