@@ -1,7 +1,6 @@
 // Generating the files of a loaded project: each interface's files in
-// template-list order, the Imakefile and the main program; the popup's
-// command writes an interface's files; the generated program builds with
-// xmkmf and make and its window maps.
+// template-list order, the Imakefile and the main program; the generated
+// program builds with xmkmf and make and its window maps.
 #include "tests/model/ProjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +14,7 @@
 #include <vector>
 
 #include "codegen/Lfile.h"
-#include "framework/MenuEntry.h"
 #include "help/HelpNode.h"
-#include "live/InterfaceController.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -173,25 +170,6 @@ TEST_F(GenerateTest, AMissingTemplateStopsTheInterfacesButKeepsWhatCameBefore)
     EXPECT_EQ("Can't open file '" + data.file("c++.gone.tmpl") + "'.\nCan't open file '" +
                   data.file("c++.main.tmpl") + "'.\n",
               printed.err);
-}
-
-TEST_F(GenerateTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
-{
-    project->setLang(hooks.getLang("c++"));
-    InterfaceController c(interfaceNamed("Panel"), nullptr);
-    c.createMenuEntries();
-    MenuEntry *generate = nullptr;
-    for (unsigned i = 0; i < c.getEntries().getSize(); i++)
-        if (c.getEntries()[i]->match("CodeGenerate"))
-            generate = c.getEntries()[i];
-    ASSERT_TRUE(generate);
-
-    Captured printed = capture([&] { c.act(generate); });
-    EXPECT_EQ("Panel.rf Panel_base.C Panel_base.h TqView.C TqView.h", out.entries());
-    EXPECT_NE(printed.out.find("File '" + out.file("Panel_base.C") + "' was successfully written."),
-              std::string::npos)
-        << printed.out;
-    EXPECT_EQ("", printed.err);
 }
 
 // The demo generated in a language with every file written.

@@ -1,7 +1,7 @@
 // Real clicks on live widgets (XTest): test mode lets them through, editing
 // mode turns them into selection, the move-or-resize gesture, the default
 // action and the popup menu.
-#include "tests/model/LiveFixture.h"
+#include "tests/live/LiveFixture.h"
 
 #include <chrono>
 #include <string>

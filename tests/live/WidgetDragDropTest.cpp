@@ -1,6 +1,6 @@
 // Real drags with Button2 (XTest) between live widgets, and between the
 // test display and the editor's display.
-#include "tests/model/LiveFixture.h"
+#include "tests/live/LiveFixture.h"
 
 #include <chrono>
 #include <string>

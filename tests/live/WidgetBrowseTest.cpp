@@ -1,4 +1,4 @@
-#include "tests/model/LiveFixture.h"
+#include "tests/live/LiveFixture.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The placement and move-or-resize loops block the thread and dispatch
 // nothing, so their input is played from another thread, through XTest on a
 // connection of its own, while the loop runs.
-#include "tests/model/LiveFixture.h"
+#include "tests/live/LiveFixture.h"
 
 #include <chrono>
 #include <thread>

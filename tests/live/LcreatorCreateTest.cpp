@@ -1,7 +1,7 @@
 // Interactive creation from the catalogue. The placement loop blocks and
 // dispatches nothing, so its input is played from another thread, through
 // XTest on a connection of its own, while the loop runs.
-#include "tests/model/LiveFixture.h"
+#include "tests/live/LiveFixture.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 // The placement grabs the pointer and dispatches nothing until the click, so
 // the click is queued beforehand through XTest on a connection of its own,
 // with server-side delays.
-#include "tests/model/LiveFixture.h"
+#include "tests/live/LiveFixture.h"
 
 #include <X11/extensions/XTest.h>
 

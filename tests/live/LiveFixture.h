@@ -8,19 +8,22 @@
 #include <X11/Xutil.h>
 
 #include "framework/core/Selectable.h"
+#include "live/LiveViews.h"
 #include "live/LwhereEngine.h"
 #include "live/WidgetGestures.h"
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"
 
-// A new empty project whose interfaces the tests build and show on its
-// test display; editing mode, optimal refresh and grid 1 at the start of
-// each test, and no gesture seams installed. The toolkit must not warn.
+// The live views installed and a new empty project whose interfaces the
+// tests build and show on its test display; editing mode, optimal refresh
+// and grid 1 at the start of each test, and no gesture seams installed. The
+// toolkit must not warn.
 class LiveFixture : public ProjectFixture {
 protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
+        LiveHooks::install(&liveViews);
         project = new Lproject(nullptr, nullptr);
         WidgetView::SetTestMode(0);
         WidgetView::setOptimalRefresh(1);
@@ -33,6 +36,7 @@ protected:
         WidgetGestures::setControllerFactory(nullptr);
         LwhereEngine::setGrid(10);
         ProjectFixture::TearDown();
+        LiveHooks::install(nullptr);
         EXPECT_EQ(warnings, "") << "the toolkit warned";
         // Motif keeps the drag icons it has mixed for the whole process,
         // known by their pixmap ids; the next test display, given the id
@@ -84,6 +88,16 @@ protected:
         return true;
     }
 
+    // Whether the window is open (shown by KivView::open and not closed).
+    static bool isOpen(KivView *view)
+    {
+        RefArray<KivView> open = KivView::getOpenViews();
+        for (unsigned i = 0; i < open.getSize(); i++)
+            if (open[i] == view)
+                return true;
+        return false;
+    }
+
     static Widget live(Lwidget *w)
     {
         WidgetView *v = WidgetView::findWidget(w);
@@ -125,6 +139,8 @@ protected:
             first = false;
         }
     }
+
+    LiveViews liveViews;
 };
 
 #endif
