@@ -6,6 +6,7 @@
 
 #include <X11/cursorfont.h>
 
+#include "framework/XorGC.h"
 #include "live/LwhereGeometry.h"
 #include "live/WidgetView.h"
 #include "model/AppHooks.h"
@@ -73,25 +74,17 @@ void LwhereEngine::initClass(Display *d)
     for (auto &c : cursors)
         *c.cursor = XCreateFontCursor(d, c.shape);
 
-    const char *fontName = AppHooks::get().getLwhereFont();
-    font = XLoadQueryFont(d, fontName ? fontName : "fixed");
-    if (!font)
-        font = XLoadQueryFont(d, "fixed");
+    font = loadFont(d);
+    // The feedback goes over every window of the screen: drawn on the root.
     Screen *screen = DefaultScreenOfDisplay(d);
-    XGCValues values;
-    // XOR with black ^ white inverts on every visual (1 would only touch
-    // the lowest bit of a true-colour pixel).
-    values.function = GXxor;
-    values.foreground = BlackPixelOfScreen(screen) ^ WhitePixelOfScreen(screen);
-    values.background = 0;
-    values.line_width = 1;
-    values.subwindow_mode = IncludeInferiors;
-    unsigned long mask = GCFunction | GCForeground | GCBackground | GCLineWidth | GCSubwindowMode;
-    if (font) {
-        values.font = font->fid;
-        mask |= GCFont;
-    }
-    gc = XCreateGC(d, RootWindowOfScreen(screen), mask, &values);
+    gc = XorGC::create(screen, XorGC::pixel(screen), font ? font->fid : 0);
+}
+
+XFontStruct *LwhereEngine::loadFont(Display *d)
+{
+    const char *fontName = AppHooks::get().getLwhereFont();
+    XFontStruct *loaded = XLoadQueryFont(d, fontName ? fontName : "fixed");
+    return loaded ? loaded : XLoadQueryFont(d, "fixed");
 }
 
 void LwhereEngine::forget()

@@ -33,10 +33,12 @@ public:
     // The grid step in pixels (10 at start); below 1 counts as 1.
     static void setGrid(unsigned grid);
     static unsigned getGrid() { return grid; }
-    // Makes the cursors and the XOR graphics context (with the
-    // application's placement font, else "fixed") on display's screen, once
-    // per display connection.
+    // Makes the cursors and the XOR graphics context (with the placement
+    // font) on display's screen, once per display connection.
     static void initClass(Display *display);
+    // The placement font on display: the application's setting, else
+    // "fixed"; null when neither loads. The caller frees it.
+    static XFontStruct *loadFont(Display *display);
 
 private:
     struct Pointer {

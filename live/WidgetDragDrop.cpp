@@ -8,10 +8,10 @@
 #include "framework/DragTransfer.h"
 #include "framework/PixmapCache.h"
 #include "framework/WidgetRef.h"
+#include "framework/XorGC.h"
 #include "live/LwhereEngine.h"
 #include "live/WidgetDrop.h"
 #include "live/WidgetView.h"
-#include "model/AppHooks.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"
 
@@ -68,24 +68,10 @@ Widget invisibleIcon(Widget parent)
 
 void makeFeedbackGC(Drag &d, Widget w)
 {
-    Display *display = XtDisplay(w);
-    const char *fontName = AppHooks::get().getLwhereFont();
-    d.font = XLoadQueryFont(display, fontName ? fontName : "fixed");
-    if (!d.font)
-        d.font = XLoadQueryFont(display, "fixed");
-    XGCValues values;
-    values.function = GXxor;
-    values.foreground = 1;
-    values.background = 0;
-    values.line_width = 1;
-    values.subwindow_mode = IncludeInferiors;
-    unsigned long mask = GCFunction | GCForeground | GCBackground | GCLineWidth | GCSubwindowMode;
-    if (d.font) {
-        values.font = d.font->fid;
-        mask |= GCFont;
-    }
-    d.gc = XCreateGC(display, XtWindow(w), mask, &values);
-    d.gcDisplay = display;
+    d.gcDisplay = XtDisplay(w);
+    d.font = LwhereEngine::loadFont(d.gcDisplay);
+    // The pixel is the one of the widget drawn on, set at each outline.
+    d.gc = XorGC::create(XtScreen(w), XorGC::pixel(w), d.font ? d.font->fid : 0);
 }
 
 void freeFeedbackGC(Drag &d)
@@ -211,10 +197,7 @@ void WidgetDragDrop::drawXorRec(WidgetView *view, const Rec &r)
         freeFeedbackGC(d);
         makeFeedbackGC(d, w);
     }
-    // Foreground XOR background shows on every visual.
-    Pixel foreground = BlackPixelOfScreen(XtScreen(w)), background = 0;
-    XtVaGetValues(w, XmNforeground, &foreground, XmNbackground, &background, nullptr);
-    XSetForeground(d.gcDisplay, d.gc, foreground ^ background);
+    XSetForeground(d.gcDisplay, d.gc, XorGC::pixel(w));
     Window win = XtWindow(w);
     XDrawRectangle(d.gcDisplay, win, d.gc, r.x, r.y, r.width, r.height);
     if (!d.font)
