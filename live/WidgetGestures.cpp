@@ -6,6 +6,7 @@
 
 #include "framework/Controller.h"
 #include "framework/KivView.h"
+#include "framework/core/CanvasGeometry.h"
 #include "framework/core/Selectable.h"
 #include "live/LwhereEngine.h"
 #include "live/WidgetController.h"
@@ -56,11 +57,6 @@ void WidgetGestures::setMoveResize(MoveResize f)
 void WidgetGestures::setControllerFactory(ControllerFactory f)
 {
     factory = f ? f : WidgetController::create;
-}
-
-bool WidgetGestures::isDoubleClick(Time now, Time last)
-{
-    return (Time)(now - last) <= 299;
 }
 
 RefArray<Controller> &WidgetGestures::getControllers()
@@ -135,7 +131,7 @@ void WidgetGestures::popup(WidgetView *view, Window from, int x, int y)
 void WidgetGestures::button1(WidgetView *view, XEvent *event)
 {
     Time now = event->xbutton.time;
-    bool doubleClick = isDoubleClick(now, lastPress);
+    bool doubleClick = CanvasGeometry::isDoubleClick(now, lastPress);
     lastPress = now;
     Ref<WidgetView> alive(view);
     if (doubleClick) {

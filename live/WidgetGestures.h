@@ -13,8 +13,9 @@ class WidgetView;
 // The editor's gestures on live widgets. In editing mode the pointer and key
 // events of a live widget stop at its handlers (the widget's translations
 // never see them): Button1 selects (with Control: adds to the selection),
-// moves or resizes the widget, and a double click runs the default action of
-// the selected widgets; Button2 drags it; Button3 pops up the menu of the
+// moves or resizes the widget, and a double click (as the item canvases
+// count one, CanvasGeometry) runs the default action of the selected
+// widgets; Button2 drags it; Button3 pops up the menu of the
 // selected widgets, or of the pressed one when it is not selected. In test
 // mode every event passes on to the widget.
 class WidgetGestures {
@@ -35,10 +36,6 @@ public:
     // the factory is the default one again.
     static void setMoveResize(MoveResize moveResize);
     static void setControllerFactory(ControllerFactory factory);
-
-    // A Button1 press at now is a double click when it comes at most 299 ms
-    // after the last one (unsigned difference, so an older clock never is).
-    static bool isDoubleClick(Time now, Time last);
 
     // The controllers of the last popup or double click; owned until the
     // next one.
