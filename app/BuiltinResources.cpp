@@ -5,7 +5,7 @@
 #include "editor/MainWindow_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
-#include "model/WidgetBrowse.h"
+#include "live/WidgetBrowse.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/FileNames.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetView.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "model/Lwhere.h"
 #include "model/Lwidget.h"
-#include "model/WidgetView.h"
 
 LApp *app = nullptr;
 
@@ -71,6 +71,7 @@ LApp::LApp(int argc, char **argv)
 {
     app = this;
     AppHooks::install(&hooks);
+    LiveHooks::install(&liveViews);
     if (!getcwd(startupDir, sizeof startupDir)) {
         perror("getcwd");
         startupDir[0] = '\0';
@@ -106,6 +107,8 @@ LApp::~LApp()
     free(lwhereFont);
     if (&AppHooks::get() == &hooks)
         AppHooks::install(nullptr);
+    if (&LiveHooks::get() == &liveViews)
+        LiveHooks::install(nullptr);
     if (app == this)
         app = nullptr;
 }
@@ -140,7 +143,7 @@ void LApp::readSettings()
 void LApp::applySettings()
 {
     WidgetView::SetTestMode(testMode);
-    Lwhere::setGrid(gridOn ? gridValue : 1);
+    LwhereEngine::setGrid(gridOn ? gridValue : 1);
     WidgetView::setButton1Mode(button1Mode);
     WidgetView::setOptimalRefresh(updatePolicy);
 }

@@ -6,8 +6,9 @@
 #include "app/LAppHooks.h"
 #include "app/LangInfo.h"
 #include "framework/core/Model.h"
-#include "framework/core/View.h"  // the views the model keeps
 #include "framework/core/RefArray.h"
+#include "framework/core/View.h"  // the views the model keeps
+#include "live/LiveViews.h"
 
 class Lproject;
 struct _YResult;
@@ -142,6 +143,7 @@ private:
     char autosaveDir[PATH_SIZE] = "";
     char inAutosaveChild = 0;
     LAppHooks hooks{*this};
+    LiveViews liveViews;
 };
 
 extern LApp *app;

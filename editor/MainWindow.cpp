@@ -18,14 +18,15 @@
 #include <Xm/ToggleB.h>
 
 #include "designfile/YReader.h"
+#include "designfile/YRecords.h"
 #include "editor/BuildSteps.h"
 #include "editor/OverwriteList.h"
-#include "designfile/YRecords.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
 #include "framework/core/FileNames.h"
+#include "live/InterfaceIconView.h"
+#include "live/LcreatorController.h"
 #include "model/FileFault.h"
-#include "model/InterfaceIconView.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
@@ -323,7 +324,7 @@ void MainWindow::withLibDov(char flag)
 void MainWindow::createWidgetCB(Widget, XtPointer clientData, XtPointer)
 {
     // The user places the new widget on the test display.
-    static_cast<Lcreator *>(clientData)->createLwidget(nullptr);
+    LcreatorController::create(static_cast<Lcreator *>(clientData));
 }
 
 // Help and palettes

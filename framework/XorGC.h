@@ -10,11 +10,19 @@
 // bit of a true-colour pixel).
 namespace XorGC {
 
-// The foreground XOR the background pixel of w.
+// The foreground XOR the background pixel of w (a widget without a
+// foreground counts as black).
 unsigned long pixel(Widget w);
+// The same for the root window of screen, which no widget colours: its
+// black XOR its white.
+unsigned long pixel(Screen *screen);
 
 // A new graphics context on w's screen that draws so; the caller frees it.
 GC create(Widget w);
+// A new graphics context on screen that draws pixel so, in lines one pixel
+// wide, over the windows inside the one drawn on as well, and texts in font
+// (0: the server's default); the caller frees it.
+GC create(Screen *screen, unsigned long pixel, Font font);
 
 }  // namespace XorGC
 

@@ -116,13 +116,10 @@ Widget Lcreator::createWidget(Widget parent, const char *widgetName, ArgList arg
     return XtCreatePopupShell(widgetName, info->widgetClass, top, args, n);
 }
 
-Lwidget *Lcreator::createLwidget(Lwidget *)
+Lwidget *Lcreator::createLwidget(Lwhere where)
 {
     Lproject *project = Lproject::current();
-    if (!project)
-        return nullptr;
-    Lwhere where(*project, (char)1);
-    if (where.cancelled)
+    if (!project || where.cancelled)
         return nullptr;
     // As a drop does: a push button must not land in a menu bar.
     if (where.parent && !(where.parent->getClass() && where.parent->getClass()->asChildOk(this)))

@@ -14,6 +14,7 @@
 // a function yields a shell, which class it returns, how a RowColumn takes
 // its children). The catalogue is built once and lives for the process.
 class Lwidget;
+struct Lwhere;
 
 class Lcreator : public Iconable {
 public:
@@ -53,16 +54,16 @@ public:
     // (Lresource::getTestShell). A row with neither class nor function, or
     // no parent for anything else, prints an error and gives null.
     Widget createWidget(Widget parent, const char *name, ArgList args, Cardinal n);
-    // Interactive creation: the user drags out (or clicks) a place on the
+    // Creation at the place the user dragged out (or clicked) on the
     // current project's test display. Inside a container of an interface that
     // accepts the class a widget named <base name>_<n> joins it (n counts per class
     // across the process and is never reused); outside every interface a
     // shell makes a new empty interface there, anything else but a dialog a
     // new interface of the default shell holding the widget, and a dialog is
     // refused with an error box. The interface is shown and the new widget,
-    // selected alone, returned; null when nothing was made or the user
-    // cancelled. The argument is not used.
-    Lwidget *createLwidget(Lwidget *);
+    // selected alone, returned; null when nothing was made, there is no
+    // project or the placement was cancelled.
+    Lwidget *createLwidget(Lwhere where);
     // Whether a widget of child's class may be placed inside a widget of
     // this class: any composite but a homogeneous RowColumn takes anything;
     // a homogeneous RowColumn takes its entry class (and toggle buttons

@@ -13,8 +13,9 @@
 #include "designfile/YWriter.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
-#include "model/InterfaceView.h"
+#include "model/InterfaceWindow.h"
 #include "model/Lcreator.h"
+#include "model/LiveHooks.h"
 #include "model/LprojectPaths.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
@@ -128,9 +129,11 @@ void Linterface::show()
     if (!view) {
         if (!project || !top)
             return;
-        view = new InterfaceView(project->getTopLevel(), this);
+        view = LiveHooks::get().makeWindow(project->getTopLevel(), this);
     }
-    InterfaceView *window = view;
+    InterfaceWindow *window = view;
+    if (!window)
+        return;
     if (x >= 0 && y >= 0)
         window->moveTo(x, y);
     Lwidget *shell = top;
@@ -141,7 +144,7 @@ void Linterface::show()
 
 void Linterface::hide()
 {
-    if (InterfaceView *window = view)
+    if (InterfaceWindow *window = view)
         window->close();
 }
 
@@ -151,7 +154,7 @@ void Linterface::moveTo(short newX, short newY, char fromWindow)
         x = newX;
         y = newY;
     }
-    InterfaceView *window = view;
+    InterfaceWindow *window = view;
     if (!fromWindow && window) {
         printf("move(%d,%d)\n", x, y);
         window->moveTo(x, y);

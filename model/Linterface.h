@@ -7,7 +7,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
 
-class InterfaceView;
+class InterfaceWindow;
 class Lcreator;
 class Lfile;
 class Lwidget;
@@ -49,9 +49,10 @@ public:
     char setName(const char *name) override;
     char nameChangeable() override { return 1; }
 
-    // Opens the window, made at the first call: at the remembered position
-    // when one is known, with the remembered size when the top widget has no
-    // children and a size is known.
+    // Opens the window, which the live views make at the first call (none
+    // while they are not installed): at the remembered position when one is
+    // known, with the remembered size when the top widget has no children
+    // and a size is known.
     void show();
     // Closes the window when there is one.
     void hide();
@@ -93,7 +94,9 @@ public:
     // Whether a widget of the tree bears the name.
     char existNamedWidget(const char *name);
     Lwidget *getShell() { return top; }
-    InterfaceView *getView() { return view; }
+    // The window; null before the first show, or when the live views made
+    // none.
+    InterfaceWindow *getView() { return view; }
 
     // A link to this interface placed where a placement on the test display
     // found a container: a new link widget "Link" at where's point, the
@@ -116,7 +119,7 @@ private:
     char boundFile[4096] = "";  // base name; empty: none
     char boundName[64] = "";    // the name when the file was bound
     Ref<Lwidget> top;
-    Ref<InterfaceView> view;
+    Ref<InterfaceWindow> view;
     short x = -1;
     short y = -1;
     unsigned short width = 0;

@@ -7,8 +7,6 @@
 #include <Xm/Xm.h>
 
 #include "designfile/YRecords.h"
-#include "model/LresRelation.h"
-#include "model/WidgetView.h"
 
 Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved)
     : owner(owner), parentClass(parentCls)
@@ -228,12 +226,11 @@ char Lproperty::hasSpecSize()
     return (width && !width->isDefault()) || (height && !height->isDefault());
 }
 
-void Lproperty::setRelation(WidgetView *view)
+void Lproperty::setRelation(Widget w, const LresRelation::NamedWidgets &named)
 {
     // A manager forgets the constraints that named a widget it lost (a
     // form's attachment falls back): they are given again with the
     // references.
-    Widget w = view->getWidget();
     bool names = false;
     for (RefArray<Lresource> *list : {&core, &specific, &constraint})
         for (unsigned i = 0; i < list->getSize(); i++)
@@ -252,5 +249,5 @@ void Lproperty::setRelation(WidgetView *view)
         for (unsigned i = 0; i < list->getSize(); i++)
             if (Lresource *r = (*list)[i])
                 if (r->isRelation())
-                    static_cast<LresRelation *>(r)->apply(view);
+                    static_cast<LresRelation *>(r)->apply(w, named);
 }

@@ -6,11 +6,11 @@
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
 #include "framework/core/TArray.h"
+#include "model/LresRelation.h"
 #include "model/Lresource.h"
 
 struct _YResource;
 class Lwidget;
-class WidgetView;
 
 // All editable resources of one designed widget, read from the toolkit's
 // description of its class and of its parent's class, in four lists sorted
@@ -63,9 +63,9 @@ public:
     // Whether width or height was set.
     char hasSpecSize();
     // Applies every widget-reference resource of core, specific and
-    // constraint to view, the owner's live view, once the live widgets of
-    // its interface exist.
-    void setRelation(WidgetView *view);
+    // constraint to w, the owner's live widget, once the live widgets of its
+    // interface exist; named finds the widgets they name (see LresRelation).
+    void setRelation(Widget w, const LresRelation::NamedWidgets &named);
 
     RefArray<Lresource> &getCore() { return core; }
     RefArray<Lresource> &getSpecific() { return specific; }

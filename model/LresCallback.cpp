@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "framework/MsgCat.h"
-#include "model/WidgetView.h"
+#include "model/LiveHooks.h"
 
 LresCallback::LresCallback(const XtResource &r)
     : Lresource(r), callbacks{{testCallback, this}, {nullptr, nullptr}}
@@ -34,7 +34,7 @@ void LresCallback::testCallback(Widget w, XtPointer resource, XtPointer)
 {
     auto *self = static_cast<LresCallback *>(resource);
     if (self->getAttribute() == &LresAttribute::attrManage) {
-        manageNamed(w, self->text);
+        LiveHooks::get().manageNamed(w, self->text);
         return;
     }
     if (self->getAttribute() != &LresAttribute::attrMethod || !msgCat)
@@ -43,19 +43,4 @@ void LresCallback::testCallback(Widget w, XtPointer resource, XtPointer)
     msgCat->getMsg(line, "SAY_CALLBACK_CALLED", self->text, XtName(w));
     std::printf("%s\n", line);
     std::fflush(stdout);
-}
-
-void LresCallback::manageNamed(Widget caller, const char *name)
-{
-    WidgetView *view = WidgetView::findWidget(caller);
-    if (!view) {
-        std::fprintf(stderr, "Can't find WidgetView with Widget %s.\n", XtName(caller));
-        return;
-    }
-    Widget target = view->findTop()->findNamedWidget(name);
-    if (!target) {
-        std::fprintf(stderr, "Can't find Widget %s.\n", name);
-        return;
-    }
-    XtManageChild(target);
 }

@@ -24,15 +24,11 @@ public:
     // The callback installed in live widgets; resource is the LresCallback.
     // With the attribute "method" it prints the message SAY_CALLBACK_CALLED
     // with the text and the calling widget's name on standard output; with
-    // "manage" it manages the live widget of that name in the caller's
-    // interface (a button that opens a dialog).
+    // "manage" the live views manage the live widget of that name in the
+    // caller's interface (a button that opens a dialog).
     static void testCallback(Widget w, XtPointer resource, XtPointer callData);
 
 private:
-    // Manages the live widget named name under the top view of caller's
-    // interface; a missing view or widget is reported on standard error.
-    static void manageNamed(Widget caller, const char *name);
-
     char text[TEXT_SIZE] = "";
     XtCallbackRec callbacks[2];
 };

@@ -6,7 +6,6 @@
 #include <Xm/RowColumn.h>
 
 #include "model/Lwidget.h"
-#include "model/WidgetView.h"
 
 LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner)
 {
@@ -63,25 +62,24 @@ void LresRelation::changeNameTo(const char *name)
     changed(CHANGE_VALUE);
 }
 
-void LresRelation::apply(WidgetView *view)
+void LresRelation::apply(Widget w, const NamedWidgets &named)
 {
-    WidgetView *parent = view->getParent();
-    if (!parent || !*text)
+    if (!named || !*text)
         return;
     if (!registered)
         registerWith(text);
-    Widget named = parent->findNamedWidget(text);
-    if (!named) {
+    Widget target = named(text);
+    if (!target) {
         fprintf(stderr, "Can't find Widget '%s' \n", text);
         return;
     }
-    if (Widget w = view->getWidget()) {
-        XtVaSetValues(w, getName(), named, nullptr);
+    if (w) {
+        XtVaSetValues(w, getName(), target, nullptr);
         // A menu bar that is laid out already moves its help cascade to its
         // end only when its children change.
-        if (std::strcmp(getName(), XmNmenuHelpWidget) == 0 && XtIsRealized(w) && XtIsManaged(named)) {
-            XtUnmanageChild(named);
-            XtManageChild(named);
+        if (std::strcmp(getName(), XmNmenuHelpWidget) == 0 && XtIsRealized(w) && XtIsManaged(target)) {
+            XtUnmanageChild(target);
+            XtManageChild(target);
         }
     }
 }

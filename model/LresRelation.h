@@ -1,9 +1,9 @@
 #ifndef QUORVEL_LRESRELATION_H
 #define QUORVEL_LRESRELATION_H
 
-#include "model/Lresource.h"
+#include <functional>
 
-class WidgetView;
+#include "model/Lresource.h"
 
 // A resource that names another widget of the same interface (Widget,
 // MenuWidget). The text is the named widget's name, at most 32 characters
@@ -13,6 +13,10 @@ class WidgetView;
 class LresRelation : public Lresource {
 public:
     enum { TEXT_SIZE = 33 };
+
+    // The live widget of a name among those a reference of a live widget may
+    // name: the live widgets under its parent's live view.
+    typedef std::function<Widget(const char *name)> NamedWidgets;
 
     LresRelation(const XtResource &r, Lwidget *owner);
 
@@ -31,11 +35,11 @@ public:
     // name (refused like a text too long), flags untouched, views told.
     void changeNameTo(const char *name);
 
-    // Hands the live widget of view (the owner's live view) the live widget
-    // the text names, looked for under view's parent view; nothing for a
-    // top view or an empty text, a line on stderr when no live widget bears
-    // the name. Joins the named widget's references if not yet done.
-    void apply(WidgetView *view);
+    // Hands w, the owner's live widget, the live widget the text names,
+    // looked for with named; nothing for a top view (named empty) or an
+    // empty text, a line on stderr when no live widget bears the name. Joins
+    // the named widget's references if not yet done.
+    void apply(Widget w, const NamedWidgets &named);
 
     Lwidget *getOwner() const { return owner; }
     // Whether the named widget knows this resource among its name

@@ -21,12 +21,12 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/View.h"
+#include "live/LwhereEngine.h"
+#include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "model/Lwhere.h"
-#include "model/WidgetView.h"
 #include "tests/app/Boxes.h"
 #include "tests/app/ScopedEnv.h"
 #include "tests/support/Capture.h"
@@ -173,7 +173,7 @@ TEST_F(LAppTest, SettingsFileBeatsTheOtherResources)
     EXPECT_STREQ(a->getLwhereFont(), "6x13");
     EXPECT_STREQ(AppHooks::get().getLwhereFont(), "6x13");
     EXPECT_EQ(KivView::getEnableQuickHelp(), 0);
-    EXPECT_EQ(Lwhere::getGrid(), 1u);  // the grid is off
+    EXPECT_EQ(LwhereEngine::getGrid(), 1u);  // the grid is off
     EXPECT_EQ(a->getChangedFlag(), 0);
 }
 
@@ -197,7 +197,7 @@ TEST_F(LAppTest, SettingsWithoutTheFileAndOddValues)
         LApp *a = start();
         EXPECT_EQ(a->getGrid(), 1) << c.what;
         EXPECT_EQ(a->getGridValue(), c.gridValue) << c.what;
-        EXPECT_EQ(Lwhere::getGrid(), c.gridValue) << c.what;
+        EXPECT_EQ(LwhereEngine::getGrid(), c.gridValue) << c.what;
         EXPECT_EQ(a->getOptimalRefresh(), 1) << c.what;
         EXPECT_EQ(a->getAutoSaverSeconds(), c.seconds) << c.what;
         EXPECT_STREQ(a->getLwhereFont(), "fixed") << c.what;
@@ -219,7 +219,7 @@ TEST_F(LAppTest, SavedOptionsReplaceTheFileAndAreReadAtTheNextStart)
     a->changed(CHANGE_VALUE);
     EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_VALUE);
     EXPECT_TRUE(a->getChangedFlag());
-    EXPECT_EQ(Lwhere::getGrid(), 1u);
+    EXPECT_EQ(LwhereEngine::getGrid(), 1u);
     EXPECT_EQ(WidgetView::getOptimalRefresh(), 0);
     EXPECT_EQ(WidgetView::getButton1Mode(), 1);
 

@@ -25,8 +25,10 @@ const std::map<std::string, std::set<std::string>> &below()
             t[peer] = {"framework/core"};
         t["help"] = {"framework", "framework/core"};
         t["model"] = {"help", "codegen", "designfile", "framework", "framework/core"};
-        t["editor"] = t["model"];
-        t["editor"].insert("model");
+        t["live"] = t["model"];
+        t["live"].insert("model");
+        t["editor"] = t["live"];
+        t["editor"].insert("live");
         t["app"] = t["editor"];
         t["app"].insert("editor");
         return t;
@@ -112,6 +114,13 @@ TEST(Layers, RulesTellUpFromDown)
         {"designfile", false, "codegen/Ltmpl.h", false},
         {"model", false, "designfile/YRecords.h", true},
         {"model", false, "editor/MainWindow.h", false},
+        {"model", false, "live/WidgetView.h", false},
+        {"model", true, "live/LiveViews.h", false},
+        {"live", false, "model/Lwidget.h", true},
+        {"live", false, "framework/core/Ref.h", true},
+        {"live", false, "editor/MainWindow.h", false},
+        {"editor", false, "live/InterfaceIconView.h", true},
+        {"app", false, "live/WidgetView.h", true},
         {"app", false, "model/Lwidget.h", true},
         {"help", false, "model/Lproject.h", false},
         {"framework", false, "tests/support/XFixture.h", false},

@@ -1,6 +1,5 @@
 // Generating the files of a loaded project: each interface's files in
-// template-list order, the Imakefile and the main program; the popup's
-// command writes an interface's files. Each case folder of
+// template-list order, the Imakefile and the main program. Each case folder of
 // tests/fixtures/generate generates the files it expects, and in each
 // language its code compiles without warnings into a driver that builds the
 // designed tree, and builds with xmkmf and make into a program whose window
@@ -24,9 +23,7 @@
 
 #include "codegen/Lfile.h"
 #include "codegen/ProgramKeys.h"
-#include "framework/MenuEntry.h"
 #include "help/HelpNode.h"
-#include "model/InterfaceController.h"
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
 #include "tests/support/Capture.h"
@@ -191,25 +188,6 @@ TEST_F(GenerateTest, AMissingTemplateStopsTheInterfacesButKeepsWhatCameBefore)
     EXPECT_EQ("Can't open file '" + data.file("c++.gone.tmpl") + "'.\nCan't open file '" +
                   data.file("c++.main.tmpl") + "'.\n",
               printed.err);
-}
-
-TEST_F(GenerateTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
-{
-    project->setLang(hooks.getLang("c++"));
-    InterfaceController c(interfaceNamed("Panel"), nullptr);
-    c.createMenuEntries();
-    MenuEntry *generate = nullptr;
-    for (unsigned i = 0; i < c.getEntries().getSize(); i++)
-        if (c.getEntries()[i]->match("CodeGenerate"))
-            generate = c.getEntries()[i];
-    ASSERT_TRUE(generate);
-
-    Captured printed = capture([&] { c.act(generate); });
-    EXPECT_EQ("Panel.rf Panel_base.C Panel_base.h TqView.C TqView.h", out.entries());
-    EXPECT_NE(printed.out.find("File '" + out.file("Panel_base.C") + "' was successfully written."),
-              std::string::npos)
-        << printed.out;
-    EXPECT_EQ("", printed.err);
 }
 
 // The code-generation cases: each folder of tests/fixtures/generate holds a

@@ -10,7 +10,6 @@
 #include <X11/Xresource.h>
 
 #include "designfile/YWriter.h"
-#include "model/InterfaceView.h"
 #include "model/Lwhere.h"
 #include "model/Lresource.h"
 #include "tests/support/Capture.h"
@@ -85,31 +84,10 @@ TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
     // Replaced from inside an event dispatch (a menu command), the old
     // connection closes once the dispatch is through.
     project = new Lproject(nullptr, nullptr);
-    project->addInterface((Lcreator *)nullptr)->show();
-    Widget source = createShell();
-    XtVaSetValues(source, XmNwidth, 10, XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
-    XtRealizeWidget(source);
-    struct Replace {
-        static void now(Widget, XtPointer p, XEvent *event, Boolean *)
-        {
-            if (event->type != ClientMessage)
-                return;
-            Lproject **held = static_cast<Lproject **>(p);
-            delete *held;
-            *held = new Lproject(nullptr, nullptr);
-        }
-    };
-    XtAddEventHandler(source, NoEventMask, True, Replace::now, &project);
-    XEvent message = {};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = XtWindow(source);
-    message.xclient.format = 32;
-    XSendEvent(display, XtWindow(source), False, NoEventMask, &message);
-    ASSERT_TRUE(runUntil([&] { return project->getInterfaces()->getSize() == 0; }));
-    processPending();
+    project->addInterface((Lcreator *)nullptr);
+    replaceInsideADispatch();
     EXPECT_EQ(displayCount(), before + 1);
     EXPECT_EQ(Lproject::current(), project);
-    XtDestroyWidget(source);
 }
 
 TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
@@ -217,12 +195,6 @@ TEST_F(ProjectTest, LoadingLeavesOutWhatCannotBeReadAndKeepsTheRest)
     ASSERT_TRUE(ok);
     ASSERT_TRUE(ok->getHelpNode());
     EXPECT_STREQ(ok->getHelpNode()->getTitle(), "The OK button");
-    // Every interface that loaded is shown.
-    for (unsigned i = 0; i < project->getInterfaces()->getSize(); i++) {
-        InterfaceView *window = (*project->getInterfaces())[i]->getView();
-        ASSERT_TRUE(window);
-        EXPECT_TRUE(XtIsRealized(window->getPopupShell()));
-    }
 }
 
 TEST_F(ProjectTest, AProjectInAFolderWithABlankSavesAndReloadsThere)

@@ -105,6 +105,37 @@ protected:
         ASSERT_EQ(chdir(old), 0);
     }
 
+    // Replaces the project by a new empty one from inside an event dispatch,
+    // as a menu command does, and dispatches until the old one is gone.
+    void replaceInsideADispatch()
+    {
+        Widget source = createShell();
+        XtVaSetValues(source, XmNwidth, 10, XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
+        XtRealizeWidget(source);
+        struct Replace {
+            Lproject **held;
+            bool done = false;
+            static void now(Widget, XtPointer p, XEvent *event, Boolean *)
+            {
+                if (event->type != ClientMessage)
+                    return;
+                Replace *r = static_cast<Replace *>(p);
+                delete *r->held;
+                *r->held = new Lproject(nullptr, nullptr);
+                r->done = true;
+            }
+        } replace{&project};
+        XtAddEventHandler(source, NoEventMask, True, Replace::now, &replace);
+        XEvent message = {};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = XtWindow(source);
+        message.xclient.format = 32;
+        XSendEvent(display, XtWindow(source), False, NoEventMask, &message);
+        EXPECT_TRUE(runUntil([&] { return replace.done; }));
+        processPending();
+        XtDestroyWidget(source);
+    }
+
     // What a message box showed, and how it was answered.
     struct Box {
         bool seen = false;

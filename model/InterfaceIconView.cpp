@@ -1,9 +1,0 @@
-#include "model/InterfaceIconView.h"
-
-#include "model/InterfaceController.h"
-#include "model/Linterface.h"
-
-Controller *InterfaceIconView::getController(SensitiveRec *item)
-{
-    return new InterfaceController(dynamic_cast<Linterface *>(item->getModel()), item);
-}

@@ -1,0 +1,199 @@
+// The popup menu of an interface's icon: its entries, the window and
+// delete commands, the browser, saving, and writing the generated files.
+#include "tests/live/LiveFixture.h"
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <Xm/FileSB.h>
+#include <Xm/Text.h>
+
+#include "codegen/Lfile.h"
+#include "codegen/Ltmpl.h"
+#include "framework/MenuEntry.h"
+#include "live/InterfaceController.h"
+#include "live/WidgetBrowse.h"
+#include "model/InterfaceWindow.h"
+#include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+MenuEntry *entryNamed(InterfaceController &c, const char *name)
+{
+    for (unsigned i = 0; i < c.getEntries().getSize(); i++)
+        if (c.getEntries()[i]->match(name))
+            return c.getEntries()[i];
+    return nullptr;
+}
+
+class InterfaceControllerTest : public LiveFixture {};
+
+TEST_F(InterfaceControllerTest, ThePopupMenuOffersTheInterfaceCommandsInOrder)
+{
+    InterfaceController c(newInterface(), nullptr);
+    c.createMenuEntries();
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < c.getEntries().getSize(); i++)
+        names.push_back(c.getEntries()[i]->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"InterfaceBrowse", "Save", "SaveAs", "CreateLink", "CodeGenerate",
+                                               "Sep", "Show", "Hide", "Sep", "Delete"}));
+}
+
+TEST_F(InterfaceControllerTest, DeleteAsksFirstAndShowAndHideFollowTheWindow)
+{
+    Linterface *i = newInterface();
+    ASSERT_TRUE(i->setName("main"));
+    Ref<Linterface> held(i);
+    InterfaceController c(i, nullptr);
+    c.createMenuEntries();
+
+    c.act(entryNamed(c, "Show"));
+    EXPECT_TRUE(isOpen(i->getView()));
+    c.act(entryNamed(c, "Hide"));
+    EXPECT_FALSE(isOpen(i->getView()));
+    c.defaultAction();
+    EXPECT_TRUE(isOpen(i->getView()));
+
+    for (bool yes : {false, true}) {
+        Box box;
+        answerMessageBox(box, yes);
+        c.act(entryNamed(c, "Delete"));
+        ASSERT_TRUE(box.seen);
+        EXPECT_EQ(box.title, "Quorvel - Delete interface");
+        EXPECT_EQ(box.text, "Do you want to delete 'main'?");
+        EXPECT_EQ(held.isNil(), yes);
+    }
+    EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
+}
+
+TEST_F(InterfaceControllerTest, BrowseOpensTheBrowserOfTheTopWidget)
+{
+    Linterface *i = newInterface();
+    InterfaceController c(i, nullptr);
+    c.createMenuEntries();
+    c.act(entryNamed(c, "InterfaceBrowse"));
+    RefArray<KivView> open = KivView::getOpenViews();
+    WidgetBrowse *browser = nullptr;
+    for (unsigned n = 0; n < open.getSize(); n++)
+        if (auto *b = dynamic_cast<WidgetBrowse *>((KivView *)open[n]))
+            browser = b;
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->getLwidget(), i->getShell());
+    EXPECT_FALSE(KivView::getWaitState());
+}
+
+TEST_F(InterfaceControllerTest, SaveAsksWhereWhileTheProjectHasNoPlace)
+{
+    TempDir dir;
+    Linterface *i = newInterface();
+    ASSERT_TRUE(i->setName("main"));
+    InterfaceController c(i, nullptr);
+    c.createMenuEntries();
+    // What the file box showed; the box then gets chosen and OK.
+    struct FileBoxSeen {
+        std::string chosen, title, shown;
+    } seen{dir.file("chosen.i"), "", ""};
+    XtAppAddTimeOut(app, 50,
+                    [](XtPointer p, XtIntervalId *) {
+                        auto *seen = static_cast<FileBoxSeen *>(p);
+                        auto shells = WinBaseFixture::boxShells("FileBoxShell");
+                        if (shells.empty())
+                            return;
+                        char *t = nullptr;
+                        XtVaGetValues(shells[0], XmNtitle, &t, nullptr);
+                        seen->title = t ? t : "";
+                        Widget box = XtNameToWidget(shells[0], "FileBox");
+                        Widget field = XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT);
+                        char *text = XmTextGetString(field);
+                        seen->shown = text;
+                        XtFree(text);
+                        XmTextSetString(field, (char *)seen->chosen.c_str());
+                        XmPushButtonCallbackStruct call = {};
+                        call.reason = XmCR_ACTIVATE;
+                        XtCallCallbacks(XmFileSelectionBoxGetChild(box, XmDIALOG_OK_BUTTON), XmNactivateCallback,
+                                        &call);
+                    },
+                    &seen);
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    Captured out = capture([&] { c.act(entryNamed(c, "Save")); });
+    EXPECT_EQ(seen.title, "Quorvel - Save interface");
+    EXPECT_EQ(seen.shown, std::string(cwd) + "/main.i");
+    EXPECT_EQ(out.out, "Interface successfully saved.\n");
+    EXPECT_EQ(access(seen.chosen.c_str(), F_OK), 0);
+
+    // Once the project has a place, Save writes beside the project file,
+    // into the file the interface was written to.
+    ASSERT_TRUE(project->save((dir.path() + "/").c_str()));
+    ASSERT_EQ(unlink(dir.file("chosen.i").c_str()), 0);
+    out = capture([&] { c.act(entryNamed(c, "Save")); });
+    EXPECT_EQ(out.out, "Interface successfully saved.\n");
+    EXPECT_EQ(access(dir.file("chosen.i").c_str(), F_OK), 0);
+    EXPECT_NE(access(dir.file("main.i").c_str(), F_OK), 0);
+}
+
+TEST_F(InterfaceControllerTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)
+{
+    TempDir out;
+    Linterface *i = newInterface();
+    ASSERT_TRUE(i->setName("Panel"));
+    project->setLang(hooks.getLang("c++"));
+    project->setSourcePath(out.path().c_str());
+    // The language's template list and templates, as installed.
+    setDataFolder(QUORVEL_SOURCE_DIR "/data/templates/c++");
+    InterfaceController c(i, nullptr);
+    c.createMenuEntries();
+    Captured printed = capture([&] { c.act(entryNamed(c, "CodeGenerate")); });
+    setDataFolder(QUORVEL_SOURCE_DIR "/data");
+    EXPECT_EQ("Panel.rf Panel_base.C Panel_base.h TqView.C TqView.h", out.entries());
+    EXPECT_NE(printed.out.find("File '" + out.file("Panel_base.C") + "' was successfully written."),
+              std::string::npos)
+        << printed.out;
+    EXPECT_EQ("", printed.err);
+}
+
+TEST_F(InterfaceControllerTest, GeneratedFilesAreWrittenInOrderWithOneErrorBoxForAllFailures)
+{
+    TempDir dir;
+    writeText(dir.file("source.tmpl"), "generated text\n");
+    ASSERT_EQ(mkdir(dir.file("taken.C").c_str(), 0700), 0);
+    Ltmpl filled(dir.file("source.tmpl").c_str());
+    struct Case {
+        std::vector<std::string> destinations;
+        std::string printed;
+        bool box;
+    } cases[] = {
+        {{dir.file("a.h"), dir.file("taken.C"), dir.file("b.C")},
+         "File '" + dir.file("a.h") + "' was successfully written.\n"
+         "System Error:\n'" + dir.file("taken.C") + "': Is a directory\n"
+         "File '" + dir.file("b.C") + "' was successfully written.\n",
+         true},
+        {{dir.file("c.h")}, "File '" + dir.file("c.h") + "' was successfully written.\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.destinations[0]);
+        RefArray<Lfile> files;
+        for (const std::string &d : c.destinations)
+            files.add(new Lfile(filled, d.c_str(), 0));
+        Box box;
+        answerMessageBox(box, true);
+        int failed = -1;
+        Captured out = capture([&] { failed = InterfaceController::writeGenerated(files); });
+        EXPECT_EQ(out.out, c.printed);
+        EXPECT_EQ(failed, c.box ? 1 : 0);
+        EXPECT_EQ(box.seen, c.box);
+        if (c.box) {
+            EXPECT_EQ(box.title, "Quorvel - Error");
+            EXPECT_EQ(box.text, "Error seen. Look in the output window.");
+        }
+        EXPECT_EQ(readText(c.destinations[0]), "generated text\n");
+        while (files.getSize())
+            delete (Lfile *)files[0];
+        processPending();
+    }
+}
+
+}  // namespace
