@@ -1,7 +1,7 @@
 #ifndef QUORVEL_LAPPFORMAINWINDOW_H
 #define QUORVEL_LAPPFORMAINWINDOW_H
 
-#include "app/LApp.h"
+#include "application/LApp.h"
 #include "editor/MainWindowApp.h"
 
 // The application object as the main window sees it: each question is

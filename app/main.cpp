@@ -7,7 +7,7 @@
 #include <X11/Xlib.h>
 
 #include "app/BuiltinResources.h"
-#include "app/LApp.h"
+#include "application/LApp.h"
 #include "app/LAppForMainWindow.h"
 #include "editor/MainWindow.h"
 #include "framework/Converters.h"

@@ -14,7 +14,7 @@
 #include <X11/Xresource.h>
 #include <Xm/MessageB.h>
 
-#include "app/LApp.h"
+#include "application/LApp.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "framework/Converters.h"

@@ -17,7 +17,7 @@
 #include <Xm/ToggleB.h>
 
 #include "app/BuiltinResources.h"
-#include "app/LApp.h"
+#include "application/LApp.h"
 #include "app/LAppForMainWindow.h"
 #include "editor/MainWindow.h"
 #include "editor/OutputPane.h"

@@ -8,7 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include "app/SettingsFile.h"
+#include "application/SettingsFile.h"
 #include "tests/app/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 

@@ -25,8 +25,11 @@ const std::map<std::string, std::set<std::string>> &below()
             t[peer] = {"framework/core"};
         t["help"] = {"framework", "framework/core"};
         t["model"] = {"help", "codegen", "designfile", "framework", "framework/core"};
+        t["application"] = t["model"];
+        t["application"].insert("model");
         t["editor"] = t["model"];
         t["editor"].insert("model");
+        t["editor"].insert("application");
         t["app"] = t["editor"];
         t["app"].insert("editor");
         return t;
@@ -113,6 +116,10 @@ TEST(Layers, RulesTellUpFromDown)
         {"model", false, "designfile/YRecords.h", true},
         {"model", false, "editor/MainWindow.h", false},
         {"app", false, "model/Lwidget.h", true},
+        {"application", false, "model/Lproject.h", true},
+        {"editor", false, "application/LApp.h", true},
+        {"application", false, "editor/MainWindow.h", false},
+        {"model", false, "application/LApp.h", false},
         {"help", false, "model/Lproject.h", false},
         {"framework", false, "tests/support/XFixture.h", false},
         {"framework", true, "tests/support/XFixture.h", true},
