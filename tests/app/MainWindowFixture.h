@@ -14,7 +14,6 @@
 
 #include "app/BuiltinResources.h"
 #include "application/LApp.h"
-#include "app/LAppForMainWindow.h"
 #include "editor/MainWindow.h"
 #include "framework/Converters.h"
 #include "framework/MsgCat.h"
@@ -49,8 +48,7 @@ protected:
         static char name[] = "quorvel";
         char *argv[] = {name, nullptr};
         application = new LApp(1, argv);
-        link = new LAppForMainWindow(*application);
-        window = new MainWindow(link);
+        window = new MainWindow(application);
         window->open();
         processPending();
     }
@@ -62,7 +60,6 @@ protected:
         delete window;
         if (HasFailure())
             fputs(shown.c_str(), stdout);
-        delete link;
         delete application;
         processPending();
         ASSERT_EQ(chdir(oldFolder), 0);
@@ -141,7 +138,6 @@ protected:
     ScopedEnv tarnuEnv{"TARNU_HOME", installation.path().c_str()};
     ScopedEnv tmpEnv{"TMPDIR", tmp.path().c_str()};
     LApp *application = nullptr;
-    LAppForMainWindow *link = nullptr;
     MainWindow *window = nullptr;
     char oldFolder[4096] = "";
 };

@@ -18,7 +18,6 @@
 
 #include "app/BuiltinResources.h"
 #include "application/LApp.h"
-#include "app/LAppForMainWindow.h"
 #include "editor/MainWindow.h"
 #include "editor/OutputPane.h"
 #include "framework/Converters.h"
