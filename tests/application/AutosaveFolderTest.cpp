@@ -11,7 +11,7 @@
 
 #include "application/AutosaveFolder.h"
 #include "tests/support/Capture.h"
-#include "tests/app/ScopedEnv.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {

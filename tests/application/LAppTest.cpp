@@ -27,14 +27,14 @@
 #include "model/Lproject.h"
 #include "model/Lwhere.h"
 #include "model/WidgetView.h"
-#include "tests/app/Boxes.h"
-#include "tests/app/ScopedEnv.h"
+#include "tests/support/Boxes.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/app";
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/application";
 
 // The changes the application object announces to its views.
 class Recorder : public View {

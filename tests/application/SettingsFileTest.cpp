@@ -9,7 +9,7 @@
 #include <X11/Xresource.h>
 
 #include "application/SettingsFile.h"
-#include "tests/app/ScopedEnv.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {

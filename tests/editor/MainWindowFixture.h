@@ -12,27 +12,38 @@
 #include <Xm/TextF.h>
 #include <Xm/ToggleB.h>
 
-#include "app/BuiltinResources.h"
 #include "application/LApp.h"
 #include "editor/MainWindow.h"
 #include "framework/Converters.h"
+#include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "model/Lproject.h"
-#include "tests/app/ScopedEnv.h"
 #include "tests/framework/WinBaseFixture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
-// The program as main builds it, in a fresh working, home and installation
-// folder; the window's output pane gives the descriptors back when it goes.
+// The application object and the main window over it as main builds them,
+// in a fresh working, home and installation folder; the window's output
+// pane gives the descriptors back when it goes. The toolkit starts with the
+// resource text given (by default the window base's and the main window's
+// lines; the program's own text sits above the editor).
 class MainWindowTest : public WinBaseFixture {
 protected:
+    explicit MainWindowTest(const char *resources = editorResources()) : resources(resources) {}
+
+    static const char *editorResources()
+    {
+        static const std::string text = std::string(KivView::builtInResources) + "\n" + MainWindow_base::resourceLines;
+        return text.c_str();
+    }
+
     void SetUp() override
     {
         if (!KivView::getContext()) {
             int argc = 1;
             static char name[] = "quorvel";
             static char *argv[] = {name, nullptr};
-            KivView::init("Tarnu", argc, argv, builtinResources());
+            KivView::init("Tarnu", argc, argv, resources);
         }
         WinBaseFixture::SetUp();
         addConverter(KivView::getTopLevel());
@@ -133,6 +144,9 @@ protected:
         XtCallCallbacks(child(pane), XmNentryCallback, &call);
     }
 
+    // The design files the tests open.
+    static inline const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
+
     TempDir home, installation, work, tmp;
     ScopedEnv homeEnv{"HOME", home.path().c_str()};
     ScopedEnv tarnuEnv{"TARNU_HOME", installation.path().c_str()};
@@ -140,6 +154,9 @@ protected:
     LApp *application = nullptr;
     MainWindow *window = nullptr;
     char oldFolder[4096] = "";
+
+private:
+    const char *resources;
 };
 
 #endif
