@@ -4,48 +4,32 @@
 #include <string>
 #include <vector>
 
-#include <Xm/MessageB.h>
+#include <X11/Intrinsic.h>
 
-#include "framework/KivView.h"
-#include "tests/framework/WinBaseFixture.h"
-
-// Answers every message box that opens while it lives, from an Xt timer (so
-// also inside a box's own loop), and keeps what each showed. The answers are
-// taken in turn (true: OK or Yes); the last one repeats.
+// Answers every message box and file box that opens while it lives, from an
+// Xt timer (so also inside a box's own loop, where the code under test
+// waits), and keeps what each showed. The answers are taken in turn, one per
+// box of either kind (true: OK or Yes; false: Cancel or No); the last one
+// repeats. A file box gets typed into its field first, unless typed is
+// empty. Only one answerer may live at a time.
 class Boxes {
 public:
-    explicit Boxes(std::vector<bool> answers = {true}) : answers(answers)
-    {
-        timer = XtAppAddTimeOut(KivView::getContext(), 30, tick, this);
-    }
-    ~Boxes() { XtRemoveTimeOut(timer); }
+    explicit Boxes(std::vector<bool> answers = {true}, std::string typed = "");
+    ~Boxes();
     Boxes(const Boxes &) = delete;
     Boxes &operator=(const Boxes &) = delete;
 
-    // "title|text" of each box, in order.
+    // "title|text" of each box, in order: a message box's message, a file
+    // box's field as the box opened.
     std::vector<std::string> seen;
 
 private:
-    static void tick(XtPointer self, XtIntervalId *)
-    {
-        Boxes *b = static_cast<Boxes *>(self);
-        for (Widget shell : WinBaseFixture::boxShells("MessageBoxShell")) {
-            Widget box = XtNameToWidget(shell, "MessageBox");
-            char *title = nullptr;
-            XtVaGetValues(shell, XmNtitle, &title, nullptr);
-            b->seen.push_back(std::string(title ? title : "") + "|" +
-                              WinBaseFixture::stringResource(box, XmNmessageString));
-            size_t i = b->seen.size() - 1;
-            bool yes = b->answers[i < b->answers.size() ? i : b->answers.size() - 1];
-            XmPushButtonCallbackStruct call = {};
-            call.reason = XmCR_ACTIVATE;
-            Widget button = XmMessageBoxGetChild(box, yes ? XmDIALOG_OK_BUTTON : XmDIALOG_CANCEL_BUTTON);
-            XtCallCallbacks(button, XmNactivateCallback, &call);
-        }
-        b->timer = XtAppAddTimeOut(KivView::getContext(), 30, tick, self);
-    }
+    static void tick(XtPointer self, XtIntervalId *);
+    // Whether the next box is answered with OK; records title and text.
+    bool next(Widget shell, const std::string &text);
 
     std::vector<bool> answers;
+    std::string typed;
     XtIntervalId timer;
 };
 
