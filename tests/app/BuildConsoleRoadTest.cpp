@@ -27,11 +27,14 @@ protected:
 TEST_F(BuildConsoleRoadTest, OpenGenerateWriteBuildAndRunFromTheMenus)
 {
     ASSERT_TRUE(fromMenu("File", "FileOpen", "loadProjectDialog"));
-    // The box opens on the working folder: the name is typed after it.
+    // The box opens on the working folder: the name is typed after it. In a
+    // file box End picks the list's last entry, so the arrow key takes the
+    // cursor from wherever the click put it to the end.
     Widget name = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_TEXT);
     ASSERT_EQ(boxText("loadProjectDialog"), work.path() + "/");
     auto typed = [&] { return boxText("loadProjectDialog") == work.file("shop.prj"); };
-    ASSERT_TRUE(playGesture(joined({clickSteps(name), keySteps(name, {XK_End}), typeSteps(name, "shop.prj", typed)})))
+    std::vector<KeySym> toEnd(boxText("loadProjectDialog").size(), XK_Right);
+    ASSERT_TRUE(playGesture(joined({clickSteps(name), keySteps(name, toEnd), typeSteps(name, "shop.prj", typed)})))
         << boxText("loadProjectDialog");
     Widget ok = XmFileSelectionBoxGetChild(child("loadProjectDialog"), XmDIALOG_OK_BUTTON);
     ASSERT_TRUE(playGesture(clickSteps(ok, [&] { return project()->getInterfaces()->getSize() == 2; })));
