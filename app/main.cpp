@@ -7,8 +7,7 @@
 #include <X11/Xlib.h>
 
 #include "app/BuiltinResources.h"
-#include "app/LApp.h"
-#include "app/LAppForMainWindow.h"
+#include "application/LApp.h"
 #include "editor/MainWindow.h"
 #include "framework/Converters.h"
 #include "framework/KivView.h"
@@ -41,7 +40,7 @@ int main(int argc, char **argv)
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
     LApp::addLibDovHook(MainWindow::withLibDov);
     app = new LApp(argc, argv);
-    mainWindow = new MainWindow(new LAppForMainWindow(*app));
+    mainWindow = new MainWindow(app);
     mainWindow->open();
     KivView::run();
     return 0;

@@ -17,6 +17,8 @@
 #include <Xm/TextF.h>
 #include <Xm/ToggleB.h>
 
+#include "application/LApp.h"
+#include "application/LangInfo.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "editor/BuildSteps.h"
@@ -90,10 +92,10 @@ RefArray<MainWindow> &MainWindow::allViews()
     return *views;
 }
 
-MainWindow::MainWindow(MainWindowApp *application)
+MainWindow::MainWindow(LApp *application)
     : application(application), output(XmText_1, getContext())
 {
-    changeModel(application->getModel());
+    changeModel(application);
     allViews().add(this);
     KivView::setMainView(this);
     setQuickHelpLabel(quickHelp);
@@ -106,7 +108,8 @@ MainWindow::MainWindow(MainWindowApp *application)
     fillLanguageMenu();
     setUpFileBoxes();
     Lproject *project = application->getProject();
-    withLibDov(project ? application->getSpecialLib(project->getLang()) : 0);
+    LangInfo *lang = project ? project->getLang() : nullptr;
+    withLibDov(lang ? lang->getSpecialLib() : 0);
     update(CHANGE_TITLE | CHANGE_PROJECT | CHANGE_VALUE);
     startBuildConsole();
 }
@@ -165,8 +168,10 @@ void MainWindow::rescanFiles(Widget, XtPointer clientData, XtPointer)
 
 void MainWindow::fillLanguageMenu()
 {
-    for (unsigned i = 0; i < application->getLanguageCount(); i++)
-        XtCreateManagedWidget(application->getLanguageName(i), xmPushButtonWidgetClass, PSLangMenu, nullptr, 0);
+    RefArray<LangInfo> languages = application->getLanguages();
+    for (unsigned i = 0; i < languages.getSize(); i++)
+        if (LangInfo *lang = languages[i])
+            XtCreateManagedWidget(lang->getName(), xmPushButtonWidgetClass, PSLangMenu, nullptr, 0);
     XtVaSetValues(PSLangOptionMenu, XmNsubMenuId, PSLangMenu, nullptr);
 }
 
@@ -256,7 +261,7 @@ void MainWindow::exitProgram()
     Lproject *project = application->getProject();
     if (project && project->getChangedFlag() && !ask("QUERY_QUIT_TITLE", "QUERY_QUIT_MSG", MsgBoxYesNo))
         return;
-    if (application->getModel()->getChangedFlag() &&
+    if (application->getChangedFlag() &&
         !ask("QUERY_QUIT_TITLE", "QUERY_QUIT_OPTIONS_CHANGED", MsgBoxYesNo))
         return;
     exit(0);
@@ -297,7 +302,7 @@ void MainWindow::replaceProject(const char *name, _YResult *record)
     delete application->getProject();
     application->setProject(nullptr);
     application->setProject(new Lproject(name, record));
-    application->getModel()->changed(CHANGE_PROJECT);
+    application->changed(CHANGE_PROJECT);
 }
 
 bool MainWindow::takeName(const std::string &typed, const char *suffix, char (&name)[PATH_SIZE])
@@ -370,7 +375,7 @@ void MainWindow::updatePolicyChanged(Widget, XtPointer callData)
     if (entry != optimalRefreshButton)
         return;
     application->setOptimalRefresh(chosenIsSet(entry, callData));
-    application->getModel()->changed(CHANGE_VALUE);
+    application->changed(CHANGE_VALUE);
 }
 
 void MainWindow::autoSaveMap(Widget, XtPointer)
@@ -393,7 +398,7 @@ void MainWindow::autoSaveEntry(Widget, XtPointer callData)
     for (const auto &period : periods)
         if (period.toggle == entry) {
             application->setAutoSaverSeconds(period.seconds);
-            application->getModel()->changed(CHANGE_VALUE);
+            application->changed(CHANGE_VALUE);
         }
 }
 
@@ -422,7 +427,7 @@ void MainWindow::gridOkCB(Widget, XtPointer)
     XmScaleGetValue(GridValue, &value);
     application->setGrid(XmToggleButtonGetState(GridModeOn));
     application->setGridValue((unsigned int)value);
-    application->getModel()->changed(CHANGE_VALUE);
+    application->changed(CHANGE_VALUE);
     XtUnmanageChild(GridDialog);
 }
 
@@ -476,10 +481,8 @@ void MainWindow::projectSettingsMap(Widget, XtPointer)
     XmTextFieldSetString(PCStartText, (char *)(startup ? startup->getName() : ""));
     XtSetSensitive(PCStartText, startup || project->getInterfaces()->getSize() > 0);
     LangInfo *lang = project->getLang();
-    const char *langName = nullptr;
-    for (unsigned i = 0; lang && i < application->getLanguageCount(); i++)
-        if (application->getLang(application->getLanguageName(i)) == lang)
-            langName = application->getLanguageName(i);
+    // Only a language of the list has an entry in the menu.
+    const char *langName = lang && application->getLang(lang->getName()) == lang ? lang->getName() : nullptr;
     WidgetList buttons = nullptr;
     Cardinal count = 0;
     XtVaGetValues(PSLangMenu, XmNchildren, &buttons, XmNnumChildren, &count, nullptr);
@@ -523,7 +526,7 @@ void MainWindow::projectSettingsOk(Widget, XtPointer)
     if (count > 0 && chosen)
         if (LangInfo *lang = application->getLang(XtName(chosen)))
             project->setLang(lang);
-    application->getModel()->changed(CHANGE_PROJECT);
+    application->changed(CHANGE_PROJECT);
     project->changed(0);
     XtUnmanageChild(ProjectSettingsDialog);
 }
@@ -559,7 +562,7 @@ void MainWindow::saveProjectOk(Widget, XtPointer)
     setWaitCursor(1);
     if (project->isUnspecFilename()) {
         project->setFilename(path.c_str());
-        application->getModel()->changed(CHANGE_PROJECT);
+        application->changed(CHANGE_PROJECT);
     }
     std::string before = project->getFilename();
     if (project->save(path.c_str())) {
@@ -569,7 +572,7 @@ void MainWindow::saveProjectOk(Widget, XtPointer)
     }
     // The title shows the name the project was saved under.
     if (before != project->getFilename())
-        application->getModel()->changed(CHANGE_PROJECT);
+        application->changed(CHANGE_PROJECT);
     setWaitCursor(0);
 }
 

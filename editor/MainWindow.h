@@ -6,7 +6,6 @@
 
 #include "codegen/Lfile.h"
 #include "editor/ChildRunner.h"
-#include "editor/MainWindowApp.h"
 #include "editor/MainWindow_base.h"
 #include "editor/OutputPane.h"
 #include "framework/IconView.h"
@@ -14,6 +13,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
 
+class LApp;
 class Lcreator;
 struct _YResult;
 
@@ -27,7 +27,7 @@ public:
     // Builds the window over the application object (not opened): binds the
     // named actions, redirects standard output and standard error into the
     // output pane, fills the class and language menus and shows the project.
-    explicit MainWindow(MainWindowApp *application);
+    explicit MainWindow(LApp *application);
     ~MainWindow() override;
 
     // CHANGE_PROJECT: a new icon view and title; CHANGE_VALUE: the update
@@ -131,7 +131,7 @@ private:
     static void childEnded(int status);
     void selectStep(int step);
 
-    MainWindowApp *application;
+    LApp *application;
     Ref<IconView> interfaceIconView;
     OutputPane output;
     int executeStep = 0;

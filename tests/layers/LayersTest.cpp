@@ -27,8 +27,10 @@ const std::map<std::string, std::set<std::string>> &below()
         t["model"] = {"help", "codegen", "designfile", "framework", "framework/core"};
         t["live"] = t["model"];
         t["live"].insert("model");
-        t["editor"] = t["live"];
-        t["editor"].insert("live");
+        t["application"] = t["live"];
+        t["application"].insert("live");
+        t["editor"] = t["application"];
+        t["editor"].insert("application");
         t["app"] = t["editor"];
         t["app"].insert("editor");
         return t;
@@ -122,6 +124,11 @@ TEST(Layers, RulesTellUpFromDown)
         {"editor", false, "live/InterfaceIconView.h", true},
         {"app", false, "live/WidgetView.h", true},
         {"app", false, "model/Lwidget.h", true},
+        {"application", false, "model/Lproject.h", true},
+        {"editor", false, "application/LApp.h", true},
+        {"application", false, "editor/MainWindow.h", false},
+        {"model", false, "application/LApp.h", false},
+        {"live", false, "application/LApp.h", false},
         {"help", false, "model/Lproject.h", false},
         {"framework", false, "tests/support/XFixture.h", false},
         {"framework", true, "tests/support/XFixture.h", true},

@@ -7,15 +7,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include <Xm/FileSB.h>
-#include <Xm/Text.h>
-
 #include "codegen/Lfile.h"
 #include "codegen/Ltmpl.h"
 #include "framework/MenuEntry.h"
 #include "live/InterfaceController.h"
 #include "live/WidgetBrowse.h"
 #include "model/InterfaceWindow.h"
+#include "tests/support/Boxes.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
@@ -58,12 +56,9 @@ TEST_F(InterfaceControllerTest, DeleteAsksFirstAndShowAndHideFollowTheWindow)
     EXPECT_TRUE(isOpen(i->getView()));
 
     for (bool yes : {false, true}) {
-        Box box;
-        answerMessageBox(box, yes);
+        Boxes boxes({yes});
         c.act(entryNamed(c, "Delete"));
-        ASSERT_TRUE(box.seen);
-        EXPECT_EQ(box.title, "Quorvel - Delete interface");
-        EXPECT_EQ(box.text, "Do you want to delete 'main'?");
+        ASSERT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Delete interface|Do you want to delete 'main'?"});
         EXPECT_EQ(held.isNil(), yes);
     }
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
@@ -92,38 +87,19 @@ TEST_F(InterfaceControllerTest, SaveAsksWhereWhileTheProjectHasNoPlace)
     ASSERT_TRUE(i->setName("main"));
     InterfaceController c(i, nullptr);
     c.createMenuEntries();
-    // What the file box showed; the box then gets chosen and OK.
-    struct FileBoxSeen {
-        std::string chosen, title, shown;
-    } seen{dir.file("chosen.i"), "", ""};
-    XtAppAddTimeOut(app, 50,
-                    [](XtPointer p, XtIntervalId *) {
-                        auto *seen = static_cast<FileBoxSeen *>(p);
-                        auto shells = WinBaseFixture::boxShells("FileBoxShell");
-                        if (shells.empty())
-                            return;
-                        char *t = nullptr;
-                        XtVaGetValues(shells[0], XmNtitle, &t, nullptr);
-                        seen->title = t ? t : "";
-                        Widget box = XtNameToWidget(shells[0], "FileBox");
-                        Widget field = XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT);
-                        char *text = XmTextGetString(field);
-                        seen->shown = text;
-                        XtFree(text);
-                        XmTextSetString(field, (char *)seen->chosen.c_str());
-                        XmPushButtonCallbackStruct call = {};
-                        call.reason = XmCR_ACTIVATE;
-                        XtCallCallbacks(XmFileSelectionBoxGetChild(box, XmDIALOG_OK_BUTTON), XmNactivateCallback,
-                                        &call);
-                    },
-                    &seen);
     char cwd[4096];
     ASSERT_TRUE(getcwd(cwd, sizeof cwd));
-    Captured out = capture([&] { c.act(entryNamed(c, "Save")); });
-    EXPECT_EQ(seen.title, "Quorvel - Save interface");
-    EXPECT_EQ(seen.shown, std::string(cwd) + "/main.i");
+    // The file box shows the interface's file in the current folder; the
+    // name chosen there is typed over it.
+    const std::string chosen = dir.file("chosen.i");
+    Captured out;
+    {
+        Boxes boxes({true}, chosen);
+        out = capture([&] { c.act(entryNamed(c, "Save")); });
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Save interface|" + std::string(cwd) + "/main.i"});
+    }
     EXPECT_EQ(out.out, "Interface successfully saved.\n");
-    EXPECT_EQ(access(seen.chosen.c_str(), F_OK), 0);
+    EXPECT_EQ(access(chosen.c_str(), F_OK), 0);
 
     // Once the project has a place, Save writes beside the project file,
     // into the file the interface was written to.
@@ -178,17 +154,15 @@ TEST_F(InterfaceControllerTest, GeneratedFilesAreWrittenInOrderWithOneErrorBoxFo
         RefArray<Lfile> files;
         for (const std::string &d : c.destinations)
             files.add(new Lfile(filled, d.c_str(), 0));
-        Box box;
-        answerMessageBox(box, true);
+        Boxes boxes;
         int failed = -1;
         Captured out = capture([&] { failed = InterfaceController::writeGenerated(files); });
         EXPECT_EQ(out.out, c.printed);
         EXPECT_EQ(failed, c.box ? 1 : 0);
-        EXPECT_EQ(box.seen, c.box);
-        if (c.box) {
-            EXPECT_EQ(box.title, "Quorvel - Error");
-            EXPECT_EQ(box.text, "Error seen. Look in the output window.");
-        }
+        std::vector<std::string> shown;
+        if (c.box)
+            shown.push_back("Quorvel - Error|Error seen. Look in the output window.");
+        EXPECT_EQ(boxes.seen, shown);
         EXPECT_EQ(readText(c.destinations[0]), "generated text\n");
         while (files.getSize())
             delete (Lfile *)files[0];

@@ -11,6 +11,7 @@
 
 #include "live/LcreatorController.h"
 #include "model/Lproperty.h"
+#include "tests/support/Boxes.h"
 
 namespace {
 
@@ -162,12 +163,11 @@ TEST_F(LcreatorCreateTest, Button3CancelsAndMakesNothing)
 TEST_F(LcreatorCreateTest, OutsideEveryInterface)
 {
     unsigned before = interfaces();
-    Box box;
-    answerMessageBox(box, true);
-    EXPECT_EQ(nullptr, place("XmCreateFormDialog", nullptr, 900, 700));
-    EXPECT_TRUE(box.seen);
-    EXPECT_EQ("Quorvel - Error", box.title);
-    EXPECT_EQ("Can't create a dialog on root.", box.text);
+    {
+        Boxes boxes;
+        EXPECT_EQ(nullptr, place("XmCreateFormDialog", nullptr, 900, 700));
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Error|Can't create a dialog on root."});
+    }
     EXPECT_EQ(before, interfaces());
 
     EXPECT_EQ(nullptr, place("TransientShell", nullptr, 900, 700, 120, 80));

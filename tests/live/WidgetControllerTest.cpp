@@ -14,6 +14,7 @@
 #include "live/WidgetIconView.h"
 #include "live/WidgetTreeView.h"
 #include "model/Lproperty.h"
+#include "tests/support/Boxes.h"
 
 namespace {
 
@@ -264,27 +265,28 @@ TEST(WidgetControllerAlign, PositionsInSigned16BitsSizesUnsignedHalvesTowardsZer
 
 TEST_F(WidgetControllerTest, DeleteAsksFirstForAWidgetWithChildren)
 {
-    Box box;
-    answerMessageBox(box, false);
     Ref<Lwidget> held(form);
-    choose(popupLive({form}), "Delete");
-    EXPECT_TRUE(box.seen);
-    EXPECT_EQ(box.title, "Quorvel - Delete widget");
-    EXPECT_EQ(box.text, "Widget 'form' has children.\nDo you really want to delete it.");
+    {
+        Boxes no({false});
+        choose(popupLive({form}), "Delete");
+        EXPECT_EQ(no.seen, std::vector<std::string>{
+                               "Quorvel - Delete widget|Widget 'form' has children.\nDo you really want to delete it."});
+    }
     ASSERT_FALSE(held.isNil()) << "No deleted it";
 
-    // Without children at once: a box would wait for this answer.
-    Box none;
-    answerMessageBox(none, false);
-    Ref<Lwidget> leaf(b1);
-    choose(popupLive({b1}), "Delete");
-    EXPECT_TRUE(leaf.isNil());
-    runUntil([] { return false; }, 200);
-    EXPECT_FALSE(none.seen);
+    // Without children at once: a box would get No.
+    {
+        Boxes none({false});
+        Ref<Lwidget> leaf(b1);
+        choose(popupLive({b1}), "Delete");
+        EXPECT_TRUE(leaf.isNil());
+        runUntil([] { return false; }, 200);
+        EXPECT_TRUE(none.seen.empty());
+    }
 
-    answerMessageBox(box = Box(), true);
+    Boxes yes({true});
     choose(popupLive({form}), "Delete");
-    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(yes.seen.size(), 1u);
     EXPECT_TRUE(held.isNil());
     EXPECT_EQ(ifc->getShell()->getSize(), 0u);
 }

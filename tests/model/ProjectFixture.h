@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <Xm/MessageB.h>
-
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "framework/KivView.h"
@@ -134,41 +132,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return replace.done; }));
         processPending();
         XtDestroyWidget(source);
-    }
-
-    // What a message box showed, and how it was answered.
-    struct Box {
-        bool seen = false;
-        std::string title, text;
-    };
-    // Answers the next message box from inside its loop: OK (Yes) or Cancel
-    // (No).
-    static void answerMessageBox(Box &box, bool ok)
-    {
-        struct Answer {
-            Box *box;
-            bool ok;
-        };
-        XtAppAddTimeOut(app, 50,
-                        [](XtPointer p, XtIntervalId *) {
-                            Answer *a = static_cast<Answer *>(p);
-                            auto shells = WinBaseFixture::boxShells("MessageBoxShell");
-                            if (!shells.empty()) {
-                                Widget box = XtNameToWidget(shells[0], "MessageBox");
-                                char *title = nullptr;
-                                XtVaGetValues(shells[0], XmNtitle, &title, nullptr);
-                                a->box->seen = true;
-                                a->box->title = title ? title : "";
-                                a->box->text = WinBaseFixture::stringResource(box, XmNmessageString);
-                                Widget button = XmMessageBoxGetChild(box, a->ok ? XmDIALOG_OK_BUTTON
-                                                                                : XmDIALOG_CANCEL_BUTTON);
-                                XmPushButtonCallbackStruct call = {};
-                                call.reason = XmCR_ACTIVATE;
-                                XtCallCallbacks(button, XmNactivateCallback, &call);
-                            }
-                            delete a;
-                        },
-                        new Answer{&box, ok});
     }
 
     TestHooks hooks;

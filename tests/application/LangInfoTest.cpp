@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LangInfo.h"
+#include "application/LangInfo.h"
 #include "tests/support/Capture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <X11/Intrinsic.h>
 
-#include "app/LAppHooks.h"
-#include "app/LangInfo.h"
+#include "application/LAppHooks.h"
+#include "application/LangInfo.h"
 #include "framework/core/Model.h"
 #include "framework/core/RefArray.h"
 #include "framework/core/View.h"  // the views the model keeps

@@ -1,56 +1,41 @@
 #ifndef QUORVEL_TEST_MAINWINDOWFIXTURE_H
 #define QUORVEL_TEST_MAINWINDOWFIXTURE_H
 
-#include <gtest/gtest.h>
+#include "tests/support/AppFixture.h"
 
+#include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <Xm/RowColumn.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/ToggleB.h>
 
-#include "app/BuiltinResources.h"
-#include "app/LApp.h"
-#include "app/LAppForMainWindow.h"
+#include "application/LApp.h"
 #include "editor/MainWindow.h"
-#include "framework/Converters.h"
-#include "framework/MsgCat.h"
+#include "framework/KivView.h"
 #include "model/Lproject.h"
-#include "tests/app/ScopedEnv.h"
-#include "tests/framework/WinBaseFixture.h"
-#include "tests/support/TempDir.h"
 
-// The program as main builds it, in a fresh working, home and installation
-// folder; the window's output pane gives the descriptors back when it goes.
-class MainWindowTest : public WinBaseFixture {
+// The main window over the application object, opened as main opens it; the
+// window's output pane gives the descriptors back when it goes. The toolkit
+// starts with the resource text given: by default the window base's and the
+// main window's lines (the program's own text sits above the editor).
+class MainWindowTest : public AppFixture {
 protected:
+    explicit MainWindowTest(const char *resources = editorResources()) : AppFixture(resources) {}
+
+    static const char *editorResources()
+    {
+        static const std::string text = std::string(KivView::builtInResources) + "\n" + MainWindow_base::resourceLines;
+        return text.c_str();
+    }
+
     void SetUp() override
     {
-        if (!KivView::getContext()) {
-            int argc = 1;
-            static char name[] = "quorvel";
-            static char *argv[] = {name, nullptr};
-            KivView::init("Tarnu", argc, argv, builtinResources());
-        }
-        WinBaseFixture::SetUp();
-        addConverter(KivView::getTopLevel());
-        if (!msgCat)
-            msgCat = new MsgCat(display);
-        std::string x11 = installation.file("lib/X11");
-        ASSERT_EQ(mkdir(installation.file("lib").c_str(), 0755), 0);
-        ASSERT_EQ(mkdir(x11.c_str(), 0755), 0);
-        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data", (x11 + "/tarnu").c_str()), 0);
-        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data/pixmaps", (x11 + "/pixmaps").c_str()), 0);
-        ASSERT_TRUE(getcwd(oldFolder, sizeof oldFolder));
-        ASSERT_EQ(chdir(work.path().c_str()), 0);
-        static char name[] = "quorvel";
-        char *argv[] = {name, nullptr};
-        application = new LApp(1, argv);
-        link = new LAppForMainWindow(*application);
-        window = new MainWindow(link);
+        AppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = new MainWindow(start());
         window->open();
         processPending();
     }
@@ -62,10 +47,7 @@ protected:
         delete window;
         if (HasFailure())
             fputs(shown.c_str(), stdout);
-        delete link;
-        delete application;
-        processPending();
-        ASSERT_EQ(chdir(oldFolder), 0);
+        AppFixture::TearDown();
     }
 
     Widget child(const char *name) { return XtNameToWidget(window->getPopupShell(), (std::string("*") + name).c_str()); }
@@ -136,14 +118,10 @@ protected:
         XtCallCallbacks(child(pane), XmNentryCallback, &call);
     }
 
-    TempDir home, installation, work, tmp;
-    ScopedEnv homeEnv{"HOME", home.path().c_str()};
-    ScopedEnv tarnuEnv{"TARNU_HOME", installation.path().c_str()};
-    ScopedEnv tmpEnv{"TMPDIR", tmp.path().c_str()};
-    LApp *application = nullptr;
-    LAppForMainWindow *link = nullptr;
+    // The design files the tests open.
+    static inline const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
+
     MainWindow *window = nullptr;
-    char oldFolder[4096] = "";
 };
 
 #endif

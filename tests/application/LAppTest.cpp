@@ -1,7 +1,7 @@
 // The application object on a display: settings from the settings file and
 // back, start-up without TARNU_HOME, languages and the first project,
 // opening design files, and autosaving in a child process.
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -12,14 +12,11 @@
 #include <vector>
 
 #include <X11/Xresource.h>
-#include <Xm/MessageB.h>
 
-#include "app/LApp.h"
+#include "application/LApp.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
-#include "framework/Converters.h"
 #include "framework/KivView.h"
-#include "framework/MsgCat.h"
 #include "framework/core/View.h"
 #include "live/LwhereEngine.h"
 #include "live/WidgetView.h"
@@ -27,14 +24,14 @@
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "tests/app/Boxes.h"
-#include "tests/app/ScopedEnv.h"
+#include "tests/support/Boxes.h"
 #include "tests/support/Capture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/app";
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/application";
 
 // The changes the application object announces to its views.
 class Recorder : public View {
@@ -89,31 +86,17 @@ void reapAll()
 }  // namespace
 
 // The program's first shell has the class "Tarnu", the settings file's
-// resources name. Every test starts from the built-in resources alone, in
-// its own working folder, home folder, installation and temporary folder.
-class LAppTest : public WinBaseFixture {
+// resources name. Every test starts from the window base's built-in
+// resources alone.
+class LAppTest : public AppFixture {
 protected:
+    LAppTest() : AppFixture(KivView::builtInResources) {}
+
     void SetUp() override
     {
-        if (!KivView::getContext()) {
-            int argc = 1;
-            static char name[] = "quorvel";
-            static char *argv[] = {name, nullptr};
-            KivView::init("Tarnu", argc, argv, KivView::builtInResources);
-        }
-        WinBaseFixture::SetUp();
-        addConverter(KivView::getTopLevel());
-        if (!msgCat)
-            msgCat = new MsgCat(display);
+        AppFixture::SetUp();
         original = XrmGetDatabase(display);
         freshResources();
-        std::string x11 = installation.file("lib/X11");
-        ASSERT_EQ(mkdir(installation.file("lib").c_str(), 0755), 0);
-        ASSERT_EQ(mkdir(x11.c_str(), 0755), 0);
-        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data", (x11 + "/tarnu").c_str()), 0);
-        ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data/pixmaps", (x11 + "/pixmaps").c_str()), 0);
-        ASSERT_TRUE(getcwd(oldFolder, sizeof oldFolder));
-        ASSERT_EQ(chdir(work.path().c_str()), 0);
     }
     void TearDown() override
     {
@@ -123,7 +106,7 @@ protected:
         XrmSetDatabase(display, original);
         if (used != original)
             XrmDestroyDatabase(used);
-        ASSERT_EQ(chdir(oldFolder), 0);
+        AppFixture::TearDown();
     }
 
     // The main display's resources: the built-in ones and the lines given.
@@ -137,29 +120,10 @@ protected:
         if (used != original)
             XrmDestroyDatabase(used);
     }
-    LApp *start(const char *file = nullptr)
-    {
-        static char name[] = "quorvel";
-        char *argv[] = {name, (char *)file, nullptr};
-        application = new LApp(file ? 2 : 1, argv);
-        return application;
-    }
-    void stop()
-    {
-        delete application;
-        application = nullptr;
-        processPending();
-    }
     void settingsFile(const char *text) { writeText(home.file(".tarnurc"), text); }
     std::string autosaveFolder() { return tmp.path() + "/qvl-" + std::to_string(getuid() & 0xffff); }
 
-    TempDir home, installation, work, tmp;
-    ScopedEnv homeEnv{"HOME", home.path().c_str()};
-    ScopedEnv tarnuEnv{"TARNU_HOME", installation.path().c_str()};
-    ScopedEnv tmpEnv{"TMPDIR", tmp.path().c_str()};
-    LApp *application = nullptr;
     XrmDatabase original = nullptr;
-    char oldFolder[4096] = "";
 };
 
 TEST_F(LAppTest, SettingsFileBeatsTheOtherResources)

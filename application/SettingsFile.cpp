@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "application/SettingsFile.h"
 
 #include <cerrno>
 #include <cstdio>

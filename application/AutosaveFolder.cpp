@@ -1,4 +1,4 @@
-#include "app/AutosaveFolder.h"
+#include "application/AutosaveFolder.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/LApp.h"
+#include "application/LApp.h"
 
 #include <climits>
 #include <cstdio>
@@ -12,8 +12,8 @@
 #include <X11/StringDefs.h>
 #include <X11/Xresource.h>
 
-#include "app/AutosaveFolder.h"
-#include "app/SettingsFile.h"
+#include "application/AutosaveFolder.h"
+#include "application/SettingsFile.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "framework/KivView.h"

@@ -8,8 +8,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include "app/SettingsFile.h"
-#include "tests/app/ScopedEnv.h"
+#include "application/SettingsFile.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/LangInfo.h"
+#include "application/LangInfo.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The main window over a real application object: the output pane, saving,
 // exiting, new projects, the settings and options dialogs, and loading.
-#include "tests/app/MainWindowFixture.h"
+#include "tests/editor/MainWindowFixture.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,25 +17,14 @@
 #include <Xm/TextF.h>
 #include <Xm/ToggleB.h>
 
-#include "app/BuiltinResources.h"
-#include "app/LApp.h"
-#include "app/LAppForMainWindow.h"
+#include "application/LApp.h"
 #include "editor/MainWindow.h"
 #include "editor/OutputPane.h"
-#include "framework/Converters.h"
-#include "framework/MsgCat.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
-#include "tests/app/Boxes.h"
-#include "tests/app/ScopedEnv.h"
+#include "tests/support/Boxes.h"
 #include "tests/support/TempDir.h"
-
-namespace {
-
-const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
-
-}  // namespace
 
 TEST_F(MainWindowTest, BuiltWithTitleMenusAndLanguages)
 {

@@ -1,7 +1,7 @@
-#include "app/LAppHooks.h"
+#include "application/LAppHooks.h"
 
-#include "app/LApp.h"
-#include "app/LangInfo.h"
+#include "application/LApp.h"
+#include "application/LangInfo.h"
 
 const char *LAppHooks::getStartupDir()
 {

@@ -1,0 +1,36 @@
+#ifndef QUORVEL_TEST_BOXES_H
+#define QUORVEL_TEST_BOXES_H
+
+#include <string>
+#include <vector>
+
+#include <X11/Intrinsic.h>
+
+// Answers every message box and file box that opens while it lives, from an
+// Xt timer (so also inside a box's own loop, where the code under test
+// waits), and keeps what each showed. The answers are taken in turn, one per
+// box of either kind (true: OK or Yes; false: Cancel or No); the last one
+// repeats. A file box gets typed into its field first, unless typed is
+// empty. Only one answerer may live at a time.
+class Boxes {
+public:
+    explicit Boxes(std::vector<bool> answers = {true}, std::string typed = "");
+    ~Boxes();
+    Boxes(const Boxes &) = delete;
+    Boxes &operator=(const Boxes &) = delete;
+
+    // "title|text" of each box, in order: a message box's message, a file
+    // box's field as the box opened.
+    std::vector<std::string> seen;
+
+private:
+    static void tick(XtPointer self, XtIntervalId *);
+    // Whether the next box is answered with OK; records title and text.
+    bool next(Widget shell, const std::string &text);
+
+    std::vector<bool> answers;
+    std::string typed;
+    XtIntervalId timer;
+};
+
+#endif
