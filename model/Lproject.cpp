@@ -1,6 +1,7 @@
 #include "model/Lproject.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -189,6 +190,27 @@ Linterface *Lproject::addInterface(_YInterface *entry)
         append(built);
     }
     return built;
+}
+
+namespace {
+
+// One name for one file: the resolved path of a file that exists.
+std::string fileKey(const char *path)
+{
+    char resolved[PATH_MAX];
+    return realpath(path, resolved) ? resolved : path;
+}
+
+}  // namespace
+
+void Lproject::noteOwnFile(const char *path)
+{
+    ownFiles.insert(fileKey(path));
+}
+
+bool Lproject::ownsFile(const char *path) const
+{
+    return ownFiles.count(fileKey(path)) != 0;
 }
 
 Linterface *Lproject::addInterface(Lcreator *shellClass)

@@ -126,9 +126,10 @@ public:
     // The help file of a project whose file names none.
     static constexpr const char *defaultHelpFile = "kiv.hlp";
 
-    // Files the project read or wrote: a save may replace them unasked.
-    void noteOwnFile(const char *path) { ownFiles.insert(path); }
-    bool ownsFile(const char *path) const { return ownFiles.count(path) != 0; }
+    // Files the project read or wrote, however their paths are written: a
+    // save may replace them unasked.
+    void noteOwnFile(const char *path);
+    bool ownsFile(const char *path) const;
 
     // The test display's application shell, parent of every live interface.
     Widget getTopLevel() { return topLevel; }

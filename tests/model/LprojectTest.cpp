@@ -280,8 +280,10 @@ TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllo
     const std::string foreign = interfaceText("somebodyElses");
     writeText(dir.file("top.i"), foreign);
     writeText(dir.file("new.i"), foreign);
-    project = load(dir.file("p.prj"));
+    // Opened as a file of the current folder, saved by its full path.
+    inFolder(dir.path(), [&] { project = load("p.prj"); });
     ASSERT_EQ(interfaceNames(project), std::vector<std::string>{"top"});
+    project->setFilename(dir.file("p.prj").c_str());
     Linterface *added = project->addInterface((Lcreator *)nullptr);
     ASSERT_TRUE(added->setName("new"));
 
@@ -306,8 +308,12 @@ TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllo
     free_YResult(r);
     EXPECT_NE(readText(dir.file("new.i")), foreign);
 
-    // Files written once are the project's: no more questions. A renamed
-    // interface takes its new name's file.
+    // Files written once are the project's: no more questions, however
+    // their paths are written. A renamed interface takes its new name's
+    // file.
+    inFolder(dir.path(), [&] { EXPECT_TRUE(project->save("./")); });
+    EXPECT_EQ(hooks.asked.size(), 2u);
+    project->setFilename(dir.file("p.prj").c_str());
     ASSERT_TRUE(project->getInterface("top")->setName("renamed"));
     EXPECT_TRUE(project->save(nullptr));
     EXPECT_EQ(hooks.asked.size(), 2u);
