@@ -1,5 +1,6 @@
 // The installed program, started as a user starts it: with a project on the
-// display, without a display and without TARNU_HOME.
+// display, on a display named by -display, without a display and without
+// TARNU_HOME, and losing its display.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -34,10 +36,13 @@ const std::string &installed()
     return prefix;
 }
 
-// A started program: its process and what it printed (in a file).
+// A started program: its process and the files its standard output and
+// standard error go to.
 struct Started {
     pid_t pid;
-    std::string log;
+    std::string out, err;
+    // Both, for a failure's message.
+    std::string printed() const { return readText(out) + readText(err); }
 };
 
 // Starts the installed program in folder with the variables of env (name, value;
@@ -45,11 +50,11 @@ struct Started {
 Started start(const std::string &folder, const std::vector<std::pair<const char *, const char *>> &env,
               const std::vector<std::string> &args)
 {
-    Started s{-1, folder + "/quorvel.log"};
+    Started s{-1, folder + "/quorvel.out", folder + "/quorvel.err"};
     std::string program = installed() + "/bin/quorvel";
     s.pid = fork();
     if (s.pid == 0) {
-        if (chdir(folder.c_str()) != 0 || !freopen(s.log.c_str(), "w", stdout) || dup2(1, 2) < 0)
+        if (chdir(folder.c_str()) != 0 || !freopen(s.out.c_str(), "w", stdout) || !freopen(s.err.c_str(), "w", stderr))
             _exit(97);
         for (const auto &e : env)
             e.second ? setenv(e.first, e.second, 1) : unsetenv(e.first);
@@ -61,6 +66,13 @@ Started start(const std::string &folder, const std::vector<std::pair<const char 
         _exit(96);
     }
     return s;
+}
+
+// The project of two interfaces, copied into work.
+void copyShop(const TempDir &work)
+{
+    for (const char *name : {"shop.prj", "orders.i", "stock.i"})
+        writeText(work.file(name), readText(fixtures + "/" + name));
 }
 
 // The exit status, or -1 when the program did not exit within seconds.
@@ -113,8 +125,7 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     TempDir work, home, tmp;
     // A project of its own folder: the window title names it alone.
-    for (const char *name : {"shop.prj", "orders.i", "stock.i"})
-        writeText(work.file(name), readText(fixtures + "/" + name));
+    copyShop(work);
     std::string project = work.file("shop.prj");
     std::string xfilesearchpath = installed() + "/lib/X11/%T/%N%S";
     // A toolkit option before the file: the file is still the one opened.
@@ -124,12 +135,12 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
                        {"TMPDIR", tmp.path().c_str()}, {"XFILESEARCHPATH", xfilesearchpath.c_str()}},
                       {"-display", displayName, project});
     Window w = waitForWindow(display, "Quorvel - " + project);
-    ASSERT_TRUE(w) << readText(s.log);
+    ASSERT_TRUE(w) << s.printed();
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(display, w, &a));
     EXPECT_GE(a.width, 300);
     requestClose(display, w);
-    EXPECT_EQ(waitForExit(s.pid, 20), 0) << readText(s.log);
+    EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
     XCloseDisplay(display);
 }
 
@@ -146,6 +157,38 @@ TEST(QuorvelRun, WithoutDisplayOrTarnuHomeEndsWithStatusOne)
         env.push_back({c.unset, nullptr});
         Started s = start(work.path(), env, {});
         EXPECT_EQ(waitForExit(s.pid, 20), 1) << c.unset;
-        EXPECT_EQ(readText(s.log), c.printed);
+        EXPECT_EQ(readText(s.err), c.printed);
+        EXPECT_EQ(readText(s.out), "");
+    }
+}
+
+TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
+{
+    // DISPLAY names another server, or none: the project's widgets still go
+    // where -display says.
+    Display *other = XOpenDisplay(nullptr);
+    ASSERT_TRUE(other);
+    const std::string otherName = DisplayString(other);
+    XCloseDisplay(other);
+    for (const char *displayVariable : {otherName.c_str(), (const char *)nullptr}) {
+        SCOPED_TRACE(displayVariable ? displayVariable : "DISPLAY unset");
+        PrivateXServer server;
+        ASSERT_FALSE(server.name().empty());
+        Display *own = XOpenDisplay(server.name().c_str());
+        ASSERT_TRUE(own);
+        TempDir work, home, tmp;
+        copyShop(work);
+        Started s = start(work.path(),
+                          {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                           {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", displayVariable}},
+                          {"-display", server.name(), "shop.prj"});
+        Window main = waitForWindow(own, "Quorvel - shop.prj");
+        EXPECT_TRUE(main) << s.printed();
+        EXPECT_TRUE(waitForWindow(own, "orders"));
+        EXPECT_TRUE(waitForWindow(own, "stock"));
+        if (main)
+            requestClose(own, main);
+        EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+        XCloseDisplay(own);
     }
 }
