@@ -94,9 +94,17 @@ LApp::LApp(int argc, char **argv)
     Lcreator::InitClasses(nullptr, &count);
     std::vector<char *> names(count);
     Lcreator::InitClasses(names.data(), &count);
-    project = new Lproject("Untitled.prj", nullptr);
+    // A project named here is the first project: the empty one, and its
+    // test display, are made only when no project came of the file.
     if (argc > 1)
         loadFile(argv[1]);
+    makeEmptyProject();
+}
+
+void LApp::makeEmptyProject()
+{
+    if (!project)
+        project = new Lproject("Untitled.prj", nullptr);
 }
 
 LApp::~LApp()
@@ -236,6 +244,7 @@ void LApp::loadInterface(const char *path, _YWidget *root)
         errorBox(unknown.c_str());
         return;
     }
+    makeEmptyProject();
     Linterface *loaded = new Linterface(root);
     project->addInterface(loaded);
     loaded->show();

@@ -38,9 +38,10 @@ public:
     // the main display's resources, reads and applies the settings, derives
     // the folders from TARNU_HOME (not set: "Error: TARNU_HOME not set." and
     // exit status 1), names the autosave folder and arms its timer, reads
-    // the language list, builds the class catalogue, makes the empty project
-    // "Untitled.prj" and loads argv[1] when argc > 1. Needs the display
-    // (KivView::init), the converters to String and msgCat.
+    // the language list, builds the class catalogue and loads argv[1] when
+    // argc > 1; unless that file was a project, the first project is the
+    // empty "Untitled.prj". Needs the display (KivView::init), the
+    // converters to String and msgCat.
     LApp(int argc, char **argv);
     // Stops the timer, deletes the project; the languages live on.
     ~LApp() override;
@@ -120,6 +121,8 @@ private:
     // The folders under TARNU_HOME; ends the process when it is not set.
     void setFolders();
     void readLanguages();
+    // The empty project "Untitled.prj" when there is no project yet.
+    void makeEmptyProject();
     void loadProject(const char *path, _YResult *result);
     void loadInterface(const char *path, _YWidget *root);
     void errorBox(const char *text);

@@ -192,3 +192,34 @@ TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
         XCloseDisplay(own);
     }
 }
+
+TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
+{
+    TempDir work, home, tmp;
+    copyShop(work);
+    // The connections the program opens to a new server until its main window
+    // shows (Motif sets a new server up through a passing connection of its own).
+    auto connections = [&](const std::vector<std::string> &args, const std::string &title) {
+        PrivateXServer server;
+        Display *own = XOpenDisplay(server.name().c_str());
+        EXPECT_TRUE(own);
+        if (!own)
+            return -1;
+        Started s = start(work.path(),
+                          {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                           {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()}},
+                          args);
+        Window main = waitForWindow(own, title);
+        EXPECT_TRUE(main) << s.printed();
+        int count = server.connectionsOf(s.pid);
+        if (main)
+            requestClose(own, main);
+        EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+        XCloseDisplay(own);
+        return count;
+    };
+    int empty = connections({}, "Quorvel - Untitled.prj");
+    EXPECT_GE(empty, 2);
+    // The project replaces the empty one before its test display opens.
+    EXPECT_EQ(connections({"shop.prj"}, "Quorvel - shop.prj"), empty);
+}

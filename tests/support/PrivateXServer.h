@@ -7,7 +7,8 @@
 #include "tests/support/TempDir.h"
 
 // An X server of one test's own (Xvfb, 24 bits, 1280x1024, no TCP), for tests
-// that need a display of their own beside the test command's.
+// that take the server away from a program or count the connections it
+// opens: the server logs every client that connects, with its process id.
 class PrivateXServer {
 public:
     // Starts the server and waits up to 30 seconds for its display number;
@@ -23,9 +24,11 @@ public:
     // Ends the server (SIGTERM) and waits for it: its clients lose their
     // connections.
     void stop();
+    // The connections the process pid has opened to the server so far.
+    int connectionsOf(pid_t pid) const;
 
 private:
-    TempDir folder;  // the server's output
+    TempDir folder;  // the server's log
     pid_t server = -1;
     std::string displayName;
 };
