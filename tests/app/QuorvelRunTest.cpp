@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -222,4 +225,73 @@ TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
     EXPECT_GE(empty, 2);
     // The project replaces the empty one before its test display opens.
     EXPECT_EQ(connections({"shop.prj"}, "Quorvel - shop.prj"), empty);
+}
+
+TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError)
+{
+    enum Loss { SERVER_ENDS, TEST_DISPLAY_KILLED };
+    struct Case {
+        const char *what;
+        const char *file;  // an interface makes the empty project a changed one
+        const char *project;  // what the main window's title names
+        const char *window;  // the title of an interface's window
+        Loss loss;
+        bool blocked;  // a folder is in the way of the saved project file
+        const char *outcome;  // %s: the saved project file
+    } cases[] = {
+        {"changed, the server ends", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, false,
+         "The unsaved changes of the project were saved as '%s'.\n"},
+        {"changed, the test display is killed", "kinds.i", "Untitled.prj", "Every kind", TEST_DISPLAY_KILLED, false,
+         "The unsaved changes of the project were saved as '%s'.\n"},
+        {"changed, the save fails", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, true,
+         "System Error:\n%s: Is a directory\nThe unsaved changes of the project could not be saved: they are "
+         "lost.\n"},
+        {"unchanged", "shop.prj", "shop.prj", "orders", SERVER_ENDS, false,
+         "The project had no unsaved changes: nothing was lost.\n"},
+    };
+    const std::string autosave = "qvl-" + std::to_string(getuid() & 0xffff);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrivateXServer server;
+        Display *own = XOpenDisplay(server.name().c_str());
+        ASSERT_TRUE(own);
+        TempDir work, home, tmp;
+        copyShop(work);
+        writeText(work.file("kinds.i"), readText(fixtures + "/kinds.i"));
+        const std::string folder = tmp.file(autosave.c_str()), saved = folder + "/" + c.project;
+        if (c.blocked) {
+            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            ASSERT_EQ(mkdir(saved.c_str(), 0700), 0);
+        }
+        Started s = start(work.path(),
+                          {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                           {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()}},
+                          {c.file});
+        Window interface = waitForWindow(own, c.window);
+        EXPECT_TRUE(interface) << s.printed();
+        EXPECT_TRUE(waitForWindow(own, std::string("Quorvel - ") + c.project)) << s.printed();
+        if (c.loss == TEST_DISPLAY_KILLED && interface) {
+            XKillClient(own, interface);
+            XSync(own, False);
+        }
+        XCloseDisplay(own);
+        if (c.loss == SERVER_ENDS)
+            server.stop();
+        EXPECT_EQ(waitForExit(s.pid, 20), 1) << s.printed();
+        char outcome[1024];
+        snprintf(outcome, sizeof outcome, c.outcome, saved.c_str());
+        EXPECT_EQ(readText(s.err),
+                  "Error: the connection to the X display \"" + server.name() + "\" was lost; the program ends.\n" +
+                      outcome);
+        if (!strcmp(c.file, c.project)) {
+            EXPECT_EQ(tmp.entries(), "");  // not even the autosave folder
+            continue;
+        }
+        if (c.blocked)
+            continue;
+        // The interface as it was read: every kind of resource is saved
+        // without the server.
+        EXPECT_NE(readText(saved).find("INTERFACE \"kinds.i\"\n"), std::string::npos) << readText(saved);
+        EXPECT_EQ(readText(folder + "/kinds.i"), readText(fixtures + "/kinds.i"));
+    }
 }
