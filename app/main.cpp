@@ -8,6 +8,7 @@
 
 #include "app/BuiltinResources.h"
 #include "application/LApp.h"
+#include "application/LostDisplay.h"
 #include "editor/MainWindow.h"
 #include "framework/Converters.h"
 #include "framework/KivView.h"
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
     signal(SIGXFSZ, SIG_IGN);
     Widget shell = KivView::init("Tarnu", argc, argv, builtinResources());
     XSetErrorHandler(errorHandler);
+    // Before the output pane takes standard error over.
+    LostDisplay::install();
     addConverter(shell);
     setlocale(LC_ALL, "");
     XtSetLanguageProc(XtWidgetToApplicationContext(shell), nullptr, nullptr);

@@ -88,15 +88,22 @@ LApp::LApp(int argc, char **argv)
     }
     autosaveTimer = 0;
     setAutoSaverSeconds(autoSaverSeconds);
-    inAutosaveChild = 0;
     readLanguages();
     unsigned count = 0;
     Lcreator::InitClasses(nullptr, &count);
     std::vector<char *> names(count);
     Lcreator::InitClasses(names.data(), &count);
-    project = new Lproject("Untitled.prj", nullptr);
+    // A project named here is the first project: the empty one, and its
+    // test display, are made only when no project came of the file.
     if (argc > 1)
         loadFile(argv[1]);
+    makeEmptyProject();
+}
+
+void LApp::makeEmptyProject()
+{
+    if (!project)
+        project = new Lproject("Untitled.prj", nullptr);
 }
 
 LApp::~LApp()
@@ -236,6 +243,7 @@ void LApp::loadInterface(const char *path, _YWidget *root)
         errorBox(unknown.c_str());
         return;
     }
+    makeEmptyProject();
     Linterface *loaded = new Linterface(root);
     project->addInterface(loaded);
     loaded->show();
@@ -302,7 +310,7 @@ void LApp::showSystemError(const char *path, int err)
         reason = "strerror failed";
     char text[PATH_SIZE + 256];
     msgCat->getMsg(text, "ERROR_SYSTEM", path ? path : "", reason);
-    if (inAutosaveChild)
+    if (unattended)
         puts(text);
     else
         errorBox(text);
@@ -310,7 +318,7 @@ void LApp::showSystemError(const char *path, int err)
 
 void LApp::showError(const char *text)
 {
-    if (inAutosaveChild)
+    if (unattended)
         puts(text);
     else
         errorBox(text);
@@ -318,7 +326,7 @@ void LApp::showError(const char *text)
 
 bool LApp::askOverwrite(const char *path)
 {
-    if (inAutosaveChild)
+    if (unattended)
         return true;
     char title[256];
     std::string text(strlen(path) + 256, '\0');
@@ -351,9 +359,7 @@ void LApp::autoSaveTimeout(XtPointer client, XtIntervalId *)
         return;
     }
     if (child == 0) {
-        self->inAutosaveChild = 1;
         self->autoSave();
-        self->inAutosaveChild = 0;
         // The child leaves the X connection and every exit handler alone.
         fflush(stdout);
         _exit(0);
@@ -363,22 +369,10 @@ void LApp::autoSaveTimeout(XtPointer client, XtIntervalId *)
 
 int LApp::autoSave()
 {
-    if (!project || !autosaveDir[0])
-        return 0;
     char path[PATH_SIZE];
-    snprintf(path, sizeof path, "%s", autosaveDir);
-    if (!AutosaveFolder::prepare(path, sizeof path))
+    bool saved = saveToAutosaveFolder(path, sizeof path);
+    if (!path[0])
         return 0;
-    char base[PATH_SIZE];
-    snprintf(base, sizeof base, "%s", project->getFilename());
-    getBasename(base);
-    size_t length = strlen(path);
-    int added = snprintf(path + length, sizeof path - length, "/%s", base);
-    if (added < 0 || (size_t)added >= sizeof path - length) {
-        fprintf(stderr, "Error: the autosave path of '%s' is too long.\n", base);
-        return 0;
-    }
-    char saved = project->save(path);
     char now[16] = "";
     time_t t = time(nullptr);
     if (struct tm *local = localtime(&t))
@@ -386,6 +380,30 @@ int LApp::autoSave()
     char text[PATH_SIZE + 256];
     msgCat->getMsg(text, saved ? "AUTOSAVING_DONE" : "AUTOSAVING_ERROR", path, now);
     puts(text);
+    return saved;
+}
+
+bool LApp::saveToAutosaveFolder(char *path, size_t size)
+{
+    path[0] = '\0';
+    if (!project || !autosaveDir[0])
+        return false;
+    char folder[PATH_SIZE];
+    snprintf(folder, sizeof folder, "%s", autosaveDir);
+    if (!AutosaveFolder::prepare(folder, sizeof folder))
+        return false;
+    char base[PATH_SIZE];
+    snprintf(base, sizeof base, "%s", project->getFilename());
+    getBasename(base);
+    int length = snprintf(path, size, "%s/%s", folder, base);
+    if (length < 0 || (size_t)length >= size) {
+        fprintf(stderr, "Error: the autosave path of '%s' is too long.\n", base);
+        path[0] = '\0';
+        return false;
+    }
+    unattended = 1;
+    bool saved = project->save(path);
+    unattended = 0;
     return saved;
 }
 

@@ -38,9 +38,10 @@ public:
     // the main display's resources, reads and applies the settings, derives
     // the folders from TARNU_HOME (not set: "Error: TARNU_HOME not set." and
     // exit status 1), names the autosave folder and arms its timer, reads
-    // the language list, builds the class catalogue, makes the empty project
-    // "Untitled.prj" and loads argv[1] when argc > 1. Needs the display
-    // (KivView::init), the converters to String and msgCat.
+    // the language list, builds the class catalogue and loads argv[1] when
+    // argc > 1; unless that file was a project, the first project is the
+    // empty "Untitled.prj". Needs the display (KivView::init), the
+    // converters to String and msgCat.
     LApp(int argc, char **argv);
     // Stops the timer, deletes the project; the languages live on.
     ~LApp() override;
@@ -58,14 +59,14 @@ public:
     // nothing is written and one error line says so.
     void saveOptions();
     // The error err (an errno value) about the file at path: an OK box, or
-    // inside the autosave child a line on standard output.
+    // during a save into the autosave folder a line on standard output.
     void showSystemError(const char *path, int err);
-    // An error box with text (title ERROR_TITLE); inside the autosave child
-    // the text is printed instead.
+    // An error box with text (title ERROR_TITLE); during a save into the
+    // autosave folder the text is printed instead.
     void showError(const char *text);
     // Asks whether the file at path, which the project neither read nor
-    // wrote, may be replaced (QUERY_OVERWRITE, Yes and No); the autosave
-    // child, alone in its private folder, replaces without asking.
+    // wrote, may be replaced (QUERY_OVERWRITE, Yes and No); a save into the
+    // autosave folder, private to the user, replaces without asking.
     bool askOverwrite(const char *path);
 
     // Replaces the pending autosave timer by one of seconds (0: none).
@@ -77,6 +78,12 @@ public:
     // line AUTOSAVING_DONE or AUTOSAVING_ERROR on standard output; true when
     // every file was written.
     int autoSave();
+    // Saves the project into the autosave folder (made when missing) under
+    // its file's base name, with no box and no question, and without a call
+    // to the X server: faults are printed. path (size bytes) receives the
+    // project file's path there, "" when there is no project, no autosave
+    // folder or the path does not fit. True when every file was written.
+    bool saveToAutosaveFolder(char *path, size_t size);
 
     // Stores the test mode and applies it to the live widgets.
     void setTestMode(char on);
@@ -120,6 +127,8 @@ private:
     // The folders under TARNU_HOME; ends the process when it is not set.
     void setFolders();
     void readLanguages();
+    // The empty project "Untitled.prj" when there is no project yet.
+    void makeEmptyProject();
     void loadProject(const char *path, _YResult *result);
     void loadInterface(const char *path, _YWidget *root);
     void errorBox(const char *text);
@@ -141,7 +150,9 @@ private:
     XtIntervalId autosaveTimer = 0;
     unsigned int autoSaverSeconds = 600;
     char autosaveDir[PATH_SIZE] = "";
-    char inAutosaveChild = 0;
+    // Set during a save into the autosave folder: no box can be answered
+    // there (the forked child, or after the display was lost).
+    char unattended = 0;
     LAppHooks hooks{*this};
     LiveViews liveViews;
 };

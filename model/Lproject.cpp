@@ -77,8 +77,19 @@ Lproject::~Lproject()
 
 void Lproject::openTestDisplay()
 {
+    // The display of the program's own windows (its -display option, else
+    // DISPLAY), whatever DISPLAY says now.
+    std::string programDisplay;
+    if (Widget main = KivView::getTopLevel())
+        programDisplay = DisplayString(XtDisplay(main));
+    char option[] = "-display";
+    char *argv[4] = {testName, nullptr, nullptr, nullptr};
     int argc = 1;
-    topLevel = KivView::init(testClass, argc, testArgv, wysiwygResources[0] ? wysiwygResources : nullptr);
+    if (!programDisplay.empty()) {
+        argv[argc++] = option;
+        argv[argc++] = &programDisplay[0];
+    }
+    topLevel = KivView::init(testClass, argc, argv, wysiwygResources[0] ? wysiwygResources : nullptr);
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
     if (XrmDatabase help = XrmGetFileDatabase(helpFile)) {

@@ -24,11 +24,11 @@ struct _YResult;
 // target language, the folder of the generated sources, the help file and
 // the project file's name. There is one project at a time, the current one.
 //
-// Each project opens its own connection to the display, the test display
-// (application "test", class "TarnuTest"), whose resources start from the
-// message DEFAULT_WYSIWYG_RESOURCES and the project's help file. The live
-// widgets of the interfaces and the project's help tree live there; the
-// connection closes when the project goes.
+// Each project opens its own connection to the display of the program's
+// windows, the test display (application "test", class "TarnuTest"), whose
+// resources start from the message DEFAULT_WYSIWYG_RESOURCES and the
+// project's help file. The live widgets of the interfaces and the project's
+// help tree live there; the connection closes when the project goes.
 //
 // The template palette is kept by its file name until the palette joins the
 // model: a save names it in the project file but writes no palette file.
@@ -170,7 +170,6 @@ private:
     char wysiwygResources[PATH_SIZE] = "";
     const char *testClass = "TarnuTest";
     char testName[5] = "test";
-    char *testArgv[2] = {testName, nullptr};
     char filename[PATH_SIZE] = "Untitled.prj";
     char programFilename[PATH_SIZE] = "Untitled.prj";
     char sourcePath[PATH_SIZE] = "";

@@ -1,11 +1,15 @@
 // The installed program, started as a user starts it: with a project on the
-// display, without a display and without TARNU_HOME.
+// display, on a display named by -display, without a display and without
+// TARNU_HOME, and losing its display.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -14,6 +18,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -34,10 +39,13 @@ const std::string &installed()
     return prefix;
 }
 
-// A started program: its process and what it printed (in a file).
+// A started program: its process and the files its standard output and
+// standard error go to.
 struct Started {
     pid_t pid;
-    std::string log;
+    std::string out, err;
+    // Both, for a failure's message.
+    std::string printed() const { return readText(out) + readText(err); }
 };
 
 // Starts the installed program in folder with the variables of env (name, value;
@@ -45,11 +53,11 @@ struct Started {
 Started start(const std::string &folder, const std::vector<std::pair<const char *, const char *>> &env,
               const std::vector<std::string> &args)
 {
-    Started s{-1, folder + "/quorvel.log"};
+    Started s{-1, folder + "/quorvel.out", folder + "/quorvel.err"};
     std::string program = installed() + "/bin/quorvel";
     s.pid = fork();
     if (s.pid == 0) {
-        if (chdir(folder.c_str()) != 0 || !freopen(s.log.c_str(), "w", stdout) || dup2(1, 2) < 0)
+        if (chdir(folder.c_str()) != 0 || !freopen(s.out.c_str(), "w", stdout) || !freopen(s.err.c_str(), "w", stderr))
             _exit(97);
         for (const auto &e : env)
             e.second ? setenv(e.first, e.second, 1) : unsetenv(e.first);
@@ -61,6 +69,13 @@ Started start(const std::string &folder, const std::vector<std::pair<const char 
         _exit(96);
     }
     return s;
+}
+
+// The project of two interfaces, copied into work.
+void copyShop(const TempDir &work)
+{
+    for (const char *name : {"shop.prj", "orders.i", "stock.i"})
+        writeText(work.file(name), readText(fixtures + "/" + name));
 }
 
 // The exit status, or -1 when the program did not exit within seconds.
@@ -113,8 +128,7 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     TempDir work, home, tmp;
     // A project of its own folder: the window title names it alone.
-    for (const char *name : {"shop.prj", "orders.i", "stock.i"})
-        writeText(work.file(name), readText(fixtures + "/" + name));
+    copyShop(work);
     std::string project = work.file("shop.prj");
     std::string xfilesearchpath = installed() + "/lib/X11/%T/%N%S";
     // A toolkit option before the file: the file is still the one opened.
@@ -124,12 +138,12 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
                        {"TMPDIR", tmp.path().c_str()}, {"XFILESEARCHPATH", xfilesearchpath.c_str()}},
                       {"-display", displayName, project});
     Window w = waitForWindow(display, "Quorvel - " + project);
-    ASSERT_TRUE(w) << readText(s.log);
+    ASSERT_TRUE(w) << s.printed();
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(display, w, &a));
     EXPECT_GE(a.width, 300);
     requestClose(display, w);
-    EXPECT_EQ(waitForExit(s.pid, 20), 0) << readText(s.log);
+    EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
     XCloseDisplay(display);
 }
 
@@ -146,6 +160,138 @@ TEST(QuorvelRun, WithoutDisplayOrTarnuHomeEndsWithStatusOne)
         env.push_back({c.unset, nullptr});
         Started s = start(work.path(), env, {});
         EXPECT_EQ(waitForExit(s.pid, 20), 1) << c.unset;
-        EXPECT_EQ(readText(s.log), c.printed);
+        EXPECT_EQ(readText(s.err), c.printed);
+        EXPECT_EQ(readText(s.out), "");
+    }
+}
+
+TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
+{
+    // DISPLAY names another server, or none: the project's widgets still go
+    // where -display says.
+    Display *other = XOpenDisplay(nullptr);
+    ASSERT_TRUE(other);
+    const std::string otherName = DisplayString(other);
+    XCloseDisplay(other);
+    for (const char *displayVariable : {otherName.c_str(), (const char *)nullptr}) {
+        SCOPED_TRACE(displayVariable ? displayVariable : "DISPLAY unset");
+        PrivateXServer server;
+        ASSERT_FALSE(server.name().empty());
+        Display *own = XOpenDisplay(server.name().c_str());
+        ASSERT_TRUE(own);
+        TempDir work, home, tmp;
+        copyShop(work);
+        Started s = start(work.path(),
+                          {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                           {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", displayVariable}},
+                          {"-display", server.name(), "shop.prj"});
+        Window main = waitForWindow(own, "Quorvel - shop.prj");
+        EXPECT_TRUE(main) << s.printed();
+        EXPECT_TRUE(waitForWindow(own, "orders"));
+        EXPECT_TRUE(waitForWindow(own, "stock"));
+        if (main)
+            requestClose(own, main);
+        EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+        XCloseDisplay(own);
+    }
+}
+
+TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
+{
+    TempDir work, home, tmp;
+    copyShop(work);
+    // The connections the program opens to a new server until its main window
+    // shows (Motif sets a new server up through a passing connection of its own).
+    auto connections = [&](const std::vector<std::string> &args, const std::string &title) {
+        PrivateXServer server;
+        Display *own = XOpenDisplay(server.name().c_str());
+        EXPECT_TRUE(own);
+        if (!own)
+            return -1;
+        Started s = start(work.path(),
+                          {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                           {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()}},
+                          args);
+        Window main = waitForWindow(own, title);
+        EXPECT_TRUE(main) << s.printed();
+        int count = server.connectionsOf(s.pid);
+        if (main)
+            requestClose(own, main);
+        EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+        XCloseDisplay(own);
+        return count;
+    };
+    int empty = connections({}, "Quorvel - Untitled.prj");
+    EXPECT_GE(empty, 2);
+    // The project replaces the empty one before its test display opens.
+    EXPECT_EQ(connections({"shop.prj"}, "Quorvel - shop.prj"), empty);
+}
+
+TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError)
+{
+    enum Loss { SERVER_ENDS, TEST_DISPLAY_KILLED };
+    struct Case {
+        const char *what;
+        const char *file;  // an interface makes the empty project a changed one
+        const char *project;  // what the main window's title names
+        const char *window;  // the title of an interface's window
+        Loss loss;
+        bool blocked;  // a folder is in the way of the saved project file
+        const char *outcome;  // %s: the saved project file
+    } cases[] = {
+        {"changed, the server ends", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, false,
+         "The unsaved changes of the project were saved as '%s'.\n"},
+        {"changed, the test display is killed", "kinds.i", "Untitled.prj", "Every kind", TEST_DISPLAY_KILLED, false,
+         "The unsaved changes of the project were saved as '%s'.\n"},
+        {"changed, the save fails", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, true,
+         "System Error:\n%s: Is a directory\nThe unsaved changes of the project could not be saved: they are "
+         "lost.\n"},
+        {"unchanged", "shop.prj", "shop.prj", "orders", SERVER_ENDS, false,
+         "The project had no unsaved changes: nothing was lost.\n"},
+    };
+    const std::string autosave = "qvl-" + std::to_string(getuid() & 0xffff);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrivateXServer server;
+        Display *own = XOpenDisplay(server.name().c_str());
+        ASSERT_TRUE(own);
+        TempDir work, home, tmp;
+        copyShop(work);
+        writeText(work.file("kinds.i"), readText(fixtures + "/kinds.i"));
+        const std::string folder = tmp.file(autosave.c_str()), saved = folder + "/" + c.project;
+        if (c.blocked) {
+            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            ASSERT_EQ(mkdir(saved.c_str(), 0700), 0);
+        }
+        Started s = start(work.path(),
+                          {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                           {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()}},
+                          {c.file});
+        Window interface = waitForWindow(own, c.window);
+        EXPECT_TRUE(interface) << s.printed();
+        EXPECT_TRUE(waitForWindow(own, std::string("Quorvel - ") + c.project)) << s.printed();
+        if (c.loss == TEST_DISPLAY_KILLED && interface) {
+            XKillClient(own, interface);
+            XSync(own, False);
+        }
+        XCloseDisplay(own);
+        if (c.loss == SERVER_ENDS)
+            server.stop();
+        EXPECT_EQ(waitForExit(s.pid, 20), 1) << s.printed();
+        char outcome[1024];
+        snprintf(outcome, sizeof outcome, c.outcome, saved.c_str());
+        EXPECT_EQ(readText(s.err),
+                  "Error: the connection to the X display \"" + server.name() + "\" was lost; the program ends.\n" +
+                      outcome);
+        if (!strcmp(c.file, c.project)) {
+            EXPECT_EQ(tmp.entries(), "");  // not even the autosave folder
+            continue;
+        }
+        if (c.blocked)
+            continue;
+        // The interface as it was read: every kind of resource is saved
+        // without the server.
+        EXPECT_NE(readText(saved).find("INTERFACE \"kinds.i\"\n"), std::string::npos) << readText(saved);
+        EXPECT_EQ(readText(folder + "/kinds.i"), readText(fixtures + "/kinds.i"));
     }
 }

@@ -361,6 +361,28 @@ TEST_F(LAppTest, EmptyProjectOpensAgain)
     }
 }
 
+TEST_F(LAppTest, FileOfTheCommandLineIsTheFirstProjectElseTheEmptyOne)
+{
+    const std::string demo = fixtures + "/project/demo.prj", missing = work.file("missing.prj");
+    struct Case {
+        std::string file, project;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {demo, demo, {}},
+        {missing, "Untitled.prj", {"Quorvel - Error|System Error:\n" + missing + ": No such file or directory"}},
+    };
+    for (const Case &c : cases) {
+        Boxes boxes({true});
+        LApp *a = start(c.file.c_str());
+        EXPECT_EQ(boxes.seen, c.boxes) << c.file;
+        ASSERT_TRUE(a->getProject()) << c.file;
+        EXPECT_EQ(a->getProject()->getFilename(), c.project);
+        EXPECT_EQ(Lproject::current(), a->getProject());
+        EXPECT_FALSE(a->getProject()->getChangedFlag());
+        stop();
+    }
+}
+
 TEST_F(LAppTest, FilesThatDoNotLoadAreShownAndChangeNothing)
 {
     const std::string broken = work.file("broken.i"), palette = work.file("templates.pal"),

@@ -1,0 +1,66 @@
+#include "tests/support/PrivateXServer.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+PrivateXServer::PrivateXServer()
+{
+    int number[2];
+    if (pipe2(number, O_CLOEXEC) != 0)
+        return;
+    std::string log = folder.file("Xvfb.log");
+    server = fork();
+    if (server == 0) {
+        // The server writes its display number to descriptor 3; audit level
+        // 2 logs each client's connection.
+        int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0 || dup2(number[1], 3) < 0)
+            _exit(97);
+        if (number[1] == 3)
+            fcntl(3, F_SETFD, 0);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-audit",
+               "2", static_cast<char *>(nullptr));
+        _exit(96);
+    }
+    close(number[1]);
+    std::string digits;
+    pollfd waiting = {number[0], POLLIN, 0};
+    char c;
+    while (server > 0 && poll(&waiting, 1, 30000) == 1 && read(number[0], &c, 1) == 1 && c != '\n')
+        digits += c;
+    close(number[0]);
+    if (!digits.empty())
+        displayName = ":" + digits;
+    else
+        stop();
+}
+
+PrivateXServer::~PrivateXServer()
+{
+    stop();
+}
+
+void PrivateXServer::stop()
+{
+    if (server <= 0)
+        return;
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    server = -1;
+}
+
+int PrivateXServer::connectionsOf(pid_t pid) const
+{
+    // "AUDIT: <time>: <server pid>: client 2 connected from local host ( uid=1000 gid=1000 pid=4711 )"
+    std::istringstream lines(readText(folder.file("Xvfb.log")));
+    std::string line, mark = " pid=" + std::to_string(pid) + " )";
+    int count = 0;
+    while (std::getline(lines, line))
+        if (line.find(" connected from ") != std::string::npos && line.find(mark) != std::string::npos)
+            count++;
+    return count;
+}
