@@ -1,6 +1,7 @@
 #include "live/WidgetView.h"
 
 #include <cstring>
+#include <vector>
 
 #include <X11/IntrinsicP.h>  // being_destroyed
 #include <Xm/DialogS.h>
@@ -291,8 +292,41 @@ void WidgetView::destroyWidget()
 {
     Widget outer = outerWidget();
     widgetDestroyed();
-    if (outer && !outer->core.being_destroyed)
+    if (outer && !outer->core.being_destroyed) {
+        root()->dropReferencesInto(outer);
         XtDestroyWidget(outer);
+    }
+}
+
+namespace {
+
+bool isInside(Widget w, Widget ancestor)
+{
+    for (; w; w = XtParent(w))
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void WidgetView::dropReferencesInto(Widget dying)
+{
+    // A toolkit widget keeps a widget it was given without watching it die
+    // (a form's default button inside a row column): it must not follow the
+    // dead one. The model may be dying too: only the names kept are read.
+    if (widget && !givenRelations.empty()) {
+        std::vector<Widget> values(givenRelations.size(), nullptr);
+        std::vector<Arg> args(givenRelations.size());
+        for (size_t i = 0; i < givenRelations.size(); i++)
+            XtSetArg(args[i], (String)givenRelations[i].c_str(), &values[i]);
+        XtGetValues(widget, args.data(), (Cardinal)args.size());
+        for (size_t i = 0; i < givenRelations.size(); i++)
+            if (isInside(values[i], dying))
+                XtVaSetValues(widget, givenRelations[i].c_str(), (XtArgVal) nullptr, nullptr);
+    }
+    for (unsigned i = 0; i < children.getSize(); i++)
+        children[i]->dropReferencesInto(dying);
 }
 
 WidgetView *WidgetView::updateFrom()
@@ -349,11 +383,18 @@ void WidgetView::rebuild(WidgetView *from, bool newChildViews)
 
 void WidgetView::setRelation()
 {
+    givenRelations.clear();
     if (Lproperty *props = lwidget->getProperties()) {
         LresRelation::NamedWidgets named;
         if (parentView)
             named = [this](const char *name) { return parentView->findNamedWidget(name); };
         props->setRelation(widget, named);
+        if (widget)
+            for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
+                for (unsigned i = 0; i < list->getSize(); i++)
+                    if (Lresource *r = (*list)[i])
+                        if (r->isRelation() && !r->isDefault())
+                            givenRelations.emplace_back(r->getName());
     }
     for (unsigned i = 0; i < children.getSize(); i++)
         children[i]->setRelation();

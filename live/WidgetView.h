@@ -1,6 +1,9 @@
 #ifndef QUORVEL_WIDGETVIEW_H
 #define QUORVEL_WIDGETVIEW_H
 
+#include <string>
+#include <vector>
+
 #include <X11/Intrinsic.h>
 #include <X11/Xutil.h>  // XContext
 
@@ -128,6 +131,9 @@ private:
     // put the widget inside a dialog shell or a scrolled window.
     Widget outerWidget();
     void destroyWidget();
+    // Sets to null every widget-valued resource that setRelation gave a live
+    // widget of this subtree and whose value is dying or lies inside it.
+    void dropReferencesInto(Widget dying);
     void manage();
     WidgetView *updateFrom();
     WidgetView *root();
@@ -148,6 +154,8 @@ private:
     char editable = 1;
     WidgetView *parentView;
     RefArray<WidgetView> children;  // owned
+    // The widget-valued resources setRelation gave the live widget.
+    std::vector<std::string> givenRelations;
     GC gc = nullptr;
     Display *gcDisplay = nullptr;
 

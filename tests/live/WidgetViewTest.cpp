@@ -8,7 +8,9 @@
 #include <Xm/Form.h>
 
 
+#include "framework/core/TreeDrop.h"
 #include "live/InterfaceView.h"
+#include "live/WidgetDrop.h"
 #include "model/Lproperty.h"
 #include "tests/support/Capture.h"
 
@@ -231,6 +233,102 @@ TEST_F(WidgetViewTest, WidgetReferencesAreAppliedToTheLiveWidgets)
     props->setResource("topWidget", "nobody", nullptr);
     Captured printed = capture([&] { two->changed(CHANGE_VALUE); });
     EXPECT_EQ(printed.err, "Can't find Widget 'nobody' \n");
+}
+
+// A live widget that names another keeps no reference to it once the named
+// widget's live widget is gone, however the named widget left: a toolkit
+// that follows a dead reference (a form's default button when the focus
+// comes in) would crash.
+TEST_F(WidgetViewTest, ReferencesToAWidgetThatGoesAreDropped)
+{
+    enum Way { DELETED, CUT, MOVED_TO_ANOTHER_INTERFACE, DROPPED_ELSEWHERE_IN_THE_FORM };
+    struct Case {
+        const char *what;
+        Way way;
+    } cases[] = {
+        {"deleted", DELETED},
+        {"cut", CUT},
+        {"moved into another interface", MOVED_TO_ANOTHER_INTERFACE},
+        {"dropped elsewhere in the form", DROPPED_ELSEWHERE_IN_THE_FORM},
+    };
+    const char *const formReferences[] = {XmNdefaultButton, XmNcancelButton, XmNinitialFocus};
+    auto value = [](Widget w, const char *resource) {
+        Widget v = nullptr;
+        XtVaGetValues(w, resource, &v, nullptr);
+        return v;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // form > (rows > inner > (target, menu), rows2, choice, stay): the
+        // form names target, the option menu choice names the menu; the row
+        // column that loses inner is made anew, the form and choice stay.
+        ifc = newInterface();
+        form = add(ifc->getShell(), "XmForm", "form", 0, 0, 300, 200);
+        rows = add(form, "XmRowColumn", "rows", 10, 10);
+        Lwidget *inner = add(rows, "XmRowColumn", "inner", 0, 0);
+        Lwidget *target = add(inner, "XmPushButton", "target", 0, 0);
+        Lwidget *menu = add(inner, "XmCreatePulldownMenu", "menu", 0, 0);
+        add(menu, "XmPushButton", "item", 0, 0);
+        Lwidget *rows2 = add(form, "XmRowColumn", "rows2", 150, 10);
+        Lwidget *choice = add(form, "XmCreateOptionMenu", "choice", 10, 150);
+        Lwidget *stay = add(form, "XmPushButton", "stay", 150, 150);
+        for (const char *r : formReferences)
+            ASSERT_TRUE(form->getProperties()->setResource(r, "target", nullptr));
+        ASSERT_TRUE(choice->getProperties()->setResource(XmNsubMenuId, "menu", nullptr));
+        show(ifc);
+        Widget liveForm = live(form), liveChoice = live(choice);
+        for (const char *r : formReferences)
+            ASSERT_EQ(value(liveForm, r), live(target)) << r;
+        ASSERT_EQ(value(liveChoice, XmNsubMenuId), live(menu));
+        // The user tries the form: the target has the focus and is its
+        // default button of the moment.
+        WidgetView::SetTestMode(1);
+        XmProcessTraversal(live(target), XmTRAVERSE_CURRENT);
+        processPending();
+
+        Linterface *other = nullptr;
+        Captured printed = capture([&] {
+            switch (c.way) {
+            case DELETED:
+                delete inner;
+                break;
+            case CUT: {
+                RefArray<Lwidget> cut;
+                cut.add(inner);
+                Lwidget::copyToClipboard(cut, 1);
+                break;
+            }
+            case MOVED_TO_ANOTHER_INTERFACE: {
+                other = newInterface();
+                Lwidget *otherForm = add(other->getShell(), "XmForm", "otherForm", 0, 0, 200, 200);
+                show(other);
+                TreeDrop::drop(inner, otherForm, false, true);
+                break;
+            }
+            case DROPPED_ELSEWHERE_IN_THE_FORM: {
+                WidgetDrop::Notify notify;
+                ASSERT_TRUE(WidgetDrop::place(rows2, inner, true, 0, 0, notify));
+                WidgetDrop::announce(notify);
+                break;
+            }
+            }
+            processPending();
+        });
+        ASSERT_EQ(live(form), liveForm) << "the form was made anew";
+        ASSERT_EQ(live(choice), liveChoice) << "the option menu was made anew";
+        bool stillHere = c.way == DROPPED_ELSEWHERE_IN_THE_FORM;
+        for (const char *r : formReferences)
+            EXPECT_EQ(value(liveForm, r), stillHere ? live(target) : nullptr) << r;
+        EXPECT_EQ(value(liveChoice, XmNsubMenuId), stillHere ? live(menu) : nullptr);
+        // The focus comes into the form again.
+        XmProcessTraversal(live(stay), XmTRAVERSE_CURRENT);
+        processPending();
+        WidgetView::SetTestMode(0);
+        delete ifc->getShell();
+        if (other)
+            delete other->getShell();
+        processPending();
+    }
 }
 
 Lresource *coreResource(Lwidget *w, const char *name)
