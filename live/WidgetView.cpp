@@ -193,9 +193,18 @@ void WidgetView::createWidget(char recursive)
             attach();
         }
     }
+    // The children's drop sites reach the shell's database in one update.
+    // Only a widget that is a drop site itself has the database exist for
+    // the whole update; a new shell has no window yet, where they cost
+    // nothing.
+    bool batched = recursive && widget && editable && !isShell() && children.getSize() > 0;
+    if (batched)
+        WidgetDragDrop::startUpdate(widget);
     if (recursive)
         for (unsigned i = 0; i < children.getSize(); i++)
             children[i]->createWidget(1);
+    if (batched)
+        WidgetDragDrop::endUpdate(widget);
     if (widget && parentView)
         manage();
 }
@@ -294,7 +303,7 @@ void WidgetView::destroyWidget()
     widgetDestroyed();
     if (outer && !outer->core.being_destroyed) {
         root()->dropReferencesInto(outer);
-        XtDestroyWidget(outer);
+        WidgetDragDrop::destroy(outer);
     }
 }
 

@@ -166,6 +166,43 @@ TEST_F(WidgetViewTest, NewChildrenGetViewsAndAGoneWidgetTakesItsLiveWidgetAlong)
     EXPECT_EQ(destroyed.list(), "label shell");
 }
 
+// The drop sites of the live widgets made anew reach the shell's drop-site
+// database in a fixed number of writes, whatever their number: a write per
+// site made a large form take minutes to lose a widget.
+TEST_F(WidgetViewTest, TheDropSitesOfARebuildAreWrittenAtOnce)
+{
+    // A connection of its own, whose events the toolkit does not dispatch.
+    Display *watcher = XOpenDisplay(nullptr);
+    ASSERT_TRUE(watcher);
+    Atom receiverInfo = XInternAtom(watcher, "_MOTIF_DRAG_RECEIVER_INFO", False);
+    auto writesOfARebuild = [&](int buttons) {
+        ifc = newInterface();
+        form = add(ifc->getShell(), "XmForm", "form", 0, 0, 300, 200);
+        for (int i = 0; i < buttons; i++)
+            add(form, "XmPushButton", ("b" + std::to_string(i)).c_str(), short(i % 10 * 30), short(i / 10 * 30));
+        show(ifc);
+        Widget liveShell = live(ifc->getShell());
+        XSelectInput(watcher, XtWindow(liveShell), PropertyChangeMask);
+        XSync(watcher, False);
+        add(form, "XmPushButton", "more", 0, 0);
+        form->changed(CHANGE_CHILDREN);
+        processPending();
+        XSync(XtDisplay(liveShell), False);
+        XSync(watcher, False);
+        int writes = 0;
+        XEvent event;
+        while (XCheckTypedWindowEvent(watcher, XtWindow(liveShell), PropertyNotify, &event))
+            writes += event.xproperty.atom == receiverInfo;
+        delete ifc->getShell();
+        processPending();
+        return writes;
+    };
+    int few = writesOfARebuild(3), many = writesOfARebuild(30);
+    XCloseDisplay(watcher);
+    EXPECT_GT(few, 0);
+    EXPECT_EQ(many, few);
+}
+
 // Handles: an outline and eight squares, filled except on the first of
 // several selected widgets, which is hollow; none in test mode.
 TEST_F(WidgetViewTest, SelectedWidgetsShowHandlesExceptInTestMode)
