@@ -158,12 +158,49 @@ void WidgetView::makeChildViews()
         for (unsigned i = 0; i < lwidget->getSize(); i++)
             if (Lwidget *c = (*lwidget)[i])
                 children.add(new WidgetView(c, this));
+        shownChildren = children.getSize();
         return;
     }
     Lwidget *top = linkedTop();
     linkShown = top != nullptr;
     if (top && top->getSize() > 0 && (*top)[0])
         children.add(new WidgetView((*top)[0], this));
+}
+
+bool WidgetView::dropLostChildren()
+{
+    // A class made anew with its children, a link's content and a shell
+    // (its window takes the size of what it holds) are built anew.
+    Lcreator *cls = lwidget->getClass();
+    if (!widget || lwidget->isLinked() || isShell() || !cls || cls->getUpdatePolicy() <= 1 || updateFrom() != this)
+        return false;
+    std::vector<Lwidget *> now;
+    for (unsigned i = 0; i < lwidget->getSize(); i++)
+        if (Lwidget *c = (*lwidget)[i])
+            now.push_back(c);
+    // The views left must show the children in order: a lost child's view
+    // is gone with it or shows a widget moved elsewhere.
+    std::vector<WidgetView *> moved;
+    size_t next = 0;
+    for (unsigned i = 0; i < children.getSize(); i++) {
+        WidgetView *v = children[i];
+        if (next < now.size() && now[next] == v->lwidget)
+            next++;
+        else if (v->lwidget->getParent() != lwidget)
+            moved.push_back(v);
+        else
+            return false;  // reordered
+    }
+    bool lost = !moved.empty() || children.getSize() < shownChildren;
+    if (next != now.size() || !lost)
+        return false;  // a child came, or a rebuild was asked for
+    for (WidgetView *v : moved)
+        delete v;
+    shownChildren = children.getSize();
+    // References to a moved widget name it where it is now.
+    if (!moved.empty())
+        root()->setRelation();
+    return true;
 }
 
 void WidgetView::deleteChildViews()
@@ -349,7 +386,7 @@ WidgetView *WidgetView::updateFrom()
 
 void WidgetView::update(unsigned long flags)
 {
-    if (flags & CHANGE_CHILDREN) {
+    if ((flags & CHANGE_CHILDREN) && !dropLostChildren()) {
         rebuild(updateFrom(), true);
     } else if (flags & (CHANGE_NAME | CHANGE_VALUE)) {
         WidgetView *from = updateFrom();

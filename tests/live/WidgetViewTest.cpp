@@ -69,6 +69,33 @@ protected:
             destroyed.watch(live(w), w->getName());
     }
 
+    // The ways a widget leaves its parent: deleted, cut, moved under to in
+    // the widget tree, or dropped on to's live widget.
+    enum Way { DELETED, CUT, TREE_MOVED, LIVE_MOVED };
+    static void lose(Lwidget *w, Way way, Lwidget *to = nullptr)
+    {
+        switch (way) {
+        case DELETED:
+            delete w;
+            break;
+        case CUT: {
+            RefArray<Lwidget> cut;
+            cut.add(w);
+            Lwidget::copyToClipboard(cut, 1);
+            break;
+        }
+        case TREE_MOVED:
+            ASSERT_TRUE(TreeDrop::drop(w, to, false, true));
+            break;
+        case LIVE_MOVED: {
+            WidgetDrop::Notify notify;
+            ASSERT_TRUE(WidgetDrop::place(to, w, true, 0, 0, notify));
+            WidgetDrop::announce(notify);
+            break;
+        }
+        }
+    }
+
     Destroyed destroyed;
     Linterface *ifc = nullptr;
     Lwidget *shell = nullptr, *form = nullptr, *rows = nullptr, *inRows = nullptr, *button = nullptr;
@@ -149,21 +176,58 @@ TEST_F(WidgetViewTest, NewChildrenGetViewsAndAGoneWidgetTakesItsLiveWidgetAlong)
 
     watchAll();
     destroyed.watch(live(label), "label");
-    // The form announces its loss and is made anew without the row column.
+    // The form announces its loss and keeps its other live widgets.
     delete rows;
     processPending();
-    EXPECT_EQ(destroyed.list(), "button form inRows label rows");
+    EXPECT_EQ(destroyed.list(), "inRows rows");
     EXPECT_EQ(WidgetView::findWidget(form)->getChildren().getSize(), 2u);
     EXPECT_EQ(XtParent(live(label)), live(form));
 
     // The top widget's death takes the interface and its window.
     destroyed.clear();
-    destroyed.watch(live(shell), "shell");
-    destroyed.watch(live(label), "label");
     delete shell;
     processPending();
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
-    EXPECT_EQ(destroyed.list(), "label shell");
+    EXPECT_EQ(destroyed.list(), "button form label shell");
+}
+
+// A widget that loses a child keeps the live widgets of the others unless
+// its class is made anew with its children (a row column): a large form
+// would otherwise make every widget again to lose one. A reference to a
+// widget moved elsewhere in the interface follows it.
+TEST_F(WidgetViewTest, ALostChildLeavesTheOtherLiveWidgetsAsTheyAre)
+{
+    struct Case {
+        const char *what;
+        const char *lost;
+        Way way;
+        const char *recreated;  // sorted
+    } cases[] = {
+        {"deleted from the form", "button", DELETED, "button"},
+        {"cut from the form", "button", CUT, "button"},
+        {"moved from the form into the row column", "button", TREE_MOVED, "button inRows rows"},
+        {"deleted from the row column", "inRows", DELETED, "inRows rows"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        ASSERT_TRUE(form->getProperties()->setResource(XmNdefaultButton, "button", nullptr));
+        form->changed(CHANGE_VALUE);
+        processPending();
+        watchAll();
+        Widget liveForm = live(form);
+        lose(shell->findNamedWidget(c.lost), c.way, rows);
+        processPending();
+        EXPECT_EQ(destroyed.list(), c.recreated);
+        EXPECT_EQ(live(form), liveForm);
+        EXPECT_EQ(WidgetView::findWidget(form)->getChildren().getSize(), form->getSize());
+        Widget defaultButton = nullptr;
+        XtVaGetValues(liveForm, XmNdefaultButton, &defaultButton, nullptr);
+        Lwidget *named = shell->findNamedWidget("button");
+        EXPECT_EQ(defaultButton, named ? live(named) : nullptr);
+        delete shell;
+        processPending();
+    }
 }
 
 // The drop sites of the live widgets made anew reach the shell's drop-site
@@ -278,15 +342,14 @@ TEST_F(WidgetViewTest, WidgetReferencesAreAppliedToTheLiveWidgets)
 // comes in) would crash.
 TEST_F(WidgetViewTest, ReferencesToAWidgetThatGoesAreDropped)
 {
-    enum Way { DELETED, CUT, MOVED_TO_ANOTHER_INTERFACE, DROPPED_ELSEWHERE_IN_THE_FORM };
     struct Case {
         const char *what;
         Way way;
     } cases[] = {
         {"deleted", DELETED},
         {"cut", CUT},
-        {"moved into another interface", MOVED_TO_ANOTHER_INTERFACE},
-        {"dropped elsewhere in the form", DROPPED_ELSEWHERE_IN_THE_FORM},
+        {"moved into another interface", TREE_MOVED},
+        {"dropped elsewhere in the form", LIVE_MOVED},
     };
     const char *const formReferences[] = {XmNdefaultButton, XmNcancelButton, XmNinitialFocus};
     auto value = [](Widget w, const char *resource) {
@@ -324,36 +387,20 @@ TEST_F(WidgetViewTest, ReferencesToAWidgetThatGoesAreDropped)
         processPending();
 
         Linterface *other = nullptr;
-        Captured printed = capture([&] {
-            switch (c.way) {
-            case DELETED:
-                delete inner;
-                break;
-            case CUT: {
-                RefArray<Lwidget> cut;
-                cut.add(inner);
-                Lwidget::copyToClipboard(cut, 1);
-                break;
-            }
-            case MOVED_TO_ANOTHER_INTERFACE: {
+        // A name no longer found is reported; not the matter here.
+        capture([&] {
+            Lwidget *to = rows2;
+            if (c.way == TREE_MOVED) {
                 other = newInterface();
-                Lwidget *otherForm = add(other->getShell(), "XmForm", "otherForm", 0, 0, 200, 200);
+                to = add(other->getShell(), "XmForm", "otherForm", 0, 0, 200, 200);
                 show(other);
-                TreeDrop::drop(inner, otherForm, false, true);
-                break;
             }
-            case DROPPED_ELSEWHERE_IN_THE_FORM: {
-                WidgetDrop::Notify notify;
-                ASSERT_TRUE(WidgetDrop::place(rows2, inner, true, 0, 0, notify));
-                WidgetDrop::announce(notify);
-                break;
-            }
-            }
+            lose(inner, c.way, to);
             processPending();
         });
         ASSERT_EQ(live(form), liveForm) << "the form was made anew";
         ASSERT_EQ(live(choice), liveChoice) << "the option menu was made anew";
-        bool stillHere = c.way == DROPPED_ELSEWHERE_IN_THE_FORM;
+        bool stillHere = c.way == LIVE_MOVED;
         for (const char *r : formReferences)
             EXPECT_EQ(value(liveForm, r), stillHere ? live(target) : nullptr) << r;
         EXPECT_EQ(value(liveChoice, XmNsubMenuId), stillHere ? live(menu) : nullptr);
