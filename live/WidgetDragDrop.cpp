@@ -172,6 +172,30 @@ void WidgetDragDrop::unregisterDropSite(Widget w)
     XmDropSiteUnregister(w);
 }
 
+void WidgetDragDrop::startUpdate(Widget ref)
+{
+    XmDropSiteStartUpdate(ref);
+}
+
+void WidgetDragDrop::endUpdate(Widget ref)
+{
+    XmDropSiteEndUpdate(ref);
+}
+
+void WidgetDragDrop::destroy(Widget w)
+{
+    // Each site leaves the database in a destroy callback of its widget,
+    // children first: w's own callback, added last, comes after them all.
+    startUpdate(w);
+    XtAddCallback(w, XmNdestroyCallback, destroyed, nullptr);
+    XtDestroyWidget(w);
+}
+
+void WidgetDragDrop::destroyed(Widget w, XtPointer, XtPointer)
+{
+    endUpdate(w);
+}
+
 Rec WidgetDragDrop::origin(short x, short y)
 {
     Drag &d = drag();

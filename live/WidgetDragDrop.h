@@ -30,6 +30,15 @@ public:
     // toolkit gave it.
     static void registerDropSite(Widget w);
     static void unregisterDropSite(Widget w);
+    // Between the two, the drop sites of ref's shell change without the
+    // shell's drop-site database being written anew at each change: once at
+    // the end. They nest.
+    static void startUpdate(Widget ref);
+    static void endUpdate(Widget ref);
+    // Destroys w with its subtree, whose drop sites leave the shell's
+    // database in one update, also when Xt destroys w only once the event
+    // being dispatched is done.
+    static void destroy(Widget w);
 
     // Draws r into view's window in XOR (drawing it again erases it), with
     // its position as text in its middle.
@@ -44,6 +53,7 @@ private:
     static void dropProc(Widget w, XtPointer, XtPointer call);
     static char receive(Lobject *object, XtPointer);
     static void dropEnded(Widget, XtPointer, XtPointer);
+    static void destroyed(Widget w, XtPointer, XtPointer);
     static void showFeedback(WidgetView *site, short x, short y, unsigned char operation);
     static void eraseFeedback();
     // The drop position (x, y) in the taker's window moved by the press

@@ -1,6 +1,7 @@
 #include "live/WidgetView.h"
 
 #include <cstring>
+#include <vector>
 
 #include <X11/IntrinsicP.h>  // being_destroyed
 #include <Xm/DialogS.h>
@@ -157,12 +158,49 @@ void WidgetView::makeChildViews()
         for (unsigned i = 0; i < lwidget->getSize(); i++)
             if (Lwidget *c = (*lwidget)[i])
                 children.add(new WidgetView(c, this));
+        shownChildren = children.getSize();
         return;
     }
     Lwidget *top = linkedTop();
     linkShown = top != nullptr;
     if (top && top->getSize() > 0 && (*top)[0])
         children.add(new WidgetView((*top)[0], this));
+}
+
+bool WidgetView::dropLostChildren()
+{
+    // A class made anew with its children, a link's content and a shell
+    // (its window takes the size of what it holds) are built anew.
+    Lcreator *cls = lwidget->getClass();
+    if (!widget || lwidget->isLinked() || isShell() || !cls || cls->getUpdatePolicy() <= 1 || updateFrom() != this)
+        return false;
+    std::vector<Lwidget *> now;
+    for (unsigned i = 0; i < lwidget->getSize(); i++)
+        if (Lwidget *c = (*lwidget)[i])
+            now.push_back(c);
+    // The views left must show the children in order: a lost child's view
+    // is gone with it or shows a widget moved elsewhere.
+    std::vector<WidgetView *> moved;
+    size_t next = 0;
+    for (unsigned i = 0; i < children.getSize(); i++) {
+        WidgetView *v = children[i];
+        if (next < now.size() && now[next] == v->lwidget)
+            next++;
+        else if (v->lwidget->getParent() != lwidget)
+            moved.push_back(v);
+        else
+            return false;  // reordered
+    }
+    bool lost = !moved.empty() || children.getSize() < shownChildren;
+    if (next != now.size() || !lost)
+        return false;  // a child came, or a rebuild was asked for
+    for (WidgetView *v : moved)
+        delete v;
+    shownChildren = children.getSize();
+    // References to a moved widget name it where it is now.
+    if (!moved.empty())
+        root()->setRelation();
+    return true;
 }
 
 void WidgetView::deleteChildViews()
@@ -192,9 +230,18 @@ void WidgetView::createWidget(char recursive)
             attach();
         }
     }
+    // The children's drop sites reach the shell's database in one update.
+    // Only a widget that is a drop site itself has the database exist for
+    // the whole update; a new shell has no window yet, where they cost
+    // nothing.
+    bool batched = recursive && widget && editable && !isShell() && children.getSize() > 0;
+    if (batched)
+        WidgetDragDrop::startUpdate(widget);
     if (recursive)
         for (unsigned i = 0; i < children.getSize(); i++)
             children[i]->createWidget(1);
+    if (batched)
+        WidgetDragDrop::endUpdate(widget);
     if (widget && parentView)
         manage();
 }
@@ -291,8 +338,41 @@ void WidgetView::destroyWidget()
 {
     Widget outer = outerWidget();
     widgetDestroyed();
-    if (outer && !outer->core.being_destroyed)
-        XtDestroyWidget(outer);
+    if (outer && !outer->core.being_destroyed) {
+        root()->dropReferencesInto(outer);
+        WidgetDragDrop::destroy(outer);
+    }
+}
+
+namespace {
+
+bool isInside(Widget w, Widget ancestor)
+{
+    for (; w; w = XtParent(w))
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void WidgetView::dropReferencesInto(Widget dying)
+{
+    // A toolkit widget keeps a widget it was given without watching it die
+    // (a form's default button inside a row column): it must not follow the
+    // dead one. The model may be dying too: only the names kept are read.
+    if (widget && !givenRelations.empty()) {
+        std::vector<Widget> values(givenRelations.size(), nullptr);
+        std::vector<Arg> args(givenRelations.size());
+        for (size_t i = 0; i < givenRelations.size(); i++)
+            XtSetArg(args[i], (String)givenRelations[i].c_str(), &values[i]);
+        XtGetValues(widget, args.data(), (Cardinal)args.size());
+        for (size_t i = 0; i < givenRelations.size(); i++)
+            if (isInside(values[i], dying))
+                XtVaSetValues(widget, givenRelations[i].c_str(), (XtArgVal) nullptr, nullptr);
+    }
+    for (unsigned i = 0; i < children.getSize(); i++)
+        children[i]->dropReferencesInto(dying);
 }
 
 WidgetView *WidgetView::updateFrom()
@@ -306,7 +386,7 @@ WidgetView *WidgetView::updateFrom()
 
 void WidgetView::update(unsigned long flags)
 {
-    if (flags & CHANGE_CHILDREN) {
+    if ((flags & CHANGE_CHILDREN) && !dropLostChildren()) {
         rebuild(updateFrom(), true);
     } else if (flags & (CHANGE_NAME | CHANGE_VALUE)) {
         WidgetView *from = updateFrom();
@@ -349,11 +429,18 @@ void WidgetView::rebuild(WidgetView *from, bool newChildViews)
 
 void WidgetView::setRelation()
 {
+    givenRelations.clear();
     if (Lproperty *props = lwidget->getProperties()) {
         LresRelation::NamedWidgets named;
         if (parentView)
             named = [this](const char *name) { return parentView->findNamedWidget(name); };
         props->setRelation(widget, named);
+        if (widget)
+            for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
+                for (unsigned i = 0; i < list->getSize(); i++)
+                    if (Lresource *r = (*list)[i])
+                        if (r->isRelation() && !r->isDefault())
+                            givenRelations.emplace_back(r->getName());
     }
     for (unsigned i = 0; i < children.getSize(); i++)
         children[i]->setRelation();

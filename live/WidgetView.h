@@ -1,6 +1,9 @@
 #ifndef QUORVEL_WIDGETVIEW_H
 #define QUORVEL_WIDGETVIEW_H
 
+#include <string>
+#include <vector>
+
 #include <X11/Intrinsic.h>
 #include <X11/Xutil.h>  // XContext
 
@@ -36,7 +39,8 @@ public:
     ~WidgetView() override;
 
     // Re-creates what the flags concern: CHANGE_CHILDREN the child views and
-    // the live subtree; CHANGE_NAME or CHANGE_VALUE the live subtree (with
+    // the live subtree (a widget that only lost children may keep the
+    // others, see dropLostChildren); CHANGE_NAME or CHANGE_VALUE the live subtree (with
     // CHANGE_GEOMETRY on a direct child of the shell, the whole shell);
     // CHANGE_SELECT redraws the handles; CHANGE_DIALOG shows or hides a
     // dialog as its "showDialog" setting says.
@@ -115,6 +119,11 @@ private:
     // The "showDialog" setting; absent answers absentValue.
     char showDialog(char absentValue);
     void makeChildViews();
+    // When the widget only lost children (deleted, cut or moved elsewhere)
+    // and its class is not made anew with them: deletes their views, keeps
+    // the others and their live widgets, and answers true. A large form
+    // need not make every widget again to lose one.
+    bool dropLostChildren();
     void deleteChildViews();
     // The linked interface's top widget; null when missing, or when it is
     // shown already further out in this chain of links.
@@ -128,6 +137,9 @@ private:
     // put the widget inside a dialog shell or a scrolled window.
     Widget outerWidget();
     void destroyWidget();
+    // Sets to null every widget-valued resource that setRelation gave a live
+    // widget of this subtree and whose value is dying or lies inside it.
+    void dropReferencesInto(Widget dying);
     void manage();
     WidgetView *updateFrom();
     WidgetView *root();
@@ -148,6 +160,11 @@ private:
     char editable = 1;
     WidgetView *parentView;
     RefArray<WidgetView> children;  // owned
+    // The number of child views made last: a lost child's view leaves
+    // children as it dies.
+    unsigned shownChildren = 0;
+    // The widget-valued resources setRelation gave the live widget.
+    std::vector<std::string> givenRelations;
     GC gc = nullptr;
     Display *gcDisplay = nullptr;
 

@@ -8,7 +8,9 @@
 #include <Xm/Form.h>
 
 
+#include "framework/core/TreeDrop.h"
 #include "live/InterfaceView.h"
+#include "live/WidgetDrop.h"
 #include "model/Lproperty.h"
 #include "tests/support/Capture.h"
 
@@ -65,6 +67,33 @@ protected:
         destroyed.watch(live(shell), "shell");
         for (Lwidget *w : {form, rows, inRows, button})
             destroyed.watch(live(w), w->getName());
+    }
+
+    // The ways a widget leaves its parent: deleted, cut, moved under to in
+    // the widget tree, or dropped on to's live widget.
+    enum Way { DELETED, CUT, TREE_MOVED, LIVE_MOVED };
+    static void lose(Lwidget *w, Way way, Lwidget *to = nullptr)
+    {
+        switch (way) {
+        case DELETED:
+            delete w;
+            break;
+        case CUT: {
+            RefArray<Lwidget> cut;
+            cut.add(w);
+            Lwidget::copyToClipboard(cut, 1);
+            break;
+        }
+        case TREE_MOVED:
+            ASSERT_TRUE(TreeDrop::drop(w, to, false, true));
+            break;
+        case LIVE_MOVED: {
+            WidgetDrop::Notify notify;
+            ASSERT_TRUE(WidgetDrop::place(to, w, true, 0, 0, notify));
+            WidgetDrop::announce(notify);
+            break;
+        }
+        }
     }
 
     Destroyed destroyed;
@@ -147,21 +176,95 @@ TEST_F(WidgetViewTest, NewChildrenGetViewsAndAGoneWidgetTakesItsLiveWidgetAlong)
 
     watchAll();
     destroyed.watch(live(label), "label");
-    // The form announces its loss and is made anew without the row column.
+    // The form announces its loss and keeps its other live widgets.
     delete rows;
     processPending();
-    EXPECT_EQ(destroyed.list(), "button form inRows label rows");
+    EXPECT_EQ(destroyed.list(), "inRows rows");
     EXPECT_EQ(WidgetView::findWidget(form)->getChildren().getSize(), 2u);
     EXPECT_EQ(XtParent(live(label)), live(form));
 
     // The top widget's death takes the interface and its window.
     destroyed.clear();
-    destroyed.watch(live(shell), "shell");
-    destroyed.watch(live(label), "label");
     delete shell;
     processPending();
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
-    EXPECT_EQ(destroyed.list(), "label shell");
+    EXPECT_EQ(destroyed.list(), "button form label shell");
+}
+
+// A widget that loses a child keeps the live widgets of the others unless
+// its class is made anew with its children (a row column): a large form
+// would otherwise make every widget again to lose one. A reference to a
+// widget moved elsewhere in the interface follows it.
+TEST_F(WidgetViewTest, ALostChildLeavesTheOtherLiveWidgetsAsTheyAre)
+{
+    struct Case {
+        const char *what;
+        const char *lost;
+        Way way;
+        const char *recreated;  // sorted
+    } cases[] = {
+        {"deleted from the form", "button", DELETED, "button"},
+        {"cut from the form", "button", CUT, "button"},
+        {"moved from the form into the row column", "button", TREE_MOVED, "button inRows rows"},
+        {"deleted from the row column", "inRows", DELETED, "inRows rows"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        ASSERT_TRUE(form->getProperties()->setResource(XmNdefaultButton, "button", nullptr));
+        form->changed(CHANGE_VALUE);
+        processPending();
+        watchAll();
+        Widget liveForm = live(form);
+        lose(shell->findNamedWidget(c.lost), c.way, rows);
+        processPending();
+        EXPECT_EQ(destroyed.list(), c.recreated);
+        EXPECT_EQ(live(form), liveForm);
+        EXPECT_EQ(WidgetView::findWidget(form)->getChildren().getSize(), form->getSize());
+        Widget defaultButton = nullptr;
+        XtVaGetValues(liveForm, XmNdefaultButton, &defaultButton, nullptr);
+        Lwidget *named = shell->findNamedWidget("button");
+        EXPECT_EQ(defaultButton, named ? live(named) : nullptr);
+        delete shell;
+        processPending();
+    }
+}
+
+// The drop sites of the live widgets made anew reach the shell's drop-site
+// database in a fixed number of writes, whatever their number: a write per
+// site made a large form take minutes to lose a widget.
+TEST_F(WidgetViewTest, TheDropSitesOfARebuildAreWrittenAtOnce)
+{
+    // A connection of its own, whose events the toolkit does not dispatch.
+    Display *watcher = XOpenDisplay(nullptr);
+    ASSERT_TRUE(watcher);
+    Atom receiverInfo = XInternAtom(watcher, "_MOTIF_DRAG_RECEIVER_INFO", False);
+    auto writesOfARebuild = [&](int buttons) {
+        ifc = newInterface();
+        form = add(ifc->getShell(), "XmForm", "form", 0, 0, 300, 200);
+        for (int i = 0; i < buttons; i++)
+            add(form, "XmPushButton", ("b" + std::to_string(i)).c_str(), short(i % 10 * 30), short(i / 10 * 30));
+        show(ifc);
+        Widget liveShell = live(ifc->getShell());
+        XSelectInput(watcher, XtWindow(liveShell), PropertyChangeMask);
+        XSync(watcher, False);
+        add(form, "XmPushButton", "more", 0, 0);
+        form->changed(CHANGE_CHILDREN);
+        processPending();
+        XSync(XtDisplay(liveShell), False);
+        XSync(watcher, False);
+        int writes = 0;
+        XEvent event;
+        while (XCheckTypedWindowEvent(watcher, XtWindow(liveShell), PropertyNotify, &event))
+            writes += event.xproperty.atom == receiverInfo;
+        delete ifc->getShell();
+        processPending();
+        return writes;
+    };
+    int few = writesOfARebuild(3), many = writesOfARebuild(30);
+    XCloseDisplay(watcher);
+    EXPECT_GT(few, 0);
+    EXPECT_EQ(many, few);
 }
 
 // Handles: an outline and eight squares, filled except on the first of
@@ -231,6 +334,85 @@ TEST_F(WidgetViewTest, WidgetReferencesAreAppliedToTheLiveWidgets)
     props->setResource("topWidget", "nobody", nullptr);
     Captured printed = capture([&] { two->changed(CHANGE_VALUE); });
     EXPECT_EQ(printed.err, "Can't find Widget 'nobody' \n");
+}
+
+// A live widget that names another keeps no reference to it once the named
+// widget's live widget is gone, however the named widget left: a toolkit
+// that follows a dead reference (a form's default button when the focus
+// comes in) would crash.
+TEST_F(WidgetViewTest, ReferencesToAWidgetThatGoesAreDropped)
+{
+    struct Case {
+        const char *what;
+        Way way;
+    } cases[] = {
+        {"deleted", DELETED},
+        {"cut", CUT},
+        {"moved into another interface", TREE_MOVED},
+        {"dropped elsewhere in the form", LIVE_MOVED},
+    };
+    const char *const formReferences[] = {XmNdefaultButton, XmNcancelButton, XmNinitialFocus};
+    auto value = [](Widget w, const char *resource) {
+        Widget v = nullptr;
+        XtVaGetValues(w, resource, &v, nullptr);
+        return v;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // form > (rows > inner > (target, menu), rows2, choice, stay): the
+        // form names target, the option menu choice names the menu; the row
+        // column that loses inner is made anew, the form and choice stay.
+        ifc = newInterface();
+        form = add(ifc->getShell(), "XmForm", "form", 0, 0, 300, 200);
+        rows = add(form, "XmRowColumn", "rows", 10, 10);
+        Lwidget *inner = add(rows, "XmRowColumn", "inner", 0, 0);
+        Lwidget *target = add(inner, "XmPushButton", "target", 0, 0);
+        Lwidget *menu = add(inner, "XmCreatePulldownMenu", "menu", 0, 0);
+        add(menu, "XmPushButton", "item", 0, 0);
+        Lwidget *rows2 = add(form, "XmRowColumn", "rows2", 150, 10);
+        Lwidget *choice = add(form, "XmCreateOptionMenu", "choice", 10, 150);
+        Lwidget *stay = add(form, "XmPushButton", "stay", 150, 150);
+        for (const char *r : formReferences)
+            ASSERT_TRUE(form->getProperties()->setResource(r, "target", nullptr));
+        ASSERT_TRUE(choice->getProperties()->setResource(XmNsubMenuId, "menu", nullptr));
+        show(ifc);
+        Widget liveForm = live(form), liveChoice = live(choice);
+        for (const char *r : formReferences)
+            ASSERT_EQ(value(liveForm, r), live(target)) << r;
+        ASSERT_EQ(value(liveChoice, XmNsubMenuId), live(menu));
+        // The user tries the form: the target has the focus and is its
+        // default button of the moment.
+        WidgetView::SetTestMode(1);
+        XmProcessTraversal(live(target), XmTRAVERSE_CURRENT);
+        processPending();
+
+        Linterface *other = nullptr;
+        // A name no longer found is reported; not the matter here.
+        capture([&] {
+            Lwidget *to = rows2;
+            if (c.way == TREE_MOVED) {
+                other = newInterface();
+                to = add(other->getShell(), "XmForm", "otherForm", 0, 0, 200, 200);
+                show(other);
+            }
+            lose(inner, c.way, to);
+            processPending();
+        });
+        ASSERT_EQ(live(form), liveForm) << "the form was made anew";
+        ASSERT_EQ(live(choice), liveChoice) << "the option menu was made anew";
+        bool stillHere = c.way == LIVE_MOVED;
+        for (const char *r : formReferences)
+            EXPECT_EQ(value(liveForm, r), stillHere ? live(target) : nullptr) << r;
+        EXPECT_EQ(value(liveChoice, XmNsubMenuId), stillHere ? live(menu) : nullptr);
+        // The focus comes into the form again.
+        XmProcessTraversal(live(stay), XmTRAVERSE_CURRENT);
+        processPending();
+        WidgetView::SetTestMode(0);
+        delete ifc->getShell();
+        if (other)
+            delete other->getShell();
+        processPending();
+    }
 }
 
 Lresource *coreResource(Lwidget *w, const char *name)

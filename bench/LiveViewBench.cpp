@@ -1,0 +1,151 @@
+// Time to delete one widget of a shown form of 1,000 to 5,000 push buttons
+// as the Delete command does: inside an event dispatch, in a transaction of
+// the views. Needs a display. At 5,000 widgets it must stay under a second;
+// what is left is mostly the toolkit laying out the form without the widget.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <X11/Shell.h>
+#include <Xm/Xm.h>
+
+#include "framework/KivView.h"
+#include "framework/MsgCat.h"
+#include "framework/core/View.h"
+#include "live/LiveViews.h"
+#include "live/WidgetView.h"
+#include "model/DataFolder.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+#include "model/Lwhere.h"
+#include "model/Lwidget.h"
+
+namespace {
+
+Lwidget *add(Lwidget *parent, const char *cls, const std::string &name, short x, short y)
+{
+    Lwhere where;
+    where.parent = parent;
+    where.x = x;
+    where.y = y;
+    return new Lwidget(Lcreator::getClass(cls), name.c_str(), where);
+}
+
+// Dispatches what the display has for the program until nothing is left.
+void settle(Display *display)
+{
+    XtAppContext app = XtDisplayToApplicationContext(display);
+    XSync(display, False);
+    while (XtAppPending(app))
+        XtAppProcessEvent(app, XtIMAll);
+}
+
+// Runs body as a menu command does: from an event being dispatched (Xt
+// destroys widgets once it is done) and in a transaction of the views.
+class Command {
+public:
+    // An unmapped window on display receives the events.
+    explicit Command(Display *display)
+    {
+        on = XtVaAppCreateShell("command", "QuorvelBench", applicationShellWidgetClass, display, XmNwidth, 10,
+                                XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
+        XtRealizeWidget(on);
+        XtAddEventHandler(on, NoEventMask, True, run, this);
+    }
+    ~Command() { XtDestroyWidget(on); }
+    Command(const Command &) = delete;
+    Command &operator=(const Command &) = delete;
+
+    void operator()(const std::function<void()> &what)
+    {
+        body = what;
+        done = false;
+        XEvent message = {};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = XtWindow(on);
+        message.xclient.format = 32;
+        XSendEvent(XtDisplay(on), XtWindow(on), False, NoEventMask, &message);
+        XtAppContext app = XtWidgetToApplicationContext(on);
+        while (!done)
+            XtAppProcessEvent(app, XtIMAll);
+    }
+
+private:
+    static void run(Widget, XtPointer self, XEvent *event, Boolean *)
+    {
+        if (event->type != ClientMessage)
+            return;
+        Command *c = static_cast<Command *>(self);
+        View::transactionBegin();
+        c->body();
+        View::transactionEnd();
+        c->done = true;
+    }
+    Widget on;
+    std::function<void()> body;
+    bool done = false;
+};
+
+void deleteOneWidgetOfALargeForm(benchmark::State &state)
+{
+    Lproject *project = Lproject::current();
+    Linterface *ifc = project->addInterface((Lcreator *)nullptr);
+    Lwidget *form = add(ifc->getShell(), "XmForm", "form", 0, 0);
+    const int buttons = static_cast<int>(state.range(0));
+    for (int i = 0; i < buttons; i++)
+        add(form, "XmPushButton", "button" + std::to_string(i), short(i % 50 * 20), short(i / 50 * 10));
+    ifc->show();
+    Display *display = XtDisplay(project->getTopLevel());
+    settle(display);
+    Command command(XtDisplay(KivView::getTopLevel()));
+    int next = 0;
+    for (auto _ : state) {
+        Lwidget *victim = form->findNamedWidget(("button" + std::to_string(next++)).c_str());
+        command([victim] { delete victim; });
+        settle(display);
+    }
+    state.counters["widgets"] = buttons;
+    delete ifc;  // its window first: the live widgets go at once
+    settle(display);
+}
+
+BENCHMARK(deleteOneWidgetOfALargeForm)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("DISPLAY")) {
+        std::fputs("bench_live needs a display (DISPLAY).\n", stderr);
+        return 1;
+    }
+    int xArgc = 1;
+    char *xArgv[] = {argv[0], nullptr};
+    KivView::init("QuorvelBench", xArgc, xArgv, KivView::builtInResources);
+    msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
+    unsigned count = 0;
+    Lcreator::InitClasses(nullptr, &count);
+    static char *names[64];
+    Lcreator::InitClasses(names, &count);
+    setDataFolder(QUORVEL_DATA);
+    LiveViews liveViews;
+    LiveHooks::install(&liveViews);
+    // The live widgets are made on the project's test display.
+    Lproject *project = new Lproject(nullptr, nullptr);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete project;
+    LiveHooks::install(nullptr);
+    return 0;
+}
