@@ -41,7 +41,7 @@ Linterface::Linterface(_YWidget *root) : top(nullptr, this)
         fputs("Fatal error: yWidget is zero\n", stderr);
         return;
     }
-    top = new Lwidget(root, nullptr);
+    top = new Lwidget(root);
 }
 
 Linterface::~Linterface()

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,10 +28,6 @@ char *copyText(const char *text)
 {
     return strdup(text ? text : "");
 }
-
-// The root of the subtree that is joining an interface while its names are
-// being made free there; null outside such a renaming.
-Lwidget *joining = nullptr;
 
 // Copies text into a record field of size bytes, cut at the field.
 void toField(char *field, size_t size, const char *text)
@@ -70,16 +66,20 @@ bool knownClass(const char *word)
     return false;
 }
 
-bool existsOther(Lwidget *root, const std::string &candidate, Lwidget *self)
+// Calls each with every set relation of w's core, specific and constraint
+// resources (callbacks hold none).
+template <class Each>
+void eachRelation(Lwidget *w, Each each)
 {
-    if (root != self && candidate == root->getName())
-        return true;
-    for (unsigned i = 0; i < root->getSize(); i++) {
-        Lwidget *c = (*root)[i];
-        if (c && existsOther(c, candidate, self))
-            return true;
-    }
-    return false;
+    Lproperty *props = w->getProperties();
+    if (!props)
+        return;
+    for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
+        for (unsigned i = 0; i < list->getSize(); i++) {
+            Lresource *r = (*list)[i];
+            if (r && r->isRelation() && !r->isDefault())
+                each(static_cast<LresRelation *>(r));
+        }
 }
 
 }  // namespace
@@ -125,11 +125,22 @@ Lwidget::Lwidget(Lwidget *parent, const char *interfaceName, const char *n)
     makeProperties(nullptr);
 }
 
-Lwidget::Lwidget(_YWidget *record, Lwidget *parent)
+// Names and relations wait for the whole tree: settleLoadedTree.
+Lwidget::Lwidget(_YWidget *record) : loading(1)
+{
+    fillFromRecord(record);
+    settleLoadedTree();
+}
+
+Lwidget::Lwidget(_YWidget *record, Lwidget *parent) : loading(1)
+{
+    setParent(parent);
+    fillFromRecord(record);
+}
+
+void Lwidget::fillFromRecord(_YWidget *record)
 {
     initFields(nullptr, record->name);
-    manage = 1;
-    setParent(parent);
     const char *classWord = record->className;
     if (classWord[0] == '@') {
         linkFlag = 1;
@@ -192,11 +203,13 @@ char Lwidget::isNameValid(const char *candidate)
 bool Lwidget::nameTaken(const std::string &candidate)
 {
     Linterface *ifc = getInterface();
-    if (!ifc)
-        return false;
-    if (ifc->existNamedWidget(candidate.c_str()))
-        return true;
-    return joining && existsOther(joining, candidate, this);
+    return ifc && ifc->existNamedWidget(candidate.c_str());
+}
+
+void Lwidget::rename(const std::string &fresh)
+{
+    free(name);
+    name = copyText(fresh.c_str());
 }
 
 char Lwidget::existNamedWidget(const char *candidate)
@@ -218,6 +231,23 @@ Lwidget *Lwidget::findNamedWidget(const char *candidate)
     return nullptr;
 }
 
+std::vector<Lwidget *> Lwidget::subtree(Lwidget *without)
+{
+    // No recursion: a tree may be as deep as a file allows.
+    std::vector<Lwidget *> order, stack{this};
+    while (!stack.empty()) {
+        Lwidget *w = stack.back();
+        stack.pop_back();
+        if (w == without)
+            continue;
+        order.push_back(w);
+        for (unsigned i = w->getSize(); i-- > 0;)
+            if (Lwidget *c = (*w)[i])
+                stack.push_back(c);
+    }
+    return order;
+}
+
 Lwidget *Lwidget::getRoot()
 {
     Lwidget *w = this;
@@ -236,22 +266,64 @@ Linterface *Lwidget::getInterface()
     return project ? project->getInterface(root) : nullptr;
 }
 
-void Lwidget::renameSubtree()
+// Each name set below is built once per walk, so that a join or a load costs
+// time in proportion to the widgets of the tree, however deep.
+void Lwidget::nameJoiningSubtree()
 {
-    if (!isNameValid(name)) {
-        std::string fresh = WidgetNaming::freeName(name, [this](const std::string &c) { return nameTaken(c); });
-        free(name);
-        name = copyText(fresh.c_str());
+    std::vector<Lwidget *> incoming = subtree();
+    Linterface *ifc = getInterface();
+    Lwidget *top = ifc ? ifc->getShell() : nullptr;
+    std::unordered_set<std::string> taken, incomingNames, claimed;
+    if (top)
+        for (Lwidget *w : top->subtree(this))
+            taken.insert(w->name);
+    for (Lwidget *w : incoming)
+        incomingNames.insert(w->name);
+    auto isTaken = [&](const std::string &c) { return taken.count(c) || incomingNames.count(c) || claimed.count(c); };
+    for (Lwidget *w : incoming) {
+        // Outside an interface a subtree may repeat names: it has no code.
+        bool keeps = WidgetNaming::wellFormed(w->name) && !taken.count(w->name) && (!top || !claimed.count(w->name));
+        if (!keeps)
+            w->rename(WidgetNaming::freeName(w->name, isTaken));
+        claimed.insert(w->name);
     }
-    for (unsigned i = 0; i < getSize(); i++)
-        if (Lwidget *c = (*this)[i])
-            c->renameSubtree();
+}
+
+void Lwidget::settleLoadedTree()
+{
+    std::vector<Lwidget *> all = subtree();
+    std::unordered_set<std::string> names, seen;
+    for (Lwidget *w : all)
+        names.insert(w->name);
+    auto isTaken = [&](const std::string &c) { return names.count(c) > 0; };
+    for (Lwidget *w : all) {
+        w->loading = 0;
+        bool wellFormed = WidgetNaming::wellFormed(w->name);
+        if (wellFormed && seen.insert(w->name).second)
+            continue;
+        std::string fresh = WidgetNaming::freeName(w->name, isTaken);
+        if (wellFormed)
+            std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
+                         w->name, fresh.c_str());
+        w->rename(fresh);
+        names.insert(fresh);
+        seen.insert(fresh);
+    }
+    std::unordered_map<std::string_view, Lwidget *> byName(all.size());
+    for (Lwidget *w : all)
+        byName.emplace(w->name, w);
+    for (Lwidget *w : all)
+        eachRelation(w, [&](LresRelation *r) {
+            auto target = byName.find(resourceText(r));
+            if (target != byName.end())
+                r->tieTo(target->second);
+        });
 }
 
 void Lwidget::setParent(TreeNode<Lwidget> *parent)
 {
     TreeNodeBase *old = tnb_getParent();
-    if (moving) {
+    if (moving || loading) {
         TreeNode<Lwidget>::setParent(parent);
         return;
     }
@@ -260,12 +332,7 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
         if (tnb_getParent() != parent)
             return;  // refused: the node keeps its place and its names
     }
-    bool outermost = !joining;
-    if (outermost)
-        joining = this;
-    renameSubtree();
-    if (outermost)
-        joining = nullptr;
+    nameJoiningSubtree();
     if (parent && parent != old && props)
         parentClassChanged();
 }
@@ -277,33 +344,6 @@ void Lwidget::parentClassChanged()
         return;
     if (props->changeParentClass(p->cls->getWidgetClass()))
         changed(CHANGE_CONSTRAINTS);
-}
-
-void Lwidget::renameDuplicates()
-{
-    std::set<std::string> all, seen;
-    std::vector<Lwidget *> order;
-    std::vector<Lwidget *> stack{this};
-    while (!stack.empty()) {
-        Lwidget *w = stack.back();
-        stack.pop_back();
-        order.push_back(w);
-        all.insert(w->name);
-        for (unsigned i = w->getSize(); i-- > 0;)
-            if (Lwidget *c = (*w)[i])
-                stack.push_back(c);
-    }
-    for (Lwidget *w : order) {
-        if (seen.insert(w->name).second)
-            continue;
-        std::string fresh = WidgetNaming::freeName(w->name, [&](const std::string &c) { return all.count(c) > 0; });
-        std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
-                     w->name, fresh.c_str());
-        free(w->name);
-        w->name = copyText(fresh.c_str());
-        all.insert(fresh);
-        seen.insert(fresh);
-    }
 }
 
 char Lwidget::setName(const char *newName)
@@ -384,7 +424,7 @@ Lwidget *Lwidget::copy()
 {
     _YResult *result = static_cast<_YResult *>(calloc(1, sizeof(_YResult)));
     result->root = createYWidget();
-    Lwidget *w = new Lwidget(result->root, nullptr);
+    Lwidget *w = new Lwidget(result->root);
     free_YResult(result);
     return w;
 }
@@ -466,16 +506,9 @@ void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
     // rather than a tree search per relation, and no recursion, so that
     // trees of any size and depth cost linear time.
     std::vector<std::pair<Lwidget *, Lresource *>> relations;
-    std::vector<Lwidget *> walked, stack{this};
-    while (!stack.empty()) {
-        Lwidget *w = stack.back();
-        stack.pop_back();
+    std::vector<Lwidget *> walked = subtree();
+    for (Lwidget *w : walked)
         w->addRecords(info, relations);
-        walked.push_back(w);
-        for (unsigned i = w->getSize(); i-- > 0;)
-            if (Lwidget *c = (*w)[i])
-                stack.push_back(c);
-    }
     if (relations.empty())
         return;
     std::unordered_map<std::string_view, Lwidget *> byName(walked.size());

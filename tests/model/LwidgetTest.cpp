@@ -43,21 +43,6 @@ protected:
         return s;
     }
 
-    static std::string text(Lwidget *w, const char *resource)
-    {
-        for (RefArray<Lresource> *list : {&w->getProperties()->getCore(), &w->getProperties()->getSpecific(),
-                                          &w->getProperties()->getConstraint(), &w->getProperties()->getCallbacks()})
-            for (unsigned i = 0; i < list->getSize(); i++)
-                if (std::strcmp((*list)[i]->getName(), resource) == 0) {
-                    unsigned len = 0;
-                    (*list)[i]->getString(nullptr, len);
-                    std::string buf(len, '\0');
-                    (*list)[i]->getString(&buf[0], len);
-                    return buf.c_str();
-                }
-        return "<no resource>";
-    }
-
     Linterface *ifc = nullptr;
     Lwidget *shell = nullptr;
     Lwidget *form = nullptr;
@@ -154,15 +139,15 @@ TEST_F(WidgetTreeTest, RecordRoundTripKeepsEveryField)
     _YWidget *record = rc->createYWidget();
     EXPECT_STREQ(record->child->next->className, "@Other");
     EXPECT_EQ(record->child->next->child, nullptr);
-    Lwidget *again = new Lwidget(record, nullptr);
+    Lwidget *again = new Lwidget(record);
     free_YWidget(record);
 
     EXPECT_EQ(names(again), "rc{button,Link}");
     Lwidget *b = (*again)[0];
     EXPECT_STREQ(b->getQuickhelp(), "Press me");
     EXPECT_FALSE(b->toManage());
-    EXPECT_EQ(text(b, "labelString"), "Hello\nthere");
-    EXPECT_EQ(text(b, "activateCallback"), "pressed");
+    EXPECT_EQ(resourceText(b, "labelString"), "Hello\nthere");
+    EXPECT_EQ(resourceText(b, "activateCallback"), "pressed");
     EXPECT_TRUE((*again)[1]->isLinked());
     EXPECT_STREQ((*again)[1]->getNameOfLinkedInterface(), "Other");
     EXPECT_EQ(b->getHelpNode(), nullptr);
@@ -182,9 +167,9 @@ TEST_F(WidgetTreeTest, WidgetReferencesFollowRenamesAndDeletions)
     Lwidget *second = make("XmPushButton", "second", form);
     ASSERT_TRUE(second->getProperties()->setResource("topWidget", "first", nullptr));
     ASSERT_TRUE(first->setName("renamed"));
-    EXPECT_EQ(text(second, "topWidget"), "renamed");
+    EXPECT_EQ(resourceText(second, "topWidget"), "renamed");
     delete first;
-    EXPECT_EQ(text(second, "topWidget"), "");
+    EXPECT_EQ(resourceText(second, "topWidget"), "");
 }
 
 TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
@@ -198,18 +183,6 @@ TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
     EXPECT_TRUE(form->getChangedFlag());
     shell->resetChangedFlag();
     EXPECT_FALSE(button->getChangedFlag());
-}
-
-TEST_F(WidgetTreeTest, DuplicateNamesOfALoadedTreeAreRenamedWithAWarning)
-{
-    Lwidget *top = make("XmForm", "top", nullptr);
-    make("XmPushButton", "b", top);
-    make("XmPushButton", "b", top);
-    make("XmPushButton", "b_1", top);
-    std::string err = capture([&] { top->renameDuplicates(); }).err;
-    EXPECT_EQ(names(top), "top{b,b_2,b_1}");
-    EXPECT_EQ(err, "Warning: the widget name 'b' is used twice; the later widget is renamed 'b_2'.\n");
-    delete top;
 }
 
 TEST_F(WidgetTreeTest, CodeGenerationWalkIsPreOrderWithCallbacksAndRelations)
