@@ -273,20 +273,36 @@ void Lwidget::nameJoiningSubtree()
     std::vector<Lwidget *> incoming = subtree();
     Linterface *ifc = getInterface();
     Lwidget *top = ifc ? ifc->getShell() : nullptr;
-    std::unordered_set<std::string> taken, incomingNames, claimed;
+    std::unordered_set<std::string> taken, incomingNames, claimed, met;
     if (top)
         for (Lwidget *w : top->subtree(this))
             taken.insert(w->name);
     for (Lwidget *w : incoming)
         incomingNames.insert(w->name);
     auto isTaken = [&](const std::string &c) { return taken.count(c) || incomingNames.count(c) || claimed.count(c); };
+    // The new name of the first widget of each old name: the one its
+    // relations named.
+    std::unordered_map<std::string, std::string> renamed;
     for (Lwidget *w : incoming) {
+        std::string old = w->name;
+        bool first = met.insert(old).second;
         // Outside an interface a subtree may repeat names: it has no code.
-        bool keeps = WidgetNaming::wellFormed(w->name) && !taken.count(w->name) && (!top || !claimed.count(w->name));
-        if (!keeps)
+        bool keeps = WidgetNaming::wellFormed(w->name) && !taken.count(old) && (!top || !claimed.count(old));
+        if (!keeps) {
             w->rename(WidgetNaming::freeName(w->name, isTaken));
+            if (first)
+                renamed.emplace(old, w->name);
+        }
         claimed.insert(w->name);
     }
+    if (renamed.empty())
+        return;
+    for (Lwidget *w : incoming)
+        eachRelation(w, [&](LresRelation *r) {
+            auto to = renamed.find(resourceText(r));
+            if (to != renamed.end())
+                r->changeNameTo(to->second.c_str());
+        });
 }
 
 void Lwidget::settleLoadedTree()

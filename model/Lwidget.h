@@ -30,7 +30,8 @@ struct _YWidget;
 // Names follow the rule of WidgetNaming and are unique within the interface;
 // a widget that joins a tree is renamed until its name and every name of its
 // subtree are free there (also against the other names of the incoming
-// subtree). Copies go through the design-file records, so every copy is deep.
+// subtree), and the relations of the subtree that name a renamed widget of it
+// follow. Copies go through the design-file records, so every copy is deep.
 class Lwidget : public TreeNode<Lwidget> {
 public:
     // A new widget of class cls named name (renamed if needed) placed at
@@ -138,7 +139,8 @@ private:
     // The names of a tree built from records: repeats and malformed names
     // replaced, relations tied to the widgets they name.
     void settleLoadedTree();
-    // The names of a subtree that joins a tree: free there.
+    // The names of a subtree that joins a tree: free there, and the
+    // subtree's relations that name a renamed widget of it follow.
     void nameJoiningSubtree();
     void fillRecord(_YWidget *record);
     // This widget's own code-generation records; its set relations are

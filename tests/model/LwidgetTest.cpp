@@ -172,6 +172,42 @@ TEST_F(WidgetTreeTest, WidgetReferencesFollowRenamesAndDeletions)
     EXPECT_EQ(resourceText(second, "topWidget"), "");
 }
 
+TEST_F(WidgetTreeTest, PastedCopiesTakeTheirRelationsAlong)
+{
+    make("XmPushButton", "outside", form);
+    Lwidget *f = make("XmForm", "f", form);
+    make("XmPushButton", "b1", f);
+    Lwidget *b2 = make("XmPushButton", "b2", f);
+    make("XmPushButton", "b3", f);
+    Lproperty *props = b2->getProperties();
+    ASSERT_TRUE(props->setResource("leftWidget", "b1", nullptr));
+    ASSERT_TRUE(props->setResource("rightWidget", "b3", nullptr));  // named before it exists in a copy
+    ASSERT_TRUE(props->setResource("topWidget", "outside", nullptr));
+
+    RefArray<Lwidget> selection;
+    selection.add(f);
+    Lwidget::copyToClipboard(selection, 0);
+    Lwidget::paste(form);
+    ASSERT_EQ(names(form), "form{outside,f{b1,b2,b3},f_1{b1_1,b2_1,b3_1}}");
+    Lwidget *copy = form->findNamedWidget("b2_1");
+    struct Case {
+        const char *resource, *original, *copied;
+    } cases[] = {
+        {"leftWidget", "b1", "b1_1"},
+        {"rightWidget", "b3", "b3_1"},
+        {"topWidget", "outside", "outside"},  // outside the copied subtree
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(resourceText(b2, c.resource), c.original) << c.resource;
+        EXPECT_EQ(resourceText(copy, c.resource), c.copied) << c.resource;
+    }
+
+    // Each copy names its own widgets, also after they are renamed.
+    ASSERT_TRUE(form->findNamedWidget("b3_1")->setName("last"));
+    EXPECT_EQ(resourceText(copy, "rightWidget"), "last");
+    EXPECT_EQ(resourceText(b2, "rightWidget"), "b3");
+}
+
 TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
 {
     Lwidget *rc = make("XmRowColumn", "rc", form);
