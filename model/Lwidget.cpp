@@ -1,5 +1,6 @@
 #include "model/Lwidget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "codegen/InterfaceInfo.h"
 #include "designfile/YRecords.h"
 #include "help/HelpNode.h"
+#include "model/AppHooks.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
@@ -96,6 +98,8 @@ Lwidget::Lwidget(Lcreator *c, const char *n, const Lwhere &where)
     manage = cls && cls->getManagePolicy() == 2;
     Lwidget *parent = where.parent;
     setParent(parent);
+    if (getParent() != parent)
+        parent = nullptr;  // no room there: the widget stays alone
     if (parent)
         parent->add(this);
     makeProperties(nullptr);
@@ -119,7 +123,7 @@ Lwidget::Lwidget(Lwidget *parent, const char *interfaceName, const char *n)
     manage = 1;
     setParent(parent);
     linkedName = copyText(interfaceName);
-    if (parent)
+    if (parent && getParent() == parent)
         parent->add(this);
     linkFlag = 1;
     makeProperties(nullptr);
@@ -344,6 +348,9 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
         return;
     }
     if (parent != old) {
+        Lwidget *holder = dynamic_cast<Lwidget *>(parent);
+        if (holder && !roomBelow(holder, countLevels()))
+            return;
         TreeNode<Lwidget>::setParent(parent);
         if (tnb_getParent() != parent)
             return;  // refused: the node keeps its place and its names
@@ -351,6 +358,40 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
     nameJoiningSubtree();
     if (parent && parent != old && props)
         parentClassChanged();
+}
+
+unsigned Lwidget::getLevel()
+{
+    unsigned level = 1;
+    for (Lwidget *p = getParent(); p; p = p->getParent())
+        level++;
+    return level;
+}
+
+unsigned Lwidget::countLevels()
+{
+    unsigned deepest = 0;
+    std::vector<std::pair<Lwidget *, unsigned>> stack{{this, 1}};
+    while (!stack.empty()) {
+        auto [w, level] = stack.back();
+        stack.pop_back();
+        if (level > deepest)
+            deepest = level;
+        for (unsigned i = 0; i < w->getSize(); i++)
+            if (Lwidget *c = (*w)[i])
+                stack.push_back({c, level + 1});
+    }
+    return deepest;
+}
+
+bool Lwidget::roomBelow(Lwidget *parent, unsigned levels)
+{
+    if (parent->getLevel() + levels <= Y_MAX_DEPTH)
+        return true;
+    std::string text = std::string("Cannot place widgets inside '") + parent->getName() +
+                       "': they would nest deeper than " + std::to_string(Y_MAX_DEPTH) + " levels.";
+    AppHooks::get().showError(text.c_str());
+    return false;
 }
 
 void Lwidget::parentClassChanged()
@@ -632,6 +673,12 @@ char Lwidget::canPaste(Lwidget *target)
 void Lwidget::paste(Lwidget *target)
 {
     Container<Lwidget> &board = clipboard();
+    unsigned levels = 0;
+    for (unsigned i = 0; i < board.getSize(); i++)
+        if (Lwidget *w = board[i])
+            levels = std::max(levels, w->countLevels());
+    if (!roomBelow(target, levels))
+        return;
     for (unsigned i = 0; i < board.getSize(); i++)
         if (Lwidget *w = board[i])
             target->add(w->copy());

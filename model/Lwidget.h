@@ -32,12 +32,17 @@ struct _YWidget;
 // subtree are free there (also against the other names of the incoming
 // subtree), and the relations of the subtree that name a renamed widget of it
 // follow. Copies go through the design-file records, so every copy is deep.
+//
+// No tree holds more than Y_MAX_DEPTH levels (the top widget being level 1),
+// the most a design file holds: a widget that would join a tree below that is
+// refused, with a message (AppHooks::showError).
 class Lwidget : public TreeNode<Lwidget> {
 public:
     // A new widget of class cls named name (renamed if needed) placed at
     // where: under where.parent (appended to its children) with the
     // placement's position and, when both are non-zero, its size as
-    // resources; without a parent, no geometry.
+    // resources; without a parent, or a parent with no room below it (see
+    // roomBelow), no geometry.
     Lwidget(Lcreator *cls, const char *name, const Lwhere &where);
     // A new link widget under parent that shows the interface of that name.
     Lwidget(Lwidget *parent, const char *interfaceName, const char *name);
@@ -67,6 +72,8 @@ public:
 
     // Sets the parent and renames the widget and its subtree until every
     // name is valid; a parent of another class rebuilds the constraints.
+    // A parent without room for the subtree's levels is refused (roomBelow):
+    // the widget keeps its parent.
     void setParent(TreeNode<Lwidget> *parent) override;
     char asChildOk(Lwidget *child) override;
     // A deep copy without parent, through the record form.
@@ -88,6 +95,13 @@ public:
     // Re-parents without a name test; the caller announces CHANGE_CHILDREN.
     void moveTo(Lwidget *newParent);
 
+    // The level of this widget in its tree: 1 for the root.
+    unsigned getLevel();
+    // The levels of this widget's subtree: 1 without children.
+    unsigned countLevels();
+    // Whether a subtree of that many levels may go under parent without the
+    // tree passing Y_MAX_DEPTH levels; when not, the user is told.
+    static bool roomBelow(Lwidget *parent, unsigned levels);
     // True while the widget is built from records: its relations are tied
     // to the widgets they name once the whole tree stands.
     char isLoading() const { return loading; }
@@ -123,7 +137,8 @@ public:
     // Whether target accepts every clipboard widget and there is one.
     static char canPaste(Lwidget *target);
     // A new copy of each clipboard widget added to target, then
-    // CHANGE_CHILDREN on target.
+    // CHANGE_CHILDREN on target; nothing when target has no room for the
+    // deepest of them (roomBelow).
     static void paste(Lwidget *target);
 
 private:

@@ -1,10 +1,13 @@
 #include "tests/model/ProjectFixture.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "codegen/InterfaceInfo.h"
+#include "designfile/YRecords.h"
+#include "framework/core/TreeDrop.h"
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
 #include "model/Lwhere.h"
@@ -206,6 +209,59 @@ TEST_F(WidgetTreeTest, PastedCopiesTakeTheirRelationsAlong)
     ASSERT_TRUE(form->findNamedWidget("b3_1")->setName("last"));
     EXPECT_EQ(resourceText(copy, "rightWidget"), "last");
     EXPECT_EQ(resourceText(b2, "rightWidget"), "b3");
+}
+
+TEST_F(WidgetTreeTest, NoChangeNestsWidgetsDeeperThanAFileMayHold)
+{
+    // nest[l] is the form at level l (the shell is level 1).
+    std::vector<Lwidget *> nest{nullptr, shell, form};
+    while (nest.size() <= Y_MAX_DEPTH)
+        nest.push_back(make("XmForm", ("f" + std::to_string(nest.size())).c_str(), nest.back()));
+    Lwidget *mover = make("XmPushButton", "mover", form);
+    Lwidget *loose = make("XmRowColumn", "loose", nullptr);
+    make("XmPushButton", "inner", loose);
+    RefArray<Lwidget> selection;
+    selection.add(loose);
+    Lwidget::copyToClipboard(selection, 0);
+    Linterface *other = project->addInterface((Lcreator *)nullptr);
+    auto at = [](Lwidget *parent) {
+        Lwhere where;
+        where.parent = parent;
+        return where;
+    };
+    struct Case {
+        const char *what;
+        unsigned levels;  // that the change puts below the container
+        std::function<bool(Lwidget *)> into;
+    } cases[] = {
+        {"a new widget", 1, [&](Lwidget *c) { return Lcreator::getClass("XmPushButton")->createLwidget(at(c)); }},
+        {"a link", 1, [&](Lwidget *c) { return other->linkInto(at(c)) != nullptr; }},
+        {"a move in the tree", 1, [&](Lwidget *c) { return TreeDrop::drop(mover, c, false, true); }},
+        {"a paste", 2, [&](Lwidget *c) {
+             unsigned before = c->getSize();
+             Lwidget::paste(c);
+             return c->getSize() > before;
+         }},
+        {"a copy dropped in the tree", 2, [&](Lwidget *c) { return TreeDrop::drop(loose, c, false, false); }},
+    };
+    for (const Case &c : cases) {
+        Lwidget *tooDeep = nest[Y_MAX_DEPTH + 1 - c.levels];
+        unsigned children = tooDeep->getSize();
+        hooks.faults.clear();
+        EXPECT_FALSE(c.into(tooDeep)) << c.what;
+        EXPECT_EQ(tooDeep->getSize(), children) << c.what;
+        EXPECT_EQ(hooks.faults, std::vector<std::string>{"Cannot place widgets inside '" +
+                                                         std::string(tooDeep->getName()) + "': they would nest deeper than " +
+                                                         std::to_string(Y_MAX_DEPTH) + " levels."})
+            << c.what;
+
+        hooks.faults.clear();
+        Lwidget *roomy = nest[Y_MAX_DEPTH - c.levels];
+        EXPECT_TRUE(c.into(roomy)) << c.what;
+        EXPECT_TRUE(hooks.faults.empty()) << c.what;
+    }
+    EXPECT_EQ(mover->getParent(), nest[Y_MAX_DEPTH - 1]);
+    delete loose;
 }
 
 TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
