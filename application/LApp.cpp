@@ -237,7 +237,7 @@ void LApp::loadInterface(const char *path, _YWidget *root)
         return;
     }
     Linterface *loaded = new Linterface(root);
-    project->addInterface(loaded);
+    project->addInterface(loaded, path);
     loaded->show();
 }
 

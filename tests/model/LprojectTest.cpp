@@ -291,7 +291,7 @@ std::string widgetText(const char *name, const char *cls, std::vector<std::pair<
 Linterface *addFile(Lproject *project, const std::string &path)
 {
     _YResult *record = parse(path.c_str());
-    Linterface *added = project->addInterface(new Linterface(record->root));
+    Linterface *added = project->addInterface(new Linterface(record->root), path.c_str());
     free_YResult(record);
     return added;
 }
@@ -399,6 +399,31 @@ TEST_F(ProjectTest, RepeatedWidgetNamesOfALoadedFileAreRenamedWithAWarningEach)
         delete project;
         project = nullptr;
     }
+}
+
+TEST_F(ProjectTest, ALinkToAnInterfaceTheProjectLacksIsReportedWithItsFile)
+{
+    TempDir dir;
+    writeText(dir.file("p.prj"), "INTERFACE \"a.i\"\nINTERFACE \"b.i\"\n");
+    // A link to an interface listed later is no fault.
+    writeText(dir.file("a.i"), widgetText("a", "TopLevelShell", {},
+                                          widgetText("form", "XmForm", {},
+                                                     widgetText("toB", "@b", {}, "") +
+                                                         widgetText("toGone", "@gone", {}, ""))));
+    writeText(dir.file("b.i"), interfaceText("b"));
+    writeText(dir.file("c.i"), widgetText("c", "TopLevelShell", {}, widgetText("far", "@away", {}, "")));
+
+    EXPECT_EQ(capture([&] { project = load(dir.file("p.prj")); }).err,
+              "Warning: " + dir.file("a.i") + ": the link 'toGone' names the interface 'gone', which the project "
+                                              "does not have.\n");
+    EXPECT_EQ(interfaceNames(project), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(capture([&] { addFile(project, dir.file("c.i")); }).err,
+              "Warning: " + dir.file("c.i") + ": the link 'far' names the interface 'away', which the project "
+                                              "does not have.\n");
+    EXPECT_EQ(capture([&] { addFile(project, dir.file("a.i")); }).err,
+              "Warning: an interface named 'a' exists already; this one is renamed 'a_1'.\n"
+              "Warning: " + dir.file("a.i") + ": the link 'toGone' names the interface 'gone', which the project "
+                                              "does not have.\n");
 }
 
 TEST_F(ProjectTest, AFailedSaveUnderANewNameKeepsTheOldName)
