@@ -245,7 +245,7 @@ void LApp::loadInterface(const char *path, _YWidget *root)
     }
     makeEmptyProject();
     Linterface *loaded = new Linterface(root);
-    project->addInterface(loaded);
+    project->addInterface(loaded, path);
     loaded->show();
 }
 

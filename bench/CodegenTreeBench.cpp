@@ -13,35 +13,16 @@
 #include <malloc.h>
 #include <string>
 
+#include "bench/BenchDesigns.h"
 #include "codegen/Lfile.h"
 #include "designfile/YRecords.h"
-#include "framework/KivView.h"
 #include "model/DataFolder.h"
-#include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 
 namespace {
 
-_YWidget *record(const char *name, const char *className)
-{
-    _YWidget *w = new_widget();
-    std::snprintf(w->name, sizeof w->name, "%s", name);
-    std::snprintf(w->className, sizeof w->className, "%s", className);
-    std::snprintf(w->managed, sizeof w->managed, "TRUE");
-    m_strcpy(&w->viewdata, "");
-    return w;
-}
-
-void addResource(_YWidget *w, const char *name, const char *value, const char *attribute)
-{
-    _YResource *r = new_resource();
-    std::snprintf(r->name, sizeof r->name, "%s", name);
-    std::snprintf(r->type, sizeof r->type, "%s", attribute);
-    m_strcpy(&r->value, value);
-    r->next = w->resources;
-    w->resources = r;
-}
+using namespace BenchDesigns;
 
 // A shell with a form holding rows of 100 widgets: a row column followed by
 // its 99 buttons, as the design file of such an interface reads.
@@ -68,26 +49,6 @@ _YWidget *design(int widgets)
             addResource(button, "activateCallback", ("pressed" + std::to_string(i)).c_str(), "method");
         (lastButton ? lastButton->next : row->child) = button;
         lastButton = button;
-    }
-    return shell;
-}
-
-// A shell with a form holding a column of widgets, each attached below the
-// one before it: a relation per widget.
-_YWidget *attachedDesign(int widgets)
-{
-    _YWidget *shell = record("Column", "TopLevelShell");
-    _YWidget *form = record("form", "XmForm");
-    shell->child = form;
-    _YWidget *last = nullptr;
-    for (int i = 0; i < widgets; i++) {
-        _YWidget *button = record(("button" + std::to_string(i)).c_str(), "XmPushButton");
-        if (last) {
-            addResource(button, "topAttachment", "XmATTACH_WIDGET", "private");
-            addResource(button, "topWidget", last->name, "private");
-        }
-        (last ? last->next : form->child) = button;
-        last = button;
     }
     return shell;
 }
@@ -145,17 +106,8 @@ BENCHMARK(generateAttachedColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("DISPLAY")) {
-        std::fputs("bench_codegen_tree needs a display (DISPLAY).\n", stderr);
+    if (!openCatalogue("bench_codegen_tree"))
         return 1;
-    }
-    int xArgc = 1;
-    char *xArgv[] = {argv[0], nullptr};
-    KivView::init("QuorvelBench", xArgc, xArgv, KivView::builtInResources);
-    unsigned count = 0;
-    Lcreator::InitClasses(nullptr, &count);
-    static char *names[64];
-    Lcreator::InitClasses(names, &count);
     // An installed data folder: the enumerations beside the templates.
     char folder[] = "/tmp/qvl-bench-XXXXXX";
     if (!mkdtemp(folder)) {

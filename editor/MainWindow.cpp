@@ -618,7 +618,7 @@ void MainWindow::loadInterfaceOk(Widget, XtPointer)
         std::string unknown = FileFault::unknownClass(path.c_str(), result->root);
         if (!unknown.empty())
             showError(unknown.c_str());
-        else if (Linterface *added = project->addInterface(new Linterface(result->root)))
+        else if (Linterface *added = project->addInterface(new Linterface(result->root), path.c_str()))
             added->show();
     }
     free_YResult(result);

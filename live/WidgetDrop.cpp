@@ -1,5 +1,6 @@
 #include "live/WidgetDrop.h"
 
+#include "framework/core/TreeDrop.h"
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"
 #include "model/Lwidget.h"
@@ -26,23 +27,10 @@ bool WidgetDrop::place(Lwidget *target, Lwidget *dragged, bool move, int x, int 
     TreeNodeBase *oldParent = dragged->tnb_getParent();
     bool stays = move && oldParent == target;
     Lwidget *placed = dragged;
-    if (!move) {
-        placed = dragged->copy();
+    if (!stays) {
+        placed = dynamic_cast<Lwidget *>(TreeDrop::place(dragged, target, nullptr, move));
         if (!placed)
             return false;
-    }
-    if (!stays) {
-        if (move && oldParent)
-            oldParent->tnb_remove(dragged);
-        target->add(placed);
-        if (placed->getParent() != target) {
-            // Refused: a copy goes, a moved widget returns to its place.
-            if (!move)
-                delete placed;
-            else if (oldParent)
-                oldParent->tnb_add(dragged);
-            return false;
-        }
     }
     Lproperty *own = placed->getProperties();
     int cx = x, cy = y;

@@ -34,7 +34,7 @@ public:
     // position; any other placement adds the widget to target, renaming it
     // where needed. notify is set to the widgets that the end of the drop
     // tells. False, with the tree unchanged, when no copy could be made or
-    // target refused the widget.
+    // target refused the widget (a tree too deep: with a message).
     static bool place(Lwidget *target, Lwidget *dragged, bool move, int x, int y, Notify &notify);
 
     // Tells the widgets of notify, new parent first, and clears it.

@@ -1,6 +1,7 @@
 #include "model/FileFault.h"
 
 #include "designfile/YRecords.h"
+#include "model/Lproject.h"
 #include "model/Lwidget.h"
 
 namespace FileFault {
@@ -14,6 +15,18 @@ std::string unknownClass(const char *path, _YWidget *root)
 {
     const char *word = Lwidget::unknownClass(root);
     return word ? std::string(path) + ": Fatal Error: Class " + word + " not found." : "";
+}
+
+std::vector<std::string> missingLinks(const char *path, Lwidget *top, Lproject *project)
+{
+    std::vector<std::string> faults;
+    for (Lwidget *w : top->subtree()) {
+        const char *linked = w->getNameOfLinkedInterface();
+        if (linked && !project->existNamedInterface(linked))
+            faults.push_back(std::string(path) + ": the link '" + w->getName() + "' names the interface '" + linked +
+                             "', which the project does not have.");
+    }
+    return faults;
 }
 
 }  // namespace FileFault

@@ -2,7 +2,10 @@
 #define QUORVEL_FILEFAULT_H
 
 #include <string>
+#include <vector>
 
+class Lproject;
+class Lwidget;
 struct _YResult;
 struct _YWidget;
 
@@ -16,6 +19,11 @@ std::string parseError(const char *path, const _YResult *record);
 // "<path>: Fatal Error: Class <word> not found." for the first widget of the
 // tree whose class the catalogue lacks; "" when it knows every one.
 std::string unknownClass(const char *path, _YWidget *root);
+
+// "<path>: the link '<name>' names the interface '<interface>', which the
+// project does not have." for each link of top's tree, in pre-order, to an
+// interface that project lacks.
+std::vector<std::string> missingLinks(const char *path, Lwidget *top, Lproject *project);
 
 }  // namespace FileFault
 

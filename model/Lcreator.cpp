@@ -124,6 +124,8 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
     // As a drop does: a push button must not land in a menu bar.
     if (where.parent && !(where.parent->getClass() && where.parent->getClass()->asChildOk(this)))
         return nullptr;
+    if (where.parent && !Lwidget::roomBelow(where.parent, 1))
+        return nullptr;
     Linterface *interface = where.parent ? where.parent->getInterface() : nullptr;
     bool fresh = !where.parent;
     if (fresh) {

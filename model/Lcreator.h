@@ -60,7 +60,8 @@ public:
     // across the process and is never reused); outside every interface a
     // shell makes a new empty interface there, anything else but a dialog a
     // new interface of the default shell holding the widget, and a dialog is
-    // refused with an error box. The interface is shown and the new widget,
+    // refused with an error box, as is a container without room below it
+    // (Lwidget::roomBelow). The interface is shown and the new widget,
     // selected alone, returned; null when nothing was made, there is no
     // project or the placement was cancelled.
     Lwidget *createLwidget(Lwhere where);

@@ -41,7 +41,7 @@ Linterface::Linterface(_YWidget *root) : top(nullptr, this)
         fputs("Fatal error: yWidget is zero\n", stderr);
         return;
     }
-    top = new Lwidget(root, nullptr);
+    top = new Lwidget(root);
 }
 
 Linterface::~Linterface()
@@ -230,7 +230,7 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
     if (where.cancelled || !container)
         return nullptr;
     Linterface *holder = container->getInterface();
-    if (!holder || strcmp(holder->getName(), getName()) == 0)
+    if (!holder || strcmp(holder->getName(), getName()) == 0 || !Lwidget::roomBelow(container, 1))
         return nullptr;
     Lwidget *link = new Lwidget(container, getName(), "Link");
     if (Lproperty *props = link->getProperties()) {

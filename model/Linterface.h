@@ -101,7 +101,8 @@ public:
     // A link to this interface placed where a placement on the test display
     // found a container: a new link widget "Link" at where's point, the
     // container told CHANGE_CHILDREN. Nothing for a cancelled placement, a
-    // point outside every container or a container of this interface itself.
+    // point outside every container, a container of this interface itself
+    // or one without room below it (Lwidget::roomBelow).
     Lwidget *linkInto(const Lwhere &where);
 
     short getX() const { return x; }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <X11/Xresource.h>
 #include <Xm/PushB.h>
@@ -105,11 +107,20 @@ void Lproject::openTestDisplay()
 void Lproject::readRecord(_YResult *record)
 {
     noteOwnFile(filename);
+    std::vector<std::pair<Linterface *, const char *>> read;
     for (_YInterface *entry = record->interfaces; entry; entry = entry->next) {
-        if (Linterface *loaded = addInterface(entry))
+        if (Linterface *loaded = addInterface(entry)) {
             loaded->show();
-        else
+            read.emplace_back(loaded, entry->name);
+        } else {
             unread.push_back({entry->name, interfaces.getSize()});
+        }
+    }
+    // A link may name an interface listed after its own.
+    for (const auto &[loaded, entry] : read) {
+        char path[PATH_SIZE];
+        if (LprojectPaths::interfaceSource(path, sizeof path, entry, filename))
+            reportMissingLinks(loaded, path);
     }
     if (record->startup[0])
         if (Linterface *named = getInterface(record->startup))
@@ -232,7 +243,7 @@ Linterface *Lproject::addInterface(Lcreator *shellClass)
     return created;
 }
 
-Linterface *Lproject::addInterface(Linterface *interface)
+Linterface *Lproject::addInterface(Linterface *interface, const char *source)
 {
     if (!interface)
         return nullptr;
@@ -240,8 +251,17 @@ Linterface *Lproject::addInterface(Linterface *interface)
         if (interfaces[i] == interface)
             return interface;
     append(interface);
+    if (source)
+        reportMissingLinks(interface, source);
     interfaces.changed(CHANGE_CHILDREN);
     return interface;
+}
+
+void Lproject::reportMissingLinks(Linterface *interface, const char *path)
+{
+    if (Lwidget *top = interface->getShell())
+        for (const std::string &fault : FileFault::missingLinks(path, top, this))
+            fprintf(stderr, "Warning: %s\n", fault.c_str());
 }
 
 void Lproject::append(Linterface *interface)

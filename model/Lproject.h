@@ -85,8 +85,10 @@ public:
     // Appends a new empty interface whose top widget has that shell class
     // (null: the default shell).
     Linterface *addInterface(Lcreator *shellClass);
-    // Appends interface (null: nothing, null).
-    Linterface *addInterface(Linterface *interface);
+    // Appends interface (null: nothing, null). source: the file it was read
+    // from, named in one warning line for each link of the interface to an
+    // interface the project lacks.
+    Linterface *addInterface(Linterface *interface, const char *source = nullptr);
     // The first interface added becomes the start-up interface.
 
     // Appends to files (not emptied first): with interfaces, each
@@ -141,7 +143,12 @@ public:
 
 private:
     void openTestDisplay();
+    // Reads the interfaces of the project file and takes its settings; a
+    // link to an interface the project lacks is reported once all are read.
     void readRecord(_YResult *record);
+    // One warning line for each link of interface, read from the file at
+    // path, to an interface the project lacks.
+    void reportMissingLinks(Linterface *interface, const char *path);
     // Appends an interface (its name made unique), makes the first one the
     // start-up interface.
     void append(Linterface *interface);

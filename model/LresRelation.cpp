@@ -30,17 +30,21 @@ void LresRelation::setString(const char *newText)
 
 Lwidget *LresRelation::named(const char *name) const
 {
-    if (!owner || !name || !*name)
+    if (!owner || owner->isLoading() || !name || !*name)
         return nullptr;
     return owner->getRoot()->findNamedWidget(name);
 }
 
 void LresRelation::registerWith(const char *name)
 {
-    if (Lwidget *target = named(name)) {
-        target->nameReferenceAdd(this);
-        registered = 1;
-    }
+    if (Lwidget *target = named(name))
+        tieTo(target);
+}
+
+void LresRelation::tieTo(Lwidget *target)
+{
+    target->nameReferenceAdd(this);
+    registered = 1;
 }
 
 char *LresRelation::getString(char *buf, unsigned &len)

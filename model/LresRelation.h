@@ -23,7 +23,8 @@ public:
     // Takes text as the named widget's name: a longer text is refused with
     // a message and nothing changes; else the resource leaves the name
     // references of the widget it named and joins those of the widget now
-    // named (when the tree has one), and is changed, not default, views told.
+    // named (when the tree has one; while the owner's tree is loading, the
+    // tree ties it later: tieTo), and is changed, not default, views told.
     void setString(const char *text) override;
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresRelation"; }
@@ -41,6 +42,9 @@ public:
     // the named widget's references if not yet done.
     void apply(Widget w, const NamedWidgets &named);
 
+    // Joins the name references of target, the widget the text names.
+    void tieTo(Lwidget *target);
+
     Lwidget *getOwner() const { return owner; }
     // Whether the named widget knows this resource among its name
     // references, so that its renames and its death reach the text.
@@ -49,7 +53,8 @@ public:
     static char isValid(const char *typeName);
 
 private:
-    // The widget of that name in the owner's tree; null when none.
+    // The widget of that name in the owner's tree; null when none or while
+    // the tree is loading.
     Lwidget *named(const char *name) const;
     // Joins the name references of the widget of that name, if there is one.
     void registerWith(const char *name);

@@ -1,18 +1,20 @@
 #include "model/Lwidget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "codegen/InterfaceInfo.h"
 #include "designfile/YRecords.h"
 #include "help/HelpNode.h"
+#include "model/AppHooks.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
@@ -28,10 +30,6 @@ char *copyText(const char *text)
 {
     return strdup(text ? text : "");
 }
-
-// The root of the subtree that is joining an interface while its names are
-// being made free there; null outside such a renaming.
-Lwidget *joining = nullptr;
 
 // Copies text into a record field of size bytes, cut at the field.
 void toField(char *field, size_t size, const char *text)
@@ -70,16 +68,20 @@ bool knownClass(const char *word)
     return false;
 }
 
-bool existsOther(Lwidget *root, const std::string &candidate, Lwidget *self)
+// Calls each with every set relation of w's core, specific and constraint
+// resources (callbacks hold none).
+template <class Each>
+void eachRelation(Lwidget *w, Each each)
 {
-    if (root != self && candidate == root->getName())
-        return true;
-    for (unsigned i = 0; i < root->getSize(); i++) {
-        Lwidget *c = (*root)[i];
-        if (c && existsOther(c, candidate, self))
-            return true;
-    }
-    return false;
+    Lproperty *props = w->getProperties();
+    if (!props)
+        return;
+    for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
+        for (unsigned i = 0; i < list->getSize(); i++) {
+            Lresource *r = (*list)[i];
+            if (r && r->isRelation() && !r->isDefault())
+                each(static_cast<LresRelation *>(r));
+        }
 }
 
 }  // namespace
@@ -96,6 +98,8 @@ Lwidget::Lwidget(Lcreator *c, const char *n, const Lwhere &where)
     manage = cls && cls->getManagePolicy() == 2;
     Lwidget *parent = where.parent;
     setParent(parent);
+    if (getParent() != parent)
+        parent = nullptr;  // no room there: the widget stays alone
     if (parent)
         parent->add(this);
     makeProperties(nullptr);
@@ -119,17 +123,28 @@ Lwidget::Lwidget(Lwidget *parent, const char *interfaceName, const char *n)
     manage = 1;
     setParent(parent);
     linkedName = copyText(interfaceName);
-    if (parent)
+    if (parent && getParent() == parent)
         parent->add(this);
     linkFlag = 1;
     makeProperties(nullptr);
 }
 
-Lwidget::Lwidget(_YWidget *record, Lwidget *parent)
+// Names and relations wait for the whole tree: settleLoadedTree.
+Lwidget::Lwidget(_YWidget *record) : loading(1)
+{
+    fillFromRecord(record);
+    settleLoadedTree();
+}
+
+Lwidget::Lwidget(_YWidget *record, Lwidget *parent) : loading(1)
+{
+    setParent(parent);
+    fillFromRecord(record);
+}
+
+void Lwidget::fillFromRecord(_YWidget *record)
 {
     initFields(nullptr, record->name);
-    manage = 1;
-    setParent(parent);
     const char *classWord = record->className;
     if (classWord[0] == '@') {
         linkFlag = 1;
@@ -192,11 +207,13 @@ char Lwidget::isNameValid(const char *candidate)
 bool Lwidget::nameTaken(const std::string &candidate)
 {
     Linterface *ifc = getInterface();
-    if (!ifc)
-        return false;
-    if (ifc->existNamedWidget(candidate.c_str()))
-        return true;
-    return joining && existsOther(joining, candidate, this);
+    return ifc && ifc->existNamedWidget(candidate.c_str());
+}
+
+void Lwidget::rename(const std::string &fresh)
+{
+    free(name);
+    name = copyText(fresh.c_str());
 }
 
 char Lwidget::existNamedWidget(const char *candidate)
@@ -218,6 +235,23 @@ Lwidget *Lwidget::findNamedWidget(const char *candidate)
     return nullptr;
 }
 
+std::vector<Lwidget *> Lwidget::subtree(Lwidget *without)
+{
+    // No recursion: a tree may be as deep as a file allows.
+    std::vector<Lwidget *> order, stack{this};
+    while (!stack.empty()) {
+        Lwidget *w = stack.back();
+        stack.pop_back();
+        if (w == without)
+            continue;
+        order.push_back(w);
+        for (unsigned i = w->getSize(); i-- > 0;)
+            if (Lwidget *c = (*w)[i])
+                stack.push_back(c);
+    }
+    return order;
+}
+
 Lwidget *Lwidget::getRoot()
 {
     Lwidget *w = this;
@@ -236,38 +270,128 @@ Linterface *Lwidget::getInterface()
     return project ? project->getInterface(root) : nullptr;
 }
 
-void Lwidget::renameSubtree()
+// Each name set below is built once per walk, so that a join or a load costs
+// time in proportion to the widgets of the tree, however deep.
+void Lwidget::nameJoiningSubtree()
 {
-    if (!isNameValid(name)) {
-        std::string fresh = WidgetNaming::freeName(name, [this](const std::string &c) { return nameTaken(c); });
-        free(name);
-        name = copyText(fresh.c_str());
+    std::vector<Lwidget *> incoming = subtree();
+    Linterface *ifc = getInterface();
+    Lwidget *top = ifc ? ifc->getShell() : nullptr;
+    std::unordered_set<std::string> taken, incomingNames, claimed, met;
+    if (top)
+        for (Lwidget *w : top->subtree(this))
+            taken.insert(w->name);
+    for (Lwidget *w : incoming)
+        incomingNames.insert(w->name);
+    auto isTaken = [&](const std::string &c) { return taken.count(c) || incomingNames.count(c) || claimed.count(c); };
+    // The new name of the first widget of each old name: the one its
+    // relations named.
+    std::unordered_map<std::string, std::string> renamed;
+    for (Lwidget *w : incoming) {
+        std::string old = w->name;
+        bool first = met.insert(old).second;
+        // Outside an interface a subtree may repeat names: it has no code.
+        bool keeps = WidgetNaming::wellFormed(w->name) && !taken.count(old) && (!top || !claimed.count(old));
+        if (!keeps) {
+            w->rename(WidgetNaming::freeName(w->name, isTaken));
+            if (first)
+                renamed.emplace(old, w->name);
+        }
+        claimed.insert(w->name);
     }
-    for (unsigned i = 0; i < getSize(); i++)
-        if (Lwidget *c = (*this)[i])
-            c->renameSubtree();
+    if (renamed.empty())
+        return;
+    for (Lwidget *w : incoming)
+        eachRelation(w, [&](LresRelation *r) {
+            auto to = renamed.find(resourceText(r));
+            if (to != renamed.end())
+                r->changeNameTo(to->second.c_str());
+        });
+}
+
+void Lwidget::settleLoadedTree()
+{
+    std::vector<Lwidget *> all = subtree();
+    std::unordered_set<std::string> names, seen;
+    for (Lwidget *w : all)
+        names.insert(w->name);
+    auto isTaken = [&](const std::string &c) { return names.count(c) > 0; };
+    for (Lwidget *w : all) {
+        w->loading = 0;
+        bool wellFormed = WidgetNaming::wellFormed(w->name);
+        if (wellFormed && seen.insert(w->name).second)
+            continue;
+        std::string fresh = WidgetNaming::freeName(w->name, isTaken);
+        if (wellFormed)
+            std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
+                         w->name, fresh.c_str());
+        w->rename(fresh);
+        names.insert(fresh);
+        seen.insert(fresh);
+    }
+    std::unordered_map<std::string_view, Lwidget *> byName(all.size());
+    for (Lwidget *w : all)
+        byName.emplace(w->name, w);
+    for (Lwidget *w : all)
+        eachRelation(w, [&](LresRelation *r) {
+            auto target = byName.find(resourceText(r));
+            if (target != byName.end())
+                r->tieTo(target->second);
+        });
 }
 
 void Lwidget::setParent(TreeNode<Lwidget> *parent)
 {
     TreeNodeBase *old = tnb_getParent();
-    if (moving) {
+    if (moving || loading) {
         TreeNode<Lwidget>::setParent(parent);
         return;
     }
     if (parent != old) {
+        Lwidget *holder = dynamic_cast<Lwidget *>(parent);
+        if (holder && !roomBelow(holder, countLevels()))
+            return;
         TreeNode<Lwidget>::setParent(parent);
         if (tnb_getParent() != parent)
             return;  // refused: the node keeps its place and its names
     }
-    bool outermost = !joining;
-    if (outermost)
-        joining = this;
-    renameSubtree();
-    if (outermost)
-        joining = nullptr;
+    nameJoiningSubtree();
     if (parent && parent != old && props)
         parentClassChanged();
+}
+
+unsigned Lwidget::getLevel()
+{
+    unsigned level = 1;
+    for (Lwidget *p = getParent(); p; p = p->getParent())
+        level++;
+    return level;
+}
+
+unsigned Lwidget::countLevels()
+{
+    unsigned deepest = 0;
+    std::vector<std::pair<Lwidget *, unsigned>> stack{{this, 1}};
+    while (!stack.empty()) {
+        auto [w, level] = stack.back();
+        stack.pop_back();
+        if (level > deepest)
+            deepest = level;
+        for (unsigned i = 0; i < w->getSize(); i++)
+            if (Lwidget *c = (*w)[i])
+                stack.push_back({c, level + 1});
+    }
+    return deepest;
+}
+
+bool Lwidget::roomBelow(Lwidget *parent, unsigned levels)
+{
+    if (parent->getLevel() + levels <= Y_MAX_DEPTH)
+        return true;
+    std::string text = std::string("Cannot place widgets inside '") + parent->getName() +
+                       "': they would nest deeper than " + std::to_string(Y_MAX_DEPTH) + " levels.";
+    AppHooks::get().showError(text.c_str());
+    return false;
 }
 
 void Lwidget::parentClassChanged()
@@ -277,33 +401,6 @@ void Lwidget::parentClassChanged()
         return;
     if (props->changeParentClass(p->cls->getWidgetClass()))
         changed(CHANGE_CONSTRAINTS);
-}
-
-void Lwidget::renameDuplicates()
-{
-    std::set<std::string> all, seen;
-    std::vector<Lwidget *> order;
-    std::vector<Lwidget *> stack{this};
-    while (!stack.empty()) {
-        Lwidget *w = stack.back();
-        stack.pop_back();
-        order.push_back(w);
-        all.insert(w->name);
-        for (unsigned i = w->getSize(); i-- > 0;)
-            if (Lwidget *c = (*w)[i])
-                stack.push_back(c);
-    }
-    for (Lwidget *w : order) {
-        if (seen.insert(w->name).second)
-            continue;
-        std::string fresh = WidgetNaming::freeName(w->name, [&](const std::string &c) { return all.count(c) > 0; });
-        std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
-                     w->name, fresh.c_str());
-        free(w->name);
-        w->name = copyText(fresh.c_str());
-        all.insert(fresh);
-        seen.insert(fresh);
-    }
 }
 
 char Lwidget::setName(const char *newName)
@@ -384,7 +481,7 @@ Lwidget *Lwidget::copy()
 {
     _YResult *result = static_cast<_YResult *>(calloc(1, sizeof(_YResult)));
     result->root = createYWidget();
-    Lwidget *w = new Lwidget(result->root, nullptr);
+    Lwidget *w = new Lwidget(result->root);
     free_YResult(result);
     return w;
 }
@@ -466,16 +563,9 @@ void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
     // rather than a tree search per relation, and no recursion, so that
     // trees of any size and depth cost linear time.
     std::vector<std::pair<Lwidget *, Lresource *>> relations;
-    std::vector<Lwidget *> walked, stack{this};
-    while (!stack.empty()) {
-        Lwidget *w = stack.back();
-        stack.pop_back();
+    std::vector<Lwidget *> walked = subtree();
+    for (Lwidget *w : walked)
         w->addRecords(info, relations);
-        walked.push_back(w);
-        for (unsigned i = w->getSize(); i-- > 0;)
-            if (Lwidget *c = (*w)[i])
-                stack.push_back(c);
-    }
     if (relations.empty())
         return;
     std::unordered_map<std::string_view, Lwidget *> byName(walked.size());
@@ -583,6 +673,12 @@ char Lwidget::canPaste(Lwidget *target)
 void Lwidget::paste(Lwidget *target)
 {
     Container<Lwidget> &board = clipboard();
+    unsigned levels = 0;
+    for (unsigned i = 0; i < board.getSize(); i++)
+        if (Lwidget *w = board[i])
+            levels = std::max(levels, w->countLevels());
+    if (!roomBelow(target, levels))
+        return;
     for (unsigned i = 0; i < board.getSize(); i++)
         if (Lwidget *w = board[i])
             target->add(w->copy());

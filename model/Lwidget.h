@@ -30,21 +30,33 @@ struct _YWidget;
 // Names follow the rule of WidgetNaming and are unique within the interface;
 // a widget that joins a tree is renamed until its name and every name of its
 // subtree are free there (also against the other names of the incoming
-// subtree). Copies go through the design-file records, so every copy is deep.
+// subtree), and the relations of the subtree that name a renamed widget of it
+// follow. Copies go through the design-file records, so every copy is deep.
+//
+// No tree holds more than Y_MAX_DEPTH levels (the top widget being level 1),
+// the most a design file holds: a widget that would join a tree below that is
+// refused, with a message (AppHooks::showError).
 class Lwidget : public TreeNode<Lwidget> {
 public:
     // A new widget of class cls named name (renamed if needed) placed at
     // where: under where.parent (appended to its children) with the
     // placement's position and, when both are non-zero, its size as
-    // resources; without a parent, no geometry.
+    // resources; without a parent, or a parent with no room below it (see
+    // roomBelow), no geometry.
     Lwidget(Lcreator *cls, const char *name, const Lwhere &where);
     // A new link widget under parent that shows the interface of that name.
     Lwidget(Lwidget *parent, const char *interfaceName, const char *name);
-    // A widget and its subtree from a record; the caller appends it to
-    // parent's children. The record's class must be known (see
-    // unknownClass): a widget of an unknown class gets the catalogue's link
-    // container class so that it stays a valid node.
-    Lwidget(_YWidget *record, Lwidget *parent);
+    // A widget without parent and its subtree from a record tree of at most
+    // Y_MAX_DEPTH levels (the reader's and the copies' trees). Every later
+    // widget (pre-order) whose name repeats an earlier one gets a free name,
+    // with one warning line each: a file may hold such names, and generated
+    // code would not compile with them; a relation keeps naming the first
+    // widget of the name. A malformed name is replaced silently. The
+    // relations are tied to the widgets they name (nameReferenceAdd). The
+    // record's classes must be known (see unknownClass): a widget of an
+    // unknown class gets the catalogue's link container class so that it
+    // stays a valid node.
+    explicit Lwidget(_YWidget *record);
     Lwidget(const Lwidget &) = delete;
     Lwidget &operator=(const Lwidget &) = delete;
     ~Lwidget() override;
@@ -60,6 +72,8 @@ public:
 
     // Sets the parent and renames the widget and its subtree until every
     // name is valid; a parent of another class rebuilds the constraints.
+    // A parent without room for the subtree's levels is refused (roomBelow):
+    // the widget keeps its parent.
     void setParent(TreeNode<Lwidget> *parent) override;
     char asChildOk(Lwidget *child) override;
     // A deep copy without parent, through the record form.
@@ -73,10 +87,24 @@ public:
     // The interface whose top widget is this widget's root; null for a tree
     // of no interface (clipboard, palette, a copy in transit).
     Linterface *getInterface();
+    // This widget and its subtree in pre-order, without the subtree of
+    // without.
+    std::vector<Lwidget *> subtree(Lwidget *without = nullptr);
     // The root of this widget's tree (walks up through widgets only).
     Lwidget *getRoot();
     // Re-parents without a name test; the caller announces CHANGE_CHILDREN.
     void moveTo(Lwidget *newParent);
+
+    // The level of this widget in its tree: 1 for the root.
+    unsigned getLevel();
+    // The levels of this widget's subtree: 1 without children.
+    unsigned countLevels();
+    // Whether a subtree of that many levels may go under parent without the
+    // tree passing Y_MAX_DEPTH levels; when not, the user is told.
+    static bool roomBelow(Lwidget *parent, unsigned levels);
+    // True while the widget is built from records: its relations are tied
+    // to the widgets they name once the whole tree stands.
+    char isLoading() const { return loading; }
 
     // A new record tree of this widget and its subtree (caller frees it).
     _YWidget *createYWidget();
@@ -100,10 +128,6 @@ public:
     // record (the record itself included), or null when every class is
     // known. Loaders refuse such a tree before building anything from it.
     static const char *unknownClass(_YWidget *record);
-    // Gives every later widget of this tree whose name repeats an earlier
-    // one (pre-order) a free name, with one warning line each: a file may
-    // hold such names, and generated code would not compile with them.
-    void renameDuplicates();
 
     // The copies made by Copy and Cut; they have no parent and are deleted
     // when the clipboard is refilled.
@@ -113,16 +137,26 @@ public:
     // Whether target accepts every clipboard widget and there is one.
     static char canPaste(Lwidget *target);
     // A new copy of each clipboard widget added to target, then
-    // CHANGE_CHILDREN on target.
+    // CHANGE_CHILDREN on target; nothing when target has no room for the
+    // deepest of them (roomBelow).
     static void paste(Lwidget *target);
 
 private:
+    // A child and its subtree from a record, built while the root's tree
+    // is loading; the caller appends it to parent's children.
+    Lwidget(_YWidget *record, Lwidget *parent);
     void initFields(Lcreator *c, const char *n);
+    void fillFromRecord(_YWidget *record);
     void makeProperties(_YWidget *record);
-    // Whether candidate is taken in the interface or, while a subtree is
-    // joining one, by another widget of that incoming subtree.
+    void rename(const std::string &fresh);
+    // Whether candidate is taken in the interface.
     bool nameTaken(const std::string &candidate);
-    void renameSubtree();
+    // The names of a tree built from records: repeats and malformed names
+    // replaced, relations tied to the widgets they name.
+    void settleLoadedTree();
+    // The names of a subtree that joins a tree: free there, and the
+    // subtree's relations that name a renamed widget of it follow.
+    void nameJoiningSubtree();
     void fillRecord(_YWidget *record);
     // This widget's own code-generation records; its set relations are
     // kept in relations for the caller to resolve.
@@ -139,6 +173,7 @@ private:
     RefArray<LresRelation> nameRefs;
     char manage = 0;
     char moving = 0;  // moveTo: the parent changes without renaming
+    char loading = 0;  // built from records: the root settles the names
     char *quickhelp = nullptr;
     Ref<HelpNode> helpNode;
 };

@@ -19,24 +19,37 @@ bool TreeDrop::drop(TreeNodeBase *dragged, TreeNodeBase *target, bool before, bo
     }
     if (!newParent->tnb_asChildOk(dragged))
         return false;
-    TreeNodeBase *oldParent = nullptr;
-    if (move) {
-        oldParent = dragged->tnb_getParent();
-        if (oldParent)
-            oldParent->tnb_remove(dragged);
-    } else {
-        dragged = dragged->tnb_copy();
-        if (!dragged)
-            return false;
-    }
-    if (before)
-        newParent->tnb_insert(dragged, target);
-    else
-        newParent->tnb_add(dragged);
+    TreeNodeBase *oldParent = move ? dragged->tnb_getParent() : nullptr;
+    if (!place(dragged, newParent, before ? target : nullptr, move))
+        return false;
     newParent->changed(CHANGE_CHILDREN);
     if (oldParent && oldParent != newParent)
         oldParent->changed(CHANGE_CHILDREN);
     return true;
+}
+
+TreeNodeBase *TreeDrop::place(TreeNodeBase *dragged, TreeNodeBase *newParent, TreeNodeBase *before, bool move)
+{
+    TreeNodeBase *oldParent = move ? dragged->tnb_getParent() : nullptr;
+    TreeNodeBase *oldNext = nullptr;  // where a refused move goes back
+    if (oldParent) {
+        oldNext = oldParent->childAfter(dragged);
+        oldParent->tnb_remove(dragged);
+    }
+    TreeNodeBase *placed = move ? dragged : dragged->tnb_copy();
+    if (!placed)
+        return nullptr;
+    if (before)
+        newParent->tnb_insert(placed, before);
+    else
+        newParent->tnb_add(placed);
+    if (placed->tnb_getParent() == newParent)
+        return placed;
+    if (!move)
+        delete placed;
+    else if (oldParent)
+        oldParent->tnb_insert(dragged, oldNext);
+    return nullptr;
 }
 
 TreeDrop::Feedback TreeDrop::feedback(bool hadTarget, bool wasBefore, bool hasTarget, bool before)

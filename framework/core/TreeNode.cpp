@@ -12,6 +12,15 @@ unsigned TreeNodeBase::countSubTree()
     return n;
 }
 
+TreeNodeBase *TreeNodeBase::childAfter(TreeNodeBase *c)
+{
+    unsigned size = getSize();
+    for (unsigned i = 0; i + 1 < size; i++)
+        if (child(i) == c)
+            return child(i + 1);
+    return nullptr;
+}
+
 void TreeNodeBase::refuseParent()
 {
     const char *name = getName();

@@ -29,6 +29,9 @@ public:
 
     // Number of nodes of the subtree, this one included.
     unsigned countSubTree();
+    // The child after c: where c goes back to when a move is undone. Null
+    // when c is the last child or none.
+    TreeNodeBase *childAfter(TreeNodeBase *c);
 
 protected:
     // Told when this node would get a second parent.
@@ -62,8 +65,9 @@ public:
     // add and insert give c this node as parent before it joins the
     // children. A node that has another parent, is a child already, or is
     // this node or one of its ancestors, is refused with a message and not
-    // added: one node in two places would be saved and deleted twice. The callers announce
-    // CHANGE_CHILDREN on the parents concerned, as for remove.
+    // added: one node in two places would be saved and deleted twice. A node
+    // whose setParent refuses this parent is not added either. The callers
+    // announce CHANGE_CHILDREN on the parents concerned, as for remove.
     void add(T *c)
     {
         if (!adopt(c))
@@ -157,7 +161,7 @@ private:
             return false;
         }
         c->setParent(this);
-        return true;
+        return node->parentNode == this;
     }
 
     ElementArray<T> children{this};

@@ -7,7 +7,9 @@
 #include "framework/core/TreeNode.h"
 
 // The tree node of the tree tests: renamable, with a picture, copyable
-// unless named "fixed", refusing children named "refused". A lazy node says
+// unless named "fixed", refusing children named "refused" (asChildOk), and,
+// only once it is being added, any child of a node named "full" (setParent, as
+// a widget refuses a tree too deep). A lazy node says
 // it has children before they are filled in (populate). Every
 // CHANGE_CHILDREN is counted by name in childrenChanges.
 class TNode : public TreeNode<TNode> {
@@ -27,6 +29,11 @@ public:
         return 1;
     }
     char asChildOk(TNode *c) override { return c->name != "refused"; }
+    void setParent(TreeNode<TNode> *p) override
+    {
+        if (!p || static_cast<TNode *>(p)->name != "full")
+            TreeNode<TNode>::setParent(p);
+    }
     TNode *copy() override
     {
         if (name == "fixed")

@@ -67,6 +67,20 @@ TEST(TreeDrop, RulesOfMovesAndCopies)
     }
 }
 
+TEST(TreeDrop, ANodeRefusedWhenAddedStaysWhereItWas)
+{
+    TNode root("root");
+    TNode *a = new TNode("a", &root), *full = new TNode("full", &root);
+    new TNode("a1", a);
+    new TNode("a2", a);
+    for (bool move : {true, false}) {
+        TNode::childrenChanges().clear();
+        EXPECT_FALSE(TreeDrop::drop(root.find("a1"), full, false, move)) << "move " << move;
+        EXPECT_EQ(root.text(), "root(a(a1 a2) full)") << "move " << move;
+        EXPECT_EQ(changes(), "") << "move " << move;
+    }
+}
+
 TEST(TreeDrop, DragOverIconChangesOnlyWithTheKindOfTarget)
 {
     namespace T = TreeDrop;

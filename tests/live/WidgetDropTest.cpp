@@ -1,7 +1,9 @@
 #include "tests/live/LiveFixture.h"
 
 #include <string>
+#include <vector>
 
+#include "designfile/YRecords.h"
 #include "live/WidgetDrop.h"
 #include "model/Lproperty.h"
 
@@ -85,6 +87,30 @@ TEST_F(WidgetDropTest, PlacingMovesOrCopiesAndNamesTheWidgetsToTell)
     EXPECT_EQ(names(notify), "- - -");
     EXPECT_EQ(XtParent(live(copy)), live(left));
     EXPECT_EQ(WidgetView::findWidget(right)->getChildren().getSize(), 1u);
+}
+
+// A drop that would nest widgets deeper than a file may hold is refused with
+// a message and leaves the tree as it was.
+TEST_F(WidgetDropTest, NoDropNestsWidgetsTooDeep)
+{
+    Linterface *ifc = newInterface();
+    Lwidget *form = add(ifc->getShell(), "XmForm", "form", 0, 0);
+    Lwidget *first = add(form, "XmPushButton", "first", 0, 0);
+    add(form, "XmPushButton", "second", 0, 0);
+    Lwidget *deepest = form;
+    for (unsigned level = 3; level <= Y_MAX_DEPTH; level++)
+        deepest = add(deepest, "XmForm", ("f" + std::to_string(level)).c_str(), 0, 0);
+    const std::string refusal = "Cannot place widgets inside 'f" + std::to_string(Y_MAX_DEPTH) +
+                                "': they would nest deeper than " + std::to_string(Y_MAX_DEPTH) + " levels.";
+    for (bool move : {false, true}) {
+        hooks.faults.clear();
+        WidgetDrop::Notify notify;
+        EXPECT_FALSE(WidgetDrop::place(deepest, first, move, 0, 0, notify)) << "move " << move;
+        EXPECT_EQ(hooks.faults, std::vector<std::string>{refusal}) << "move " << move;
+        EXPECT_EQ(deepest->getSize(), 0u) << "move " << move;
+        EXPECT_EQ((*form)[0], first) << "move " << move;
+        EXPECT_EQ(form->getSize(), 3u) << "move " << move;
+    }
 }
 
 }  // namespace

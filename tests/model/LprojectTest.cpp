@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,6 +275,27 @@ std::string interfaceText(const char *name)
            "\"\n  CLASS \"TopLevelShell\"\n  MANAGED \"TRUE\"\n  QUICKHELP \"\"\n  VIEWDATA \"\"\n}\n";
 }
 
+// The text of a widget of a design file: its class word, its resources (as
+// name, value pairs) and its children's texts.
+std::string widgetText(const char *name, const char *cls, std::vector<std::pair<std::string, std::string>> resources,
+                       const std::string &children)
+{
+    std::string text = std::string("WIDGET {\n  NAME \"") + name + "\"\n  CLASS \"" + cls +
+                       "\"\n  MANAGED \"TRUE\"\n  QUICKHELP \"\"\n  VIEWDATA \"\"\n";
+    for (const auto &[resource, value] : resources)
+        text += "  " + resource + " \"" + value + "\" private\n";
+    return text + children + "}\n";
+}
+
+// The interface of a file read alone, as the application adds it.
+Linterface *addFile(Lproject *project, const std::string &path)
+{
+    _YResult *record = parse(path.c_str());
+    Linterface *added = project->addInterface(new Linterface(record->root), path.c_str());
+    free_YResult(record);
+    return added;
+}
+
 TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllowed)
 {
     TempDir dir;
@@ -339,6 +363,73 @@ TEST_F(ProjectTest, AnInterfaceFileThatDoesNotReadKeepsItsPlaceInTheProject)
     EXPECT_EQ(entryNames(r), (std::vector<std::string>{"good.i", "bad.i", "last.i"}));
     free_YResult(r);
     EXPECT_EQ(readText(dir.file("bad.i")), "WIDGET {\n  NAME \"bad\"\n  WIDGET\n}\n");
+}
+
+TEST_F(ProjectTest, RepeatedWidgetNamesOfALoadedFileAreRenamedWithAWarningEach)
+{
+    TempDir dir;
+    writeText(dir.file("p.prj"), "INTERFACE \"dup.i\"\n");
+    std::string buttons = widgetText("b", "XmPushButton", {}, "") + widgetText("b", "XmPushButton", {}, "") +
+                          widgetText("b_1", "XmPushButton", {}, "") +
+                          widgetText("c", "XmPushButton", {{"topWidget", "b"}}, "");
+    writeText(dir.file("dup.i"), widgetText("dup", "TopLevelShell", {},
+                                            widgetText("form", "XmForm", {}, buttons) +
+                                                widgetText("b", "XmPushButton", {}, "")));
+    const std::string warnings =
+        "Warning: the widget name 'b' is used twice; the later widget is renamed 'b_2'.\n"
+        "Warning: the widget name 'b' is used twice; the later widget is renamed 'b_3'.\n";
+    struct Case {
+        const char *what;
+        std::function<Linterface *()> load;
+    } cases[] = {
+        {"a project", [&] { return (project = ProjectFixture::load(dir.file("p.prj")))->getInterface("dup"); }},
+        {"a single file", [&] { return addFile(project = new Lproject(nullptr, nullptr), dir.file("dup.i")); }},
+    };
+    for (const Case &c : cases) {
+        Linterface *dup = nullptr;
+        EXPECT_EQ(capture([&] { dup = c.load(); }).err, warnings) << c.what;
+        ASSERT_TRUE(dup) << c.what;
+        Lwidget *shell = dup->getShell();
+        Lwidget *form = (*shell)[0];
+        std::vector<std::string> names;
+        for (unsigned i = 0; i < form->getSize(); i++)
+            names.push_back((*form)[i]->getName());
+        EXPECT_EQ(names, (std::vector<std::string>{"b", "b_2", "b_1", "c"})) << c.what;
+        EXPECT_STREQ((*shell)[1]->getName(), "b_3") << c.what;
+
+        // The attachment keeps the widget it named: the first of the name.
+        Lwidget *c3 = (*form)[3];
+        EXPECT_EQ(resourceText(c3, "topWidget"), "b") << c.what;
+        ASSERT_TRUE((*form)[0]->setName("first"));
+        EXPECT_EQ(resourceText(c3, "topWidget"), "first") << c.what;
+        delete project;
+        project = nullptr;
+    }
+}
+
+TEST_F(ProjectTest, ALinkToAnInterfaceTheProjectLacksIsReportedWithItsFile)
+{
+    TempDir dir;
+    writeText(dir.file("p.prj"), "INTERFACE \"a.i\"\nINTERFACE \"b.i\"\n");
+    // A link to an interface listed later is no fault.
+    writeText(dir.file("a.i"), widgetText("a", "TopLevelShell", {},
+                                          widgetText("form", "XmForm", {},
+                                                     widgetText("toB", "@b", {}, "") +
+                                                         widgetText("toGone", "@gone", {}, ""))));
+    writeText(dir.file("b.i"), interfaceText("b"));
+    writeText(dir.file("c.i"), widgetText("c", "TopLevelShell", {}, widgetText("far", "@away", {}, "")));
+
+    EXPECT_EQ(capture([&] { project = load(dir.file("p.prj")); }).err,
+              "Warning: " + dir.file("a.i") + ": the link 'toGone' names the interface 'gone', which the project "
+                                              "does not have.\n");
+    EXPECT_EQ(interfaceNames(project), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(capture([&] { addFile(project, dir.file("c.i")); }).err,
+              "Warning: " + dir.file("c.i") + ": the link 'far' names the interface 'away', which the project "
+                                              "does not have.\n");
+    EXPECT_EQ(capture([&] { addFile(project, dir.file("a.i")); }).err,
+              "Warning: an interface named 'a' exists already; this one is renamed 'a_1'.\n"
+              "Warning: " + dir.file("a.i") + ": the link 'toGone' names the interface 'gone', which the project "
+                                              "does not have.\n");
 }
 
 TEST_F(ProjectTest, AFailedSaveUnderANewNameKeepsTheOldName)

@@ -1,10 +1,13 @@
 #include "tests/model/ProjectFixture.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "codegen/InterfaceInfo.h"
+#include "designfile/YRecords.h"
+#include "framework/core/TreeDrop.h"
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
 #include "model/Lwhere.h"
@@ -41,21 +44,6 @@ protected:
             s += "}";
         }
         return s;
-    }
-
-    static std::string text(Lwidget *w, const char *resource)
-    {
-        for (RefArray<Lresource> *list : {&w->getProperties()->getCore(), &w->getProperties()->getSpecific(),
-                                          &w->getProperties()->getConstraint(), &w->getProperties()->getCallbacks()})
-            for (unsigned i = 0; i < list->getSize(); i++)
-                if (std::strcmp((*list)[i]->getName(), resource) == 0) {
-                    unsigned len = 0;
-                    (*list)[i]->getString(nullptr, len);
-                    std::string buf(len, '\0');
-                    (*list)[i]->getString(&buf[0], len);
-                    return buf.c_str();
-                }
-        return "<no resource>";
     }
 
     Linterface *ifc = nullptr;
@@ -154,15 +142,15 @@ TEST_F(WidgetTreeTest, RecordRoundTripKeepsEveryField)
     _YWidget *record = rc->createYWidget();
     EXPECT_STREQ(record->child->next->className, "@Other");
     EXPECT_EQ(record->child->next->child, nullptr);
-    Lwidget *again = new Lwidget(record, nullptr);
+    Lwidget *again = new Lwidget(record);
     free_YWidget(record);
 
     EXPECT_EQ(names(again), "rc{button,Link}");
     Lwidget *b = (*again)[0];
     EXPECT_STREQ(b->getQuickhelp(), "Press me");
     EXPECT_FALSE(b->toManage());
-    EXPECT_EQ(text(b, "labelString"), "Hello\nthere");
-    EXPECT_EQ(text(b, "activateCallback"), "pressed");
+    EXPECT_EQ(resourceText(b, "labelString"), "Hello\nthere");
+    EXPECT_EQ(resourceText(b, "activateCallback"), "pressed");
     EXPECT_TRUE((*again)[1]->isLinked());
     EXPECT_STREQ((*again)[1]->getNameOfLinkedInterface(), "Other");
     EXPECT_EQ(b->getHelpNode(), nullptr);
@@ -182,9 +170,98 @@ TEST_F(WidgetTreeTest, WidgetReferencesFollowRenamesAndDeletions)
     Lwidget *second = make("XmPushButton", "second", form);
     ASSERT_TRUE(second->getProperties()->setResource("topWidget", "first", nullptr));
     ASSERT_TRUE(first->setName("renamed"));
-    EXPECT_EQ(text(second, "topWidget"), "renamed");
+    EXPECT_EQ(resourceText(second, "topWidget"), "renamed");
     delete first;
-    EXPECT_EQ(text(second, "topWidget"), "");
+    EXPECT_EQ(resourceText(second, "topWidget"), "");
+}
+
+TEST_F(WidgetTreeTest, PastedCopiesTakeTheirRelationsAlong)
+{
+    make("XmPushButton", "outside", form);
+    Lwidget *f = make("XmForm", "f", form);
+    make("XmPushButton", "b1", f);
+    Lwidget *b2 = make("XmPushButton", "b2", f);
+    make("XmPushButton", "b3", f);
+    Lproperty *props = b2->getProperties();
+    ASSERT_TRUE(props->setResource("leftWidget", "b1", nullptr));
+    ASSERT_TRUE(props->setResource("rightWidget", "b3", nullptr));  // named before it exists in a copy
+    ASSERT_TRUE(props->setResource("topWidget", "outside", nullptr));
+
+    RefArray<Lwidget> selection;
+    selection.add(f);
+    Lwidget::copyToClipboard(selection, 0);
+    Lwidget::paste(form);
+    ASSERT_EQ(names(form), "form{outside,f{b1,b2,b3},f_1{b1_1,b2_1,b3_1}}");
+    Lwidget *copy = form->findNamedWidget("b2_1");
+    struct Case {
+        const char *resource, *original, *copied;
+    } cases[] = {
+        {"leftWidget", "b1", "b1_1"},
+        {"rightWidget", "b3", "b3_1"},
+        {"topWidget", "outside", "outside"},  // outside the copied subtree
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(resourceText(b2, c.resource), c.original) << c.resource;
+        EXPECT_EQ(resourceText(copy, c.resource), c.copied) << c.resource;
+    }
+
+    // Each copy names its own widgets, also after they are renamed.
+    ASSERT_TRUE(form->findNamedWidget("b3_1")->setName("last"));
+    EXPECT_EQ(resourceText(copy, "rightWidget"), "last");
+    EXPECT_EQ(resourceText(b2, "rightWidget"), "b3");
+}
+
+TEST_F(WidgetTreeTest, NoChangeNestsWidgetsDeeperThanAFileMayHold)
+{
+    // nest[l] is the form at level l (the shell is level 1).
+    std::vector<Lwidget *> nest{nullptr, shell, form};
+    while (nest.size() <= Y_MAX_DEPTH)
+        nest.push_back(make("XmForm", ("f" + std::to_string(nest.size())).c_str(), nest.back()));
+    Lwidget *mover = make("XmPushButton", "mover", form);
+    Lwidget *loose = make("XmRowColumn", "loose", nullptr);
+    make("XmPushButton", "inner", loose);
+    RefArray<Lwidget> selection;
+    selection.add(loose);
+    Lwidget::copyToClipboard(selection, 0);
+    Linterface *other = project->addInterface((Lcreator *)nullptr);
+    auto at = [](Lwidget *parent) {
+        Lwhere where;
+        where.parent = parent;
+        return where;
+    };
+    struct Case {
+        const char *what;
+        unsigned levels;  // that the change puts below the container
+        std::function<bool(Lwidget *)> into;
+    } cases[] = {
+        {"a new widget", 1, [&](Lwidget *c) { return Lcreator::getClass("XmPushButton")->createLwidget(at(c)); }},
+        {"a link", 1, [&](Lwidget *c) { return other->linkInto(at(c)) != nullptr; }},
+        {"a move in the tree", 1, [&](Lwidget *c) { return TreeDrop::drop(mover, c, false, true); }},
+        {"a paste", 2, [&](Lwidget *c) {
+             unsigned before = c->getSize();
+             Lwidget::paste(c);
+             return c->getSize() > before;
+         }},
+        {"a copy dropped in the tree", 2, [&](Lwidget *c) { return TreeDrop::drop(loose, c, false, false); }},
+    };
+    for (const Case &c : cases) {
+        Lwidget *tooDeep = nest[Y_MAX_DEPTH + 1 - c.levels];
+        unsigned children = tooDeep->getSize();
+        hooks.faults.clear();
+        EXPECT_FALSE(c.into(tooDeep)) << c.what;
+        EXPECT_EQ(tooDeep->getSize(), children) << c.what;
+        EXPECT_EQ(hooks.faults, std::vector<std::string>{"Cannot place widgets inside '" +
+                                                         std::string(tooDeep->getName()) + "': they would nest deeper than " +
+                                                         std::to_string(Y_MAX_DEPTH) + " levels."})
+            << c.what;
+
+        hooks.faults.clear();
+        Lwidget *roomy = nest[Y_MAX_DEPTH - c.levels];
+        EXPECT_TRUE(c.into(roomy)) << c.what;
+        EXPECT_TRUE(hooks.faults.empty()) << c.what;
+    }
+    EXPECT_EQ(mover->getParent(), nest[Y_MAX_DEPTH - 1]);
+    delete loose;
 }
 
 TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
@@ -198,18 +275,6 @@ TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
     EXPECT_TRUE(form->getChangedFlag());
     shell->resetChangedFlag();
     EXPECT_FALSE(button->getChangedFlag());
-}
-
-TEST_F(WidgetTreeTest, DuplicateNamesOfALoadedTreeAreRenamedWithAWarning)
-{
-    Lwidget *top = make("XmForm", "top", nullptr);
-    make("XmPushButton", "b", top);
-    make("XmPushButton", "b", top);
-    make("XmPushButton", "b_1", top);
-    std::string err = capture([&] { top->renameDuplicates(); }).err;
-    EXPECT_EQ(names(top), "top{b,b_2,b_1}");
-    EXPECT_EQ(err, "Warning: the widget name 'b' is used twice; the later widget is renamed 'b_2'.\n");
-    delete top;
 }
 
 TEST_F(WidgetTreeTest, CodeGenerationWalkIsPreOrderWithCallbacksAndRelations)

@@ -3,6 +3,7 @@
 
 #include "tests/model/CatalogueFixture.h"
 
+#include <cstring>
 #include <functional>
 #include <unistd.h>
 #include <string>
@@ -16,6 +17,8 @@
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
+#include "model/Lproperty.h"
+#include "model/Lresource.h"
 #include "model/Lwidget.h"
 #include "tests/framework/WinBaseFixture.h"
 
@@ -91,6 +94,23 @@ protected:
         for (unsigned i = 0; i < p->getInterfaces()->getSize(); i++)
             names.push_back((*p->getInterfaces())[i]->getName());
         return names;
+    }
+
+    // The text of w's resource of that name; "<no resource>" when it has none.
+    static std::string resourceText(Lwidget *w, const char *resource)
+    {
+        Lproperty *props = w->getProperties();
+        for (RefArray<Lresource> *list :
+             {&props->getCore(), &props->getSpecific(), &props->getConstraint(), &props->getCallbacks()})
+            for (unsigned i = 0; i < list->getSize(); i++)
+                if (std::strcmp((*list)[i]->getName(), resource) == 0) {
+                    unsigned len = 0;
+                    (*list)[i]->getString(nullptr, len);
+                    std::string buf(len, '\0');
+                    (*list)[i]->getString(&buf[0], len);
+                    return buf.c_str();
+                }
+        return "<no resource>";
     }
 
     // Runs body with the current folder set to folder.
