@@ -171,8 +171,10 @@ TEST_F(ProjectTest, AnInterfaceThatCannotBeWrittenFailsTheSaveAndNothingElse)
     }
     EXPECT_EQ(access(dir.file("Untitled.prj").c_str(), F_OK), 0);
 
+    // A failed save keeps the old (empty) name, so the retry names the folder again.
     ASSERT_EQ(rmdir(blocked.c_str()), 0);
-    EXPECT_TRUE(project->save(nullptr));
+    EXPECT_TRUE(project->save((dir.path() + "/").c_str()));
+    EXPECT_EQ(access(blocked.c_str(), F_OK), 0);
     EXPECT_EQ(hooks.errors.size(), 1u);
     EXPECT_FALSE(project->getChangedFlag());
 }
