@@ -1,15 +1,17 @@
 #include "codegen/CallbackInfo.h"
 
 #include "codegen/RecordKey.h"
+#include "codegen/XtResourceNames.h"
 
 CallbackInfo::CallbackInfo(const char *widget, bool widgetIsLink, const char *callbackName,
-                           const char *value)
+                           const char *value, const std::unordered_set<std::string_view> &linkNames)
     : isManageCb(value[0] == '$'),
       widgetToManage(isManageCb ? value + 1 : ""),
       widgetIdentifier(widget),
       name(callbackName),
       method(isManageCb ? "" : value),
-      isLink(widgetIsLink)
+      isLink(widgetIsLink),
+      links(linkNames)
 {
 }
 
@@ -18,6 +20,8 @@ void CallbackInfo::fillout(Ltmpl &t) const
     static const RecordKey<CallbackInfo> keys[] = {
         {"IS_LINK", nullptr, [](const CallbackInfo &c) { return c.isLink; }},
         {"IS_MANAGE_CB", nullptr, [](const CallbackInfo &c) { return c.isManageCb; }},
+        {"IS_LINK_TO_MANAGE", nullptr, [](const CallbackInfo &c) { return c.links.count(c.widgetToManage) > 0; }},
+        {"XT_NAME", nullptr, [](const CallbackInfo &c) { return XtResourceNames::onlyXt(c.name); }},
         {"NAME", [](const CallbackInfo &c) { return c.name; }, nullptr},
         {"WIDGET_IDENTIFIER", [](const CallbackInfo &c) { return c.widgetIdentifier; }, nullptr},
         {"METHOD", [](const CallbackInfo &c) { return c.method.c_str(); }, nullptr},

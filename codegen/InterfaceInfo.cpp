@@ -5,6 +5,9 @@
 InterfaceInfo::InterfaceInfo(const char *n, const char *folder)
     : name(n), subTemplates(folder), resourceFile(name.c_str())
 {
+    // The frame that holds the interface when it is made inside another
+    // widget: included once, with the widgets' own headers.
+    addHeader("Xm/Frame.h");
 }
 
 InterfaceInfo::~InterfaceInfo()
@@ -14,8 +17,10 @@ InterfaceInfo::~InterfaceInfo()
 
 WidgetInfo *InterfaceInfo::addWidget(const WidgetInput &w)
 {
-    if (w.linkedInterface)
+    if (w.linkedInterface) {
         links.add(new LinkInfo(w.linkedInterface));
+        linkNames.insert(w.name);
+    }
     WidgetInfo *info = new WidgetInfo(w, this);
     if (w.parent) {
         widgets.add(info);
@@ -44,7 +49,7 @@ void InterfaceInfo::addLocalHeader(const char *file)
 void InterfaceInfo::addCallback(const char *widget, bool widgetIsLink, const char *callbackName,
                                 const char *value)
 {
-    CallbackInfo *c = new CallbackInfo(widget, widgetIsLink, callbackName, value);
+    CallbackInfo *c = new CallbackInfo(widget, widgetIsLink, callbackName, value, linkNames);
     callbacks.add(c);
     if (c->isManage() || methodSet.count(c->getMethod()))
         return;
@@ -71,9 +76,14 @@ void InterfaceInfo::fillout(Ltmpl &t) const
     if (shell) {
         t.insertVariable("SHELLCREATION", shell->getCreation());
         t.insertVariable("SHELLIDENTIFIER", shell->getIdentifier());
+        t.insertVariable("SHELLARGCOUNT", shell->argCount().c_str());
+        t.doConditional("SHELLCONVERTS", shell->converts());
         expandList(t, "SHELLRESOURCES", subs, shell->getResources());
     }
     t.insertVariable("NAME", getName());
+    t.doConditional("HAS_WIDGETS", widgets.getSize() > 0);
+    t.doConditional("HAS_CALLBACKS", callbacks.getSize() > 0);
+    t.doConditional("HAS_RELATIONS", relations.getSize() > 0);
     expandList(t, "LINKS", subs, links);
     expandList(t, "WIDGETS", subs, widgets);
     expandList(t, "METHODS", subs, methods);

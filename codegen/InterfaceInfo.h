@@ -44,7 +44,8 @@ public:
                      const char *destination, bool destinationIsLink);
     void addResourceLine(const char *widgetName, const char *resourceName, const char *value);
 
-    // Fills RESOURCEFILE, the SHELL keys (when there is a shell), NAME, then
+    // Fills RESOURCEFILE, the SHELL keys (when there is a shell), NAME, the
+    // conditionals HAS_WIDGETS, HAS_CALLBACKS and HAS_RELATIONS, then
     // the lists LINKS, WIDGETS, METHODS, CALLBACKS, RELATIONS, HEADERS,
     // LOCALHEADERS, then RESOURCEFILE again for the sub-templates' keys.
     void fillout(Ltmpl &t) const;
@@ -76,6 +77,8 @@ private:
     ResourceFileInfo resourceFile;
     // The texts listed so far, for the lists that keep each text once.
     std::unordered_set<std::string_view> headerSet, localHeaderSet, methodSet;
+    // The names of the link widgets.
+    std::unordered_set<std::string_view> linkNames;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "codegen/RelationInfo.h"
 
 #include "codegen/RecordKey.h"
+#include "codegen/XtResourceNames.h"
 
 RelationInfo::RelationInfo(const char *source, bool sourceLink, const char *resource,
                            const char *destination, bool destinationLink)
@@ -17,6 +18,7 @@ void RelationInfo::fillout(Ltmpl &t) const
     static const RecordKey<RelationInfo> keys[] = {
         {"SOURCE_ISLINK", nullptr, [](const RelationInfo &r) { return r.sourceIsLink; }},
         {"DESTINATION_ISLINK", nullptr, [](const RelationInfo &r) { return r.destinationIsLink; }},
+        {"XT_NAME", nullptr, [](const RelationInfo &r) { return XtResourceNames::onlyXt(r.resourceName); }},
         {"SOURCEWIDGET", [](const RelationInfo &r) { return r.sourceWidget; }, nullptr},
         {"DESTINATIONWIDGET", [](const RelationInfo &r) { return r.destinationWidget; }, nullptr},
         {"RESOURCENAME", [](const RelationInfo &r) { return r.resourceName; }, nullptr},

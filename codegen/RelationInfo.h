@@ -5,7 +5,7 @@
 
 // One widget-valued resource naming a widget of the same interface (a form
 // attachment, a cascade's pulldown, a dialog's default button), set once all
-// widgets exist. Keys SOURCE_ISLINK, DESTINATION_ISLINK (conditionals),
+// widgets exist. Keys SOURCE_ISLINK, DESTINATION_ISLINK, XT_NAME (conditionals),
 // SOURCEWIDGET, DESTINATIONWIDGET, RESOURCENAME. The texts are borrowed.
 class RelationInfo {
 public:

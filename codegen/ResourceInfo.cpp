@@ -1,8 +1,9 @@
 #include "codegen/ResourceInfo.h"
 
 #include "codegen/RecordKey.h"
+#include "codegen/XtResourceNames.h"
 
-ResourceInfo::ResourceInfo(const ResourceInput &r) : name(r.name), type(r.type)
+ResourceInfo::ResourceInfo(const ResourceInput &r) : name(r.name), type(r.type), converted(!r.code || !*r.code)
 {
     if (r.code && *r.code)
         value = r.code;
@@ -13,6 +14,7 @@ ResourceInfo::ResourceInfo(const ResourceInput &r) : name(r.name), type(r.type)
 void ResourceInfo::fillout(Ltmpl &t) const
 {
     static const RecordKey<ResourceInfo> keys[] = {
+        {"XT_NAME", nullptr, [](const ResourceInfo &r) { return XtResourceNames::onlyXt(r.name); }},
         {"RESOURCENAME", [](const ResourceInfo &r) { return r.name; }, nullptr},
         {"RESOURCEVALUE", [](const ResourceInfo &r) { return r.value.c_str(); }, nullptr},
     };

@@ -23,8 +23,9 @@ struct ResourceInput {
     const char *literal;  // the text escaped as the body of a C string literal
 };
 
-// One resource value set in the code that creates a widget: keys
-// RESOURCENAME and RESOURCEVALUE.
+// One resource value set in the code that creates a widget: keys XT_NAME
+// (conditional: the name has only an XtN macro), RESOURCENAME and
+// RESOURCEVALUE.
 class ResourceInfo {
 public:
     // The value is the code expression, or else RES_CONVERT of the type and
@@ -33,11 +34,14 @@ public:
 
     void fillout(Ltmpl &t) const;
     const char *getValue() const { return value.c_str(); }
+    // Whether the value is converted from its text when the program runs.
+    bool converts() const { return converted; }
 
 private:
     const char *name;
     const char *type;
     std::string value;
+    bool converted;
 };
 
 #endif

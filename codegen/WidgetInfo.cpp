@@ -25,6 +25,9 @@ std::string creationOf(const WidgetInput &w)
 
 WidgetInfo::WidgetInfo(const WidgetInput &w, InterfaceInfo *o)
     : name(w.name),
+      // A link lives as the frame of its interface, named after it: its
+      // lines in the resource file name it so, or they would never match.
+      lineName(w.linkedInterface ? w.linkedInterface : w.name),
       type(w.linkedInterface ? std::string(w.linkedInterface) + "*" : "Widget"),
       identifier(w.name),
       parent(w.parent ? w.parent : "getTopLevel()"),
@@ -39,7 +42,7 @@ WidgetInfo::WidgetInfo(const WidgetInput &w, InterfaceInfo *o)
 void WidgetInfo::addResource(const ResourceInput &r)
 {
     if (r.attribute == ResourceAttribute::Public) {
-        owner->addResourceLine(name, r.name, r.text);
+        owner->addResourceLine(lineName, r.name, r.text);
         return;
     }
     if (r.attribute == ResourceAttribute::Include)
@@ -50,7 +53,7 @@ void WidgetInfo::addResource(const ResourceInput &r)
 void WidgetInfo::addQuickHelp(const char *text)
 {
     if (text && *text)
-        owner->addResourceLine(name, "quickHelpLabel", text);
+        owner->addResourceLine(lineName, "quickHelpLabel", text);
 }
 
 void WidgetInfo::fillout(Ltmpl &t) const
@@ -58,6 +61,7 @@ void WidgetInfo::fillout(Ltmpl &t) const
     static const RecordKey<WidgetInfo> keys[] = {
         {"ISLINK", nullptr, [](const WidgetInfo &w) { return w.isLink; }},
         {"MANAGE", nullptr, [](const WidgetInfo &w) { return w.manage; }},
+        {"CONVERTS", nullptr, [](const WidgetInfo &w) { return w.converts(); }},
         {"NAME", [](const WidgetInfo &w) { return w.name; }, nullptr},
         {"PARENT", [](const WidgetInfo &w) { return w.parent.c_str(); }, nullptr},
         {"IDENTIFIER", [](const WidgetInfo &w) { return w.identifier.c_str(); }, nullptr},
@@ -67,5 +71,21 @@ void WidgetInfo::fillout(Ltmpl &t) const
         {"HELPID", [](const WidgetInfo &w) { return w.helpId.c_str(); }, nullptr},
     };
     fillKeys(t, *this, keys);
+    t.insertVariable("ARGCOUNT", argCount().c_str());
     expandList(t, "RESOURCES", owner->getSubTemplates(), resources);
+}
+
+bool WidgetInfo::converts() const
+{
+    for (const ResourceInfo *r : resources)
+        if (r->converts())
+            return true;
+    return false;
+}
+
+std::string WidgetInfo::argCount() const
+{
+    // An array has at least one element.
+    unsigned count = resources.getSize();
+    return std::to_string(count ? count : 1);
 }

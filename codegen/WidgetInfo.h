@@ -22,8 +22,9 @@ struct WidgetInput {
 };
 
 // One widget of an interface, as its creation code needs it. Keys ISLINK,
-// MANAGE (conditionals), NAME, PARENT, IDENTIFIER, TYPE, CREATION,
-// INTERFACE, HELPID, and the list key RESOURCES over its code resources.
+// MANAGE, CONVERTS (conditionals), NAME, PARENT, IDENTIFIER, TYPE, CREATION,
+// INTERFACE, HELPID, ARGCOUNT (the size of the argument array its creation
+// needs), and the list key RESOURCES over its code resources.
 class WidgetInfo {
 public:
     WidgetInfo(const WidgetInput &w, InterfaceInfo *owner);
@@ -42,9 +43,13 @@ public:
     const char *getType() const { return type.c_str(); }
     const char *getParent() const { return parent.c_str(); }
     const RecordList<ResourceInfo> &getResources() const { return resources; }
+    std::string argCount() const;
+    // Whether a value of its creation is converted from text at run time.
+    bool converts() const;
 
 private:
     const char *name;
+    const char *lineName;  // its name in the resource file
     std::string type;
     std::string identifier;
     std::string parent;

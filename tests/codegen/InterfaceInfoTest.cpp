@@ -15,12 +15,12 @@ protected:
     {
         writeText(dir.file("widget.tmpl"), "$(NAME)|$(PARENT)|$(IDENTIFIER)|$(TYPE)|$(MANAGE,managed,unmanaged)|"
                                             "$(ISLINK,link,widget)|$(HELPID)|$(INTERFACE)|$(CREATION)|"
-                                            "$(RESOURCES,resource.tmpl)\n");
-        writeText(dir.file("resource.tmpl"), "$(RESOURCENAME)=$(RESOURCEVALUE);");
+                                            "$(CONVERTS,converts,)|$(ARGCOUNT)|$(RESOURCES,resource.tmpl)\n");
+        writeText(dir.file("resource.tmpl"), "$(XT_NAME,XtN,)$(RESOURCENAME)=$(RESOURCEVALUE);");
         writeText(dir.file("callback.tmpl"),
-                  "$(WIDGET_IDENTIFIER)$(IS_LINK,*,).$(NAME): "
-                  "$(IS_MANAGE_CB,manage $(WIDGET_TO_MANAGE),call $(METHOD))[$(METHOD)]\n");
-        writeText(dir.file("relation.tmpl"), "$(SOURCEWIDGET)$(SOURCE_ISLINK,*,).$(RESOURCENAME)="
+                  "$(WIDGET_IDENTIFIER)$(IS_LINK,*,).$(XT_NAME,XtN,)$(NAME): "
+                  "$(IS_MANAGE_CB,manage $(WIDGET_TO_MANAGE)$(IS_LINK_TO_MANAGE,*,),call $(METHOD))[$(METHOD)]\n");
+        writeText(dir.file("relation.tmpl"), "$(SOURCEWIDGET)$(SOURCE_ISLINK,*,).$(XT_NAME,XtN,)$(RESOURCENAME)="
                                               "$(DESTINATIONWIDGET)$(DESTINATION_ISLINK,*,)\n");
         writeText(dir.file("method.tmpl"), "$(INTERFACE)::$(METHOD)\n");
         writeText(dir.file("header.tmpl"), "<$(HEADER)>");
@@ -37,7 +37,8 @@ protected:
     }
 
     const char *all = "$(NAME)\n"
-                      "shell $(SHELLIDENTIFIER) $(SHELLCREATION) $(SHELLRESOURCES,resource.tmpl)\n"
+                      "shell $(SHELLIDENTIFIER) $(SHELLCREATION) $(SHELLRESOURCES,resource.tmpl) "
+                      "$(SHELLARGCOUNT)$(SHELLCONVERTS, converts,)\n"
                       "$(WIDGETS,widget.tmpl)$(CALLBACKS,callback.tmpl)$(RELATIONS,relation.tmpl)"
                       "$(METHODS,method.tmpl)$(HEADERS,header.tmpl)\n$(LOCALHEADERS,local.tmpl)\n$(LINKS,link.tmpl)\n"
                       "--\n$(RESOURCEFILE)";
@@ -52,6 +53,7 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
     WidgetInfo *shell = info.addWidget({"main", nullptr, "topLevelShellWidgetClass", nullptr, nullptr, true, -1});
     shell->addResource({"title", "String", ResourceAttribute::Public, "Two\nlines", nullptr, nullptr});
     shell->addResource({"width", "Dimension", Code, "300", "300", nullptr});
+    shell->addResource({"urgency", "Boolean", Code, "True", "True", nullptr});
     shell->addQuickHelp("The window");
     info.addHeader("X11/Shell.h");
 
@@ -69,30 +71,36 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
     info.addHeader("Xm/RowColumn.h");
     info.addCallback("menu", false, "mapCallback", "mapped");
     info.addCallback("menu", false, "entryCallback", "$dialog");
+    info.addCallback("menu", false, "unmapCallback", "$panel");
+    info.addCallback("main", false, "dieCallback", "mapped");
     info.addRelation("menu", false, "subMenuId", "panel", true);
 
     info.addWidget({"panel", "form", nullptr, nullptr, "Panel", true, -1});
     info.addCallback("panel", true, "destroyCallback", "mapped");
     info.addRelation("panel", true, "topWidget", "menu", false);
+    info.addRelation("main", false, "clientLeader", "form", false);
     info.addHeader("Xm/Form.h");
 
     EXPECT_STREQ("getTopLevel()", info.getShell()->getParent());
     EXPECT_EQ("main\n"
               "shell main XtCreatePopupShell(\"main\", topLevelShellWidgetClass,\n\t\t\tparent, args, n) "
-              "width=300;\n"
+              "width=300;XtNurgency=True; 2\n"
               "form|main|form|Widget|managed|widget|12|main|XtCreateWidget(\"form\", xmFormWidgetClass,\n"
-              "\t\t\tparent, args, n)|labelPixmap=createPixmapFromData(Logo_xpm);\n"
+              "\t\t\tparent, args, n)||1|labelPixmap=createPixmapFromData(Logo_xpm);\n"
               "menu|form|menu|Widget|unmanaged|widget|-1|main|XmCreatePulldownMenu(parent, (char *) \"menu\", "
-              "args, n)|labelString=RES_CONVERT(\"XmString\", \"a \\\"b\\\"\");"
+              "args, n)|converts|2|labelString=RES_CONVERT(\"XmString\", \"a \\\"b\\\"\");"
               "iconPixmap=createPixmapFromData(Logo_xpm);\n"
-              "panel|form|panel|Panel*|managed|link|-1|main|createPanel(parent,\n\t\t\targs, n)|\n"
+              "panel|form|panel|Panel*|managed|link|-1|main|createPanel(parent,\n\t\t\targs, n)||1|\n"
               "menu.mapCallback: call mapped[mapped]\n"
               "menu.entryCallback: manage dialog[]\n"
+              "menu.unmapCallback: manage panel*[]\n"
+              "main.XtNdieCallback: call mapped[mapped]\n"
               "panel*.destroyCallback: call mapped[mapped]\n"
               "menu.subMenuId=panel*\n"
               "panel*.topWidget=menu\n"
+              "main.XtNclientLeader=form\n"
               "main::mapped\n"
-              "<X11/Shell.h><Xm/Form.h><Xm/RowColumn.h>\n"
+              "<Xm/Frame.h><X11/Shell.h><Xm/Form.h><Xm/RowColumn.h>\n"
               "\"Logo.xpm\"\n"
               "Panel;\n"
               "--\n"
@@ -118,7 +126,7 @@ TEST_F(InterfaceInfoTest, SubTemplatesMayUseInterfaceKeysFilledLater)
     WidgetInfo *button = info.addWidget({"ok", "main", "xmPushButtonWidgetClass", nullptr, nullptr, true, -1});
     button->addQuickHelp("Press");
     info.addHeader("Xm/PushB.h");
-    EXPECT_EQ("ok {<Xm/PushB.h>} {*main*ok.quickHelpLabel: Press\n}\n", fill(info, "$(WIDGETS,widget.tmpl)"));
+    EXPECT_EQ("ok {<Xm/Frame.h><Xm/PushB.h>} {*main*ok.quickHelpLabel: Press\n}\n", fill(info, "$(WIDGETS,widget.tmpl)"));
 }
 
 }  // namespace
