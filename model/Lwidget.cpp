@@ -201,7 +201,7 @@ const char *Lwidget::getPixmapFile()
 
 char Lwidget::isNameValid(const char *candidate)
 {
-    return WidgetNaming::wellFormed(candidate) && !nameTaken(candidate);
+    return WidgetNaming::acceptable(candidate) && !nameTaken(candidate);
 }
 
 bool Lwidget::nameTaken(const std::string &candidate)
@@ -291,7 +291,7 @@ void Lwidget::nameJoiningSubtree()
         std::string old = w->name;
         bool first = met.insert(old).second;
         // Outside an interface a subtree may repeat names: it has no code.
-        bool keeps = WidgetNaming::wellFormed(w->name) && !taken.count(old) && (!top || !claimed.count(old));
+        bool keeps = WidgetNaming::acceptable(w->name) && !taken.count(old) && (!top || !claimed.count(old));
         if (!keeps) {
             w->rename(WidgetNaming::freeName(w->name, isTaken));
             if (first)
@@ -316,15 +316,25 @@ void Lwidget::settleLoadedTree()
     for (Lwidget *w : all)
         names.insert(w->name);
     auto isTaken = [&](const std::string &c) { return names.count(c) > 0; };
+    // A widget renamed for a name the generated code cannot use keeps the
+    // relations that named it.
+    std::unordered_map<std::string, Lwidget *> renamed;
     for (Lwidget *w : all) {
         w->loading = 0;
         bool wellFormed = WidgetNaming::wellFormed(w->name);
-        if (wellFormed && seen.insert(w->name).second)
+        bool reserved = wellFormed && WidgetNaming::reserved(w->name);
+        if (wellFormed && !reserved && seen.insert(w->name).second)
             continue;
         std::string fresh = WidgetNaming::freeName(w->name, isTaken);
-        if (wellFormed)
+        if (reserved)
+            std::fprintf(stderr,
+                         "Warning: the widget name '%s' cannot be used in generated code; the widget is renamed '%s'.\n",
+                         w->name, fresh.c_str());
+        else if (wellFormed)
             std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
                          w->name, fresh.c_str());
+        if (reserved)
+            renamed.emplace(w->name, w);
         w->rename(fresh);
         names.insert(fresh);
         seen.insert(fresh);
@@ -334,9 +344,15 @@ void Lwidget::settleLoadedTree()
         byName.emplace(w->name, w);
     for (Lwidget *w : all)
         eachRelation(w, [&](LresRelation *r) {
-            auto target = byName.find(resourceText(r));
-            if (target != byName.end())
+            std::string text = resourceText(r);
+            auto target = byName.find(text);
+            auto moved = renamed.find(text);
+            if (target != byName.end()) {
                 r->tieTo(target->second);
+            } else if (moved != renamed.end()) {
+                r->changeNameTo(moved->second->name);
+                r->tieTo(moved->second);
+            }
         });
 }
 
@@ -409,8 +425,11 @@ char Lwidget::setName(const char *newName)
         return 0;
     if (name && std::strcmp(name, newName) == 0)
         return 1;
-    if (!isNameValid(newName))
+    if (!isNameValid(newName)) {
+        if (WidgetNaming::wellFormed(newName) && WidgetNaming::reserved(newName))
+            std::fprintf(stderr, "The name '%s' cannot be used in generated code: choose another.\n", newName);
         return 0;
+    }
     free(name);
     name = copyText(newName);
     changed(CHANGE_NAME);

@@ -4,9 +4,11 @@
 #include <functional>
 #include <string>
 
-// The naming rule of widgets, apart from any tree: at most 32 ASCII letters,
-// digits and '_', not beginning with a digit, not empty; and the sequence of
-// candidates tried when a widget needs a free name.
+// The naming rule of widgets (and so of interfaces, named after their top
+// widget), apart from any tree: at most 32 ASCII letters, digits and '_',
+// not beginning with a digit, not empty, and not a name that the generated
+// C or C++ code could not use; and the sequence of candidates tried when a
+// widget needs a free name.
 namespace WidgetNaming {
 
 constexpr unsigned maxLength = 32;
@@ -14,7 +16,18 @@ constexpr unsigned maxLength = 32;
 // Whether name obeys the rule's form (length, characters, first character).
 bool wellFormed(const char *name);
 
-// The first candidate that is well formed and not taken: name itself, then
+// Whether the generated code keeps the name for itself or cannot use it: a
+// keyword of C or C++, a form the compilers reserve ("__x", "_X"), a name
+// that the headers of the generated code define or declare (None, Button1,
+// Window, exit, ...), a name of the generated code's own (main, open,
+// getBaseWidget, TqView, ...), or one ending like the generated classes,
+// handlers and include guards ("_base", "_CB", "_h").
+bool reserved(const char *name);
+
+// wellFormed and not reserved: the names a widget may take.
+bool acceptable(const char *name);
+
+// The first candidate that is acceptable and not taken: name itself, then
 // name followed by "_" and 1, 2, ... A candidate of 32 characters or more is
 // replaced by "widget", whose numbered forms continue with the counter where it
 // stood. A name whose characters can never be valid (empty, a leading digit,

@@ -43,7 +43,7 @@ TEST_F(InterfaceControllerTest, ThePopupMenuOffersTheInterfaceCommandsInOrder)
 TEST_F(InterfaceControllerTest, DeleteAsksFirstAndShowAndHideFollowTheWindow)
 {
     Linterface *i = newInterface();
-    ASSERT_TRUE(i->setName("main"));
+    ASSERT_TRUE(i->setName("home"));
     Ref<Linterface> held(i);
     InterfaceController c(i, nullptr);
     c.createMenuEntries();
@@ -58,7 +58,7 @@ TEST_F(InterfaceControllerTest, DeleteAsksFirstAndShowAndHideFollowTheWindow)
     for (bool yes : {false, true}) {
         Boxes boxes({yes});
         c.act(entryNamed(c, "Delete"));
-        ASSERT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Delete interface|Do you want to delete 'main'?"});
+        ASSERT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Delete interface|Do you want to delete 'home'?"});
         EXPECT_EQ(held.isNil(), yes);
     }
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
@@ -84,7 +84,7 @@ TEST_F(InterfaceControllerTest, SaveAsksWhereWhileTheProjectHasNoPlace)
 {
     TempDir dir;
     Linterface *i = newInterface();
-    ASSERT_TRUE(i->setName("main"));
+    ASSERT_TRUE(i->setName("home"));
     InterfaceController c(i, nullptr);
     c.createMenuEntries();
     char cwd[4096];
@@ -96,7 +96,7 @@ TEST_F(InterfaceControllerTest, SaveAsksWhereWhileTheProjectHasNoPlace)
     {
         Boxes boxes({true}, chosen);
         out = capture([&] { c.act(entryNamed(c, "Save")); });
-        EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Save interface|" + std::string(cwd) + "/main.i"});
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"Quorvel - Save interface|" + std::string(cwd) + "/home.i"});
     }
     EXPECT_EQ(out.out, "Interface successfully saved.\n");
     EXPECT_EQ(access(chosen.c_str(), F_OK), 0);
@@ -108,7 +108,7 @@ TEST_F(InterfaceControllerTest, SaveAsksWhereWhileTheProjectHasNoPlace)
     out = capture([&] { c.act(entryNamed(c, "Save")); });
     EXPECT_EQ(out.out, "Interface successfully saved.\n");
     EXPECT_EQ(access(dir.file("chosen.i").c_str(), F_OK), 0);
-    EXPECT_NE(access(dir.file("main.i").c_str(), F_OK), 0);
+    EXPECT_NE(access(dir.file("home.i").c_str(), F_OK), 0);
 }
 
 TEST_F(InterfaceControllerTest, ThePopupCommandWritesTheInterfacesFilesWithoutStubs)

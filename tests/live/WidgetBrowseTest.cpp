@@ -52,8 +52,8 @@ TEST_F(WidgetBrowseTest, OneBrowserPerWidgetTitledWithItsNameAndClass)
     EXPECT_EQ(height, 300);
 
     EXPECT_EQ(WidgetBrowse::showBrowser(form), browser);
-    ASSERT_TRUE(form->setName("main"));
-    EXPECT_EQ(title(browser), "Tree structure: main (XmForm)");
+    ASSERT_TRUE(form->setName("home"));
+    EXPECT_EQ(title(browser), "Tree structure: home (XmForm)");
     WidgetBrowse *other = WidgetBrowse::showBrowser((*form)[0]);
     EXPECT_NE(other, browser);
     EXPECT_EQ(title(other), "Tree structure: b1 (XmPushButton)");

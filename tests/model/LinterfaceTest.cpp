@@ -35,14 +35,14 @@ TEST_F(InterfaceTest, SavingWritesTheFileOfItsTargetAndClearsTheChangedState)
         ASSERT_EQ(mkdir("blocked.i", 0700), 0);
         ASSERT_TRUE(project->save("proj/"));
         Linterface *i = add();
-        ASSERT_TRUE(i->setName("main"));
+        ASSERT_TRUE(i->setName("home"));
         struct Case {
             const char *path;
             const char *target;
         } cases[] = {
-            {nullptr, "proj/main.i"},
-            {"", "main.i"},
-            {"out/", "out/main.i"},
+            {nullptr, "proj/home.i"},
+            {"", "home.i"},
+            {"out/", "out/home.i"},
             {"named", "named.i"},
             {"other.i", "other.i"},
         };
@@ -54,7 +54,7 @@ TEST_F(InterfaceTest, SavingWritesTheFileOfItsTargetAndClearsTheChangedState)
             _YResult *r = parse(c.target);
             EXPECT_EQ(r->error, 0);
             ASSERT_TRUE(r->root);
-            EXPECT_STREQ(r->root->name, "main");
+            EXPECT_STREQ(r->root->name, "home");
             free_YResult(r);
         }
         EXPECT_TRUE(hooks.errors.empty());

@@ -183,20 +183,20 @@ TEST_F(ProjectTest, LoadingLeavesOutWhatCannotBeReadAndKeepsTheRest)
 {
     const std::string folder = fixtures + "load/";
     Captured out = capture([&] { project = load(folder + "load.prj"); });
-    EXPECT_EQ(interfaceNames(project), (std::vector<std::string>{"main", "dialog", "main_1"}));
+    EXPECT_EQ(interfaceNames(project), (std::vector<std::string>{"home", "dialog", "home_1"}));
     ASSERT_EQ(hooks.errors.size(), 1u);
     EXPECT_EQ(hooks.errors[0].first, folder + "missing.i");
     EXPECT_EQ(hooks.errors[0].second, ENOENT);
-    EXPECT_EQ(out.err, "Warning: an interface named 'main' exists already; this one is renamed 'main_1'.\n"
+    EXPECT_EQ(out.err, "Warning: an interface named 'home' exists already; this one is renamed 'home_1'.\n"
                        "Fatal error: Undefined programming language 'cobol'\nin project file.\n");
     EXPECT_EQ(hooks.faults, std::vector<std::string>{folder + "alien.i: Fatal Error: Class XmNoSuchWidget not found."});
     EXPECT_EQ(project->getLang(), &hooks.c);
-    EXPECT_EQ(project->getStartupInterface(), project->getInterface("main"));
+    EXPECT_EQ(project->getStartupInterface(), project->getInterface("home"));
     EXPECT_STREQ(project->getSourcePath(), "src");
     EXPECT_EQ(project->getHelpFile(), folder + "help.hlp");
 
     // The help tree was read before the widgets looked their help ids up.
-    Lwidget *ok = project->getInterface("main")->getShell()->findNamedWidget("okButton");
+    Lwidget *ok = project->getInterface("home")->getShell()->findNamedWidget("okButton");
     ASSERT_TRUE(ok);
     ASSERT_TRUE(ok->getHelpNode());
     EXPECT_STREQ(ok->getHelpNode()->getTitle(), "The OK button");
@@ -305,21 +305,21 @@ TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllo
     writeText(dir.file("mine.i"), interfaceText("top"));
     const std::string foreign = interfaceText("somebodyElses");
     writeText(dir.file("top.i"), foreign);
-    writeText(dir.file("new.i"), foreign);
+    writeText(dir.file("added.i"), foreign);
     // Opened as a file of the current folder, saved by its full path.
     inFolder(dir.path(), [&] { project = load("p.prj"); });
     ASSERT_EQ(interfaceNames(project), std::vector<std::string>{"top"});
     project->setFilename(dir.file("p.prj").c_str());
     Linterface *added = project->addInterface((Lcreator *)nullptr);
-    ASSERT_TRUE(added->setName("new"));
+    ASSERT_TRUE(added->setName("added"));
 
     // The new interface would replace a file the project never had: asked,
     // and kept, nothing of the project is written.
     hooks.overwrite = false;
     std::string projectText = readText(dir.file("p.prj"));
     EXPECT_FALSE(project->save(nullptr));
-    EXPECT_EQ(hooks.asked, std::vector<std::string>{dir.file("new.i")});
-    EXPECT_EQ(readText(dir.file("new.i")), foreign);
+    EXPECT_EQ(hooks.asked, std::vector<std::string>{dir.file("added.i")});
+    EXPECT_EQ(readText(dir.file("added.i")), foreign);
     EXPECT_EQ(readText(dir.file("p.prj")), projectText);
     EXPECT_TRUE(project->getChangedFlag());
 
@@ -330,9 +330,9 @@ TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllo
     EXPECT_EQ(hooks.asked.size(), 2u);
     EXPECT_EQ(readText(dir.file("top.i")), foreign);
     _YResult *r = parse(dir.file("p.prj").c_str());
-    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"mine.i", "new.i"}));
+    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"mine.i", "added.i"}));
     free_YResult(r);
-    EXPECT_NE(readText(dir.file("new.i")), foreign);
+    EXPECT_NE(readText(dir.file("added.i")), foreign);
 
     // Files written once are the project's: no more questions, however
     // their paths are written. A renamed interface takes its new name's
@@ -344,7 +344,7 @@ TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllo
     EXPECT_TRUE(project->save(nullptr));
     EXPECT_EQ(hooks.asked.size(), 2u);
     r = parse(dir.file("p.prj").c_str());
-    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"renamed.i", "new.i"}));
+    EXPECT_EQ(entryNames(r), (std::vector<std::string>{"renamed.i", "added.i"}));
     free_YResult(r);
     EXPECT_EQ(access(dir.file("renamed.i").c_str(), F_OK), 0);
 }
@@ -465,20 +465,20 @@ TEST_F(ProjectTest, NoTwoInterfacesOfAProjectShareAName)
     project = new Lproject(nullptr, nullptr);
     Linterface *a = project->addInterface((Lcreator *)nullptr);
     Linterface *b = project->addInterface((Lcreator *)nullptr);
-    ASSERT_TRUE(a->setName("main"));
-    std::string taken = "Warning: an interface named 'main' exists already; this one is renamed 'main_1'.\n";
+    ASSERT_TRUE(a->setName("home"));
+    std::string taken = "Warning: an interface named 'home' exists already; this one is renamed 'home_1'.\n";
     struct Case {
         const char *what;
         std::function<void()> rename;
     } cases[] = {
-        {"interface renamed", [&] { b->setName("main"); }},
-        {"top widget renamed", [&] { b->getShell()->setName("main"); }},
+        {"interface renamed", [&] { b->setName("home"); }},
+        {"top widget renamed", [&] { b->getShell()->setName("home"); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(b->setName("other"));
         Captured out = capture(c.rename);
-        EXPECT_STREQ(b->getName(), "main_1");
+        EXPECT_STREQ(b->getName(), "home_1");
         EXPECT_EQ(out.err, taken);
     }
 
@@ -486,15 +486,15 @@ TEST_F(ProjectTest, NoTwoInterfacesOfAProjectShareAName)
     _YResult *record = parse((fixtures + "load/clash.i").c_str());
     Linterface *c = new Linterface(record->root);
     free_YResult(record);
-    ASSERT_STREQ(c->getName(), "main");
+    ASSERT_STREQ(c->getName(), "home");
     Captured out = capture([&] { project->addInterface(c); });
-    EXPECT_STREQ(c->getName(), "main_2");
-    EXPECT_EQ(out.err, "Warning: an interface named 'main' exists already; this one is renamed 'main_2'.\n");
+    EXPECT_STREQ(c->getName(), "home_2");
+    EXPECT_EQ(out.err, "Warning: an interface named 'home' exists already; this one is renamed 'home_2'.\n");
 
     // So each is saved to a file of its own.
     TempDir dir;
     ASSERT_TRUE(project->save((dir.path() + "/").c_str()));
-    EXPECT_EQ(dir.entries(), "Untitled.prj main.i main_1.i main_2.i");
+    EXPECT_EQ(dir.entries(), "Untitled.prj home.i home_1.i home_2.i");
 }
 
 TEST_F(ProjectTest, TheChangedStateCoversInterfacesAndTheirWidgets)

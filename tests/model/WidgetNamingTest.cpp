@@ -53,3 +53,33 @@ TEST(WidgetNaming, FirstFreeCandidate)
     for (const Case &c : cases)
         EXPECT_EQ(free(c.name, c.taken), c.expect) << c.what;
 }
+
+// Names the generated C or C++ code could not use: keywords, what the
+// headers of generated code define or declare, the generated code's own
+// names and endings, and the forms the compilers keep. Each is refused and
+// its free name is the first numbered one (or "widget" where no number
+// helps); nearby names stay acceptable.
+TEST(WidgetNaming, NamesTheGeneratedCodeCannotUse)
+{
+    for (const char *name : {"default", "new", "class", "delete", "int", "bool", "and", "main", "open", "close",
+                             "getBaseWidget", "baseWidget", "createWidgets", "TqView", "tqInit", "None", "True",
+                             "Button1", "Above", "unix", "Window", "Display", "Widget", "XtPointer", "exit", "index",
+                             "XmNwidth", "xmFormWidgetClass", "Main_base", "apply_CB", "Main_h"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(WidgetNaming::wellFormed(name));
+        EXPECT_TRUE(WidgetNaming::reserved(name));
+        EXPECT_FALSE(WidgetNaming::acceptable(name));
+        EXPECT_EQ(free(name, {}), std::string(name) + "_1");
+    }
+    // No number makes these usable: they start over from "widget".
+    for (const char *name : {"__x", "_X1"}) {
+        EXPECT_TRUE(WidgetNaming::reserved(name));
+        EXPECT_EQ(free(name, {}), "widget");
+    }
+    for (const char *name : {"okButton", "label", "text", "list", "form", "menuBar", "pushButton", "window", "parent",
+                             "name", "main_1", "Button1_1", "_x", "base", "quit"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(WidgetNaming::acceptable(name));
+        EXPECT_EQ(free(name, {}), name);
+    }
+}
