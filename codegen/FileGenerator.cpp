@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -48,41 +49,73 @@ bool FileGenerator::readable(const Ltmpl &t)
     return t.isRead();
 }
 
-int FileGenerator::addInterface(const InterfaceInfo &info, bool overwriteStubs)
+bool FileGenerator::readList(std::vector<Row> &rows, bool warn)
 {
     Ltmpl list(joinPath(dataFolder.c_str(), (language + ".tmpl").c_str()).c_str());
     if (!readable(list))
-        return 0;
+        return false;
     std::vector<std::string> words = wordsOf(list.getText());
-    if (words.size() % 4)
+    if (warn && words.size() % 4)
         std::fprintf(stderr, "Warning: the last row of the template list %s is incomplete and ignored.\n",
                      list.getPath());
-    for (std::size_t row = 0; row + 4 <= words.size(); row += 4) {
-        const std::string &file = words[row], &part = words[row + 1];
-        const std::string &extension = words[row + 2];
-        bool userFile = words[row + 3][0] == 'y';
+    for (std::size_t row = 0; row + 4 <= words.size(); row += 4)
+        rows.push_back({words[row], words[row + 1], words[row + 2], words[row + 3][0] == 'y'});
+    return true;
+}
 
-        Ltmpl t(joinPath(dataFolder.c_str(), file.c_str()).c_str());
+std::string FileGenerator::destinationOf(const Row &row, const std::string &interface) const
+{
+    if (row.part[0] == '>')
+        return joinPath(sourceFolder.c_str(), row.extension.c_str());
+    std::string name = interface;
+    if (row.part[0] != '*')
+        name += row.part;
+    return joinPath(sourceFolder.c_str(), (name + "." + row.extension).c_str());
+}
+
+int FileGenerator::addInterface(const InterfaceInfo &info, bool overwriteStubs)
+{
+    std::vector<Row> rows;
+    if (!readList(rows, true))
+        return 0;
+    for (const Row &row : rows) {
+        Ltmpl t(joinPath(dataFolder.c_str(), row.file.c_str()).c_str());
         if (!readable(t))
             return 0;
-        if (userFile && !overwriteStubs)
+        if (row.userFile && !overwriteStubs)
             continue;
-        std::string destination;
-        if (part[0] == '>') {
-            destination = joinPath(sourceFolder.c_str(), extension.c_str());
-        } else {
-            std::string name = info.getName();
-            if (part[0] != '*')
-                name += part;
-            destination = joinPath(sourceFolder.c_str(), (name + "." + extension).c_str());
-        }
+        std::string destination = destinationOf(row, info.getName());
         if (listed(destination))
             continue;
-        if (part[0] != '>')
+        if (row.part[0] != '>')
             info.fillout(t);
-        files.add(new Lfile(std::move(t), destination.c_str(), userFile));
+        files.add(new Lfile(std::move(t), destination.c_str(), row.userFile));
     }
     return 1;
+}
+
+std::vector<std::string> FileGenerator::clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys)
+{
+    std::vector<std::string> found;
+    std::map<std::string, std::string> makers;  // destination -> what writes it
+    auto claim = [&](const std::string &destination, const std::string &maker) {
+        auto [at, fresh] = makers.emplace(destination, maker);
+        if (!fresh && at->second != maker)
+            found.push_back(destination + ": written for " + at->second + " and for " + maker +
+                            "; rename one of them.");
+    };
+    std::vector<Row> rows;
+    std::string kept = unopened;
+    bool read = readList(rows, false);
+    unopened = kept;  // generation itself tells of a list it cannot read
+    if (read)
+        for (const std::string &interface : interfaces)
+            for (const Row &row : rows)
+                claim(destinationOf(row, interface),
+                      row.part[0] == '>' ? "the support files" : "the interface " + interface);
+    claim(joinPath(sourceFolder.c_str(), "Imakefile"), "the Imakefile");
+    claim(joinPath(sourceFolder.c_str(), keys.getMainFile().c_str()), "the main program");
+    return found;
 }
 
 int FileGenerator::addImakefile(const ProgramKeys &keys)

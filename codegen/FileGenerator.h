@@ -2,6 +2,7 @@
 #define QUORVEL_FILEGENERATOR_H
 
 #include <string>
+#include <vector>
 
 #include "codegen/InterfaceInfo.h"
 #include "codegen/Lfile.h"
@@ -29,6 +30,15 @@ public:
     // the list or one of its templates cannot be opened (getUnopened()
     // names it; the files appended before stay), else 1.
     int addInterface(const InterfaceInfo &info, bool overwriteStubs);
+    // The files that generating these interfaces and the program files
+    // would write, user files included whether or not they are asked for
+    // this time, checked against each other: one line for each file that
+    // two of them would write ("<path>: written for the interface A and for
+    // the main program; rename one of them."). Empty when every file has
+    // one maker. A template list that cannot be read gives no files here;
+    // generation reports it.
+    std::vector<std::string> clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys);
+
     // Append the Imakefile and the main program, both user files; 0 when
     // the template cannot be opened (getUnopened() names it), else 1.
     int addImakefile(const ProgramKeys &keys);
@@ -43,6 +53,15 @@ private:
     int addProgramFile(const char *templateSuffix, const ProgramKeys &keys,
                        void (ProgramKeys::*fill)(Ltmpl &) const, const std::string &file);
     bool listed(const std::string &destination);
+    // The rows of the template list: template, part, extension, user file;
+    // false when the list cannot be read. warn: tell of an incomplete last
+    // row.
+    struct Row {
+        std::string file, part, extension;
+        bool userFile;
+    };
+    bool readList(std::vector<Row> &rows, bool warn);
+    std::string destinationOf(const Row &row, const std::string &interface) const;
     // Whether t could be read; notes its path when not.
     bool readable(const Ltmpl &t);
 

@@ -388,6 +388,19 @@ int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile,
     const char *home = getenv("TARNU_HOME");
     ProgramKeys keys(home ? home : "", programFilename, app.getLangExtension(lang));
     int result = 1;
+    FileGenerator generator(getDataFolder(), sourcePath, language, files);
+    // Nothing is generated when two makers would write one file: the later
+    // one would overwrite the other (a main program named like an interface's
+    // stub, an interface named like another's base files).
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (interfaces[i])
+            names.push_back(interfaces[i]->getName());
+    std::vector<std::string> clashes = generator.clashes(names, keys);
+    for (const std::string &clash : clashes)
+        std::fprintf(stderr, "%s\n", clash.c_str());
+    if (!clashes.empty())
+        return 0;
     for (unsigned i = 0; i < interfaces.getSize(); i++) {
         Linterface *interface = interfaces[i];
         if (!interface)
@@ -398,7 +411,6 @@ int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile,
     }
     if (startup)
         keys.setStartup(startup->getName());
-    FileGenerator generator(getDataFolder(), sourcePath, language, files);
     if (imakefile && !generator.addImakefile(keys)) {
         reportUnopened(generator.getUnopened().c_str());
         result = 0;

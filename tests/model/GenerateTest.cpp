@@ -151,6 +151,22 @@ TEST_F(GenerateTest, ListsEachInterfacesFilesThenTheImakefileAndTheMainProgram)
     }
 }
 
+
+// An interface named like the project would have its stub overwritten by the
+// main program, stubs asked for or not (an earlier run wrote it): nothing is
+// generated, and the clash is told with both makers.
+TEST_F(GenerateTest, NothingIsGeneratedWhenTwoMakersWouldWriteOneFile)
+{
+    ASSERT_TRUE(interfaceNamed("Panel")->setName("demo"));
+    for (char stubs : {0, 1}) {
+        SCOPED_TRACE(int(stubs));
+        project->setLang(hooks.getLang("c"));
+        Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, stubs, 1, 1, files)); });
+        EXPECT_EQ(0u, files.getSize());
+        EXPECT_EQ(out.path() + "/demo.c: written for the interface demo and for the main program; rename one of them.\n",
+                  printed.err);
+    }
+}
 TEST_F(GenerateTest, ProgramKeysNameEveryInterfaceWhenTheTemplateListIsMissing)
 {
     useData({{"c++.Imakefile.tmpl", "$(PROGRAMM)|$(APPL_CLASS)|$(OBJECTS)|$(SOURCES)|$(RESOURCEFILES)|$(HOME)"},
@@ -316,7 +332,8 @@ protected:
     // What the driver prints of the widget w of p's design under parent:
     // "<parent> <name> <class>" of each widget, a link as a frame named after
     // its interface holding that interface's widgets; "quick <name> <text>"
-    // (a line break shown as "|") and "help <id> <name>".
+    // (a line break shown as "|"), a link's under its frame's name, and
+    // "help <id> <name>".
     static void expectDesign(Lproject *p, Lwidget *w, const std::string &parent, std::vector<std::string> &lines)
     {
         std::string name = w->getName();
@@ -327,13 +344,13 @@ protected:
             content = p->getInterface(linked)->getShell();
         } else {
             lines.push_back(parent + " " + name + " " + w->getClass()->getWidgetClass()->core_class.class_name);
-            if (const char *q = w->getQuickhelp(); q && *q) {
-                std::string text = q;
-                std::replace(text.begin(), text.end(), '\n', '|');
-                lines.push_back("quick " + name + " " + text);
-            }
             if (HelpNode *node = w->getHelpNode())
                 lines.push_back("help " + std::to_string(node->getId()) + " " + name);
+        }
+        if (const char *q = w->getQuickhelp(); q && *q) {
+            std::string text = q;
+            std::replace(text.begin(), text.end(), '\n', '|');
+            lines.push_back("quick " + name + " " + text);
         }
         for (unsigned i = 0; i < content->getSize(); i++)
             expectDesign(p, (*content)[i], name, lines);
