@@ -9,6 +9,7 @@ CallbackInfo::CallbackInfo(const char *widget, bool widgetIsLink, const char *ca
       widgetToManage(isManageCb ? value + 1 : ""),
       widgetIdentifier(widget),
       name(callbackName),
+      macro(XtResourceNames::macro(callbackName)),
       method(isManageCb ? "" : value),
       isLink(widgetIsLink),
       links(linkNames)
@@ -21,8 +22,8 @@ void CallbackInfo::fillout(Ltmpl &t) const
         {"IS_LINK", nullptr, [](const CallbackInfo &c) { return c.isLink; }},
         {"IS_MANAGE_CB", nullptr, [](const CallbackInfo &c) { return c.isManageCb; }},
         {"IS_LINK_TO_MANAGE", nullptr, [](const CallbackInfo &c) { return c.links.count(c.widgetToManage) > 0; }},
-        {"XT_NAME", nullptr, [](const CallbackInfo &c) { return XtResourceNames::onlyXt(c.name); }},
         {"NAME", [](const CallbackInfo &c) { return c.name; }, nullptr},
+        {"MACRO", [](const CallbackInfo &c) { return c.macro.c_str(); }, nullptr},
         {"WIDGET_IDENTIFIER", [](const CallbackInfo &c) { return c.widgetIdentifier; }, nullptr},
         {"METHOD", [](const CallbackInfo &c) { return c.method.c_str(); }, nullptr},
         {"WIDGET_TO_MANAGE", [](const CallbackInfo &c) { return c.widgetToManage.c_str(); }, nullptr},

@@ -9,8 +9,9 @@
 
 // One callback set on a widget: a call of a user method, or, for a value
 // "$<widget>", the managing of that widget (a button that opens a dialog).
-// Keys IS_LINK, IS_MANAGE_CB, IS_LINK_TO_MANAGE, XT_NAME (conditionals),
-// NAME, WIDGET_IDENTIFIER, METHOD, WIDGET_TO_MANAGE.
+// Keys IS_LINK, IS_MANAGE_CB, IS_LINK_TO_MANAGE (conditionals), NAME, MACRO
+// (how code names the callback resource), WIDGET_IDENTIFIER, METHOD,
+// WIDGET_TO_MANAGE.
 class CallbackInfo {
 public:
     // widget and callbackName are borrowed; value is copied. links names the
@@ -28,6 +29,7 @@ private:
     std::string widgetToManage;
     const char *widgetIdentifier;
     const char *name;
+    std::string macro;
     std::string method;
     bool isLink;
     const std::unordered_set<std::string_view> &links;

@@ -7,6 +7,7 @@ RelationInfo::RelationInfo(const char *source, bool sourceLink, const char *reso
                            const char *destination, bool destinationLink)
     : sourceWidget(source),
       resourceName(resource),
+      macro(XtResourceNames::macro(resource)),
       destinationWidget(destination),
       sourceIsLink(sourceLink),
       destinationIsLink(destinationLink)
@@ -18,10 +19,10 @@ void RelationInfo::fillout(Ltmpl &t) const
     static const RecordKey<RelationInfo> keys[] = {
         {"SOURCE_ISLINK", nullptr, [](const RelationInfo &r) { return r.sourceIsLink; }},
         {"DESTINATION_ISLINK", nullptr, [](const RelationInfo &r) { return r.destinationIsLink; }},
-        {"XT_NAME", nullptr, [](const RelationInfo &r) { return XtResourceNames::onlyXt(r.resourceName); }},
         {"SOURCEWIDGET", [](const RelationInfo &r) { return r.sourceWidget; }, nullptr},
         {"DESTINATIONWIDGET", [](const RelationInfo &r) { return r.destinationWidget; }, nullptr},
         {"RESOURCENAME", [](const RelationInfo &r) { return r.resourceName; }, nullptr},
+        {"MACRO", [](const RelationInfo &r) { return r.macro.c_str(); }, nullptr},
     };
     fillKeys(t, *this, keys);
 }

@@ -1,12 +1,15 @@
 #ifndef QUORVEL_RELATIONINFO_H
 #define QUORVEL_RELATIONINFO_H
 
+#include <string>
+
 #include "codegen/Ltmpl.h"
 
 // One widget-valued resource naming a widget of the same interface (a form
 // attachment, a cascade's pulldown, a dialog's default button), set once all
-// widgets exist. Keys SOURCE_ISLINK, DESTINATION_ISLINK, XT_NAME (conditionals),
-// SOURCEWIDGET, DESTINATIONWIDGET, RESOURCENAME. The texts are borrowed.
+// widgets exist. Keys SOURCE_ISLINK, DESTINATION_ISLINK (conditionals),
+// SOURCEWIDGET, DESTINATIONWIDGET, RESOURCENAME, MACRO (how code names the
+// resource). The texts are borrowed.
 class RelationInfo {
 public:
     RelationInfo(const char *source, bool sourceIsLink, const char *resourceName,
@@ -17,6 +20,7 @@ public:
 private:
     const char *sourceWidget;
     const char *resourceName;
+    std::string macro;
     const char *destinationWidget;
     bool sourceIsLink;
     bool destinationIsLink;

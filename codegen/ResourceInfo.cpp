@@ -3,7 +3,8 @@
 #include "codegen/RecordKey.h"
 #include "codegen/XtResourceNames.h"
 
-ResourceInfo::ResourceInfo(const ResourceInput &r) : name(r.name), type(r.type), converted(!r.code || !*r.code)
+ResourceInfo::ResourceInfo(const ResourceInput &r)
+    : name(r.name), type(r.type), macro(XtResourceNames::macro(r.name)), converted(!r.code || !*r.code)
 {
     if (r.code && *r.code)
         value = r.code;
@@ -14,8 +15,8 @@ ResourceInfo::ResourceInfo(const ResourceInput &r) : name(r.name), type(r.type),
 void ResourceInfo::fillout(Ltmpl &t) const
 {
     static const RecordKey<ResourceInfo> keys[] = {
-        {"XT_NAME", nullptr, [](const ResourceInfo &r) { return XtResourceNames::onlyXt(r.name); }},
         {"RESOURCENAME", [](const ResourceInfo &r) { return r.name; }, nullptr},
+        {"MACRO", [](const ResourceInfo &r) { return r.macro.c_str(); }, nullptr},
         {"RESOURCEVALUE", [](const ResourceInfo &r) { return r.value.c_str(); }, nullptr},
     };
     fillKeys(t, *this, keys);

@@ -23,9 +23,9 @@ struct ResourceInput {
     const char *literal;  // the text escaped as the body of a C string literal
 };
 
-// One resource value set in the code that creates a widget: keys XT_NAME
-// (conditional: the name has only an XtN macro), RESOURCENAME and
-// RESOURCEVALUE.
+// One resource value set in the code that creates a widget: keys
+// RESOURCENAME, MACRO (how code names the resource: XmNwidth, XtNurgency)
+// and RESOURCEVALUE.
 class ResourceInfo {
 public:
     // The value is the code expression, or else RES_CONVERT of the type and
@@ -40,6 +40,7 @@ public:
 private:
     const char *name;
     const char *type;
+    std::string macro;
     std::string value;
     bool converted;
 };

@@ -1,6 +1,7 @@
 #include "codegen/XtResourceNames.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 
@@ -21,12 +22,25 @@ const char *const xtOnly[] = {
     "waitforwm",    "windowRole",
 };
 
+bool listed(const char *const *begin, const char *const *end, const char *name)
+{
+    return std::binary_search(begin, end, name, [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
+}
+
 }  // namespace
+
+std::string macro(const char *name)
+{
+    // A name no macro can be made of (Motif's own "pri.vate").
+    for (const char *c = name; *c; c++)
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_')
+            return std::string("\"") + name + "\"";
+    return (onlyXt(name) ? "XtN" : "XmN") + std::string(name);
+}
 
 bool onlyXt(const char *name)
 {
-    return std::binary_search(std::begin(xtOnly), std::end(xtOnly), name,
-                              [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
+    return listed(std::begin(xtOnly), std::end(xtOnly), name);
 }
 
 }  // namespace XtResourceNames

@@ -16,11 +16,11 @@ protected:
         writeText(dir.file("widget.tmpl"), "$(NAME)|$(PARENT)|$(IDENTIFIER)|$(TYPE)|$(MANAGE,managed,unmanaged)|"
                                             "$(ISLINK,link,widget)|$(HELPID)|$(INTERFACE)|$(CREATION)|"
                                             "$(CONVERTS,converts,)|$(ARGCOUNT)|$(RESOURCES,resource.tmpl)\n");
-        writeText(dir.file("resource.tmpl"), "$(XT_NAME,XtN,)$(RESOURCENAME)=$(RESOURCEVALUE);");
+        writeText(dir.file("resource.tmpl"), "$(MACRO)=$(RESOURCEVALUE);");
         writeText(dir.file("callback.tmpl"),
-                  "$(WIDGET_IDENTIFIER)$(IS_LINK,*,).$(XT_NAME,XtN,)$(NAME): "
+                  "$(WIDGET_IDENTIFIER)$(IS_LINK,*,).$(MACRO): "
                   "$(IS_MANAGE_CB,manage $(WIDGET_TO_MANAGE)$(IS_LINK_TO_MANAGE,*,),call $(METHOD))[$(METHOD)]\n");
-        writeText(dir.file("relation.tmpl"), "$(SOURCEWIDGET)$(SOURCE_ISLINK,*,).$(XT_NAME,XtN,)$(RESOURCENAME)="
+        writeText(dir.file("relation.tmpl"), "$(SOURCEWIDGET)$(SOURCE_ISLINK,*,).$(MACRO)="
                                               "$(DESTINATIONWIDGET)$(DESTINATION_ISLINK,*,)\n");
         writeText(dir.file("method.tmpl"), "$(INTERFACE)::$(METHOD)\n");
         writeText(dir.file("header.tmpl"), "<$(HEADER)>");
@@ -66,6 +66,7 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
     WidgetInfo *menu = info.addWidget({"menu", "form", nullptr, "XmCreatePulldownMenu", nullptr, false, -1});
     menu->addResource({"labelString", "XmString", Code, "a \"b\"", "", "a \\\"b\\\""});
     menu->addResource({"width", "Dimension", ResourceAttribute::Public, "40", "40", nullptr});
+    menu->addResource({"pri.vate", "Int", Code, "2", "2", nullptr});
     menu->addResource({"iconPixmap", "Pixmap", ResourceAttribute::Include, "Logo.xpm",
                        "createPixmapFromData(Logo_xpm)", nullptr});
     info.addHeader("Xm/RowColumn.h");
@@ -84,20 +85,20 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
     EXPECT_STREQ("getTopLevel()", info.getShell()->getParent());
     EXPECT_EQ("main\n"
               "shell main XtCreatePopupShell(\"main\", topLevelShellWidgetClass,\n\t\t\tparent, args, n) "
-              "width=300;XtNurgency=True; 2\n"
+              "XmNwidth=300;XtNurgency=True; 2\n"
               "form|main|form|Widget|managed|widget|12|main|XtCreateWidget(\"form\", xmFormWidgetClass,\n"
-              "\t\t\tparent, args, n)||1|labelPixmap=createPixmapFromData(Logo_xpm);\n"
+              "\t\t\tparent, args, n)||1|XmNlabelPixmap=createPixmapFromData(Logo_xpm);\n"
               "menu|form|menu|Widget|unmanaged|widget|-1|main|XmCreatePulldownMenu(parent, (char *) \"menu\", "
-              "args, n)|converts|2|labelString=RES_CONVERT(\"XmString\", \"a \\\"b\\\"\");"
-              "iconPixmap=createPixmapFromData(Logo_xpm);\n"
+              "args, n)|converts|3|XmNlabelString=RES_CONVERT(\"XmString\", \"a \\\"b\\\"\");"
+              "\"pri.vate\"=2;XmNiconPixmap=createPixmapFromData(Logo_xpm);\n"
               "panel|form|panel|Panel*|managed|link|-1|main|createPanel(parent,\n\t\t\targs, n)||1|\n"
-              "menu.mapCallback: call mapped[mapped]\n"
-              "menu.entryCallback: manage dialog[]\n"
-              "menu.unmapCallback: manage panel*[]\n"
+              "menu.XmNmapCallback: call mapped[mapped]\n"
+              "menu.XmNentryCallback: manage dialog[]\n"
+              "menu.XmNunmapCallback: manage panel*[]\n"
               "main.XtNdieCallback: call mapped[mapped]\n"
-              "panel*.destroyCallback: call mapped[mapped]\n"
-              "menu.subMenuId=panel*\n"
-              "panel*.topWidget=menu\n"
+              "panel*.XmNdestroyCallback: call mapped[mapped]\n"
+              "menu.XmNsubMenuId=panel*\n"
+              "panel*.XmNtopWidget=menu\n"
               "main.XtNclientLeader=form\n"
               "main::mapped\n"
               "<Xm/Frame.h><X11/Shell.h><Xm/Form.h><Xm/RowColumn.h>\n"

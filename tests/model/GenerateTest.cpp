@@ -23,6 +23,9 @@
 
 #include "codegen/Lfile.h"
 #include "codegen/ProgramKeys.h"
+#include "codegen/XtResourceNames.h"
+#include "framework/core/Container.h"
+#include "model/Lcreator.h"
 #include "help/HelpNode.h"
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
@@ -204,6 +207,47 @@ TEST_F(GenerateTest, AMissingTemplateStopsTheInterfacesButKeepsWhatCameBefore)
     EXPECT_EQ("Can't open file '" + data.file("c++.gone.tmpl") + "'.\nCan't open file '" +
                   data.file("c++.main.tmpl") + "'.\n",
               printed.err);
+}
+
+// Every resource and callback name of every class of the catalogue, named
+// as the generated code names it (XmN, XtN where the Intrinsics alone
+// define it, or quoted), compiles against the classes' headers.
+TEST_F(GenerateFixture, EveryResourceNameOfTheCatalogueHasTheMacroTheCodeUses)
+{
+    std::set<std::string> headers{"Xm/Xm.h", "X11/Shell.h"}, names;
+    for (Container<Lcreator> *group :
+         {Lcreator::getShells(), Lcreator::getManager(), Lcreator::getPrimitives(), Lcreator::getDialogs()})
+        for (unsigned i = 0; i < group->getSize(); i++) {
+            Lcreator *c = (*group)[i];
+            if (c->getHeader())
+                headers.insert(c->getHeader());
+            WidgetClass cls = c->getWidgetClass();
+            if (!cls)
+                continue;
+            XtInitializeWidgetClass(cls);
+            XtResourceList list = nullptr;
+            Cardinal count = 0;
+            XtGetResourceList(cls, &list, &count);
+            for (Cardinal k = 0; k < count; k++)
+                names.insert(list[k].resource_name);
+            XtFree((char *)list);
+            XtGetConstraintResourceList(cls, &list, &count);
+            for (Cardinal k = 0; k < count; k++)
+                names.insert(list[k].resource_name);
+            XtFree((char *)list);
+        }
+    ASSERT_GT(names.size(), 100u);
+    std::string source;
+    for (const std::string &h : headers)
+        source += "#include <" + h + ">\n";
+    source += "const char *names[] = {\n";
+    for (const std::string &n : names)
+        source += "    " + XtResourceNames::macro(n.c_str()) + ",\n";
+    source += "};\n";
+    TempDir dir;
+    writeText(dir.file("names.c"), source);
+    std::string output;
+    EXPECT_EQ(0, runIn(dir.path(), "gcc -fsyntax-only -Wall -Werror names.c", output)) << output;
 }
 
 // The code-generation cases: each folder of tests/fixtures/generate holds a
