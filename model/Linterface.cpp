@@ -241,6 +241,23 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
     return link;
 }
 
+// A method becomes a handler function, and in C++ a member beside the
+// widgets: it needs a name the generated code can use, and none of the
+// widgets'. Each one that has not is told on standard error.
+bool Linterface::methodsUsable(const InterfaceInfo &info)
+{
+    bool usable = true;
+    for (const MethodInfo *m : info.getMethods()) {
+        const char *method = m->getMethod().c_str();
+        if (WidgetNaming::acceptable(method) && !existNamedWidget(method))
+            continue;
+        std::fprintf(stderr, "%s: the callback method '%s' cannot be used in generated code; rename it.\n", getName(),
+                     method);
+        usable = false;
+    }
+    return usable;
+}
+
 int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
 {
     if (!top)
@@ -248,6 +265,8 @@ int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfi
     Lproject *project = Lproject::current();
     InterfaceInfo info(getName(), getDataFolder());
     top->fillInterfaceInfo(&info);
+    if (!methodsUsable(info))
+        return 0;
     FileGenerator generator(getDataFolder(), project ? project->getSourcePath() : "", language, files);
     if (generator.addInterface(info, overwriteStubs))
         return 1;

@@ -13,6 +13,7 @@ class Lfile;
 class Lwidget;
 struct Lwhere;
 struct _YWidget;
+class InterfaceInfo;
 
 // One interface of a project: a tree of widgets under one shell widget (the
 // top widget, owned), shown in its own window on the test display and saved
@@ -115,6 +116,9 @@ public:
     void makeNameUnique();
 
 private:
+    // Whether every callback method of info can name a handler (tells of
+    // each that cannot).
+    bool methodsUsable(const InterfaceInfo &info);
 
     char inDeletion = 0;
     char boundFile[4096] = "";  // base name; empty: none

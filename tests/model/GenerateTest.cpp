@@ -209,6 +209,31 @@ TEST_F(GenerateTest, AMissingTemplateStopsTheInterfacesButKeepsWhatCameBefore)
               printed.err);
 }
 
+// A callback method names a handler function, and in C++ a member beside
+// the widgets: one the code cannot use stops the interface, told by name.
+TEST_F(GenerateTest, ACallbackMethodTheCodeCannotUseStopsTheInterface)
+{
+    Lwidget *quit = interfaceNamed("Main")->getShell()->findNamedWidget("quitButton");
+    ASSERT_TRUE(quit);
+    RefArray<Lresource> &callbacks = quit->getProperties()->getCallbacks();
+    Lresource *activate = nullptr;
+    for (unsigned i = 0; i < callbacks.getSize(); i++)
+        if (std::string(callbacks[i]->getName()) == "activateCallback")
+            activate = callbacks[i];
+    ASSERT_TRUE(activate);
+    for (const char *method : {"open", "delete", "form", "two words"}) {
+        SCOPED_TRACE(method);
+        activate->setString(method);
+        Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 0, 0, files)); });
+        EXPECT_EQ(std::string("Main: the callback method '") + method +
+                      "' cannot be used in generated code; rename it.\n",
+                  printed.err);
+        deleteAll(files);
+    }
+    activate->setString("quitNow");
+    EXPECT_EQ(1, project->generate(1, 1, 0, 0, files));
+}
+
 // Every resource and callback name of every class of the catalogue, named
 // as the generated code names it (XmN, XtN where the Intrinsics alone
 // define it, or quoted), compiles against the classes' headers.
