@@ -501,6 +501,28 @@ TEST_P(GeneratedPrograms, CompileRunAndShowTheirStartupWindow)
     }
 }
 
+// Converted compound strings and tables are released once their widget
+// exists, not held by the parent until it goes: a lasting parent of many
+// widgets does not grow.
+TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
+{
+    TempDir out;
+    const GeneratedLanguage &l = GetParam();
+    bool c = std::string(l.name) == "c";
+    const char *header = c ? "TqSupport.h" : "TqView.h";
+    std::string templates = QUORVEL_SOURCE_DIR "/data/templates/" + std::string(l.name) + "/" + l.name;
+    fs::copy_file(templates + (c ? ".TqSupport_h.tmpl" : ".TqView_h.tmpl"), out.file(header));
+    fs::copy_file(templates + (c ? ".TqSupport_c.tmpl" : ".TqView_C.tmpl"), out.file(l.support));
+    std::string output;
+    ASSERT_EQ(0, runIn(out.path(),
+                       std::string(l.compiler) + " -Wall -Wextra -Werror -I. -o release " QUORVEL_SOURCE_DIR
+                                                 "/tests/fixtures/codegen/release." +
+                           l.extension + " " + l.support + " -lXm -lXpm -lXt -lX11",
+                       output))
+        << output;
+    EXPECT_EQ(0, runIn(out.path(), "./release", output)) << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),
                          [](const ::testing::TestParamInfo<GeneratedLanguage> &info) {
                              return languageTestName(info.param);
