@@ -282,8 +282,9 @@ TEST_F(MenuEditTest, OneEditorPerMenuWhichGoesWithItsMenu)
     delete bar;
     EXPECT_TRUE(gone.isNil());
     EXPECT_FALSE(kept.isNil());
-    // Close, and the window manager's close, end the editor too.
-    press(other, "schliessenButton");
+    // Close, and the window manager's close, end the editor too; a button
+    // fires inside a dispatch, where the toolkit destroys widgets late.
+    insideDispatch(live(form), [&] { press(other, "schliessenButton"); });
     EXPECT_TRUE(kept.isNil());
     kept = MenuEdit::showEditor(rows);
     processPending();

@@ -23,6 +23,13 @@
 
 namespace {
 
+std::vector<unsigned int> helpAsked;
+
+void recordHelp(unsigned int id)
+{
+    helpAsked.push_back(id);
+}
+
 class WidgetPaletteTest : public MainWindowTest {
 protected:
     WidgetPaletteTest() : MainWindowTest(resources()) {}
@@ -36,6 +43,7 @@ protected:
 
     void TearDown() override
     {
+        KivView::setHelpHook(nullptr);
         Lcreator::setDefaultShell(Lcreator::getClass("TopLevelShell"));
         MainWindowTest::TearDown();
     }
@@ -50,6 +58,13 @@ protected:
     static Widget part(WidgetPalette *palette, const char *name)
     {
         return XtNameToWidget(palette->getPopupShell(), (std::string("*") + name).c_str());
+    }
+    // A press of the palette's button as its activation calls back.
+    static void press(WidgetPalette *palette, const char *name)
+    {
+        XmAnyCallbackStruct call = {};
+        call.reason = XmCR_ACTIVATE;
+        XtCallCallbacks(part(palette, name), XmNactivateCallback, &call);
     }
     static bool isOpen(KivView *view)
     {
@@ -105,9 +120,10 @@ TEST_F(WidgetPaletteTest, MenuAndToolButtonOpenTheOnePaletteWhichCloseOnlyHides)
     EXPECT_STREQ(title, "Widget Class Palette");
     EXPECT_EQ(label(part(palette, "fileClose")), "Hide");
 
-    XmAnyCallbackStruct call = {};
-    call.reason = XmCR_ACTIVATE;
-    XtCallCallbacks(part(palette, "fileClose"), XmNactivateCallback, &call);
+    KivView::setHelpHook(recordHelp);
+    press(palette, "helpHelp");
+    EXPECT_EQ(helpAsked, std::vector<unsigned int>{14});
+    press(palette, "fileClose");
     EXPECT_FALSE(isOpen(palette));
     activate("WidgetPaletteIcon");
     EXPECT_EQ(window->getWidgetPalette(), palette);
