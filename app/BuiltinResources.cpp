@@ -3,6 +3,8 @@
 #include <string>
 
 #include "editor/MainWindow_base.h"
+#include "editor/MenuEdit_base.h"
+#include "editor/WidgetPalette_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
 #include "live/WidgetBrowse.h"
@@ -60,7 +62,8 @@ const char *builtinResources()
     static const std::string text = [] {
         std::string t = "\n";
         for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
-                                 MainWindow_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
+                                 MainWindow_base::resourceLines, MenuEdit_base::resourceLines,
+                                 WidgetPalette_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
             addPart(t, part);
         return t;
     }();

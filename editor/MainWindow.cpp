@@ -120,6 +120,7 @@ MainWindow::~MainWindow()
         generatedFiles[0].Delete();
     if (IconView *view = interfaceIconView)
         delete view;
+    widgetPalette.Delete();
 }
 
 void MainWindow::bindActions()
@@ -342,7 +343,11 @@ void MainWindow::showHelp(Widget, XtPointer)
 
 void MainWindow::showWidgetPalette(Widget, XtPointer)
 {
-    // The widget class palette window comes with its own issue.
+    setWaitCursor(1);
+    if (widgetPalette.isNil())
+        widgetPalette = new WidgetPalette;
+    widgetPalette->open();
+    setWaitCursor(0);
 }
 
 void MainWindow::DoHelpForHelp(Widget, XtPointer)

@@ -8,6 +8,7 @@
 #include "editor/ChildRunner.h"
 #include "editor/MainWindow_base.h"
 #include "editor/OutputPane.h"
+#include "editor/WidgetPalette.h"
 #include "framework/IconView.h"
 #include "framework/core/Container.h"
 #include "framework/core/Ref.h"
@@ -48,6 +49,8 @@ public:
     Widget getDummyWidget() { return XmForm_1; }
     // The icons of the current project's interfaces.
     IconView *getInterfaceIconView() { return interfaceIconView; }
+    // The widget class palette; null until first shown.
+    WidgetPalette *getWidgetPalette() { return widgetPalette; }
     // The output pane's text.
     Widget getOutputText() { return XmText_1; }
     // Puts the Execute dialog into the state of the running step: while one
@@ -136,6 +139,7 @@ private:
     OutputPane output;
     int executeStep = 0;
     RefArray<Lfile> generatedFiles;
+    Ref<WidgetPalette> widgetPalette;  // made on first use, owned
 
     static RefArray<MainWindow> &allViews();
 };

@@ -19,8 +19,12 @@
 #include <Xm/MenuShell.h>
 
 #include "editor/MainWindow_base.h"
+#include "editor/MenuEdit_base.h"
+#include "editor/WidgetPalette_base.h"
 #include "tests/editor/MainWindowTable.h"
+#include "tests/editor/MenuEditTable.h"
 #include "tests/editor/RecordingWindow.h"
+#include "tests/editor/WidgetPaletteTable.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
@@ -28,6 +32,8 @@
 namespace {
 
 QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
+QUORVEL_RECORDING_WINDOW(MenuEdit, MENU_EDIT_WIDGETS, MENU_EDIT_HANDLERS);
+QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -93,7 +99,7 @@ protected:
     WindowDesign design{Window::window};
 };
 
-using Windows = ::testing::Types<RecordingMainWindow>;
+using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)

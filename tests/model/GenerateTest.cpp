@@ -8,7 +8,7 @@
 // After a deliberate change of the templates, run the tests with
 // QUORVEL_UPDATE_GOLDEN=1 to write the cases' new expected files, and review
 // their diff.
-#include "tests/model/ProjectFixture.h"
+#include "tests/model/GenerateFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,6 @@ namespace fs = std::filesystem;
 const std::string casesFolder = QUORVEL_SOURCE_DIR "/tests/fixtures/generate";
 const std::string demoFolder = casesFolder + "/demo";
 
-// The tests' application, which also knows the languages' extensions.
-class GenerateHooks : public TestHooks {
-public:
-    const char *getLangExtension(LangInfo *lang) override { return lang->name == "c++" ? "C" : "c"; }
-};
-
 // The file names of a list relative to folder, a user file marked with "*".
 std::vector<std::string> namesOf(RefArray<Lfile> &files, const std::string &folder)
 {
@@ -58,12 +52,6 @@ std::vector<std::string> namesOf(RefArray<Lfile> &files, const std::string &fold
     return names;
 }
 
-void deleteAll(RefArray<Lfile> &files)
-{
-    while (files.getSize())
-        files[0].Delete();
-}
-
 // The names of the entries of folder, sorted; none when it is missing.
 std::vector<std::string> entriesOf(const std::string &folder)
 {
@@ -74,33 +62,6 @@ std::vector<std::string> entriesOf(const std::string &folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Generation from an installed data folder: the language list, the
-// enumerations and every language's templates side by side.
-class GenerateFixture : public ProjectFixture {
-protected:
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        AppHooks::install(&generateHooks);
-        for (const char *file : {"lang.cf", "enums.cf"})
-            fs::copy_file(QUORVEL_SOURCE_DIR "/data/" + std::string(file), data.file(file));
-        for (const char *language : {"c", "c++"})
-            for (const auto &entry : fs::directory_iterator(QUORVEL_SOURCE_DIR "/data/templates/" + std::string(language)))
-                fs::copy_file(entry.path(), fs::path(data.path()) / entry.path().filename());
-        setDataFolder(data.path().c_str());
-    }
-    void TearDown() override
-    {
-        deleteAll(files);
-        setDataFolder(QUORVEL_SOURCE_DIR "/data");
-        ProjectFixture::TearDown();
-    }
-
-    GenerateHooks generateHooks;
-    TempDir data;
-    RefArray<Lfile> files;
-};
 
 // The demo project loaded from its design files, generating into out.
 class GenerateTest : public GenerateFixture {
@@ -312,22 +273,6 @@ protected:
             return nullptr;
         loaded.emplace_back(load(casesFolder + "/" + name + "/" + projectFiles[0]));
         return loaded.back().get();
-    }
-
-    // Generates every file of the project in the language, stubs included,
-    // and writes them into folder; their names there.
-    std::vector<std::string> generateInto(Lproject *p, const char *language, const std::string &folder)
-    {
-        p->setLang(hooks.getLang(language));
-        p->setSourcePath(folder.c_str());
-        EXPECT_EQ(1, p->generate(1, 1, 1, 1, files));
-        std::vector<std::string> names;
-        for (unsigned i = 0; i < files.getSize(); i++) {
-            EXPECT_EQ(0, files[i]->write()) << files[i]->getDestination();
-            names.push_back(fs::path(files[i]->getDestination()).filename().string());
-        }
-        deleteAll(files);
-        return names;
     }
 
     std::vector<std::unique_ptr<Lproject>> loaded;
