@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 
 #include "framework/WinView.h"
 #include "framework/core/AtomicFile.h"
+#include "help/HelpPrinter.h"
 
 RefArray<Selectable> HelpNode::selection;
 
@@ -109,29 +109,6 @@ struct HelpNode::Reading {
 
     HelpSource &source;
     std::unordered_set<unsigned int> ids;
-};
-
-// fprintf that keeps the errno value of the first failure and writes
-// nothing after it.
-class HelpNode::Printer {
-public:
-    explicit Printer(FILE *file) : file(file) {}
-
-    __attribute__((format(printf, 2, 3))) void operator()(const char *format, ...)
-    {
-        if (error)
-            return;
-        va_list arguments;
-        va_start(arguments, format);
-        if (vfprintf(file, format, arguments) < 0)
-            error = errno ? errno : EIO;
-        va_end(arguments);
-    }
-
-    int error = 0;
-
-private:
-    FILE *file;
 };
 
 HelpNode::HelpNode(Widget anchor) : anchor(anchor)
@@ -469,7 +446,7 @@ void HelpNode::getResourceText(const char *value, char *buffer, unsigned long &l
     *out = '\0';
 }
 
-void HelpNode::writeValue(Printer &out, const char *resource, const char *value)
+void HelpNode::writeValue(HelpPrinter &out, const char *resource, const char *value)
 {
     unsigned long length = 0;
     getResourceText(value, nullptr, length);
@@ -479,7 +456,7 @@ void HelpNode::writeValue(Printer &out, const char *resource, const char *value)
 }
 
 // The node's own resources and the empty line after them.
-void HelpNode::writeOwn(Printer &out)
+void HelpNode::writeOwn(HelpPrinter &out)
 {
     writeValue(out, "title", title);
     writeValue(out, "ident", ident);
@@ -500,7 +477,7 @@ void HelpNode::writeOwn(Printer &out)
 
 int HelpNode::writeTo(FILE *file)
 {
-    Printer out(file);
+    HelpPrinter out(file);
     preOrder(this, [&out](HelpNode *node) {
         node->writeOwn(out);
         return !out.error;
@@ -510,7 +487,7 @@ int HelpNode::writeTo(FILE *file)
 
 int HelpNode::writeHeader(FILE *file)
 {
-    Printer out(file);
+    HelpPrinter out(file);
     preOrder(this, [&out](HelpNode *node) {
         // An empty identifier would make a broken #define.
         if (*node->ident)

@@ -8,6 +8,8 @@
 #include "help/LinkArray.h"
 #include "framework/core/TreeNode.h"
 
+class HelpPrinter;
+
 // One section of a hypertext help document: id, title, identifier for the
 // application's sources, text and links. A document is read from X
 // resources, five per node, and written back as a resource file.
@@ -69,7 +71,6 @@ public:
 
 private:
     struct Reading;
-    class Printer;
 
     // Reads the node's own resources, not its sections.
     HelpNode(HelpNode *parent, unsigned int id, Reading &reading);
@@ -81,8 +82,8 @@ private:
     bool nextSection(const std::string &list, size_t &at, Reading &reading,
                      unsigned int &childId);
     void deleteSections();
-    void writeOwn(Printer &out);
-    void writeValue(Printer &out, const char *resource, const char *value);
+    void writeOwn(HelpPrinter &out);
+    void writeValue(HelpPrinter &out, const char *resource, const char *value);
     static void replace(char *&field, const char *value);
 
     LinkArray links;
