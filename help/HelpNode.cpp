@@ -12,6 +12,7 @@
 
 #include "framework/WinView.h"
 #include "framework/core/AtomicFile.h"
+#include "help/HelpExport.h"
 #include "help/HelpPrinter.h"
 
 RefArray<Selectable> HelpNode::selection;
@@ -505,4 +506,19 @@ int HelpNode::saveTo(const char *path)
 int HelpNode::saveHeaderTo(const char *path)
 {
     return AtomicFile::write(path, [this](FILE *file) { return writeHeader(file); });
+}
+
+int HelpNode::exportPlainText(FILE *file, const char *number)
+{
+    return HelpExport(file, HelpExport::plainText).write(this, number, 0);
+}
+
+int HelpNode::exportHTML(FILE *file, const char *number)
+{
+    return HelpExport(file, HelpExport::html).write(this, number, 0);
+}
+
+int HelpNode::exportLatex(FILE *file, int depth)
+{
+    return HelpExport(file, HelpExport::latex).write(this, nullptr, depth);
 }

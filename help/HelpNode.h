@@ -55,6 +55,14 @@ public:
     int saveTo(const char *path);
     int saveHeaderTo(const char *path);
 
+    // The subtree exported as plain text, HTML or LaTeX (HelpExport): number
+    // is the parent's section number, null for the root; depth is the
+    // node's depth, 0 for the root, which then writes the document's frame.
+    // 0 or the errno value of the first failing write.
+    int exportPlainText(FILE *file, const char *number);
+    int exportHTML(FILE *file, const char *number);
+    int exportLatex(FILE *file, int depth);
+
     // With buffer null, length becomes a size that holds the escaped value
     // and its NUL; otherwise the escaped value is written into buffer.
     static void getResourceText(const char *value, char *buffer, unsigned long &length);
