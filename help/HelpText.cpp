@@ -1,5 +1,6 @@
 #include "help/HelpText.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,4 +59,19 @@ void makeItNice(char *text, int width)
         if (isBlank(*p))
             lastBlank = p;
     }
+}
+
+const char *findStrings(const char *text, const char *search, char caseSensitive)
+{
+    for (const char *start = text; *start; start++) {
+        size_t i = 0;
+        for (; search[i] && start[i]; i++) {
+            unsigned char a = (unsigned char)start[i], b = (unsigned char)search[i];
+            if (a != b && (caseSensitive || tolower(a) != tolower(b)))
+                break;
+        }
+        if (!search[i])
+            return start;
+    }
+    return nullptr;
 }

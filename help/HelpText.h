@@ -1,8 +1,9 @@
 #ifndef QUORVEL_HELPTEXT_H
 #define QUORVEL_HELPTEXT_H
 
-// The two text operations of the help exports: replacing substrings and
-// wrapping lines. Both work on bytes and never split a UTF-8 sequence.
+// The text operations of the help system: replacing substrings and wrapping
+// lines for the exports, finding a text for the help window. They work on
+// bytes and never split a UTF-8 sequence.
 
 // Replaces every occurrence of from in text by to, left to right, without
 // overlaps and without scanning inserted text again. text is a string from
@@ -16,5 +17,9 @@ char *myReplace(char *text, const char *from, const char *to);
 // a newline in the text ends the line and its count. A UTF-8 sequence counts
 // as one column.
 void makeItNice(char *text, int width);
+
+// The first place in text where search starts; null when there is none.
+// Without caseSensitive, letters match their other case (single-byte).
+const char *findStrings(const char *text, const char *search, char caseSensitive);
 
 #endif

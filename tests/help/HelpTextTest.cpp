@@ -90,4 +90,25 @@ TEST(HelpText, MakeItNiceCountsAUtf8CharacterAsOneColumnAndNeverSplitsIt)
     EXPECT_EQ(nice("\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", 1), "\xc3\xa9\n\xe2\x82\xac\n\xf0\x9f\x98\x80");
 }
 
+TEST(HelpText, FindStringsFindsTheFirstPlaceWithOrWithoutCase)
+{
+    struct Case {
+        const char *text, *search;
+        char caseSensitive;
+        long at;  // -1: none
+    } cases[] = {
+        {"the Widget palette", "widget", 0, 4},
+        {"the Widget palette", "widget", 1, -1},
+        {"the Widget widget", "widget", 1, 11},
+        {"aaa", "aa", 1, 0},
+        {"ab", "abc", 0, -1},  // never past the end
+        {"", "a", 0, -1},
+        {"caf\xc3\xa9", "\xc3\xa9", 0, 3},
+    };
+    for (const Case &c : cases) {
+        const char *hit = findStrings(c.text, c.search, c.caseSensitive);
+        EXPECT_EQ(hit ? hit - c.text : -1, c.at) << c.text << " / " << c.search;
+    }
+}
+
 }  // namespace
