@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "editor/BuiltinHelp.h"
 #include "editor/MainWindow_base.h"
+#include "editor/RyvHelp_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
 #include "live/WidgetBrowse.h"
@@ -60,7 +62,8 @@ const char *builtinResources()
     static const std::string text = [] {
         std::string t = "\n";
         for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
-                                 MainWindow_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
+                                 MainWindow_base::resourceLines, RyvHelp_base::resourceLines,
+                                 WidgetBrowse::builtInResources, messageResources, builtinHelp})
             addPart(t, part);
         return t;
     }();

@@ -19,8 +19,10 @@
 #include <Xm/MenuShell.h>
 
 #include "editor/MainWindow_base.h"
+#include "editor/RyvHelp_base.h"
 #include "tests/editor/MainWindowTable.h"
 #include "tests/editor/RecordingWindow.h"
+#include "tests/editor/RyvHelpTable.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
@@ -28,6 +30,7 @@
 namespace {
 
 QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
+QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -93,7 +96,7 @@ protected:
     WindowDesign design{Window::window};
 };
 
-using Windows = ::testing::Types<RecordingMainWindow>;
+using Windows = ::testing::Types<RecordingMainWindow, RecordingRyvHelp>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
