@@ -38,7 +38,9 @@ void HelpTextPainter::redraw()
         XClearArea(XtDisplay(text), XtWindow(text), 0, 0, 0, 0, True);
 }
 
-// The text widget's Draw procedure: one line piece.
+// The text widget's Draw procedure: one line piece, drawn by the widget
+// (which also keeps its I-beam and selection right), then its links and
+// hits drawn over it in their colours.
 void HelpTextPainter::drawLine(XmTextWidget w, unsigned int line, XmTextPosition from, XmTextPosition to,
                                XmHighlightMode mode)
 {
@@ -47,6 +49,7 @@ void HelpTextPainter::drawLine(XmTextWidget w, unsigned int line, XmTextPosition
     HelpTextPainter *painter = (HelpTextPainter *)data;
     if (!painter)
         return;
+    ((DrawProc)painter->ownDraw)(w, line, from, to, mode);
     if (from == to) {
         XmTextPosition end = to;
         w->text.output->MeasureLine(w, line, from, &end, nullptr);
@@ -55,14 +58,14 @@ void HelpTextPainter::drawLine(XmTextWidget w, unsigned int line, XmTextPosition
     painter->draw(from, to, mode);
 }
 
-// Six contexts on the text's font: normal, link and hit colours, each
-// also inverted for the selection.
+// Four contexts on the text's font: link and hit colours, each also
+// inverted for the selection.
 void HelpTextPainter::makeContexts()
 {
     Display *display = XtDisplay(text);
     XmFontList fonts = nullptr;
-    Pixel foreground, background;
-    XtVaGetValues(text, XmNfontList, &fonts, XmNforeground, &foreground, XmNbackground, &background, nullptr);
+    Pixel background;
+    XtVaGetValues(text, XmNfontList, &fonts, XmNbackground, &background, nullptr);
     XFontStruct *font = nullptr;
     if (!fonts || !XmeRenderTableGetDefaultFont(fonts, &font) || !font)
         font = XLoadQueryFont(display, "fixed");
@@ -73,8 +76,8 @@ void HelpTextPainter::makeContexts()
     descent = (short)extent.descent;
     struct {
         Pixel fg, bg;
-    } colours[contexts] = {{foreground, background}, {background, foreground}, {linkColour, background},
-                           {background, linkColour},  {hitColour, background},  {background, hitColour}};
+    } colours[contexts] = {{linkColour, background}, {background, linkColour}, {hitColour, background},
+                           {background, hitColour}};
     for (int i = 0; i < contexts; i++) {
         XGCValues values;
         values.foreground = colours[i].fg;
@@ -86,38 +89,20 @@ void HelpTextPainter::makeContexts()
 
 void HelpTextPainter::draw(long from, long to, XmHighlightMode mode)
 {
-    if (!XtIsRealized(text))
+    if (!XtIsRealized(text) || to <= from)
         return;
-    if (!gc[normal])
+    if (!gc[link])
         makeContexts();
-    Display *display = XtDisplay(text);
-    Window window = XtWindow(text);
-    Dimension width, height, marginHeight, marginWidth, shadow, highlight;
-    XtVaGetValues(text, XmNwidth, &width, XmNheight, &height, XmNmarginHeight, &marginHeight, XmNmarginWidth,
-                  &marginWidth, XmNshadowThickness, &shadow, XmNhighlightThickness, &highlight, nullptr);
-    int m = shadow + marginWidth + highlight;
-    int rightEdge = width - m;
-
-    // Below the last line nothing else would clear what an edit left.
-    Position x, y;
-    if (XmTextPosToXY(text, XmTextGetLastPosition(text), &x, &y)) {
-        int top = y + descent;
-        int rest = (int)height - top - marginHeight - shadow - highlight;
-        if (rest > 0 && width > 2 * m)
-            XClearArea(display, window, m, top, width - 2 * m, rest, False);
-    }
-    if (!XmTextPosToXY(text, from, &x, &y))
-        return;
-    if (mode != XmHIGHLIGHT_SELECTED && rightEdge > x)
-        XClearArea(display, window, x, y - ascent - 1, rightEdge - x, ascent + descent + 2, False);
-    if (to <= from)
-        return;
-
+    Dimension width, marginWidth, shadow, highlight;
+    XtVaGetValues(text, XmNwidth, &width, XmNmarginWidth, &marginWidth, XmNshadowThickness, &shadow,
+                  XmNhighlightThickness, &highlight, nullptr);
+    int rightEdge = width - (shadow + marginWidth + highlight);
     std::vector<char> chars(to - from + 1);
     if (XmTextGetSubstring(text, from, (int)(to - from), (int)chars.size(), chars.data()) != XmCOPY_SUCCEEDED)
         return;
     for (const TextRun &run : textRuns(from, to, source->links(), source->hits()))
-        drawRun(run, chars.data(), from, mode == XmHIGHLIGHT_SELECTED, rightEdge);
+        if (run.kind != TextRun::plain)
+            drawRun(run, chars.data(), from, mode == XmHIGHLIGHT_SELECTED, rightEdge);
 }
 
 // A run in pieces between tabs and newlines, each placed where the widget
@@ -126,7 +111,7 @@ void HelpTextPainter::drawRun(const TextRun &run, const char *chars, long from, 
 {
     Display *display = XtDisplay(text);
     Window window = XtWindow(text);
-    Context kind = run.kind == TextRun::link ? link : run.kind == TextRun::hit ? hit : normal;
+    Context kind = run.kind == TextRun::link ? link : hit;
     for (long a = run.begin; a < run.end;) {
         long b = a;
         while (b < run.end && chars[b - from] != '\t' && chars[b - from] != '\n')

@@ -7,10 +7,10 @@
 
 #include "help/TextRuns.h"
 
-// Draws the lines of a help window's text widget with its links and search
-// hits in their own colours, in place of the widget's own line drawing; the
-// text widget's selection shows them inverted. The text widget keeps every
-// other task (layout, cursor, scrolling, selection).
+// Draws the links and search hits of a help window's text widget in their
+// own colours, over each line piece the widget draws; inside the widget's
+// selection they show inverted. The widget keeps every other task (layout,
+// I-beam, scrolling, selection).
 class HelpTextPainter {
 public:
     // What is drawn in colour: the links and hits of the text shown now.
@@ -21,10 +21,10 @@ public:
         virtual std::vector<TextRange> hits() = 0;
     };
 
-    // Takes over the line drawing of text, a multi-line XmText, whose
-    // userData it takes too.
+    // Joins the line drawing of text, a multi-line XmText, whose userData
+    // it takes too.
     HelpTextPainter(Widget text, Pixel linkColour, Pixel hitColour, Source *source);
-    // Gives the widget its own line drawing back.
+    // Leaves the widget's line drawing to the widget again.
     ~HelpTextPainter();
     HelpTextPainter(const HelpTextPainter &) = delete;
     HelpTextPainter &operator=(const HelpTextPainter &) = delete;
@@ -33,7 +33,7 @@ public:
     void redraw();
 
 private:
-    enum Context { normal, inverse, link, inverseLink, hit, inverseHit, contexts };
+    enum Context { link, inverseLink, hit, inverseHit, contexts };
 
     static void drawLine(XmTextWidget w, unsigned int line, XmTextPosition from, XmTextPosition to, XmHighlightMode mode);
     void draw(long from, long to, XmHighlightMode mode);

@@ -3,6 +3,7 @@
 #include "editor/RyvHelp_base.h"
 
 const char *const RyvHelp_base::resourceLines =
+    "*RyvHelp.defaultFontList: -adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"
     "*RyvHelp.title: Help System\n"
     "*RyvHelp*titleDialog.dialogTitle: Change Section Title\n"
     "*RyvHelp*titleDialog.selectionLabelString: Title:\n"

@@ -5,6 +5,7 @@ WIDGET {
   QUICKHELP ""
   HELPID "-1"
   VIEWDATA ""
+  defaultFontList "-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1" public
   title "Help System" public
   WIDGET {
     NAME "form"
