@@ -17,6 +17,7 @@
 #include <Xm/ToggleB.h>
 
 #include "editor/BuiltinHelp.h"
+#include "editor/HelpNodeController.h"
 #include "editor/RyvHelp.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
@@ -141,6 +142,23 @@ protected:
                 count += XGetPixel(image, x, y) == screen.pixel;
         XDestroyImage(image);
         return count;
+    }
+
+    // The entries of node's popup menu in the window, blank-separated; with
+    // command, that entry is run first.
+    std::string popup(HelpNode *node, const char *command = nullptr)
+    {
+        HelpNodeController controller(node, nullptr, help);
+        controller.createMenuEntries();
+        std::string names;
+        RefArray<MenuEntry> &entries = controller.getEntries();
+        for (unsigned i = 0; i < entries.getSize(); i++) {
+            names += std::string(names.empty() ? "" : " ") + entries[i]->getName();
+            if (command && entries[i]->match(command))
+                controller.act(entries[i]);
+        }
+        processPending();
+        return names;
     }
 
     HelpNode *root = nullptr;
@@ -317,6 +335,41 @@ TEST_F(HelpWindowTest, EditsMoveLinksAtOnceAndReachTheSectionWhenTakenOver)
     EXPECT_EQ((*sections[0]->getLinks())[1]->getEnd(), 6);
     press("nextSection");
     EXPECT_STREQ(sections[0]->getText(), "Please see N here");
+}
+
+TEST_F(HelpWindowTest, TheContentsTreeOffersItsNodeCommandsInAnEditableWindowOnly)
+{
+    openDocument();
+    EXPECT_EQ(popup(sections[1], "ShowText"), "ShowText");
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    delete help;
+    help = new RyvHelp("help.hlp", nullptr, root);
+    help->open();
+    processPending();
+    EXPECT_EQ(popup(sections[0], "Subsection"), "ShowText EditTitle EditIdent Subsection Link Delete");
+    ASSERT_EQ(sections[0]->getSize(), 1u);
+    HelpNode *added = (*sections[0])[0];
+    EXPECT_EQ(added->getId(), 5u);
+    EXPECT_STREQ(added->getTitle(), "SUBSECTION");
+
+    popup(added, "EditTitle");
+    EXPECT_TRUE(XtIsManaged(part("titleDialog")));
+    XmTextSetString(XmSelectionBoxGetChild(part("titleDialog"), XmDIALOG_TEXT), (char *)"Drag & Drop");
+    press("titleDialog", XmNokCallback);
+    EXPECT_STREQ(added->getTitle(), "Drag & Drop");
+    EXPECT_STREQ(added->getIdent(), "HID_DRAG___DROP");
+
+    // Deleting the shown section leaves its text and shows no section; the
+    // root stays.
+    help->setSelectedHelpNode(sections[3], nullptr, 0);
+    popup(sections[3], "Delete");
+    EXPECT_EQ(root->find(4), nullptr);
+    EXPECT_EQ(help->getCurrent(), nullptr);
+    EXPECT_EQ(shownText(help), "the end");
+    EXPECT_EQ(sections[0]->getLinks()->getSize(), 0u);  // its link into N died too
+    popup(root, "Delete");
+    EXPECT_EQ(help->getHelpNode(), root);
+    EXPECT_EQ(root->getSize(), 3u);
 }
 
 TEST_F(HelpWindowTest, SaveReportsEachFileThatCannotBeWrittenAndKeepsTheWindow)
