@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "editor/BuiltinHelp.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
+#include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
@@ -63,7 +65,8 @@ const char *builtinResources()
         std::string t = "\n";
         for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
                                  MainWindow_base::resourceLines, MenuEdit_base::resourceLines,
-                                 WidgetPalette_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
+                                 WidgetPalette_base::resourceLines, RyvHelp_base::resourceLines,
+                                 WidgetBrowse::builtInResources, messageResources, builtinHelp})
             addPart(t, part);
         return t;
     }();

@@ -5,7 +5,8 @@
 // start-up: one NUL-terminated text in X resource file syntax, ISO 8859-1,
 // beginning and ending with a line break, one resource a line. In order:
 // the global lines (fonts, the look of shared widgets), the popup menu
-// labels, the sections of the editor's windows and the message lines.
+// labels, the sections of the editor's windows, the message lines and the
+// builder's own help document.
 // Made at the first call and kept for the process.
 const char *builtinResources();
 

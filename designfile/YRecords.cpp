@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/core/ReplaceAll.h"
+
 namespace {
 
 template <class T>
@@ -89,30 +91,9 @@ char *m_strcpy(char **dst, const char *src)
 char *cpyAndReplace(const char *s, const char *pattern, const char *text)
 {
     static char *result = nullptr;
-
-    size_t patternLen = strlen(pattern);
-    size_t textLen = strlen(text);
-    size_t count = 0;
-    if (patternLen > 0)
-        for (const char *p = strstr(s, pattern); p; p = strstr(p + patternLen, pattern))
-            count++;
-
-    size_t length = strlen(s) - count * patternLen + count * textLen;
-    char *out = static_cast<char *>(malloc(length + 1));
+    char *out = replaceAll(s, pattern, text);
     if (!out)
         return nullptr;
-    char *o = out;
-    const char *from = s;
-    if (patternLen > 0)
-        for (const char *p = strstr(from, pattern); p; p = strstr(from, pattern)) {
-            memcpy(o, from, p - from);
-            o += p - from;
-            memcpy(o, text, textLen);
-            o += textLen;
-            from = p + patternLen;
-        }
-    strcpy(o, from);
-
     // Freed only now: s may be the previous result.
     free(result);
     result = out;

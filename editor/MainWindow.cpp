@@ -21,8 +21,10 @@
 #include "application/LangInfo.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
+#include "editor/BoxText.h"
 #include "editor/BuildSteps.h"
 #include "editor/OverwriteList.h"
+#include "editor/RyvHelp.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
 #include "framework/core/FileNames.h"
@@ -43,27 +45,6 @@ std::string fieldText(Widget field)
     std::string result = text ? text : "";
     XtFree(text);
     return result;
-}
-
-// The text a file box holds.
-std::string boxText(Widget box)
-{
-    XmString s = nullptr;
-    XtVaGetValues(box, XmNtextString, &s, nullptr);
-    if (!s)
-        return "";
-    char *text = (char *)XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL);
-    XmStringFree(s);
-    std::string result = text ? text : "";
-    XtFree(text);
-    return result;
-}
-
-void setBoxText(Widget box, const char *text)
-{
-    XmString s = XmStringCreateLocalized((char *)text);
-    XtVaSetValues(box, XmNtextString, s, nullptr);
-    XmStringFree(s);
 }
 
 // The entry a pane's entry callback names.
@@ -98,6 +79,7 @@ MainWindow::MainWindow(LApp *application)
     changeModel(application);
     allViews().add(this);
     KivView::setMainView(this);
+    RyvHelp::install();
     setQuickHelpLabel(quickHelp);
     bindActions();
     output.redirect();
@@ -337,8 +319,8 @@ void MainWindow::createWidgetCB(Widget, XtPointer clientData, XtPointer)
 
 void MainWindow::showHelp(Widget, XtPointer)
 {
-    // The project's own help file opens in the help window, which comes
-    // with the help system.
+    if (Lproject *project = application->getProject())
+        project->getHelp(0);
 }
 
 void MainWindow::showWidgetPalette(Widget, XtPointer)

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -13,6 +12,8 @@
 
 #include "framework/WinView.h"
 #include "framework/core/AtomicFile.h"
+#include "help/HelpExport.h"
+#include "help/HelpPrinter.h"
 
 RefArray<Selectable> HelpNode::selection;
 
@@ -109,29 +110,6 @@ struct HelpNode::Reading {
 
     HelpSource &source;
     std::unordered_set<unsigned int> ids;
-};
-
-// fprintf that keeps the errno value of the first failure and writes
-// nothing after it.
-class HelpNode::Printer {
-public:
-    explicit Printer(FILE *file) : file(file) {}
-
-    __attribute__((format(printf, 2, 3))) void operator()(const char *format, ...)
-    {
-        if (error)
-            return;
-        va_list arguments;
-        va_start(arguments, format);
-        if (vfprintf(file, format, arguments) < 0)
-            error = errno ? errno : EIO;
-        va_end(arguments);
-    }
-
-    int error = 0;
-
-private:
-    FILE *file;
 };
 
 HelpNode::HelpNode(Widget anchor) : anchor(anchor)
@@ -469,7 +447,7 @@ void HelpNode::getResourceText(const char *value, char *buffer, unsigned long &l
     *out = '\0';
 }
 
-void HelpNode::writeValue(Printer &out, const char *resource, const char *value)
+void HelpNode::writeValue(HelpPrinter &out, const char *resource, const char *value)
 {
     unsigned long length = 0;
     getResourceText(value, nullptr, length);
@@ -479,7 +457,7 @@ void HelpNode::writeValue(Printer &out, const char *resource, const char *value)
 }
 
 // The node's own resources and the empty line after them.
-void HelpNode::writeOwn(Printer &out)
+void HelpNode::writeOwn(HelpPrinter &out)
 {
     writeValue(out, "title", title);
     writeValue(out, "ident", ident);
@@ -500,7 +478,7 @@ void HelpNode::writeOwn(Printer &out)
 
 int HelpNode::writeTo(FILE *file)
 {
-    Printer out(file);
+    HelpPrinter out(file);
     preOrder(this, [&out](HelpNode *node) {
         node->writeOwn(out);
         return !out.error;
@@ -510,7 +488,7 @@ int HelpNode::writeTo(FILE *file)
 
 int HelpNode::writeHeader(FILE *file)
 {
-    Printer out(file);
+    HelpPrinter out(file);
     preOrder(this, [&out](HelpNode *node) {
         // An empty identifier would make a broken #define.
         if (*node->ident)
@@ -528,4 +506,19 @@ int HelpNode::saveTo(const char *path)
 int HelpNode::saveHeaderTo(const char *path)
 {
     return AtomicFile::write(path, [this](FILE *file) { return writeHeader(file); });
+}
+
+int HelpNode::exportPlainText(FILE *file, const char *number)
+{
+    return HelpExport(file, HelpExport::plainText).write(this, number, 0);
+}
+
+int HelpNode::exportHTML(FILE *file, const char *number)
+{
+    return HelpExport(file, HelpExport::html).write(this, number, 0);
+}
+
+int HelpNode::exportLatex(FILE *file, int depth)
+{
+    return HelpExport(file, HelpExport::latex).write(this, nullptr, depth);
 }

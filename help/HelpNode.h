@@ -8,6 +8,8 @@
 #include "help/LinkArray.h"
 #include "framework/core/TreeNode.h"
 
+class HelpPrinter;
+
 // One section of a hypertext help document: id, title, identifier for the
 // application's sources, text and links. A document is read from X
 // resources, five per node, and written back as a resource file.
@@ -53,6 +55,14 @@ public:
     int saveTo(const char *path);
     int saveHeaderTo(const char *path);
 
+    // The subtree exported as plain text, HTML or LaTeX (HelpExport): number
+    // is the parent's section number, null for the root; depth is the
+    // node's depth, 0 for the root, which then writes the document's frame.
+    // 0 or the errno value of the first failing write.
+    int exportPlainText(FILE *file, const char *number);
+    int exportHTML(FILE *file, const char *number);
+    int exportLatex(FILE *file, int depth);
+
     // With buffer null, length becomes a size that holds the escaped value
     // and its NUL; otherwise the escaped value is written into buffer.
     static void getResourceText(const char *value, char *buffer, unsigned long &length);
@@ -69,7 +79,6 @@ public:
 
 private:
     struct Reading;
-    class Printer;
 
     // Reads the node's own resources, not its sections.
     HelpNode(HelpNode *parent, unsigned int id, Reading &reading);
@@ -81,8 +90,8 @@ private:
     bool nextSection(const std::string &list, size_t &at, Reading &reading,
                      unsigned int &childId);
     void deleteSections();
-    void writeOwn(Printer &out);
-    void writeValue(Printer &out, const char *resource, const char *value);
+    void writeOwn(HelpPrinter &out);
+    void writeValue(HelpPrinter &out, const char *resource, const char *value);
     static void replace(char *&field, const char *value);
 
     LinkArray links;

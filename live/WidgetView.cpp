@@ -263,6 +263,8 @@ void WidgetView::attach()
     XtInsertEventHandler(widget, StructureNotifyMask, True, ConfigureEvent, this, XtListTail);
     XtInsertEventHandler(widget, ExposureMask, False, ExposeEvent, this, XtListTail);
     XtAddCallback(widget, XmNdestroyCallback, widgetGone, this);
+    if (hasHelpCallback())
+        XtAddCallback(widget, XmNhelpCallback, helpCallback, this);
     if (isDialog() && XmIsDialogShell(XtParent(widget))) {
         XtVaSetValues(XtParent(widget), XmNallowShellResize, False, nullptr);
         XtAddCallback(XtParent(widget), XmNpopdownCallback, dialogPopdown, this);
@@ -296,6 +298,8 @@ void WidgetView::detach()
     XtRemoveEventHandler(widget, StructureNotifyMask, True, ConfigureEvent, this);
     XtRemoveEventHandler(widget, ExposureMask, False, ExposeEvent, this);
     XtRemoveCallback(widget, XmNdestroyCallback, widgetGone, this);
+    if (XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackNoList)
+        XtRemoveCallback(widget, XmNhelpCallback, helpCallback, this);
     // The widget may be going with its model: the class is not asked.
     if (XtParent(widget) && XmIsDialogShell(XtParent(widget)))
         XtRemoveCallback(XtParent(widget), XmNpopdownCallback, dialogPopdown, this);
@@ -459,6 +463,20 @@ void WidgetView::dialogPopdown(Widget, XtPointer view, XtPointer)
     WidgetView *v = (WidgetView *)view;
     v->lwidget->setVDBoolean(v, "showDialog", 0);
     v->lwidget->changed(CHANGE_DIALOG);
+}
+
+// Shells have no help callback.
+bool WidgetView::hasHelpCallback()
+{
+    return lwidget->getHelpNode() && XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackNoList;
+}
+
+void WidgetView::helpCallback(Widget, XtPointer view, XtPointer)
+{
+    WidgetView *v = (WidgetView *)view;
+    HelpNode *node = v->lwidget->getHelpNode();
+    if (node && Lproject::current())
+        Lproject::current()->getHelp((int)node->getId());
 }
 
 void WidgetView::SetTestMode(char on)

@@ -153,6 +153,10 @@ private:
     static void ConfigureEvent(Widget, XtPointer view, XEvent *event, Boolean *);
     static void widgetGone(Widget, XtPointer view, XtPointer);
     static void dialogPopdown(Widget, XtPointer view, XtPointer);
+    // F1 on a widget with a help node (it reaches the widget in test mode
+    // only): the project's help at that node.
+    static void helpCallback(Widget, XtPointer view, XtPointer);
+    bool hasHelpCallback();
 
     Lwidget *lwidget;
     Widget widget = nullptr;

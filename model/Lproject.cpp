@@ -23,6 +23,7 @@
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
+#include "model/HelpHooks.h"
 #include "model/LprojectPaths.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
@@ -62,6 +63,8 @@ Lproject::~Lproject()
         else
             interfaces.remove(nullptr);
     }
+    // The window shows the root and lives on the test display.
+    helpWindow.Delete();
     helpRoot.Delete();
     if (topLevel) {
         if (Lresource::getTestShell() == topLevel)
@@ -294,6 +297,18 @@ Linterface *Lproject::getInterface(Lwidget *top)
             return each;
     }
     return nullptr;
+}
+
+void Lproject::getHelp(int id)
+{
+    HelpNode *root = helpRoot;
+    if (!root || !topLevel || id < 0)
+        return;
+    HelpHooks &hooks = HelpHooks::get();
+    if (!helpWindow)
+        helpWindow = hooks.makeWindow(helpFile, topLevel, root);
+    if (helpWindow)
+        hooks.show(helpWindow, (unsigned int)id);
 }
 
 HelpNode *Lproject::findHelpNode(int id)

@@ -10,6 +10,7 @@
 #include "framework/core/Container.h"
 #include "framework/core/Model.h"
 #include "framework/core/Ref.h"
+#include "framework/KivView.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
 
@@ -138,6 +139,12 @@ public:
     // The node of the project's help tree with that id; null when none.
     HelpNode *findHelpNode(int id);
     HelpNode *getHelpRoot() { return helpRoot; }
+    // Opens the project's help window at the section with id; the window,
+    // editable on the help file, is made at the first call (HelpHooks) and
+    // goes with the project.
+    void getHelp(int id);
+    // The help window; null before the first getHelp.
+    KivView *getHelpWindow() { return helpWindow; }
 
     static Lproject *current() { return currentProject; }
 
@@ -184,6 +191,7 @@ private:
     char paletteFilename[PATH_SIZE] = "Templates.pal";
     Widget topLevel = nullptr;
     Ref<HelpNode> helpRoot;  // owned
+    Ref<KivView> helpWindow;  // owned
     char unspecFilename = 1;
 
     static Lproject *currentProject;

@@ -20,10 +20,12 @@
 
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
+#include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "tests/editor/MainWindowTable.h"
 #include "tests/editor/MenuEditTable.h"
 #include "tests/editor/RecordingWindow.h"
+#include "tests/editor/RyvHelpTable.h"
 #include "tests/editor/WidgetPaletteTable.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/support/Capture.h"
@@ -34,6 +36,7 @@ namespace {
 QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
 QUORVEL_RECORDING_WINDOW(MenuEdit, MENU_EDIT_WIDGETS, MENU_EDIT_HANDLERS);
 QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_HANDLERS);
+QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -99,7 +102,7 @@ protected:
     WindowDesign design{Window::window};
 };
 
-using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette>;
+using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette, RecordingRyvHelp>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)

@@ -338,18 +338,6 @@ std::string idsOf(HelpNode *root)
     return ids;
 }
 
-HelpNode *readQuietly(const std::string &text, std::string &warnings)
-{
-    XrmDatabase db = databaseFrom(text);
-    HelpNode *root = nullptr;
-    Captured printed = capture([&] {
-        DatabaseHelpSource source(db);
-        root = new HelpNode(source);
-    });
-    XrmDestroyDatabase(db);
-    warnings = printed.err;
-    return root;
-}
 
 TEST(HelpNode, DocumentNestedFortyThousandLevelsIsReadWrittenAndDeleted)
 {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/support/Capture.h"
+
 std::string describe(HelpNode *node)
 {
     std::string s = std::to_string(node->getId()) + "{" + node->getTitle() + "|" +
@@ -60,5 +62,19 @@ HelpNode *trickyDocument()
     c->getLinks()->add(new HelpNodeLink(a, 3, 5));
     c->getLinks()->add(new HelpNodeLink(c, 5, 5));
     b->getLinks()->add(new HelpNodeLink(root, 0, 0));
+    return root;
+}
+
+HelpNode *readQuietly(const std::string &text, std::string &warnings)
+{
+    XrmInitialize();
+    XrmDatabase db = XrmGetStringDatabase(text.c_str());
+    HelpNode *root = nullptr;
+    Captured printed = capture([&] {
+        DatabaseHelpSource source(db);
+        root = new HelpNode(source);
+    });
+    XrmDestroyDatabase(db);
+    warnings = printed.err;
     return root;
 }

@@ -20,4 +20,8 @@ std::string header(HelpNode *node);
 // links forward, backward and to the node itself.
 HelpNode *trickyDocument();
 
+// The document of a help resource text; what reading it printed on
+// standard error goes to warnings.
+HelpNode *readQuietly(const std::string &text, std::string &warnings);
+
 #endif

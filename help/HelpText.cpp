@@ -1,0 +1,77 @@
+#include "help/HelpText.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/core/ReplaceAll.h"
+
+namespace {
+
+// Blanks where a line may be broken. Only ASCII ones: isspace in a Latin-1
+// locale would take 0xA0, which inside UTF-8 is part of a character.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A byte that continues a UTF-8 sequence takes no column of its own.
+bool continues(char c) { return ((unsigned char)c & 0xC0) == 0x80; }
+
+}  // namespace
+
+char *myReplace(char *text, const char *from, const char *to)
+{
+    if (!*from || !strstr(text, from))
+        return text;
+    char *result = replaceAll(text, from, to);
+    if (!result)
+        abort();
+    free(text);
+    return result;
+}
+
+void makeItNice(char *text, int width)
+{
+    int count = 0;
+    char *lastBlank = nullptr;
+    for (char *p = text; *p; p++) {
+        if (*p == '\n') {
+            count = 0;
+            lastBlank = nullptr;
+            continue;
+        }
+        if (continues(*p))
+            continue;
+        if (count >= width) {
+            if (isBlank(*p)) {
+                *p = '\n';
+                count = 0;
+                lastBlank = nullptr;
+                continue;
+            }
+            if (lastBlank) {
+                *lastBlank = '\n';
+                count = 0;
+                for (char *q = lastBlank + 1; q < p; q++)
+                    count += !continues(*q);
+                lastBlank = nullptr;
+            }
+        }
+        count++;
+        if (isBlank(*p))
+            lastBlank = p;
+    }
+}
+
+const char *findStrings(const char *text, const char *search, char caseSensitive)
+{
+    for (const char *start = text; *start; start++) {
+        size_t i = 0;
+        for (; search[i] && start[i]; i++) {
+            unsigned char a = (unsigned char)start[i], b = (unsigned char)search[i];
+            if (a != b && (caseSensitive || tolower(a) != tolower(b)))
+                break;
+        }
+        if (!search[i])
+            return start;
+    }
+    return nullptr;
+}

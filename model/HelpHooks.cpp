@@ -1,0 +1,25 @@
+#include "model/HelpHooks.h"
+
+namespace {
+
+HelpHooks *installed = nullptr;
+
+}  // namespace
+
+KivView *HelpHooks::makeWindow(const char *, Widget, HelpNode *)
+{
+    return nullptr;
+}
+
+void HelpHooks::show(KivView *, unsigned int) {}
+
+void HelpHooks::install(HelpHooks *hooks)
+{
+    installed = hooks;
+}
+
+HelpHooks &HelpHooks::get()
+{
+    static HelpHooks defaults;
+    return installed ? *installed : defaults;
+}

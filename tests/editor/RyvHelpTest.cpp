@@ -1,0 +1,500 @@
+// The help window: the builder's help behind every help request, the
+// navigation, find, links, saving and exporting of a document, and a
+// project's help from the menu and from a live widget.
+#include "tests/editor/MainWindowFixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <X11/ShellP.h>
+#include <X11/Xutil.h>
+#include <Xm/FileSB.h>
+#include <Xm/RowColumn.h>
+#include <Xm/SelectioB.h>
+#include <Xm/Text.h>
+#include <Xm/ToggleB.h>
+
+#include "editor/BuiltinHelp.h"
+#include "editor/HelpNodeController.h"
+#include "editor/RyvHelp.h"
+#include "help/HelpNode.h"
+#include "model/Linterface.h"
+#include "tests/support/Boxes.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// The main window with the help window's resource lines and the builder's
+// help document.
+class HelpWindowTest : public MainWindowTest {
+protected:
+    HelpWindowTest() : MainWindowTest(resources()) {}
+
+    static const char *resources()
+    {
+        static const std::string text =
+            std::string(editorResources()) + "\n" + RyvHelp_base::resourceLines + "\n" + builtinHelp;
+        return text.c_str();
+    }
+
+    void TearDown() override
+    {
+        delete help;
+        delete root;
+        MainWindowTest::TearDown();
+    }
+
+    // Top ("see N here", a link to N) with the sections K, L, M and N.
+    void openDocument(const char *file = nullptr)
+    {
+        DatabaseHelpSource nothing(nullptr);
+        root = new HelpNode(nothing);
+        root->setTitle("Top");
+        root->setText("nothing here");
+        const char *texts[] = {"see N here", "Widget widget", "aaa", "the end"};
+        for (int i = 0; i < 4; i++) {
+            HelpNode *node = new HelpNode(root, 0);
+            root->add(node);
+            node->setTitle(std::string(1, "KLMN"[i]).c_str());
+            node->setText(texts[i]);
+            sections[i] = node;
+        }
+        sections[0]->getLinks()->add(new HelpNodeLink(sections[3], 4, 5));
+        help = new RyvHelp(file, nullptr, root);
+        help->open();
+        processPending();
+    }
+    Widget part(RyvHelp *window, const char *name)
+    {
+        return XtNameToWidget(window->getPopupShell(), (std::string("*") + name).c_str());
+    }
+    Widget part(const char *name) { return part(help, name); }
+    void press(const char *name, const char *callback = XmNactivateCallback)
+    {
+        XmAnyCallbackStruct call = {};
+        call.reason = XmCR_ACTIVATE;
+        XtCallCallbacks(part(name), callback, &call);
+        processPending();
+    }
+    std::string shownText(RyvHelp *window)
+    {
+        char *t = XmTextGetString(part(window, "text"));
+        std::string s = t;
+        XtFree(t);
+        return s;
+    }
+    std::string titles()
+    {
+        HelpHistory &history = help->getHistory();
+        std::string s;
+        for (unsigned i = 0; i < history.getSize(); i++)
+            s += i == history.getPosition() ? std::string("[") + history.at(i)->getTitle() + "]"
+                                            : history.at(i)->getTitle();
+        return s;
+    }
+    bool sensitive(const char *name) { return XtIsSensitive(part(name)); }
+    void find(const char *search, bool fromBeginning, bool caseSensitive)
+    {
+        XmToggleButtonSetState(part("findBeginToggle"), fromBeginning, False);
+        XmToggleButtonSetState(part("findCaseToggle"), caseSensitive, False);
+        XmTextSetString(XmSelectionBoxGetChild(part("findDialog"), XmDIALOG_TEXT), (char *)search);
+        press("findDialog", XmNokCallback);
+    }
+    std::string hits()
+    {
+        std::string s;
+        for (const TextRange &r : help->getHighlights())
+            s += std::to_string(r.begin) + "-" + std::to_string(r.end) + " ";
+        return s;
+    }
+    // Choosing a format in the export dialog, as its option menu does.
+    void chooseFormat(const char *entry)
+    {
+        XtVaSetValues(part("exportType"), XmNmenuHistory, part(entry), nullptr);
+        XmRowColumnCallbackStruct call = {};
+        call.reason = XmCR_ACTIVATE;
+        call.widget = part(entry);
+        XtCallCallbacks(part("exportPulldown"), XmNentryCallback, &call);
+    }
+    std::string exportName()
+    {
+        char *t = XmTextGetString(XmFileSelectionBoxGetChild(part("exportDialog"), XmDIALOG_TEXT));
+        std::string s = t;
+        XtFree(t);
+        return s;
+    }
+    // Pixels of the text area drawn in the colour named.
+    int pixelsOf(const char *colour)
+    {
+        Widget text = part("text");
+        Display *d = XtDisplay(text);
+        XColor exact, screen;
+        Colormap map = DefaultColormap(d, DefaultScreen(d));
+        EXPECT_TRUE(XAllocNamedColor(d, map, colour, &screen, &exact));
+        XWindowAttributes a;
+        XGetWindowAttributes(d, XtWindow(text), &a);
+        XImage *image = XGetImage(d, XtWindow(text), 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        int count = 0;
+        for (int y = 0; y < a.height; y++)
+            for (int x = 0; x < a.width; x++)
+                count += XGetPixel(image, x, y) == screen.pixel;
+        XDestroyImage(image);
+        return count;
+    }
+
+    // The entries of node's popup menu in the window, blank-separated; with
+    // command, that entry is run first.
+    std::string popup(HelpNode *node, const char *command = nullptr)
+    {
+        HelpNodeController controller(node, nullptr, help);
+        controller.createMenuEntries();
+        std::string names;
+        RefArray<MenuEntry> &entries = controller.getEntries();
+        for (unsigned i = 0; i < entries.getSize(); i++) {
+            names += std::string(names.empty() ? "" : " ") + entries[i]->getName();
+            if (command && entries[i]->match(command))
+                controller.act(entries[i]);
+        }
+        processPending();
+        return names;
+    }
+
+    HelpNode *root = nullptr;
+    HelpNode *sections[4] = {};
+    RyvHelp *help = nullptr;
+};
+
+TEST_F(HelpWindowTest, TutorialAndEveryHelpButtonOpenTheBuildersHelpAtTheirSection)
+{
+    activate("HelpTutorial");
+    RyvHelp *builtin = RyvHelp::builtinWindow();
+    ASSERT_TRUE(builtin);
+    ASSERT_TRUE(builtin->getCurrent());
+    EXPECT_EQ(builtin->getCurrent()->getId(), 0u);
+    EXPECT_STREQ(builtin->getCurrent()->getTitle(), "Quorvel 1.0");
+    EXPECT_FALSE(builtin->isEditable());
+    EXPECT_FALSE(XtIsManaged(part(builtin, "Save")));
+    // The whole document: each section, in the order of the contents, with
+    // the sections its links lead to, in the order of its text.
+    std::string document;
+    for (HelpNode *node = builtin->getHelpNode(); node; node = node->getNext()) {
+        document += std::to_string(node->getId()) + ":";
+        LinkArray &links = *node->getLinks();
+        for (unsigned i = 0; i < links.getSize(); i++)
+            document += " " + (links[i]->getHelpNode() ? std::to_string(links[i]->getHelpNode()->getId()) : "nil");
+        document += "\n";
+    }
+    EXPECT_EQ(document, "0: 9 7 22 29\n9: 6 27 26 36 35 30 28\n7:\n22: 26 27 6 24 25 4 5 28\n24: 30 15 15 2 1 15\n"
+                        "25: 1 14 4 6 5 36 6 6\n26: 1 4\n27: 3 5 6 11 10 13\n6: 1 4 12\n4: 5 6\n5: 26 12 3 1\n"
+                        "28: 17 1\n29: 35 36 30\n35:\n36:\n30:\n31:\n33:\n34:\n32:\n8: 1 3\n"
+                        "1: 2 21 15 17 20 14 18 6 5\n2: 15\n15: 36 30 28\n17:\n18: 6\n19:\n20:\n3: 27\n10:\n11:\n"
+                        "12:\n13:\n14:\n21:\n");
+    EXPECT_STREQ(builtin->getHelpNode()->find(4)->getIdent(), "HID_DRAG___DROP");
+
+    struct Case {
+        const char *widget, *callback;
+        unsigned id;
+    } cases[] = {
+        {"HelpForHelp", XmNactivateCallback, 7},  {"ProjectNewHelp", XmNactivateCallback, 2},
+        {"PSHelp", XmNactivateCallback, 15},      {"PGHelp", XmNactivateCallback, 17},
+        {"GridHelp", XmNactivateCallback, 18},    {"owHelp", XmNactivateCallback, 19},
+        {"execHelpButton", XmNactivateCallback, 20}, {"HelpTutorial", XmNactivateCallback, 0},
+        {"XmForm_1", XmNhelpCallback, 1},         {"PSPaletteFileSB", XmNhelpCallback, 21},
+        {"ProjectNewDialog", XmNhelpCallback, 2}, {"executeDialog", XmNhelpCallback, 20},
+    };
+    for (const Case &c : cases) {
+        builtin->close();
+        activate(c.widget, c.callback);
+        processPending();
+        EXPECT_EQ(RyvHelp::builtinWindow(), builtin) << c.widget;
+        ASSERT_TRUE(builtin->getCurrent()) << c.widget;
+        EXPECT_EQ(builtin->getCurrent()->getId(), c.id) << c.widget;
+        EXPECT_TRUE(((ShellWidget)builtin->getPopupShell())->shell.popped_up) << c.widget;
+    }
+    builtin->close();
+}
+
+TEST_F(HelpWindowTest, HistoryGoesBackAndForwardAndALinkFromTheMiddleDropsWhatLayAhead)
+{
+    openDocument();
+    EXPECT_EQ(titles(), "[Top]");
+    EXPECT_FALSE(sensitive("backButton"));
+    EXPECT_FALSE(sensitive("forwardButton"));
+    EXPECT_TRUE(sensitive("nextSection"));
+    EXPECT_FALSE(sensitive("lastSection"));
+    for (int i = 0; i < 3; i++)
+        help->setSelectedHelpNode(sections[i], nullptr, 0);
+    help->setSelectedHelpNode(sections[2], nullptr, 0);  // shown already: no entry
+    EXPECT_EQ(titles(), "TopKL[M]");
+    press("backButton");
+    press("historyBack");
+    EXPECT_EQ(titles(), "Top[K]LM");
+    EXPECT_EQ(shownText(help), "see N here");
+    EXPECT_TRUE(sensitive("historyForward"));
+    EXPECT_TRUE(sensitive("historyBack"));
+    press("forwardButton");
+    EXPECT_EQ(titles(), "TopK[L]M");
+    press("historyBack");
+
+    // A first-button click on the link, as a user makes it.
+    Widget text = part("text");
+    Position x, y;
+    ASSERT_TRUE(XmTextPosToXY(text, 4, &x, &y));
+    Display *d = XtDisplay(text);
+    bool onTime = playGesture({pointerStep(text, x + 2, y - 3, 0),
+                               {[d] { pointerButton(d, 1, true); }, [this] { return help->getCurrent() == sections[3]; }},
+                               {[d] { pointerButton(d, 1, false); }, nullptr}});
+    EXPECT_TRUE(onTime);
+    EXPECT_EQ(titles(), "TopK[N]");
+    EXPECT_FALSE(sensitive("forwardButton"));
+    EXPECT_FALSE(sensitive("nextSection"));
+    EXPECT_TRUE(sensitive("lastSection"));
+
+    press("lastSection");
+    press("lastSection");
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    press("nextSection");
+    EXPECT_EQ(help->getCurrent(), sections[2]);
+    EXPECT_EQ(titles(), "TopKNML[M]");
+}
+
+TEST_F(HelpWindowTest, AnUnknownIdIsSaidInTheTextAndTakenOverByNoSection)
+{
+    openDocument("help.hlp");
+    help->setSelectedHelpNode(sections[1], nullptr, 0);
+    help->find(99);
+    EXPECT_EQ(shownText(help), "Fatal error: Help for ID 99 not found\n");
+    EXPECT_EQ(help->getCurrent(), nullptr);
+    XmTextInsert(part("text"), 0, (char *)"typed ");
+    help->find(3);  // M
+    EXPECT_STREQ(sections[1]->getText(), "Widget widget");
+    EXPECT_EQ(shownText(help), "aaa");
+    EXPECT_EQ(titles(), "TopL[M]");
+}
+
+TEST_F(HelpWindowTest, FindHonoursCaseHighlightsOverlappingHitsAndStartsAgainAfterNoHit)
+{
+    openDocument();
+    press("findButton");
+    EXPECT_TRUE(XmToggleButtonGetState(part("findBeginToggle")));
+    find("WIDGET", true, false);
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    EXPECT_EQ(hits(), "0-6 7-13 ");
+    EXPECT_FALSE(XmToggleButtonGetState(part("findBeginToggle")));
+    find("aa", false, false);  // after L: M, with two hits that overlap
+    EXPECT_EQ(help->getCurrent(), sections[2]);
+    EXPECT_EQ(hits(), "0-2 1-3 ");
+    find("Widget", true, true);
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    find("widget", false, true);  // nothing after L
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    EXPECT_TRUE(XmToggleButtonGetState(part("findBeginToggle")));
+    // Found again in the shown section: its hits of the new search.
+    find("widget", XmToggleButtonGetState(part("findBeginToggle")), true);
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    EXPECT_EQ(hits(), "7-13 ");
+    // An edit ends the highlighting.
+    XmTextInsert(part("text"), 0, (char *)"x");
+    EXPECT_EQ(hits(), "");
+}
+
+TEST_F(HelpWindowTest, LinksAndHitsShowInTheirColours)
+{
+    openDocument();
+    help->setSelectedHelpNode(sections[0], nullptr, 0);
+    processPending();
+    EXPECT_GT(pixelsOf("steelblue4"), 5);
+    EXPECT_EQ(pixelsOf("red"), 0);
+    find("the", true, false);
+    EXPECT_EQ(help->getCurrent(), sections[3]);
+    processPending();
+    int drawn = pixelsOf("red");
+    EXPECT_GT(drawn, 5);
+    EXPECT_EQ(pixelsOf("steelblue4"), 0);
+    // Selected, the hit shows inverted: the hit colour as its background.
+    XmTextSetSelection(part("text"), 0, 7, CurrentTime);
+    processPending();
+    EXPECT_GT(pixelsOf("red"), 2 * drawn);
+}
+
+TEST_F(HelpWindowTest, EditsMoveLinksAtOnceAndReachTheSectionWhenTakenOver)
+{
+    openDocument("help.hlp");
+    help->setSelectedHelpNode(sections[0], nullptr, 0);
+    XmTextInsert(part("text"), 0, (char *)"Please ");
+    HelpNodeLink *link = (*sections[0]->getLinks())[0];
+    EXPECT_EQ(link->getBegin(), 11);
+    EXPECT_EQ(link->getEnd(), 12);
+    EXPECT_STREQ(sections[0]->getText(), "see N here");
+    XmTextSetSelection(part("text"), 0, 6, CurrentTime);
+    help->insertLink(sections[2]);
+    ASSERT_EQ(sections[0]->getLinks()->getSize(), 2u);
+    EXPECT_EQ((*sections[0]->getLinks())[1]->getBegin(), 0);
+    EXPECT_EQ((*sections[0]->getLinks())[1]->getEnd(), 6);
+    press("nextSection");
+    EXPECT_STREQ(sections[0]->getText(), "Please see N here");
+}
+
+TEST_F(HelpWindowTest, TheContentsTreeOffersItsNodeCommandsInAnEditableWindowOnly)
+{
+    openDocument();
+    EXPECT_EQ(popup(sections[1], "ShowText"), "ShowText");
+    EXPECT_EQ(help->getCurrent(), sections[1]);
+    delete help;
+    help = new RyvHelp("help.hlp", nullptr, root);
+    help->open();
+    processPending();
+    EXPECT_EQ(popup(sections[0], "Subsection"), "ShowText EditTitle EditIdent Subsection Link Delete");
+    ASSERT_EQ(sections[0]->getSize(), 1u);
+    HelpNode *added = (*sections[0])[0];
+    EXPECT_EQ(added->getId(), 5u);
+    EXPECT_STREQ(added->getTitle(), "SUBSECTION");
+
+    popup(added, "EditTitle");
+    EXPECT_TRUE(XtIsManaged(part("titleDialog")));
+    XmTextSetString(XmSelectionBoxGetChild(part("titleDialog"), XmDIALOG_TEXT), (char *)"Drag & Drop");
+    press("titleDialog", XmNokCallback);
+    EXPECT_STREQ(added->getTitle(), "Drag & Drop");
+    EXPECT_STREQ(added->getIdent(), "HID_DRAG___DROP");
+
+    // Deleting the shown section leaves its text and shows no section; the
+    // root stays.
+    help->setSelectedHelpNode(sections[3], nullptr, 0);
+    popup(sections[3], "Delete");
+    EXPECT_EQ(root->find(4), nullptr);
+    EXPECT_EQ(help->getCurrent(), nullptr);
+    EXPECT_EQ(shownText(help), "the end");
+    EXPECT_EQ(sections[0]->getLinks()->getSize(), 0u);  // its link into N died too
+    popup(root, "Delete");
+    EXPECT_EQ(help->getHelpNode(), root);
+    EXPECT_EQ(root->getSize(), 3u);
+}
+
+TEST_F(HelpWindowTest, SaveReportsEachFileThatCannotBeWrittenAndKeepsTheWindow)
+{
+    openDocument("missing/help.hlp");
+    EXPECT_TRUE(XtIsManaged(part("Save")));
+    EXPECT_STREQ(help->getHeaderName(), "missing/help_hlp.h");
+    Boxes boxes;
+    press("Save");
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_NE(boxes.seen[0].find("missing/help.hlp"), std::string::npos) << boxes.seen[0];
+    EXPECT_NE(boxes.seen[0].find(strerror(ENOENT)), std::string::npos) << boxes.seen[0];
+    EXPECT_NE(boxes.seen[1].find("missing/help_hlp.h"), std::string::npos) << boxes.seen[1];
+    EXPECT_EQ(help->getCurrent(), root);
+}
+
+TEST_F(HelpWindowTest, AFileNameWhoseHeaderDoesNotFitMakesNoEditableWindow)
+{
+    std::string name(4094, 'h');
+    Boxes boxes;
+    openDocument(name.c_str());
+    EXPECT_FALSE(help->isEditable());
+    EXPECT_STREQ(help->getFilename(), "");
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find("is too long"), std::string::npos) << boxes.seen[0];
+}
+
+TEST_F(HelpWindowTest, ExportDialogSwitchesTheSuffixAndExportsTheFormatShown)
+{
+    openDocument();
+    press("exportLatex");
+    EXPECT_TRUE(XtIsManaged(part("exportDialog")));
+    EXPECT_EQ(exportName(), work.path() + "/documentation.txt");
+    struct Case {
+        const char *entry, *name, *start;
+    } cases[] = {
+        {"latexFormat", "/documentation.tex", "\\documentstyle{article}"},
+        {"htmlText", "/documentation.html", "<META"},
+        {"plainText", "/documentation.txt", "Top\n---\n"},
+    };
+    for (const Case &c : cases) {
+        chooseFormat(c.entry);
+        EXPECT_EQ(exportName(), work.path() + c.name);
+        press("exportDialog", XmNokCallback);
+        std::string written = readText(work.path() + c.name);
+        EXPECT_EQ(written.substr(0, strlen(c.start)), c.start) << c.entry;
+    }
+    chooseFormat("latexFormat");
+    XmTextSetString(XmFileSelectionBoxGetChild(part("exportDialog"), XmDIALOG_TEXT), (char *)"/w.d/README");
+    chooseFormat("htmlText");
+    EXPECT_EQ(exportName(), "/w.d/README");
+    // A folder that is not there: the system error box, nothing written.
+    Boxes boxes;
+    XmTextSetString(XmFileSelectionBoxGetChild(part("exportDialog"), XmDIALOG_TEXT), (char *)"none/doc.html");
+    press("exportDialog", XmNokCallback);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find("none/doc.html"), std::string::npos) << boxes.seen[0];
+}
+
+TEST_F(HelpWindowTest, AProjectsHelpIsEditedSavedWithItsHeaderExportedAndReadBack)
+{
+    delete window;
+    stop();
+    writeText(work.file("kiv.hlp"), "*RyvHelp.help_0.title: Manual\n"
+                                    "*RyvHelp.help_0.ident: HID_MANUAL\n"
+                                    "*RyvHelp.help_0.text: first\n");
+    window = new MainWindow(start());
+    window->open();
+    processPending();
+    activate("ProjectShowHelp");
+    RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+    ASSERT_TRUE(projectHelp);
+    EXPECT_TRUE(projectHelp->isEditable());
+    EXPECT_STREQ(projectHelp->getFilename(), "kiv.hlp");
+    EXPECT_EQ(XtDisplay(projectHelp->getPopupShell()), XtDisplay(project()->getTopLevel()));
+    ASSERT_EQ(projectHelp->getCurrent(), project()->getHelpRoot());
+    XmTextSetString(part(projectHelp, "text"), (char *)"first <edited> & saved");
+    XmAnyCallbackStruct call = {};
+    XtCallCallbacks(part(projectHelp, "Save"), XmNactivateCallback, &call);
+    EXPECT_EQ(readText(work.file("kiv_hlp.h")), "#ifndef HID_MANUAL\n#define HID_MANUAL 0\n#endif\n\n");
+    XtCallCallbacks(part(projectHelp, "exportLatex"), XmNactivateCallback, &call);
+    processPending();
+    help = projectHelp;
+    for (const char *entry : {"htmlText", "latexFormat", "plainText"}) {
+        chooseFormat(entry);
+        press("exportDialog", XmNokCallback);
+    }
+    help = nullptr;
+    EXPECT_NE(readText(work.file("documentation.html")).find("first &#60;edited&#62; &#38; saved"), std::string::npos);
+    EXPECT_NE(readText(work.file("documentation.tex")).find("first $<$edited$>$ \\& saved"), std::string::npos);
+    EXPECT_EQ(readText(work.file("documentation.txt")), "Manual\n------\n\nfirst <edited> & saved\n\n");
+
+    // Started anew, the project reads what was saved; its old window went
+    // with it.
+    delete window;
+    window = nullptr;
+    stop();
+    window = new MainWindow(start());
+    EXPECT_EQ(project()->getHelpWindow(), nullptr);
+    EXPECT_STREQ(project()->getHelpRoot()->getText(), "first <edited> & saved");
+}
+
+TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsSection)
+{
+    const std::string from = QUORVEL_SOURCE_DIR "/tests/fixtures/project/load/";
+    writeText(work.file("main.i"), readText(from + "main.i"));
+    writeText(work.file("help.hlp"), readText(from + "help.hlp"));
+    writeText(work.file("p.prj"), "INTERFACE \"main.i\"\nHELPFILE \"help.hlp\"\n");
+    delete window;
+    stop();
+    window = new MainWindow(start("p.prj"));
+    Linterface *main = project()->getInterface("main");
+    ASSERT_TRUE(main);
+    main->show();
+    processPending();
+    Widget ok = XtNameToWidget(project()->getTopLevel(), "*okButton");
+    ASSERT_TRUE(ok);
+    XmAnyCallbackStruct call = {};
+    call.reason = XmCR_HELP;
+    XtCallCallbacks(ok, XmNhelpCallback, &call);
+    RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+    ASSERT_TRUE(projectHelp);
+    ASSERT_TRUE(projectHelp->getCurrent());
+    EXPECT_STREQ(projectHelp->getCurrent()->getTitle(), "The OK button");
+    EXPECT_STREQ(projectHelp->getFilename(), "help.hlp");
+}
+
+}  // namespace
