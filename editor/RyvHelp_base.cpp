@@ -2,6 +2,7 @@
 // them; written by genbase from editor/ui/RyvHelp.i.
 #include "editor/RyvHelp_base.h"
 
+#include <Xm/Frame.h>
 #include <X11/Shell.h>
 #include <Xm/Form.h>
 #include <Xm/SelectioB.h>
@@ -11,7 +12,6 @@
 #include <Xm/PushB.h>
 #include <Xm/ArrowB.h>
 #include <Xm/PanedW.h>
-#include <Xm/Frame.h>
 #include <Xm/ScrolledW.h>
 #include <Xm/Text.h>
 #include <Xm/Label.h>
