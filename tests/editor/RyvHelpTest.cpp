@@ -481,9 +481,9 @@ TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsSection
     delete window;
     stop();
     window = new MainWindow(start("p.prj"));
-    Linterface *main = project()->getInterface("main");
-    ASSERT_TRUE(main);
-    main->show();
+    Linterface *home = project()->getInterface("home");
+    ASSERT_TRUE(home);
+    home->show();
     processPending();
     Widget ok = XtNameToWidget(project()->getTopLevel(), "*okButton");
     ASSERT_TRUE(ok);
