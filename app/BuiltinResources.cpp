@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
+#include "editor/ResView.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
 #include "live/WidgetBrowse.h"
@@ -60,7 +62,8 @@ const char *builtinResources()
     static const std::string text = [] {
         std::string t = "\n";
         for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
-                                 MainWindow_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
+                                 MainWindow_base::resourceLines, LresEditor_base::resourceLines,
+                                 ResView::builtInResources, WidgetBrowse::builtInResources, messageResources})
             addPart(t, part);
         return t;
     }();
