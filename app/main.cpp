@@ -10,6 +10,7 @@
 #include "application/LApp.h"
 #include "application/LostDisplay.h"
 #include "editor/MainWindow.h"
+#include "editor/WidgetEditors.h"
 #include "framework/Converters.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
     LApp::addLibDovHook(MainWindow::withLibDov);
     app = new LApp(argc, argv);
+    static WidgetEditors editors;
+    WidgetController::Editors::install(&editors);
     mainWindow = new MainWindow(app);
     mainWindow->open();
     KivView::run();
