@@ -3,8 +3,10 @@
 #include <string>
 
 #include "editor/BuiltinHelp.h"
+#include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
+#include "editor/ResView.h"
 #include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "framework/KivView.h"
@@ -66,6 +68,7 @@ const char *builtinResources()
         for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
                                  MainWindow_base::resourceLines, MenuEdit_base::resourceLines,
                                  WidgetPalette_base::resourceLines, RyvHelp_base::resourceLines,
+                                 LresEditor_base::resourceLines, ResView::builtInResources,
                                  WidgetBrowse::builtInResources, messageResources, builtinHelp})
             addPart(t, part);
         return t;

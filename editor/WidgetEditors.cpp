@@ -1,6 +1,12 @@
 #include "editor/WidgetEditors.h"
 
+#include "editor/LresEditor.h"
 #include "editor/MenuEdit.h"
+
+void WidgetEditors::showResourceEditor(Lwidget *w)
+{
+    LresEditor::showEditor(w);
+}
 
 char WidgetEditors::isMenuEditable(Lwidget *w)
 {

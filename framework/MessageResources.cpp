@@ -72,6 +72,8 @@
     M(ATTRIB_LOAD, "Pixmap is read at runtime.") \
     M(ATTRIB_METHOD, "Function which you have to implement.") \
     M(ATTRIB_MANAGE, "Widget (e.g. Dialog) which is managed.") \
+    M(RES_EDIT_REFUSED, "Nothing applied: %s.") \
+    M(RES_EDIT_NO_DIALOG, "There is no %s yet: edit the value in its field.") \
     M(MENU_EDIT_TITLE, "Menu edit: %s (%s)") \
     M(ERROR_MENUEDIT_TITLE, "Error while swaping widgets") \
     M(ERROR_MENUEDIT_MSG, "Select only one widget.") \

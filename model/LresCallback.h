@@ -16,6 +16,11 @@ public:
     // Takes text (at most 255 characters, else refused with a message); the
     // value is the callback list, or null for "".
     void setString(const char *text) override;
+    // A text that fits the field.
+    bool accepts(const char *text, std::string &why) override
+    {
+        return textFits(text, TEXT_SIZE, why);
+    }
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresCallback"; }
 

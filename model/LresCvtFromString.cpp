@@ -29,6 +29,15 @@ void LresCvtFromString::setString(const char *newText)
     setValue(result);
 }
 
+bool LresCvtFromString::accepts(const char *newText, std::string &why)
+{
+    long result;
+    if (convertText(newText, &result))
+        return true;
+    why = std::string("\"") + newText + "\" is no " + getType();
+    return false;
+}
+
 char *LresCvtFromString::getString(char *buf, unsigned &len)
 {
     return giveText(text ? text : "", buf, len);

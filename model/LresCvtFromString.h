@@ -16,6 +16,8 @@ public:
     // the text and the result the value, else "Can't convert %s to %s."
     // (text, type) goes to standard output and nothing changes.
     void setString(const char *text) override;
+    // A text that the toolkit converts to the resource's type.
+    bool accepts(const char *text, std::string &why) override;
     // The text; "" before any.
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresCvtFromString"; }

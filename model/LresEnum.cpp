@@ -137,6 +137,15 @@ void LresEnum::setString(const char *text)
     std::fprintf(stderr, "can not convert string %s to enum\n", text);
 }
 
+bool LresEnum::accepts(const char *text, std::string &why)
+{
+    for (unsigned i = 0; !type.isNil() && i < type->getSize(); i++)
+        if (std::strcmp(type->at(i)->getName(), text) == 0)
+            return true;
+    why = std::string("\"") + text + "\" is no value of " + getType();
+    return false;
+}
+
 char *LresEnum::getString(char *buf, unsigned &len)
 {
     if (current.isNil()) {

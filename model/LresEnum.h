@@ -51,6 +51,8 @@ public:
     // number the value; an unknown one prints "can not convert string %s to
     // enum" on standard error and changes nothing.
     void setString(const char *text) override;
+    // One of the type's identifiers.
+    bool accepts(const char *text, std::string &why) override;
     // The current identifier; size 0 when there is none.
     char *getString(char *buf, unsigned &len) override;
     // Keeps the low 8 bits, unsigned; the last identifier with that number,

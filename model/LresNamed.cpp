@@ -24,6 +24,17 @@ void LresNamed::setString(const char *newText)
     setValue(result);
 }
 
+bool LresNamed::accepts(const char *newText, std::string &why)
+{
+    if (!textFits(newText, TEXT_SIZE, why))
+        return false;
+    long result;
+    if (convertText(newText, &result) && usable(result))
+        return true;
+    why = std::string("no ") + whatIsNamed() + " \"" + newText + "\"";
+    return false;
+}
+
 char *LresNamed::getString(char *buf, unsigned &len)
 {
     return giveText(text, buf, len);

@@ -16,6 +16,8 @@ public:
     // becomes the text and the result the value, else the kind's message
     // goes to standard output and nothing changes.
     void setString(const char *text) override;
+    // A name that fits and that the toolkit converts into a usable value.
+    bool accepts(const char *text, std::string &why) override;
     char *getString(char *buf, unsigned &len) override;
 
 protected:

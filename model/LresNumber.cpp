@@ -1,5 +1,8 @@
 #include "model/LresNumber.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +42,31 @@ void LresNumber::applyToValue()
 void LresNumber::setString(const char *text)
 {
     setValue(std::strtol(text, nullptr, 10));
+}
+
+bool LresNumber::accepts(const char *text, std::string &why)
+{
+    errno = 0;
+    char *end = nullptr;
+    long long n = std::strtoll(text, &end, 10);
+    while (end && std::isspace(static_cast<unsigned char>(*end)))
+        end++;
+    if (end == text || !end || *end || errno == ERANGE) {
+        why = std::string("\"") + text + "\" is not a number";
+        return false;
+    }
+    // strtoll already keeps a value of eight bytes or more in range.
+    unsigned bits = 8 * getSize();
+    long long low = isSigned ? LLONG_MIN : 0, high = LLONG_MAX;
+    if (bits < 64) {
+        low = isSigned ? -(1LL << (bits - 1)) : 0;
+        high = isSigned ? (1LL << (bits - 1)) - 1 : (1LL << bits) - 1;
+    }
+    if (n < low || n > high) {
+        why = std::to_string(n) + " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+        return false;
+    }
+    return true;
 }
 
 char *LresNumber::getString(char *buf, unsigned &len)

@@ -21,6 +21,11 @@ public:
     // there, the name is the path. The pixmap this resource made before is
     // freed.
     void setString(const char *text) override;
+    // A text that fits the field.
+    bool accepts(const char *text, std::string &why) override
+    {
+        return textFits(text, TEXT_SIZE, why);
+    }
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresPixmap"; }
     // "include": createPixmapFromData(<identifier of the file's data>);

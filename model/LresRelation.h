@@ -26,6 +26,11 @@ public:
     // named (when the tree has one; while the owner's tree is loading, the
     // tree ties it later: tieTo), and is changed, not default, views told.
     void setString(const char *text) override;
+    // A text that fits the field.
+    bool accepts(const char *text, std::string &why) override
+    {
+        return textFits(text, TEXT_SIZE, why);
+    }
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresRelation"; }
     char isRelation() override { return 1; }

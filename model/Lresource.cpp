@@ -35,6 +35,11 @@ void Lresource::setValue(long v)
     markSet();
 }
 
+bool Lresource::accepts(const char *, std::string &)
+{
+    return true;
+}
+
 char *Lresource::getCodeString(char *, unsigned &len)
 {
     len = 0;
@@ -143,6 +148,14 @@ bool Lresource::copyText(char *field, unsigned size, const char *text) const
     }
     std::memcpy(field, text, length + 1);
     return true;
+}
+
+bool Lresource::textFits(const char *text, unsigned size, std::string &why)
+{
+    if (std::strlen(text) < size)
+        return true;
+    why = "longer than " + std::to_string(size - 1) + " characters";
+    return false;
 }
 
 bool Lresource::typeIn(const char *type, const char *const *list)

@@ -38,6 +38,10 @@ public:
     virtual void applyToValue() {}
     // Sets the value from its text form.
     virtual void setString(const char *text) = 0;
+    // Whether setString would take text as the value; when not, why in a few
+    // words (no line break) goes to why. Nothing changes either way: the
+    // resource editor asks every row before it sets any of them.
+    virtual bool accepts(const char *text, std::string &why);
     virtual char *getString(char *buf, unsigned &len) = 0;
     // Stores v: the value is set and no longer the default; the views hear
     // CHANGE_VALUE.
@@ -100,6 +104,8 @@ protected:
     // Copies text into a field of size bytes; a text that does not fit is
     // refused with a message naming the resource and the field is kept.
     bool copyText(char *field, unsigned size, const char *text) const;
+    // Whether text fits a field of size bytes; why says it does not.
+    static bool textFits(const char *text, unsigned size, std::string &why);
     // Whether type is one of the null-terminated list.
     static bool typeIn(const char *type, const char *const *list);
     // The integer held in the first size bytes at raw.

@@ -17,6 +17,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
@@ -194,6 +195,44 @@ TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
         EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
         XCloseDisplay(own);
     }
+}
+
+// The editor's windows are wired into the live widgets: a double click on a
+// widget of an interface opens the widget's resource editor.
+TEST(QuorvelRun, ADoubleClickOnAWidgetOpensItsResourceEditor)
+{
+    PrivateXServer server;
+    ASSERT_FALSE(server.name().empty());
+    Display *own = XOpenDisplay(server.name().c_str());
+    ASSERT_TRUE(own);
+    TempDir work, home, tmp;
+    copyShop(work);
+    Started s = start(work.path(),
+                      {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                       {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()}},
+                      {"shop.prj"});
+    Window main = waitForWindow(own, "Quorvel - shop.prj");
+    Window orders = waitForWindow(own, "orders");
+    ASSERT_TRUE(main && orders) << s.printed();
+    // Beside the main window: no window manager places it.
+    XMoveWindow(own, orders, 500, 0);
+    XSync(own, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(own, orders, &a));
+    int x = 0, y = 0;
+    Window under;
+    XTranslateCoordinates(own, orders, a.root, a.width / 2, a.height / 2, &x, &y, &under);
+    XTestFakeMotionEvent(own, -1, x, y, CurrentTime);
+    for (int click = 0; click < 2; click++) {
+        XTestFakeButtonEvent(own, 1, True, CurrentTime);
+        XTestFakeButtonEvent(own, 1, False, CurrentTime);
+    }
+    XFlush(own);
+    EXPECT_TRUE(waitForWindow(own, "Resources: ordersLabel (XmLabel)")) << s.printed();
+    requestClose(own, main);
+    EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+    XCloseDisplay(own);
 }
 
 TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)

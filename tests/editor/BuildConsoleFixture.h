@@ -3,7 +3,6 @@
 
 #include "tests/editor/MainWindowFixture.h"
 
-#include <dirent.h>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -31,23 +30,6 @@ protected:
             writeText(work.file(name), readText(fixtures + "/" + name));
     }
 
-    // The installation holds the code templates beside the data files, as
-    // the install tree does.
-    void installTemplates()
-    {
-        std::string tarnu = installation.file("lib/X11/tarnu");
-        ASSERT_EQ(unlink(tarnu.c_str()), 0);
-        ASSERT_EQ(mkdir(tarnu.c_str(), 0755), 0);
-        for (const char *folder : {"", "templates/c/", "templates/c++/"}) {
-            std::string from = std::string(QUORVEL_SOURCE_DIR "/data/") + folder;
-            DIR *dir = opendir(from.c_str());
-            ASSERT_TRUE(dir) << from;
-            while (dirent *entry = readdir(dir))
-                if (entry->d_name[0] != '.')
-                    symlink((from + entry->d_name).c_str(), (tarnu + "/" + entry->d_name).c_str());
-            closedir(dir);
-        }
-    }
     std::vector<std::string> rows(bool selectedOnly = false)
     {
         XmStringTable items = nullptr;

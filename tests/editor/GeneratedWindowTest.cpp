@@ -17,11 +17,14 @@
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/MenuShell.h>
+#include <Xm/ScrolledW.h>
 
+#include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
 #include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
+#include "tests/editor/LresEditorTable.h"
 #include "tests/editor/MainWindowTable.h"
 #include "tests/editor/MenuEditTable.h"
 #include "tests/editor/RecordingWindow.h"
@@ -37,6 +40,7 @@ QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
 QUORVEL_RECORDING_WINDOW(MenuEdit, MENU_EDIT_WIDGETS, MENU_EDIT_HANDLERS);
 QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_HANDLERS);
 QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS);
+QUORVEL_RECORDING_WINDOW(LresEditor, LRES_EDITOR_WIDGETS, LRES_EDITOR_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -102,7 +106,8 @@ protected:
     WindowDesign design{Window::window};
 };
 
-using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette, RecordingRyvHelp>;
+using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette, RecordingRyvHelp,
+                                 RecordingLresEditor>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
@@ -125,6 +130,14 @@ TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
         // parent; Motif puts a pane's shell under its parent pane's shell.
         Widget parent = row.parent == TypeParam::window ? window.root() : window.member(row.parent);
         Widget up = XtParent(m.widget);
+        // A scrolled window that scrolls by itself holds its children in
+        // its clip window.
+        if (XmIsScrolledWindow(parent) && up != parent) {
+            Widget clip = nullptr;
+            XtVaGetValues(parent, XmNclipWindow, &clip, nullptr);
+            EXPECT_EQ(up, clip);
+            up = parent;
+        }
         bool inShell = up != parent && XtIsShell(up);
         if (inShell) {
             EXPECT_TRUE(XtParent(up) == parent || XtParent(up) == XtParent(parent));

@@ -109,6 +109,8 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         {"ATTRIB_LOAD", "Pixmap is read at runtime."},
         {"ATTRIB_METHOD", "Function which you have to implement."},
         {"ATTRIB_MANAGE", "Widget (e.g. Dialog) which is managed."},
+        {"RES_EDIT_REFUSED", "Nothing applied: %s."},
+        {"RES_EDIT_NO_DIALOG", "There is no %s yet: edit the value in its field."},
         {"MENU_EDIT_TITLE", "Menu edit: %s (%s)"},
         {"ERROR_MENUEDIT_TITLE", "Error while swaping widgets"},
         {"ERROR_MENUEDIT_MSG", "Select only one widget."},
@@ -192,7 +194,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 50u);
+    EXPECT_EQ(builtinKeys().size(), 52u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,

@@ -320,4 +320,30 @@ TEST_F(LresDisplayTest, TestCallbackSaysWhichMethodWasCalled)
     XrmDestroyDatabase(messages);
 }
 
+// Names the toolkit converts are accepted exactly when setString takes them.
+TEST_F(LresDisplayTest, ConvertedTextsAreAcceptedAsSetStringTakesThem)
+{
+    struct Case {
+        const char *resource, *text, *why;  // why null: accepted
+    } cases[] = {
+        {"background", "red", nullptr},
+        {"background", "no-such-colour", "no color \"no-such-colour\""},
+        {"fontList", "fixed", nullptr},
+        {"fontList", "fixed=a,-no-such-font-*=b", "no font \"fixed=a,-no-such-font-*=b\""},
+        {"mnemonic", "a", nullptr},
+        {"mnemonic", "NoSuchKey", "\"NoSuchKey\" is no KeySym"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = resourceOf(xmPushButtonWidgetClass, c.resource);
+        std::string why;
+        Captured out = capture([&] { EXPECT_EQ(r->accepts(c.text, why), c.why == nullptr); });
+        EXPECT_EQ(out.out, "");
+        EXPECT_EQ(why, c.why ? c.why : "");
+        EXPECT_TRUE(r->isDefault());
+        capture([&] { r->setString(c.text); });
+        EXPECT_EQ(r->isDefault(), c.why != nullptr);
+    }
+}
+
 }  // namespace

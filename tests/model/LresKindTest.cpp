@@ -184,4 +184,49 @@ TEST_F(LresKindTest, CoreNamesAndOrderByName)
     EXPECT_EQ(list[2], c.get());
 }
 
+// What the resource editor asks before it sets anything: whether a text
+// would be taken, and why not.
+TEST_F(LresKindTest, AcceptedTextsAndWhyOthersAreNot)
+{
+    struct Case {
+        const char *name, *type;
+        unsigned size;
+        std::string text;
+        const char *why;  // null: accepted
+    } cases[] = {
+        {"width", "Dimension", 2, "65535", nullptr},
+        {"width", "Dimension", 2, " 12 ", nullptr},
+        {"width", "Dimension", 2, "65536", "65536 is out of range (0 to 65535)"},
+        {"width", "Dimension", 2, "-1", "-1 is out of range (0 to 65535)"},
+        {"x", "HorizontalPosition", 2, "-32768", nullptr},
+        {"x", "HorizontalPosition", 2, "32768", "32768 is out of range (-32768 to 32767)"},
+        {"columns", "Short", 2, "12abc", "\"12abc\" is not a number"},
+        {"columns", "Short", 2, "", "\"\" is not a number"},
+        {"count", "Int", 4, "-2147483648", nullptr},
+        {"count", "Int", 4, "2147483648", "2147483648 is out of range (-2147483648 to 2147483647)"},
+        {"cursorPosition", "TextPosition", 8, "99999999999", nullptr},
+        {"cursorPosition", "TextPosition", 8, "99999999999999999999", "\"99999999999999999999\" is not a number"},
+        {"sensitive", "Boolean", 1, "1", nullptr},
+        {"alignment", "Alignment", 1, "XmALIGNMENT_CENTER", nullptr},
+        {"alignment", "Alignment", 1, "XmALIGNMENT_END", "\"XmALIGNMENT_END\" is no value of Alignment"},
+        {"activateCallback", "Callback", 8, std::string(255, 'm'), nullptr},
+        {"activateCallback", "Callback", 8, std::string(256, 'm'), "longer than 255 characters"},
+        {"labelPixmap", "Pixmap", 8, std::string(256, 'p'), "longer than 255 characters"},
+        {"topWidget", "Widget", 8, std::string(32, 'w'), nullptr},
+        {"topWidget", "Widget", 8, std::string(33, 'w'), "longer than 32 characters"},
+        {"title", "String", 8, std::string(1000, 's'), nullptr},
+        {"labelString", "XmString", 8, "two\nlines", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.text.substr(0, 40));
+        auto r = makeResource(c.name, c.type, c.size);
+        ASSERT_TRUE(r);
+        std::string before = textOf(*r), why;
+        EXPECT_EQ(r->accepts(c.text.c_str(), why), c.why == nullptr);
+        EXPECT_EQ(why, c.why ? c.why : "");
+        EXPECT_EQ(textOf(*r), before);
+        EXPECT_TRUE(r->isDefault());
+    }
+}
+
 }  // namespace

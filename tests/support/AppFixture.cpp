@@ -1,5 +1,6 @@
 #include "tests/support/AppFixture.h"
 
+#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,22 @@ void AppFixture::SetUp()
     ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data/pixmaps", (x11 + "/pixmaps").c_str()), 0);
     ASSERT_TRUE(getcwd(oldFolder, sizeof oldFolder));
     ASSERT_EQ(chdir(work.path().c_str()), 0);
+}
+
+void AppFixture::installTemplates()
+{
+    std::string tarnu = installation.file("lib/X11/tarnu");
+    ASSERT_EQ(unlink(tarnu.c_str()), 0);
+    ASSERT_EQ(mkdir(tarnu.c_str(), 0755), 0);
+    for (const char *folder : {"", "templates/c/", "templates/c++/"}) {
+        std::string from = std::string(QUORVEL_SOURCE_DIR "/data/") + folder;
+        DIR *dir = opendir(from.c_str());
+        ASSERT_TRUE(dir) << from;
+        while (dirent *entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                symlink((from + entry->d_name).c_str(), (tarnu + "/" + entry->d_name).c_str());
+        closedir(dir);
+    }
 }
 
 void AppFixture::TearDown()

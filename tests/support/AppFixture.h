@@ -27,6 +27,9 @@ protected:
     LApp *start(const char *file = nullptr);
     // Deletes it (if any) and dispatches what that left.
     void stop();
+    // The installation holds the code templates beside the data files, as
+    // the install tree does.
+    void installTemplates();
 
     TempDir home, installation, work, tmp;
     ScopedEnv homeEnv{"HOME", home.path().c_str()};

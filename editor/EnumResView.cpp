@@ -1,0 +1,56 @@
+#include "editor/EnumResView.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <Xm/PushB.h>
+#include <Xm/RowColumn.h>
+
+#include "editor/LresEditor.h"
+#include "model/LresEnum.h"
+
+EnumResView::EnumResView(Lresource *r, Widget parent, LresEditor *e) : ResView(r, parent, e)
+{
+    options = XmCreatePulldownMenu(getRowForm(), (char *)"Options", nullptr, 0);
+    if (LresEnum *kind = dynamic_cast<LresEnum *>(r)) {
+        unsigned n = 0;
+        kind->getPossibleIdentifiers(nullptr, n);
+        std::vector<const char *> names(n);
+        if (n && kind->getPossibleIdentifiers(names.data(), n))
+            for (const char *name : names)
+                watch(XtVaCreateManagedWidget(name, xmPushButtonWidgetClass, options, nullptr),
+                      XmNactivateCallback);
+    }
+    Arg args[3];
+    XtSetArg(args[0], XmNsubMenuId, options);
+    XtSetArg(args[1], XmNleftAttachment, XmATTACH_FORM);
+    XtSetArg(args[2], XmNleftOffset, VALUE_LEFT);
+    menu = XmCreateOptionMenu(getRowForm(), (char *)"ResourceMenu", args, 3);
+    XtManageChild(menu);
+    e->addQuickHelp(menu);
+    showResource();
+}
+
+void EnumResView::showValue()
+{
+    std::string name = resourceText();
+    Widget button = name.empty() ? nullptr : XtNameToWidget(options, name.c_str());
+    if (button)
+        XtVaSetValues(menu, XmNmenuHistory, button, nullptr);
+    else
+        std::fprintf(stderr, "can not find widget %s\n", name.c_str());
+}
+
+void EnumResView::getStringValue(char *buf, unsigned &len)
+{
+    Widget chosen = nullptr;
+    XtVaGetValues(menu, XmNmenuHistory, &chosen, nullptr);
+    const char *name = chosen ? XtName(chosen) : "";
+    if (!buf) {
+        len = (unsigned)std::strlen(name) + 1;
+        return;
+    }
+    std::snprintf(buf, len, "%s", name);
+}

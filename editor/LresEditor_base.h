@@ -1,0 +1,58 @@
+// LresEditor_base.h: the widget tree of the window LresEditor, written by genbase
+// from editor/ui/LresEditor.i; regenerate it instead of editing it. The class
+// LresEditor derives from it and implements its handlers.
+#ifndef QUORVEL_LresEditor_base_H
+#define QUORVEL_LresEditor_base_H
+
+#include "editor/GeneratedWindow.h"
+
+class LresEditor_base : public GeneratedWindow {
+public:
+    // Builds the whole window: its own top-level shell when parent is a
+    // shell (null stands for the first application shell), otherwise a frame
+    // inside parent made with args; then createWidgets, addCallbacks and
+    // addRelations.
+    LresEditor_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
+
+    // The window's lines of the built-in resource text: its labels, titles
+    // and quick-help lines, one "*LresEditor..." line each.
+    static const char *const resourceLines;
+
+protected:
+    // The root, then every designed widget, named as designed.
+    Widget baseWidget;
+    Widget Form;
+    Widget QuickHelpLabel;
+    Widget Apply;
+    Widget Close;
+    Widget Help;
+    Widget ScrolledWindow;
+    Widget Box;
+    Widget ExtraNameLabel;
+    Widget ExtraNameText;
+    Widget ExtraManageLabel;
+    Widget ExtraManageToggle;
+    Widget AutoLoad;
+    Widget Switch;
+    Widget Core;
+    Widget Specific;
+    Widget Constraint;
+    Widget Callbacks;
+    Widget Extra;
+    Widget Menu;
+
+    // The handlers of the callbacks, in order of first use.
+    virtual void autoLoadCallback(Widget w, XtPointer callData) = 0;
+
+    // Creates the widgets with the values set in code, in creation order.
+    void createWidgets();
+    // Connects each callback to its handler's trampoline or to manageWidget.
+    void addCallbacks();
+    // Sets the resources that name another widget, once every widget exists.
+    void addRelations();
+
+    // Xt callbacks that call the handlers through the virtual table.
+    static void autoLoadCallback_CB(Widget w, XtPointer clientData, XtPointer callData);
+};
+
+#endif
