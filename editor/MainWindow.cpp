@@ -31,6 +31,7 @@
 #include "model/FileFault.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
+#include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"
 
@@ -475,7 +476,7 @@ void MainWindow::projectSettingsMap(Widget, XtPointer)
     if (!project)
         return;
     XmTextFieldSetString(PSNameText, (char *)project->getFilename());
-    XmTextFieldSetString(PSPaletteText, (char *)project->getPaletteFilename());
+    XmTextFieldSetString(PSPaletteText, (char *)project->getPalette()->getFilename());
     XmTextFieldSetString(PSSourceDirText, (char *)project->getSourcePath());
     Linterface *startup = project->getStartupInterface();
     XmTextFieldSetString(PCStartText, (char *)(startup ? startup->getName() : ""));
@@ -518,7 +519,7 @@ void MainWindow::projectSettingsOk(Widget, XtPointer)
     project->setFilename(fileName[0] ? fileName : nullptr);
     if (!source.empty())
         project->setSourcePath(source.c_str());
-    project->setPaletteFilename(paletteName[0] ? paletteName : nullptr);
+    project->getPalette()->setFilename(paletteName[0] ? paletteName : nullptr);
     Cardinal count = 0;
     XtVaGetValues(PSLangMenu, XmNnumChildren, &count, nullptr);
     Widget chosen = nullptr;
