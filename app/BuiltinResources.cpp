@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/MainWindow_base.h"
+#include "editor/PaletteShell_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
 #include "live/WidgetBrowse.h"
@@ -60,7 +61,8 @@ const char *builtinResources()
     static const std::string text = [] {
         std::string t = "\n";
         for (const char *part : {fonts, KivView::builtInResources, creator, popupLabels,
-                                 MainWindow_base::resourceLines, WidgetBrowse::builtInResources, messageResources})
+                                 MainWindow_base::resourceLines, PaletteShell_base::resourceLines,
+                                 WidgetBrowse::builtInResources, messageResources})
             addPart(t, part);
         return t;
     }();

@@ -23,6 +23,7 @@
 #include "designfile/YRecords.h"
 #include "editor/BuildSteps.h"
 #include "editor/OverwriteList.h"
+#include "editor/PaletteView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
 #include "framework/core/FileNames.h"
@@ -216,8 +217,19 @@ void MainWindow::act(const char *name)
         exitProgram();
     else if (!strcmp(name, "messageclear"))
         XmTextSetString(XmText_1, (char *)"");
-    // "projectpalette" opens the templates window, which joins with the
-    // template palette.
+    else if (!strcmp(name, "projectpalette"))
+        showTemplates();
+}
+
+void MainWindow::showTemplates()
+{
+    Lproject *project = application->getProject();
+    if (!project)
+        return;
+    // A window goes with its palette, so one left is the current project's.
+    if (paletteView.isNil())
+        paletteView = new PaletteView(project->getPalette());
+    paletteView->open();
 }
 
 void MainWindow::wmDelete()

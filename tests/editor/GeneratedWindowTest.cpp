@@ -19,7 +19,9 @@
 #include <Xm/MenuShell.h>
 
 #include "editor/MainWindow_base.h"
+#include "editor/PaletteShell_base.h"
 #include "tests/editor/MainWindowTable.h"
+#include "tests/editor/PaletteShellTable.h"
 #include "tests/editor/RecordingWindow.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/support/Capture.h"
@@ -28,6 +30,7 @@
 namespace {
 
 QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
+QUORVEL_RECORDING_WINDOW(PaletteShell, PALETTE_SHELL_WIDGETS, PALETTE_SHELL_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -93,7 +96,7 @@ protected:
     WindowDesign design{Window::window};
 };
 
-using Windows = ::testing::Types<RecordingMainWindow>;
+using Windows = ::testing::Types<RecordingMainWindow, RecordingPaletteShell>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
