@@ -6,6 +6,7 @@
 #include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
+#include "editor/PaletteShell_base.h"
 #include "editor/ResView.h"
 #include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
@@ -69,7 +70,8 @@ const char *builtinResources()
                                  MainWindow_base::resourceLines, MenuEdit_base::resourceLines,
                                  WidgetPalette_base::resourceLines, RyvHelp_base::resourceLines,
                                  LresEditor_base::resourceLines, ResView::builtInResources,
-                                 WidgetBrowse::builtInResources, messageResources, builtinHelp})
+                                 PaletteShell_base::resourceLines, WidgetBrowse::builtInResources,
+                                 messageResources, builtinHelp})
             addPart(t, part);
         return t;
     }();

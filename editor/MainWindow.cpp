@@ -24,6 +24,7 @@
 #include "editor/BoxText.h"
 #include "editor/BuildSteps.h"
 #include "editor/OverwriteList.h"
+#include "editor/PaletteView.h"
 #include "editor/RyvHelp.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
@@ -33,6 +34,7 @@
 #include "model/FileFault.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
+#include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"
 
@@ -198,8 +200,19 @@ void MainWindow::act(const char *name)
         exitProgram();
     else if (!strcmp(name, "messageclear"))
         XmTextSetString(XmText_1, (char *)"");
-    // "projectpalette" opens the templates window, which joins with the
-    // template palette.
+    else if (!strcmp(name, "projectpalette"))
+        showTemplates();
+}
+
+void MainWindow::showTemplates()
+{
+    Lproject *project = application->getProject();
+    if (!project)
+        return;
+    // A window goes with its palette, so one left is the current project's.
+    if (paletteView.isNil())
+        paletteView = new PaletteView(project->getPalette());
+    paletteView->open();
 }
 
 void MainWindow::wmDelete()
@@ -462,7 +475,7 @@ void MainWindow::projectSettingsMap(Widget, XtPointer)
     if (!project)
         return;
     XmTextFieldSetString(PSNameText, (char *)project->getFilename());
-    XmTextFieldSetString(PSPaletteText, (char *)project->getPaletteFilename());
+    XmTextFieldSetString(PSPaletteText, (char *)project->getPalette()->getFilename());
     XmTextFieldSetString(PSSourceDirText, (char *)project->getSourcePath());
     Linterface *startup = project->getStartupInterface();
     XmTextFieldSetString(PCStartText, (char *)(startup ? startup->getName() : ""));
@@ -505,7 +518,7 @@ void MainWindow::projectSettingsOk(Widget, XtPointer)
     project->setFilename(fileName[0] ? fileName : nullptr);
     if (!source.empty())
         project->setSourcePath(source.c_str());
-    project->setPaletteFilename(paletteName[0] ? paletteName : nullptr);
+    project->getPalette()->setFilename(paletteName[0] ? paletteName : nullptr);
     Cardinal count = 0;
     XtVaGetValues(PSLangMenu, XmNnumChildren, &count, nullptr);
     Widget chosen = nullptr;

@@ -16,6 +16,7 @@
 
 class LApp;
 class Lcreator;
+class PaletteView;
 struct _YResult;
 
 // The builder's home window: the project, interface, widget, option and help
@@ -108,6 +109,9 @@ private:
     void setUpFileBoxes();
     static void rescanFiles(Widget shell, XtPointer box, XtPointer callData);
     void showProject();
+    // Opens the templates window of the current project's palette, made on
+    // first use.
+    void showTemplates();
     void saveProject();
     void exitProgram();
     // Asks key under titleKey in a box of style; true for OK or Yes.
@@ -136,6 +140,7 @@ private:
 
     LApp *application;
     Ref<IconView> interfaceIconView;
+    Ref<PaletteView> paletteView;
     OutputPane output;
     int executeStep = 0;
     RefArray<Lfile> generatedFiles;

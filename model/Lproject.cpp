@@ -24,6 +24,7 @@
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
 #include "model/HelpHooks.h"
+#include "model/Lpalette.h"
 #include "model/LprojectPaths.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
@@ -52,6 +53,8 @@ Lproject::Lproject(const char *file, _YResult *record)
     openTestDisplay();
     if (record)
         readRecord(record);
+    if (palette.isNil())
+        palette = new Lpalette();
 }
 
 Lproject::~Lproject()
@@ -65,6 +68,7 @@ Lproject::~Lproject()
     }
     // The window shows the root and lives on the test display.
     helpWindow.Delete();
+    palette.Delete();
     helpRoot.Delete();
     if (topLevel) {
         if (Lresource::getTestShell() == topLevel)
@@ -129,11 +133,14 @@ void Lproject::readRecord(_YResult *record)
         if (Linterface *named = getInterface(record->startup))
             startup = named;
     if (record->palette[0]) {
-        char name[PATH_SIZE];
-        LprojectPaths::join(name, sizeof name, "", record->palette);
-        getBasename(name);
-        withSuffix(name, sizeof name, "pal");
-        takePath(paletteFilename, name, "PALETTE");
+        char path[PATH_SIZE];
+        if (LprojectPaths::interfaceSource(path, sizeof path, record->palette, filename)) {
+            palette = new Lpalette(path);
+            // Its file is the project's even when it did not read.
+            noteOwnFile(path);
+        } else {
+            AppHooks::get().showSystemError(record->palette, ENAMETOOLONG);
+        }
     }
     if (record->lang[0]) {
         if (LangInfo *named = AppHooks::get().getLang(record->lang))
@@ -169,20 +176,18 @@ void Lproject::setSourcePath(const char *path)
     takePath(sourcePath, path ? path : "", "source folder");
 }
 
-void Lproject::setPaletteFilename(const char *name)
-{
-    takePath(paletteFilename, name ? name : "Templates.pal", "palette file");
-}
-
 char Lproject::getChangedFlag()
 {
-    return Model::getChangedFlag() || interfaces.getChangedFlag();
+    Lpalette *templates = palette;
+    return Model::getChangedFlag() || interfaces.getChangedFlag() || (templates && templates->getChangedFlag());
 }
 
 void Lproject::resetChangedFlag()
 {
     Model::resetChangedFlag();
     interfaces.resetChangedFlag();
+    if (Lpalette *templates = palette)
+        templates->resetChangedFlag();
 }
 
 Linterface *Lproject::addInterface(_YInterface *entry)
@@ -331,6 +336,8 @@ char Lproject::save(const char *path)
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
     bool declined = false;
     char written = saveInterfaces(record, folder, declined);
+    if (!savePalette(folder, declined))
+        written = 0;
     fillRecord(record, folder);
     // A project file naming somebody else's file would adopt it.
     if (declined) {
@@ -377,13 +384,39 @@ char Lproject::saveInterfaces(_YResult *record, const char *folder, bool &declin
     return written;
 }
 
+char Lproject::savePalette(const char *folder, bool &declined)
+{
+    Lpalette *templates = palette;
+    if (!templates)
+        return 1;
+    char target[PATH_SIZE];
+    if (!templates->target(folder, target, sizeof target)) {
+        AppHooks::get().showSystemError(templates->getFilename(), ENAMETOOLONG);
+        return 0;
+    }
+    bool exists = access(target, F_OK) == 0;
+    // Unchanged, its own file holds it: a file that did not read stays as
+    // it is for the user to mend.
+    if (exists && ownsFile(target) && !templates->getChangedFlag())
+        return 1;
+    if (exists && !ownsFile(target) && !AppHooks::get().askOverwrite(target)) {
+        declined = true;
+        return 0;
+    }
+    if (!templates->save(target))
+        return 0;
+    noteOwnFile(target);
+    return 1;
+}
+
 void Lproject::fillRecord(_YResult *record, const char *folder)
 {
     if (LangInfo *language = lang)
         snprintf(record->lang, sizeof record->lang, "%s", AppHooks::get().getLangName(language));
     if (Linterface *first = startup)
         LprojectPaths::join(record->startup, sizeof record->startup, "", first->getName());
-    LprojectPaths::join(record->palette, sizeof record->palette, "", paletteFilename);
+    if (Lpalette *templates = palette)
+        LprojectPaths::join(record->palette, sizeof record->palette, "", templates->getFilename());
     LprojectPaths::join(record->sourcedir, sizeof record->sourcedir, "", sourcePath);
     if (strcmp(helpFile, defaultHelpFile) == 0)
         return;

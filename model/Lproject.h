@@ -17,22 +17,21 @@
 class LangInfo;
 class Lcreator;
 class Lfile;
+class Lpalette;
 class Lwidget;
 struct _YInterface;
 struct _YResult;
 
 // The open project: its interfaces in order, the start-up interface, the
-// target language, the folder of the generated sources, the help file and
-// the project file's name. There is one project at a time, the current one.
+// template palette, the target language, the folder of the generated
+// sources, the help file and the project file's name. There is one project
+// at a time, the current one.
 //
 // Each project opens its own connection to the display of the program's
 // windows, the test display (application "test", class "TarnuTest"), whose
 // resources start from the message DEFAULT_WYSIWYG_RESOURCES and the
 // project's help file. The live widgets of the interfaces and the project's
 // help tree live there; the connection closes when the project goes.
-//
-// The template palette is kept by its file name until the palette joins the
-// model: a save names it in the project file but writes no palette file.
 class Lproject : public Model {
 public:
     enum { PATH_SIZE = 4096 };
@@ -43,13 +42,13 @@ public:
     Lproject(const char *file, _YResult *record);
     Lproject(const Lproject &) = delete;
     Lproject &operator=(const Lproject &) = delete;
-    // Deletes the interfaces and the help tree, then closes the test display
-    // (after the event being dispatched, when called from one); no project is
-    // current afterwards.
+    // Deletes the interfaces, the palette and the help tree, then closes the
+    // test display (after the event being dispatched, when called from one);
+    // no project is current afterwards.
     ~Lproject() override;
 
     // The own flag, the interface list's (an interface added or gone), any
-    // interface's.
+    // interface's, the palette's.
     char getChangedFlag() override;
     void resetChangedFlag() override;
     const char *getClassName() { return "Lproject"; }
@@ -64,8 +63,10 @@ public:
     // True while the file name holds no folder (no place chosen yet).
     char isUnspecFilename() { return unspecFilename; }
 
-    // Writes the project file, every interface into the project file's folder
-    // and names the palette. path null or empty: the current file name;
+    // Writes the project file and every interface into the project file's
+    // folder, and the palette file there when the palette changed or that
+    // file is not the one the project read or wrote (a file of somebody
+    // else's only when the user agrees, as for interfaces). path null or empty: the current file name;
     // ending with '/': the file name's base name in that folder; ".prj" is
     // added unless present, and the target becomes the file name once every
     // file was written (the old name stays after a failure). Each file that
@@ -114,10 +115,9 @@ public:
     // Null clears.
     void setStartupInterface(Linterface *interface) { startup = interface; }
 
-    const char *getPaletteFilename() { return paletteFilename; }
-    // name (null: "Templates.pal") names the palette file; a name that does
-    // not fit is refused with a warning line.
-    void setPaletteFilename(const char *name);
+    // The template palette, owned: read from the file the project file names
+    // (its base name in the project's folder), else empty.
+    Lpalette *getPalette() { return palette; }
     // The target language; null when the application knows none of that
     // name.
     LangInfo *getLang() { return lang; }
@@ -165,6 +165,9 @@ private:
     // when every one was written. declined: the user kept a file of somebody
     // else's that an interface would have replaced.
     char saveInterfaces(_YResult *record, const char *folder, bool &declined);
+    // Saves the palette into folder when its file there does not hold it
+    // yet; true when it was written or needed not be.
+    char savePalette(const char *folder, bool &declined);
     // Copies a path into a field of PATH_SIZE; refused with a warning line
     // naming the field when it does not fit.
     static bool takePath(char *field, const char *text, const char *what);
@@ -188,10 +191,10 @@ private:
     char programFilename[PATH_SIZE] = "Untitled.prj";
     char sourcePath[PATH_SIZE] = "";
     char helpFile[PATH_SIZE] = "kiv.hlp";  // defaultHelpFile
-    char paletteFilename[PATH_SIZE] = "Templates.pal";
     Widget topLevel = nullptr;
     Ref<HelpNode> helpRoot;  // owned
     Ref<KivView> helpWindow;  // owned
+    Ref<Lpalette> palette;   // owned
     char unspecFilename = 1;
 
     static Lproject *currentProject;

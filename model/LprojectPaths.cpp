@@ -48,6 +48,20 @@ bool storeWithSuffix(char *dest, std::size_t size, const std::string &name, cons
     return store(dest, size, result);
 }
 
+// The file of a project's part named name saved to path: null: in the
+// folder of projectFile; empty: in the current folder; ending with '/': in
+// that folder; otherwise path itself.
+std::string besideProject(const char *path, const char *projectFile, const char *name)
+{
+    if (!path)
+        return folderOf(projectFile) + name;
+    if (!*path)
+        return name;
+    if (path[std::strlen(path) - 1] == '/')
+        return std::string(path) + name;
+    return path;
+}
+
 // path made absolute with cwd; as it stands when cwd is unknown.
 std::string absolute(const char *path, const char *cwd)
 {
@@ -81,16 +95,13 @@ bool projectTarget(char *dest, std::size_t size, const char *path, const char *f
 bool interfaceTarget(char *dest, std::size_t size, const char *path, const char *projectFile,
                      const char *name)
 {
-    std::string target;
-    if (!path)
-        target = folderOf(projectFile) + name;
-    else if (!*path)
-        target = name;
-    else if (path[std::strlen(path) - 1] == '/')
-        target = std::string(path) + name;
-    else
-        target = path;
-    return storeWithSuffix(dest, size, target, "i");
+    return storeWithSuffix(dest, size, besideProject(path, projectFile, name), "i");
+}
+
+bool paletteTarget(char *dest, std::size_t size, const char *path, const char *projectFile,
+                   const char *name)
+{
+    return storeWithSuffix(dest, size, besideProject(path, projectFile, name), "pal");
 }
 
 bool interfaceSource(char *dest, std::size_t size, const char *entry, const char *projectFile)

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 // The file names of a project, apart from any file or display: where a
-// project and its interfaces are saved, how the help file is named in the
+// project, its interfaces and its palette are saved, how the help file is named in the
 // project file, and the name generated files are made from. Every function
 // writes into the caller's buffer of size characters and answers false,
 // leaving the buffer alone, when the result does not fit: a path is never cut.
@@ -23,6 +23,11 @@ bool projectTarget(char *dest, std::size_t size, const char *path, const char *f
 // path followed by name; otherwise path itself. ".i" is added unless present.
 bool interfaceTarget(char *dest, std::size_t size, const char *path, const char *projectFile,
                      const char *name);
+
+// The palette file written by a save of the palette file name to path, by
+// the rule of interfaceTarget, with ".pal" added unless present.
+bool paletteTarget(char *dest, std::size_t size, const char *path, const char *projectFile,
+                   const char *name);
 
 // The file an interface entry of the project file projectFile names: the
 // entry's base name in the project's folder, whatever folder the entry gives.

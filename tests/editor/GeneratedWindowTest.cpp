@@ -22,11 +22,13 @@
 #include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
+#include "editor/PaletteShell_base.h"
 #include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "tests/editor/LresEditorTable.h"
 #include "tests/editor/MainWindowTable.h"
 #include "tests/editor/MenuEditTable.h"
+#include "tests/editor/PaletteShellTable.h"
 #include "tests/editor/RecordingWindow.h"
 #include "tests/editor/RyvHelpTable.h"
 #include "tests/editor/WidgetPaletteTable.h"
@@ -41,6 +43,7 @@ QUORVEL_RECORDING_WINDOW(MenuEdit, MENU_EDIT_WIDGETS, MENU_EDIT_HANDLERS);
 QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_HANDLERS);
 QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS);
 QUORVEL_RECORDING_WINDOW(LresEditor, LRES_EDITOR_WIDGETS, LRES_EDITOR_HANDLERS);
+QUORVEL_RECORDING_WINDOW(PaletteShell, PALETTE_SHELL_WIDGETS, PALETTE_SHELL_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -107,7 +110,7 @@ protected:
 };
 
 using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette, RecordingRyvHelp,
-                                 RecordingLresEditor>;
+                                 RecordingLresEditor, RecordingPaletteShell>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)

@@ -22,6 +22,7 @@
 #include "editor/OutputPane.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
+#include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/TempDir.h"
@@ -219,7 +220,7 @@ TEST_F(MainWindowTest, SettingsDialogAppliesOrRefuses)
     XtVaSetValues(child("PSLangOptionMenu"), XmNmenuHistory, child("PSLangMenu.c++"), nullptr);
     activate("PSOk");
     EXPECT_STREQ(project()->getFilename(), "shop.prj");
-    EXPECT_STREQ(project()->getPaletteFilename(), "parts.pal");
+    EXPECT_STREQ(project()->getPalette()->getFilename(), "parts.pal");
     EXPECT_STREQ(project()->getSourcePath(), "src");
     EXPECT_EQ(project()->getLang(), application->getLang("c++"));
     EXPECT_TRUE(project()->getChangedFlag());

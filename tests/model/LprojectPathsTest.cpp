@@ -52,7 +52,7 @@ TEST(LprojectPaths, ProjectTargets)
     EXPECT_EQ(result([&](char *d, size_t s) { return projectTarget(d, s, justFits.c_str(), "p.prj"); }), refused);
 }
 
-TEST(LprojectPaths, InterfaceTargetsAndSources)
+TEST(LprojectPaths, InterfaceAndPaletteTargetsAndSources)
 {
     struct Case {
         const char *path, *projectFile, *target;
@@ -68,6 +68,21 @@ TEST(LprojectPaths, InterfaceTargetsAndSources)
     };
     for (const Case &c : cases)
         EXPECT_EQ(result([&](char *d, size_t s) { return interfaceTarget(d, s, c.path, c.projectFile, "main"); }),
+                  c.target)
+            << (c.path ? c.path : "(null)");
+
+    // The palette goes where the interfaces go, by its own file name.
+    struct PaletteCase {
+        const char *path, *name, *target;
+    } palettes[] = {
+        {nullptr, "Templates.pal", "/p/Templates.pal"},
+        {"", "mine", "mine.pal"},
+        {"out/", "mine.pal", "out/mine.pal"},
+        {"/q/other", "Templates.pal", "/q/other.pal"},
+        {tooLong.c_str(), "Templates.pal", refused},
+    };
+    for (const PaletteCase &c : palettes)
+        EXPECT_EQ(result([&](char *d, size_t s) { return paletteTarget(d, s, c.path, "/p/demo.prj", c.name); }),
                   c.target)
             << (c.path ? c.path : "(null)");
 

@@ -60,7 +60,7 @@ TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
     EXPECT_EQ(project->getLang(), &hooks.c);
     EXPECT_STREQ(project->getSourcePath(), "/start/folder");
     EXPECT_STREQ(project->getHelpFile(), "kiv.hlp");
-    EXPECT_STREQ(project->getPaletteFilename(), "Templates.pal");
+    EXPECT_STREQ(project->getPalette()->getFilename(), "Templates.pal");
     EXPECT_FALSE(project->getChangedFlag());
 
     Widget top = project->getTopLevel();
@@ -143,8 +143,13 @@ TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
                 EXPECT_STREQ(i->root->className, "TopLevelShell");
                 free_YResult(i);
             }
-            // No palette can be written yet: none is made up.
-            EXPECT_NE(access((c.interfaces + "Templates.pal").c_str(), F_OK), 0);
+            // A new palette is written too: an empty root and no template.
+            _YResult *pal = parse((c.interfaces + "Templates.pal").c_str());
+            EXPECT_EQ(pal->error, 0);
+            ASSERT_TRUE(pal->root);
+            EXPECT_STREQ(pal->root->className, "");
+            EXPECT_FALSE(pal->root->child);
+            free_YResult(pal);
             delete project;
             project = nullptr;
         }
@@ -259,7 +264,7 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
         project = new Lproject(dir.file("p.prj").c_str(), record);
         free_YResult(record);
         EXPECT_EQ(project->getHelpFile(), c.helpFile);
-        EXPECT_STREQ(project->getPaletteFilename(), c.palette);
+        EXPECT_STREQ(project->getPalette()->getFilename(), c.palette);
         ASSERT_TRUE(project->save(nullptr));
         _YResult *r = parse(dir.file("p.prj").c_str());
         EXPECT_EQ(r->helpfile, c.helpSaved);
@@ -494,7 +499,7 @@ TEST_F(ProjectTest, NoTwoInterfacesOfAProjectShareAName)
     // So each is saved to a file of its own.
     TempDir dir;
     ASSERT_TRUE(project->save((dir.path() + "/").c_str()));
-    EXPECT_EQ(dir.entries(), "Untitled.prj home.i home_1.i home_2.i");
+    EXPECT_EQ(dir.entries(), "Templates.pal Untitled.prj home.i home_1.i home_2.i");
 }
 
 TEST_F(ProjectTest, TheChangedStateCoversInterfacesAndTheirWidgets)

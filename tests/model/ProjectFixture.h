@@ -16,6 +16,7 @@
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
+#include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
