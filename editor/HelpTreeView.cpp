@@ -2,12 +2,31 @@
 
 #include "editor/HelpNodeController.h"
 #include "editor/HelpTreeNodeView.h"
+#include "editor/RyvHelp.h"
 #include "help/HelpNode.h"
 
 HelpTreeView::HelpTreeView(HelpNode *root, Widget parent, RyvHelp *window)
     : TreeView(root, parent, new HelpTreeNodeView(window)), window(window)
 {
     setDragOperations(XmDROP_MOVE | XmDROP_COPY | XmDROP_LINK);
+    // So that a drag over the read-only tree shows no drop feedback.
+    if (!window || !window->isEditable()) {
+        Arg inactive[1];
+        XtSetArg(inactive[0], XmNdropSiteActivity, XmDROP_SITE_INACTIVE);
+        XmDropSiteUpdate(widget, inactive, 1);
+    }
+}
+
+// A section of another document would take its links and ids into this
+// one, and the builder's own help is never edited.
+bool HelpTreeView::acceptsDrop(TreeNodeBase *dragged)
+{
+    if (!dragged || !window || !window->isEditable())
+        return false;
+    TreeNodeBase *top = dragged;
+    while (top->tnb_getParent())
+        top = top->tnb_getParent();
+    return top == getRoot();
 }
 
 Controller *HelpTreeView::getController(SensitiveRec *item)

@@ -8,7 +8,8 @@ class RyvHelp;
 
 // The contents tree of a help window: one row per section; a click shows
 // the section, and each row's popup menu carries the window's node
-// commands (HelpNodeController).
+// commands (HelpNodeController). Only an editable window's tree takes
+// drops, and only of sections of its own document.
 class HelpTreeView : public TreeView {
 public:
     // Under parent, rows made from a HelpTreeNodeView prototype bound to
@@ -16,6 +17,7 @@ public:
     HelpTreeView(HelpNode *root, Widget parent, RyvHelp *window);
 
     Controller *getController(SensitiveRec *item) override;
+    bool acceptsDrop(TreeNodeBase *dragged) override;
 
 private:
     RyvHelp *window;

@@ -55,6 +55,7 @@ public:
     HelpNode *getHelpNode() const { return root; }
     HelpNode *getCurrent() const { return current; }
     HelpHistory &getHistory() { return history; }
+    HelpTreeView *getTreeView() { return treeView; }
     // The search hits highlighted in the shown text.
     const std::vector<TextRange> &getHighlights() const { return highlights; }
 

@@ -109,6 +109,8 @@ TreeNodeView *TreeView::dropTarget(short x, short y, char &before)
     return nullptr;
 }
 
+bool TreeView::acceptsDrop(TreeNodeBase *) { return true; }
+
 void TreeView::structureEvent(Widget, XtPointer tree, XEvent *event, Boolean *)
 {
     if (event->type == MapNotify)
@@ -183,7 +185,9 @@ char TreeView::receive(Lobject *object, XtPointer info)
     TreeNodeBase *dragged = dynamic_cast<TreeNodeBase *>(object);
     // The target may have died before the data came.
     TreeNodeBase *target = drop->target;
-    bool ok = !drop->tree.isNil() && TreeDrop::drop(dragged, target, drop->before, drop->operation == XmDROP_MOVE);
+    TreeView *tree = drop->tree;
+    bool ok = tree && tree->acceptsDrop(dragged) &&
+              TreeDrop::drop(dragged, target, drop->before, drop->operation == XmDROP_MOVE);
     drop->target = nullptr;
     return ok;
 }

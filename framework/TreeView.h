@@ -40,6 +40,9 @@ public:
     // else the visible row whose gap above holds it (before set). Hidden
     // rows keep stale positions and never take a drop.
     TreeNodeView *dropTarget(short x, short y, char &before);
+    // Whether a node dropped here may be taken at all, before the drop
+    // rules; every node by default.
+    virtual bool acceptsDrop(TreeNodeBase *dragged);
 
     // The drop site's procedures; the drawing area's userData is the tree.
     static void dragProc(Widget w, XtPointer, XtPointer call);

@@ -4,6 +4,7 @@
 #include "tests/editor/MainWindowFixture.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 
 #include "editor/BuiltinHelp.h"
 #include "editor/HelpNodeController.h"
+#include "editor/HelpTreeView.h"
 #include "editor/RyvHelp.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
@@ -32,10 +34,14 @@ class HelpWindowTest : public MainWindowTest {
 protected:
     HelpWindowTest() : MainWindowTest(resources()) {}
 
+    // With the dynamic drag protocol of the program's resources: the other
+    // one would grab the server while a drag runs.
     static const char *resources()
     {
-        static const std::string text =
-            std::string(editorResources()) + "\n" + RyvHelp_base::resourceLines + "\n" + builtinHelp;
+        static const std::string text = std::string(editorResources()) + "\n" + RyvHelp_base::resourceLines +
+                                        "\n" + builtinHelp +
+                                        "*dragReceiverProtocolStyle: DRAG_PREFER_DYNAMIC\n"
+                                        "*dragInitiatorProtocolStyle: DRAG_PREFER_DYNAMIC\n";
         return text.c_str();
     }
 
@@ -159,6 +165,72 @@ protected:
         }
         processPending();
         return names;
+    }
+
+    // The row of node in the window's contents tree, or null.
+    static SensitiveRec *row(RyvHelp *window, HelpNode *node)
+    {
+        RefArray<SensitiveRec> &items = window->getTreeView()->getItems();
+        for (unsigned i = 0; i < items.getSize(); i++)
+            if (items[i]->getModel() == node)
+                return items[i];
+        return nullptr;
+    }
+    // A window on the document at (x, 10), its contents tree laid out.
+    RyvHelp *windowAt(const char *file, Position x)
+    {
+        RyvHelp *window = new RyvHelp(file, nullptr, root);
+        XtVaSetValues(window->getPopupShell(), XmNx, x, XmNy, 10, nullptr);
+        window->open();
+        HelpTreeView *tree = window->getTreeView();
+        EXPECT_TRUE(runUntil([tree] { return XtWindow(tree->getWidget()) && tree->getViewport().width > 0; }));
+        processPending();
+        return window;
+    }
+    // A press of the middle button on node's row in from's tree, dragged
+    // onto the label of onto's row in to's tree and let go there. Answers
+    // whether a drag started and came to its end in time.
+    bool drag(RyvHelp *from, HelpNode *node, RyvHelp *to, HelpNode *onto)
+    {
+        SensitiveRec *dragged = row(from, node);
+        TextRecView *source = static_cast<TreeNodeView *>(dragged)->getTextView();
+        TextRecView *target = static_cast<TreeNodeView *>(row(to, onto))->getTextView();
+        Widget src = from->getTreeView()->getWidget(), dst = to->getTreeView()->getWidget();
+        short fx = source->getX() + 3, fy = source->getY() + 3, tx = target->getX() + 3, ty = target->getY() + 3;
+        Display *d = display;
+        dragEnded = false;
+        bool ok = playGesture({
+            pointerStep(src, fx, fy, 0),
+            {[=] { pointerButton(d, 2, true); },
+             [=] {
+                 Widget dc = dragged->getDragContext();
+                 if (dc)
+                     XtAddCallback(dc, XmNdestroyCallback, noteDragEnd, this);
+                 return dc != nullptr;
+             }},
+            pointerStep(src, fx + 8, fy + 4, Button2Mask),
+            pointerStep(src, fx + 16, fy + 8, Button2Mask),
+            pointerStep(dst, tx - 4, ty - 1, Button2Mask),
+            pointerStep(dst, tx, ty, Button2Mask),
+            {[=] { pointerButton(d, 2, false); }, [this] { return dragEnded; }},
+        });
+        processPending();
+        return ok;
+    }
+    static void noteDragEnd(Widget, XtPointer self, XtPointer) { ((HelpWindowTest *)self)->dragEnded = true; }
+    bool dragEnded = false;
+
+    // Titles of node's subtree, children in parentheses.
+    static std::string outline(HelpNode *node)
+    {
+        std::string s = node->getTitle();
+        if (node->getSize()) {
+            s += "(";
+            for (unsigned i = 0; i < node->getSize(); i++)
+                s += (i ? " " : "") + outline((*node)[i]);
+            s += ")";
+        }
+        return s;
     }
 
     HelpNode *root = nullptr;
@@ -370,6 +442,45 @@ TEST_F(HelpWindowTest, TheContentsTreeOffersItsNodeCommandsInAnEditableWindowOnl
     popup(root, "Delete");
     EXPECT_EQ(help->getHelpNode(), root);
     EXPECT_EQ(root->getSize(), 3u);
+}
+
+// Real drags of sections with the middle button: they move within an
+// editable tree, and a read-only tree neither starts nor takes one.
+TEST_F(HelpWindowTest, SectionsMoveByDragOnlyWithinAnEditableTreeOfTheirDocument)
+{
+    openDocument();
+    delete help;
+    help = windowAt("help.hlp", 10);
+    std::unique_ptr<RyvHelp> viewer(windowAt(nullptr, 650));
+    ASSERT_TRUE(drag(help, sections[0], help, sections[1]));
+    EXPECT_EQ(outline(root), "Top(L(K) M N)");
+
+    // Into the read-only tree: refused, and the section stays where it was.
+    ASSERT_TRUE(drag(help, sections[2], viewer.get(), sections[3]));
+    EXPECT_EQ(outline(root), "Top(L(K) M N)");
+    // From it: the middle button starts no drag.
+    TextRecView *label = static_cast<TreeNodeView *>(row(viewer.get(), sections[3]))->getTextView();
+    Widget area = viewer->getTreeView()->getWidget();
+    short x = label->getX() + 3, y = label->getY() + 3;
+    Display *d = display;
+    EXPECT_TRUE(playGesture({pointerStep(area, x, y, 0),
+                             {[=] { pointerButton(d, 2, true); }, nullptr},
+                             pointerStep(area, x + 8, y + 4, Button2Mask),
+                             pointerStep(area, x + 16, y + 8, Button2Mask),
+                             {[=] { pointerButton(d, 2, false); }, nullptr},
+                             pointerStep(area, x + 16, y + 8, 0)}));
+    EXPECT_EQ(row(viewer.get(), sections[3])->getDragContext(), nullptr);
+    EXPECT_EQ(outline(root), "Top(L(K) M N)");
+
+    // A section of another document is refused by the rule behind the drop.
+    DatabaseHelpSource nothing(nullptr);
+    HelpNode other(nothing);
+    HelpNode *foreign = new HelpNode(&other, 0);
+    other.add(foreign);
+    EXPECT_FALSE(help->getTreeView()->acceptsDrop(foreign));
+    EXPECT_FALSE(help->getTreeView()->acceptsDrop(nullptr));
+    EXPECT_TRUE(help->getTreeView()->acceptsDrop(sections[0]));
+    EXPECT_FALSE(viewer->getTreeView()->acceptsDrop(sections[0]));
 }
 
 TEST_F(HelpWindowTest, SaveReportsEachFileThatCannotBeWrittenAndKeepsTheWindow)
