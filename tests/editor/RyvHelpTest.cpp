@@ -167,6 +167,26 @@ protected:
         return names;
     }
 
+    // The entry command of the popup menu over the sections nodes, as the
+    // menu runs it: on the controller of each selected section.
+    void command(std::vector<HelpNode *> nodes, const char *name)
+    {
+        std::vector<std::unique_ptr<HelpNodeController>> controllers;
+        RefArray<Controller> selection;
+        for (HelpNode *node : nodes) {
+            controllers.emplace_back(new HelpNodeController(node, nullptr, help));
+            selection.add(controllers.back().get());
+        }
+        for (auto &c : controllers) {
+            c->getSelection() = selection;
+            c->createMenuEntries();
+        }
+        RefArray<MenuEntry> &entries = controllers[0]->getEntries();
+        for (unsigned i = 0; i < entries.getSize(); i++)
+            if (entries[i]->match(name))
+                MenuEntry::menuEntryCB(nullptr, entries[i], nullptr);
+        processPending();
+    }
     // The row of node in the window's contents tree, or null.
     static SensitiveRec *row(RyvHelp *window, HelpNode *node)
     {
@@ -442,6 +462,66 @@ TEST_F(HelpWindowTest, TheContentsTreeOffersItsNodeCommandsInAnEditableWindowOnl
     popup(root, "Delete");
     EXPECT_EQ(help->getHelpNode(), root);
     EXPECT_EQ(root->getSize(), 3u);
+}
+
+TEST_F(HelpWindowTest, SubsectionsTakeTheNextFreeIdsOfTheDocumentUnderEverySelectedSection)
+{
+    openDocument("help.hlp");  // ids 0 to 4
+    command({sections[0], sections[2]}, "Subsection");
+    ASSERT_EQ(sections[0]->getSize(), 1u);
+    ASSERT_EQ(sections[2]->getSize(), 1u);
+    HelpNode *underK = (*sections[0])[0], *underM = (*sections[2])[0];
+    EXPECT_EQ(underK->getId(), 5u);
+    EXPECT_EQ(underM->getId(), 6u);
+    EXPECT_STREQ(underM->getPath(), "help_6");
+    EXPECT_STREQ(underM->getTitle(), "SUBSECTION");
+    EXPECT_STREQ(underM->getText(), "");
+    EXPECT_STREQ(underM->getIdent(), "");
+    // Deep down or at the top, the next id is one above the highest.
+    command({underK}, "Subsection");
+    command({root}, "Subsection");
+    EXPECT_EQ((*underK)[0]->getId(), 7u);
+    EXPECT_EQ((*root)[4]->getId(), 8u);
+    EXPECT_EQ(outline(root), "Top(K(SUBSECTION(SUBSECTION)) L M(SUBSECTION) N SUBSECTION)");
+    // The tree has rows for them; below the root they start collapsed.
+    ASSERT_TRUE(row(help, underM));
+    EXPECT_FALSE(row(help, underM)->getVisible());
+    help->setSelectedHelpNode(underM, nullptr, 0);
+    processPending();
+    EXPECT_TRUE(row(help, underM)->getVisible());
+}
+
+TEST_F(HelpWindowTest, LinkTakesOnlyASelectionAndDeleteTakesTheSubtreeWithEveryLinkIntoIt)
+{
+    openDocument("help.hlp");
+    HelpNode *below = new HelpNode(sections[1], 0);  // under L, id 5
+    sections[1]->add(below);
+    help->setSelectedHelpNode(sections[0], nullptr, 0);  // "see N here", a link to N
+    XmTextClearSelection(part("text"), CurrentTime);
+    command({sections[2]}, "Link");
+    ASSERT_EQ(sections[0]->getLinks()->getSize(), 1u);
+    XmTextSetSelection(part("text"), 0, 3, CurrentTime);
+    command({below}, "Link");
+    LinkArray &links = *sections[0]->getLinks();
+    ASSERT_EQ(links.getSize(), 2u);
+    EXPECT_EQ(links[1]->getHelpNode(), below);
+    EXPECT_EQ(links[1]->getBegin(), 0);
+    EXPECT_EQ(links[1]->getEnd(), 3);
+    sections[3]->getLinks()->add(new HelpNodeLink(sections[1], 0, 3));  // N to L
+    sections[2]->getLinks()->add(new HelpNodeLink(sections[3], 0, 1));  // M to N
+
+    // L and, selected with it, its own subsection: the subtree goes once.
+    command({sections[1], below}, "Delete");
+    EXPECT_EQ(outline(root), "Top(K M N)");
+    EXPECT_EQ(root->find(2), nullptr);
+    EXPECT_EQ(root->find(5), nullptr);
+    ASSERT_EQ(links.getSize(), 1u);  // K keeps its link to N
+    EXPECT_EQ(links[0]->getHelpNode(), sections[3]);
+    EXPECT_EQ(sections[3]->getLinks()->getSize(), 0u);
+    EXPECT_EQ(sections[2]->getLinks()->getSize(), 1u);
+    EXPECT_TRUE(row(help, sections[3]));
+    EXPECT_FALSE(row(help, below));
+    EXPECT_EQ(help->getCurrent(), sections[0]);
 }
 
 // Real drags of sections with the middle button: they move within an
