@@ -15,7 +15,7 @@ bool fontExists(Display *display, const std::string &pattern)
 }
 
 // Whether every font of the rendition exists: one name, or a font set's
-// comma-separated base names. Xft names are not X font names: not checked.
+// comma-separated base names.
 bool renditionFontsExist(Display *display, XmRendition rendition)
 {
     char *name = nullptr;
@@ -45,13 +45,17 @@ bool renditionFontsExist(Display *display, XmRendition rendition)
 
 bool LresFontList::usable(long value) const
 {
-    auto table = reinterpret_cast<XmRenderTable>(value);
+    return fontsExist(XtDisplay(getTestShell()), reinterpret_cast<XmRenderTable>(value));
+}
+
+bool LresFontList::fontsExist(Display *display, XmRenderTable table)
+{
     XmStringTag *tags = nullptr;
     int count = XmRenderTableGetTags(table, &tags);
     bool all = true;
     for (int i = 0; i < count; i++) {
         XmRendition rendition = XmRenderTableGetRendition(table, tags[i]);
-        all = all && renditionFontsExist(XtDisplay(getTestShell()), rendition);
+        all = all && renditionFontsExist(display, rendition);
         XmRenditionFree(rendition);
         XtFree(tags[i]);
     }
