@@ -16,14 +16,17 @@ PrivateXServer::PrivateXServer()
     server = fork();
     if (server == 0) {
         // The server writes its display number to descriptor 3; audit level
-        // 2 logs each client's connection.
+        // 2 logs each client's connection. Without -noreset the server
+        // starts anew when its last client leaves, and with screens of two
+        // depths it then crashes.
         int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0 || dup2(number[1], 3) < 0)
             _exit(97);
         if (number[1] == 3)
             fcntl(3, F_SETFD, 0);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-audit",
-               "2", static_cast<char *>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-screen", "1",
+               "1280x1024x8", "-nolisten", "tcp", "-noreset",
+               "-audit", "2", static_cast<char *>(nullptr));
         _exit(96);
     }
     close(number[1]);

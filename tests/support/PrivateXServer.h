@@ -9,6 +9,8 @@
 // An X server of one test's own (Xvfb, 24 bits, 1280x1024, no TCP), for tests
 // that take the server away from a program or count the connections it
 // opens: the server logs every client that connects, with its process id.
+// Its second screen (":<number>.1") has 8 bits and a colour map with
+// writable cells, for code that must work on both kinds of display.
 class PrivateXServer {
 public:
     // Starts the server and waits up to 30 seconds for its display number;
