@@ -3,6 +3,8 @@
 #include <string>
 
 #include "editor/BuiltinHelp.h"
+#include "editor/ColorSelect_base.h"
+#include "editor/FontSelect_base.h"
 #include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
@@ -70,6 +72,7 @@ const char *builtinResources()
                                  MainWindow_base::resourceLines, MenuEdit_base::resourceLines,
                                  WidgetPalette_base::resourceLines, RyvHelp_base::resourceLines,
                                  LresEditor_base::resourceLines, ResView::builtInResources,
+                                 FontSelect_base::resourceLines, ColorSelect_base::resourceLines,
                                  PaletteShell_base::resourceLines, WidgetBrowse::builtInResources,
                                  messageResources, builtinHelp})
             addPart(t, part);

@@ -1,6 +1,6 @@
 #include "editor/ColorResView.h"
 
-#include "editor/LresEditor.h"
+#include "editor/ColorSelect.h"
 
 ColorResView::ColorResView(Lresource *r, Widget parent, LresEditor *e) : TextResView(r, parent, e)
 {
@@ -10,5 +10,7 @@ ColorResView::ColorResView(Lresource *r, Widget parent, LresEditor *e) : TextRes
 
 void ColorResView::openDialog()
 {
-    editor->showMessage("RES_EDIT_NO_DIALOG", "colour chooser");
+    if (!chooser)
+        chooser = new ColorSelect(this);
+    chooser->open();
 }

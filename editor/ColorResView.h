@@ -2,6 +2,9 @@
 #define QUORVEL_COLORRESVIEW_H
 
 #include "editor/TextResView.h"
+#include "framework/core/Ref.h"
+
+class ColorSelect;
 
 // The row of a colour: the colour's name, and the button "C" that opens the
 // colour chooser on the row.
@@ -10,9 +13,12 @@ public:
     ColorResView(Lresource *r, Widget parent, LresEditor *e);
 
 protected:
-    // The colour chooser's place: it is a window of its own that is not built yet,
-    // so the row says so and its field stays the way to edit the value.
+    // Opens the row's colour chooser, made on the first press and again once
+    // the last one was closed.
     void openDialog() override;
+
+private:
+    Ref<ColorSelect> chooser;
 };
 
 #endif

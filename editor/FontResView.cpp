@@ -1,6 +1,6 @@
 #include "editor/FontResView.h"
 
-#include "editor/LresEditor.h"
+#include "editor/FontSelect.h"
 
 FontResView::FontResView(Lresource *r, Widget parent, LresEditor *e) : TextResView(r, parent, e)
 {
@@ -10,5 +10,7 @@ FontResView::FontResView(Lresource *r, Widget parent, LresEditor *e) : TextResVi
 
 void FontResView::openDialog()
 {
-    editor->showMessage("RES_EDIT_NO_DIALOG", "font chooser");
+    if (!chooser)
+        chooser = new FontSelect(this);
+    chooser->open();
 }

@@ -2,6 +2,9 @@
 #define QUORVEL_FONTRESVIEW_H
 
 #include "editor/TextResView.h"
+#include "framework/core/Ref.h"
+
+class FontSelect;
 
 // The row of a font list or render table: the font's name, and the button "F"
 // that opens the font chooser on the row.
@@ -10,9 +13,12 @@ public:
     FontResView(Lresource *r, Widget parent, LresEditor *e);
 
 protected:
-    // The font chooser's place: it is a window of its own that is not built yet,
-    // so the row says so and its field stays the way to edit the value.
+    // Opens the row's font chooser, made on the first press and again once
+    // the last one was closed.
     void openDialog() override;
+
+private:
+    Ref<FontSelect> chooser;
 };
 
 #endif

@@ -19,12 +19,16 @@
 #include <Xm/MenuShell.h>
 #include <Xm/ScrolledW.h>
 
+#include "editor/ColorSelect_base.h"
+#include "editor/FontSelect_base.h"
 #include "editor/LresEditor_base.h"
 #include "editor/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
 #include "editor/RyvHelp_base.h"
 #include "editor/WidgetPalette_base.h"
+#include "tests/editor/ColorSelectTable.h"
+#include "tests/editor/FontSelectTable.h"
 #include "tests/editor/LresEditorTable.h"
 #include "tests/editor/MainWindowTable.h"
 #include "tests/editor/MenuEditTable.h"
@@ -44,6 +48,8 @@ QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_H
 QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS);
 QUORVEL_RECORDING_WINDOW(LresEditor, LRES_EDITOR_WIDGETS, LRES_EDITOR_HANDLERS);
 QUORVEL_RECORDING_WINDOW(PaletteShell, PALETTE_SHELL_WIDGETS, PALETTE_SHELL_HANDLERS);
+QUORVEL_RECORDING_WINDOW(FontSelect, FONT_SELECT_WIDGETS, FONT_SELECT_HANDLERS);
+QUORVEL_RECORDING_WINDOW(ColorSelect, COLOR_SELECT_WIDGETS, COLOR_SELECT_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -110,7 +116,8 @@ protected:
 };
 
 using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette, RecordingRyvHelp,
-                                 RecordingLresEditor, RecordingPaletteShell>;
+                                 RecordingLresEditor, RecordingPaletteShell, RecordingFontSelect,
+                                 RecordingColorSelect>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
