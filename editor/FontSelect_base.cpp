@@ -2,6 +2,7 @@
 // them; written by genbase from editor/ui/FontSelect.i.
 #include "editor/FontSelect_base.h"
 
+#include <Xm/Frame.h>
 #include <X11/Shell.h>
 #include <Xm/Form.h>
 #include <Xm/Text.h>
