@@ -11,6 +11,7 @@
 #include "editor/PaletteShell_base.h"
 #include "editor/ResView.h"
 #include "editor/RyvHelp_base.h"
+#include "editor/TextEdit_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
@@ -73,8 +74,8 @@ const char *builtinResources()
                                  WidgetPalette_base::resourceLines, RyvHelp_base::resourceLines,
                                  LresEditor_base::resourceLines, ResView::builtInResources,
                                  FontSelect_base::resourceLines, ColorSelect_base::resourceLines,
-                                 PaletteShell_base::resourceLines, WidgetBrowse::builtInResources,
-                                 messageResources, builtinHelp})
+                                 TextEdit_base::resourceLines, PaletteShell_base::resourceLines,
+                                 WidgetBrowse::builtInResources, messageResources, builtinHelp})
             addPart(t, part);
         return t;
     }();

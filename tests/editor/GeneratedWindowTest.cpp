@@ -26,6 +26,7 @@
 #include "editor/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
 #include "editor/RyvHelp_base.h"
+#include "editor/TextEdit_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "tests/editor/ColorSelectTable.h"
 #include "tests/editor/FontSelectTable.h"
@@ -35,6 +36,7 @@
 #include "tests/editor/PaletteShellTable.h"
 #include "tests/editor/RecordingWindow.h"
 #include "tests/editor/RyvHelpTable.h"
+#include "tests/editor/TextEditTable.h"
 #include "tests/editor/WidgetPaletteTable.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/support/Capture.h"
@@ -50,6 +52,7 @@ QUORVEL_RECORDING_WINDOW(LresEditor, LRES_EDITOR_WIDGETS, LRES_EDITOR_HANDLERS);
 QUORVEL_RECORDING_WINDOW(PaletteShell, PALETTE_SHELL_WIDGETS, PALETTE_SHELL_HANDLERS);
 QUORVEL_RECORDING_WINDOW(FontSelect, FONT_SELECT_WIDGETS, FONT_SELECT_HANDLERS);
 QUORVEL_RECORDING_WINDOW(ColorSelect, COLOR_SELECT_WIDGETS, COLOR_SELECT_HANDLERS);
+QUORVEL_RECORDING_WINDOW(TextEdit, TEXT_EDIT_WIDGETS, TEXT_EDIT_HANDLERS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -117,7 +120,7 @@ protected:
 
 using Windows = ::testing::Types<RecordingMainWindow, RecordingMenuEdit, RecordingWidgetPalette, RecordingRyvHelp,
                                  RecordingLresEditor, RecordingPaletteShell, RecordingFontSelect,
-                                 RecordingColorSelect>;
+                                 RecordingColorSelect, RecordingTextEdit>;
 TYPED_TEST_SUITE(GeneratedWindows, Windows);
 
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
