@@ -1,6 +1,6 @@
 #include "editor/MultiTextResView.h"
 
-#include "editor/LresEditor.h"
+#include "editor/TextEdit.h"
 
 MultiTextResView::MultiTextResView(Lresource *r, Widget parent, LresEditor *e) : TextResView(r, parent, e)
 {
@@ -10,5 +10,10 @@ MultiTextResView::MultiTextResView(Lresource *r, Widget parent, LresEditor *e) :
 
 void MultiTextResView::openDialog()
 {
-    editor->showMessage("RES_EDIT_NO_DIALOG", "text editor");
+    if (!dialog)
+        dialog = new TextEdit(this);
+    dialog->open();
+    if (Widget s = dialog->getPopupShell())
+        if (XtWindow(s))
+            XRaiseWindow(XtDisplay(s), XtWindow(s));
 }

@@ -2,6 +2,9 @@
 #define QUORVEL_MULTITEXTRESVIEW_H
 
 #include "editor/TextResView.h"
+#include "framework/core/Ref.h"
+
+class TextEdit;
 
 // The row of every kind edited as text but colours and fonts: the text, and
 // the button "T" that opens the text editor on the row, where a text of
@@ -11,9 +14,12 @@ public:
     MultiTextResView(Lresource *r, Widget parent, LresEditor *e);
 
 protected:
-    // The text editor's place: it is a window of its own that is not built yet,
-    // so the row says so and its field stays the way to edit the value.
+    // Opens the row's text editor, made on first use; it lives until it is
+    // closed or the row dies.
     void openDialog() override;
+
+private:
+    Ref<TextEdit> dialog;
 };
 
 #endif
