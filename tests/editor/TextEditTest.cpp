@@ -24,6 +24,7 @@
 #include "editor/TextEdit_base.h"
 #include "editor/TextResView.h"
 #include "editor/WidgetEditors.h"
+#include "framework/WidgetRef.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lresource.h"
@@ -75,6 +76,27 @@ void activate(Widget button)
     ASSERT_NE(button, nullptr);
     XmAnyCallbackStruct call = {XmCR_ACTIVATE, nullptr};
     XtCallCallbacks(button, XmNactivateCallback, &call);
+}
+
+// Runs body inside the dispatch of an event to the realized widget w, as the
+// toolkit runs what a user's input sets off: widgets destroyed in it go at
+// the end of that dispatch, not at once.
+void dispatched(Widget w, const std::function<void()> &body)
+{
+    XtEventHandler run = [](Widget, XtPointer b, XEvent *, Boolean *) {
+        (*static_cast<const std::function<void()> *>(b))();
+    };
+    XtAddEventHandler(w, NoEventMask, True, run, (XtPointer)&body);
+    WidgetRef alive;  // the body may destroy w
+    alive = w;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.display = XtDisplay(w);
+    event.xclient.window = XtWindow(w);
+    event.xclient.format = 32;
+    XtDispatchEvent(&event);
+    if (alive)
+        XtRemoveEventHandler(w, NoEventMask, True, run, (XtPointer)&body);
 }
 
 // Runs act once a message box is open, from inside the box's loop, then
@@ -198,7 +220,8 @@ protected:
         bool closed = false;
         Captured printed = capture([&] {
             std::unique_ptr<AsNobody> nobody(asNobody ? new AsNobody : nullptr);
-            activate(XmFileSelectionBoxGetChild(dialog, XmDIALOG_OK_BUTTON));
+            dispatched(t->getPopupShell(),
+                       [&] { activate(XmFileSelectionBoxGetChild(dialog, XmDIALOG_OK_BUTTON)); });
             closed = !XtIsManaged(dialog);
             processPending();
         });
@@ -335,10 +358,14 @@ TEST_F(TextEditTest, ExportWritesTheTextAndReplacesAFileOnlyAfterYes)
     EXPECT_EQ(shown(t), "new text\nin two lines\n");
 
     // The boxes take no grab: the row, and with it the window, may die while
-    // the question is open. Yes still writes what was chosen.
+    // the question is open (the resource editor closed). Yes still writes
+    // what was chosen.
     show(t, "last words\n");
     {
-        WhenAsked closing([this] { delete resEditor; });
+        WhenAsked closing([this] {
+            Widget shell = resEditor->getPopupShell();
+            dispatched(shell, [shell] { activate(XtNameToWidget(shell, "*Close")); });
+        });
         EXPECT_EQ(choose(t, "fileExport", "fileExportDialog", old), "");
     }
     EXPECT_EQ(TextEdit::getEditors().getSize(), 0u);
