@@ -2,6 +2,7 @@
 // them; written by genbase from editor/ui/TextEdit.i.
 #include "editor/TextEdit_base.h"
 
+#include <Xm/Frame.h>
 #include <X11/Shell.h>
 #include <Xm/Form.h>
 #include <Xm/RowColumn.h>
