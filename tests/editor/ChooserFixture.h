@@ -19,6 +19,7 @@
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
 #include "application/LApp.h"
+#include "tests/support/RenderFont.h"
 
 // The application on the interface "panel" with the resource editor open on
 // its label, whose font and colour rows open the choosers.
@@ -121,27 +122,6 @@ protected:
         XtCallCallbacks(field, XmNactivateCallback, &call);
     }
     // The name of the first font of a widget's font list.
-    static std::string fontName(Widget w)
-    {
-        XmRenderTable table = nullptr;
-        XtVaGetValues(w, XmNfontList, &table, nullptr);
-        XmStringTag *tags = nullptr;
-        int count = table ? XmRenderTableGetTags(table, &tags) : 0;
-        std::string name;
-        if (count > 0) {
-            XmRendition r = XmRenderTableGetRendition(table, tags[0]);
-            char *font = nullptr;
-            Arg arg;
-            XtSetArg(arg, XmNfontName, &font);
-            XmRenditionRetrieve(r, &arg, 1);
-            name = font ? font : "";
-            XmRenditionFree(r);
-        }
-        for (int i = 0; i < count; i++)
-            XtFree(tags[i]);
-        XtFree((char *)tags);
-        return name;
-    }
     // A button pressed inside a dispatch, as a click runs it: a window that
     // deletes itself then loses its widgets when the dispatch ends.
     void activate(Widget button)

@@ -71,8 +71,8 @@ TEST_F(ChooserTest, APickedFontAndColourReachTheLiveLabelAndTheGeneratedFiles)
         Pixel background = 0;
         if (w)
             XtVaGetValues(w, XmNbackground, &background, nullptr);
-        return w && background == 0xff0a00 && fontName(w) == font;
-    })) << fontName(live());
+        return w && background == 0xff0a00 && renderFontName(w) == font;
+    })) << renderFontName(live());
 
     RefArray<Lfile> files;
     ASSERT_TRUE(application->getProject()->generate(1, 0, 0, 0, files));

@@ -74,7 +74,7 @@ protected:
         XFreeFontNames(names);
         return found;
     }
-    static std::string sampleFont(FontSelect *f) { return fontName(child(f, "sampleText")); }
+    static std::string sampleFont(FontSelect *f) { return renderFontName(child(f, "sampleText")); }
     // The field of a font name behind its index-th "-".
     static std::string field(const std::string &name, int index)
     {

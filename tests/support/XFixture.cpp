@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <Xm/DrawingA.h>
+#include <Xm/XmP.h>  // pixel geometry of widgets and gadgets
 #include <chrono>
 #include <memory>
 #include <string>
@@ -220,11 +221,9 @@ std::vector<XFixture::Step> XFixture::clickSteps(Widget w, std::function<bool()>
     auto middle = std::make_shared<XPoint>();
     auto seen = [=](unsigned int state) { return inputIs(in, middle->x, middle->y, state); };
     return {{[=] {
-                 Position x = 0, y = 0;
-                 Dimension width = 0, height = 0;
-                 XtVaGetValues(w, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, nullptr);
-                 middle->x = (short)((in == w ? 0 : x) + width / 2);
-                 middle->y = (short)((in == w ? 0 : y) + height / 2);
+                 // In pixels: resources answer in the widget's unit type.
+                 middle->x = (short)((in == w ? 0 : XtX(w)) + XtWidth(w) / 2);
+                 middle->y = (short)((in == w ? 0 : XtY(w)) + XtHeight(w) / 2);
                  pointerTo(d, in, middle->x, middle->y);
              },
              [=] { return seen(0); }},

@@ -1,0 +1,415 @@
+// The whole program as a user drives it, with clicks and keys only: a new
+// project built from the class palette, edited in the resource editor, its
+// choosers and text editor, the menu editor, the templates and the help
+// windows, saved, started again, generated, built and run in the console.
+#include "tests/editor/BuildConsoleFixture.h"
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <Xm/List.h>
+#include <Xm/RowColumn.h>
+#include <Xm/ScrolledW.h>
+#include <Xm/Text.h>
+#include <Xm/XmP.h>  // pixel geometry
+
+#include "app/BuiltinResources.h"
+#include "editor/ColorSelect.h"
+#include "editor/FontSelect.h"
+#include "editor/LresEditor.h"
+#include "editor/ResView.h"
+#include "editor/TextEdit.h"
+#include "editor/WidgetEditors.h"
+#include "editor/WidgetPalette.h"
+#include "framework/IconView.h"
+#include "live/WidgetView.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lresource.h"
+#include "model/Lwidget.h"
+#include "tests/support/RenderFont.h"
+
+namespace {
+
+// One act of input played from another connection.
+using Act = std::function<void(Display *)>;
+
+class UserRoadTest : public BuildConsoleFixture, public ::testing::WithParamInterface<const char *> {
+protected:
+    UserRoadTest() : BuildConsoleFixture(builtinResources()) {}
+
+    void SetUp() override
+    {
+        // As main installs them.
+        WidgetController::Editors::install(&editors);
+        BuildConsoleFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        BuildConsoleFixture::TearDown();
+        WidgetController::Editors::install(nullptr);
+    }
+
+    // (x, y) of w's window on the root.
+    static std::pair<int, int> rootOf(Widget w, int x, int y)
+    {
+        Window child;
+        int rx = 0, ry = 0;
+        XTranslateCoordinates(XtDisplay(w), XtWindow(w), DefaultRootWindow(XtDisplay(w)), x, y, &rx, &ry, &child);
+        return {rx, ry};
+    }
+    static Act moveTo(std::pair<int, int> at)
+    {
+        return [at](Display *d) { XTestFakeMotionEvent(d, -1, at.first, at.second, CurrentTime); };
+    }
+    static Act button(unsigned number, bool press)
+    {
+        return [=](Display *d) { XTestFakeButtonEvent(d, number, press, CurrentTime); };
+    }
+    static std::vector<Act> clickAt(std::pair<int, int> at, unsigned number = 1)
+    {
+        return {moveTo(at), button(number, true), button(number, false)};
+    }
+
+    // Plays acts from another thread, intervalMs apart, while this one
+    // dispatches until done: placements and moves grab the pointer and
+    // dispatch nothing of ours until the gesture ends.
+    bool playWhile(std::vector<Act> acts, const std::function<bool()> &done, int intervalMs = 120)
+    {
+        std::thread player([acts, intervalMs] {
+            Display *d = XOpenDisplay(nullptr);
+            for (const Act &act : acts) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+                act(d);
+                XSync(d, False);
+            }
+            XCloseDisplay(d);
+        });
+        bool ok = runUntil(done, 15000);
+        player.join();
+        processPending();
+        return ok && done();
+    }
+
+    static Widget live(Lwidget *w)
+    {
+        WidgetView *v = w ? WidgetView::findWidget(w) : nullptr;
+        return v ? v->getWidget() : nullptr;
+    }
+    static bool shown(Widget w) { return w && XtIsRealized(w) && viewableWindow(w); }
+    static bool viewableWindow(Widget w)
+    {
+        XWindowAttributes a;
+        return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &a) && a.map_state == IsViewable;
+    }
+
+    // The class palette, opened from its tool button.
+    WidgetPalette *classPalette()
+    {
+        if (!window->getWidgetPalette() || !shown(window->getWidgetPalette()->getPrimitiveView()->getWidget()))
+            EXPECT_TRUE(click("WidgetPaletteIcon", [&] {
+                return window->getWidgetPalette() && shown(window->getWidgetPalette()->getPrimitiveView()->getWidget());
+            }));
+        // Beside the main window and wide enough for every icon, as a user
+        // puts it.
+        Widget shell = window->getWidgetPalette()->getPopupShell();
+        XtVaSetValues(shell, XmNx, 400, XmNy, 0, XmNwidth, 860, nullptr);
+        runUntil([&] { return false; }, 300);
+        return window->getWidgetPalette();
+    }
+    // The icon of class name in the class palette, on the root.
+    std::pair<int, int> classIcon(const char *name)
+    {
+        WidgetPalette *palette = classPalette();
+        for (IconView *view : {palette->getShellView(), palette->getManagerView(), palette->getPrimitiveView(),
+                               palette->getDialogView()}) {
+            RefArray<SensitiveRec> &items = view->getItems();
+            for (unsigned i = 0; i < items.getSize(); i++)
+                if (std::string(static_cast<Lcreator *>(items[i]->getModel())->getName()) == name)
+                    return rootOf(view->getWidget(), items[i]->getX() + items[i]->getWidth() / 2,
+                                  items[i]->getY() + items[i]->getHeight() / 2);
+        }
+        ADD_FAILURE() << "no icon of " << name;
+        return {0, 0};
+    }
+    // A class from the palette placed by a click at (x, y) of parent's live
+    // widget; the new widget.
+    Lwidget *place(const char *cls, Lwidget *parent, int x, int y)
+    {
+        unsigned before = parent->getSize();
+        std::vector<Act> acts = clickAt(classIcon(cls));
+        for (const Act &a : clickAt(rootOf(live(parent), x, y)))
+            acts.push_back(a);
+        if (!playWhile(acts, [&] { return parent->getSize() == before + 1; }))
+            return nullptr;
+        Lwidget *made = (*parent)[before];
+        EXPECT_TRUE(runUntil([&] { return shown(live(made)); })) << cls;
+        return made;
+    }
+
+    // The one open window of class T, or null.
+    template <class T>
+    static T *only()
+    {
+        T *found = nullptr;
+        int count = 0;
+        RefArray<KivView> views = KivView::getOpenViews();
+        for (unsigned i = 0; i < views.getSize(); i++)
+            if (T *t = dynamic_cast<T *>((KivView *)views[i])) {
+                found = t;
+                count++;
+            }
+        return count == 1 ? found : nullptr;
+    }
+    static Widget part(KivView *window, const char *name)
+    {
+        Widget w = window ? XtNameToWidget(window->getPopupShell(), (std::string("*") + name).c_str()) : nullptr;
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    // A click on the part of window, done once effect holds.
+    bool clickPart(KivView *window, const char *name, std::function<bool()> effect = nullptr)
+    {
+        Widget w = part(window, name);
+        return w && playGesture(clickSteps(w, std::move(effect)));
+    }
+    // Moves window's shell to (x, y) of the screen, as a user drags it, and
+    // waits until it is there.
+    bool moveWindow(KivView *window, int x, int y)
+    {
+        Widget shell = window->getPopupShell();
+        XtVaSetValues(shell, XmNx, x, XmNy, y, nullptr);
+        return runUntil([&] { return XtIsRealized(shell) && rootOf(shell, 0, 0) == std::make_pair(x, y); });
+    }
+    // A click on a button that ends its window: after the release only the
+    // effect is waited for, since the window is gone.
+    bool clickClosing(Widget w, std::function<bool()> effect)
+    {
+        Display *d = XtDisplay(w);
+        return playGesture({pointerStep(w, XtWidth(w) / 2, XtHeight(w) / 2, 0),
+                            {[d] { pointerButton(d, 1, true); }, [=] { return stateIs(w, Button1Mask); }},
+                            {[d] { pointerButton(d, 1, false); }, std::move(effect)}});
+    }
+    // A click into a text field near its left end.
+    static std::vector<Step> fieldClick(Widget field)
+    {
+        int height = XtHeight(field);
+        Display *d = XtDisplay(field);
+        return {pointerStep(field, 8, height / 2, 0),
+                {[d] { pointerButton(d, 1, true); }, [=] { return inputIs(field, 8, height / 2, Button1Mask); }},
+                {[d] { pointerButton(d, 1, false); }, [=] { return inputIs(field, 8, height / 2, 0); }}};
+    }
+    // A click into a text field, then the keys of text; Return after it when
+    // enter is set.
+    bool typeInto(Widget field, const char *text, bool enter, std::function<bool()> effect = nullptr)
+    {
+        std::vector<Step> steps = fieldClick(field);
+        std::vector<Step> typed = typeSteps(field, text, enter ? nullptr : effect);
+        steps.insert(steps.end(), typed.begin(), typed.end());
+        if (enter) {
+            std::vector<Step> ret = keySteps(field, {XK_Return}, effect);
+            steps.insert(steps.end(), ret.begin(), ret.end());
+        }
+        return playGesture(steps);
+    }
+    // Empties a one-line field from the keyboard: to its end, then back over
+    // every character.
+    bool clearField(Widget field)
+    {
+        char *t = XmTextGetString(field);
+        std::vector<KeySym> keys(std::strlen(t), XK_Right);
+        keys.insert(keys.end(), std::strlen(t), XK_BackSpace);
+        XtFree(t);
+        std::vector<Step> steps = fieldClick(field);
+        std::vector<Step> erase = keySteps(field, keys, [field] {
+            char *now = XmTextGetString(field);
+            bool empty = !*now;
+            XtFree(now);
+            return empty;
+        });
+        steps.insert(steps.end(), erase.begin(), erase.end());
+        return playGesture(steps);
+    }
+    // The page of the resource editor chosen from its option menu: a click
+    // posts the menu, the arrow keys go down to the entry, Return takes it.
+    bool showPage(LresEditor *editor, const char *entry, LresEditor::PropertyWin page)
+    {
+        Widget option = XmOptionButtonGadget(part(editor, "Menu"));
+        Widget menu = part(editor, "Switch");
+        std::vector<KeySym> keys(editor->getCurrentPage() < page ? page - editor->getCurrentPage()
+                                                                 : editor->getCurrentPage() - page,
+                                 editor->getCurrentPage() < page ? XK_Down : XK_Up);
+        keys.push_back(XK_Return);
+        return playGesture(joined({clickSteps(option, [=] { return shown(menu); }),
+                                   keySteps(part(editor, entry), keys,
+                                            [=] { return editor->getCurrentPage() == page; })}));
+    }
+    // The editor's row of resource on page, shown.
+    ResView *row(LresEditor *editor, const char *entry, LresEditor::PropertyWin page, const char *resource)
+    {
+        if (editor->getCurrentPage() != page)
+            EXPECT_TRUE(showPage(editor, entry, page)) << entry;
+        RefArray<ResView> &rows = editor->getRows(page);
+        for (unsigned i = 0; i < rows.getSize(); i++)
+            if (std::string(rows[i]->getResource()->getName()) == resource) {
+                Widget form = rows[i]->getRowForm();
+                // Scrolled into sight, as a user scrolls to it.
+                XmScrollVisible(part(editor, "ScrolledWindow"), form, 0, 0);
+                processPending();
+                return rows[i];
+            }
+        ADD_FAILURE() << "no row " << resource;
+        return nullptr;
+    }
+    // The row's text field.
+    static Widget field(ResView *r)
+    {
+        WidgetList kids = nullptr;
+        Cardinal n = 0;
+        XtVaGetValues(r->getRowForm(), XmNchildren, &kids, XmNnumChildren, &n, nullptr);
+        for (Cardinal i = 0; i < n; i++)
+            if (XmIsText(kids[i]))
+                return kids[i];
+        return nullptr;
+    }
+    static std::string textOf(Widget text)
+    {
+        char *t = XmTextGetString(text);
+        std::string s = t;
+        XtFree(t);
+        return s;
+    }
+    static std::string labelOf(Widget w)
+    {
+        XmString s = nullptr;
+        XtVaGetValues(w, XmNlabelString, &s, nullptr);
+        std::string r = text(s);
+        XmStringFree(s);
+        return r;
+    }
+    static Pixel backgroundOf(Widget w)
+    {
+        Pixel p = 0;
+        XtVaGetValues(w, XmNbackground, &p, nullptr);
+        return p;
+    }
+
+    WidgetEditors editors;
+};
+
+TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
+{
+    // A form from the class palette, dragged out on the empty screen: a new
+    // interface holds it.
+    ASSERT_TRUE(moveWindow(window, 0, 0));
+    ASSERT_EQ(project()->getInterfaces()->getSize(), 0u);
+    std::vector<Act> acts = clickAt(classIcon("XmForm"));
+    for (const Act &a : {moveTo({700, 500}), button(1, true), moveTo({850, 600}), moveTo({1000, 750}), button(1, false)})
+        acts.push_back(a);
+    ASSERT_TRUE(playWhile(acts, [&] { return project()->getInterfaces()->getSize() == 1; }));
+    Linterface *ifc = (*project()->getInterfaces())[0];
+    Lwidget *form = (*ifc->getShell())[0];
+    ASSERT_TRUE(form);
+    EXPECT_STREQ(form->getClass()->getName(), "XmForm");
+    ASSERT_TRUE(runUntil([&] { return shown(live(form)); }));
+
+    Lwidget *push = place("XmPushButton", form, 20, 20);
+    Lwidget *label = place("XmLabel", form, 20, 80);
+    Lwidget *bar = place("XmCreateMenuBar", form, 20, 150);
+    ASSERT_TRUE(push && label && bar);
+
+    // The label's resource editor, from a double click on it.
+    Widget liveLabel = live(label);
+    acts = {moveTo(rootOf(liveLabel, 5, 5)), button(1, true), button(1, false), button(1, true), button(1, false)};
+    ASSERT_TRUE(playWhile(acts, [&] { return only<LresEditor>() != nullptr; }, 40));
+    LresEditor *editor = only<LresEditor>();
+    ASSERT_EQ(editor->getLwidget(), label);
+    ASSERT_TRUE(moveWindow(editor, 0, 420));
+    ASSERT_TRUE(runUntil([&] { return shown(part(editor, "Apply")); }));
+
+    // Its text typed into the row, applied.
+    ResView *textRow = row(editor, "Specific", LresEditor::SPECIFIC, "labelString");
+    ASSERT_TRUE(textRow);
+    ASSERT_TRUE(clearField(field(textRow)));
+    ASSERT_TRUE(typeInto(field(textRow), "Hello road", false));
+    ASSERT_TRUE(clickPart(editor, "Apply", [&] { return labelOf(live(label)) == "Hello road"; }))
+        << labelOf(live(label));
+
+    // A second line through the text editor.
+    ASSERT_TRUE(playGesture(clickSteps(XtNameToWidget(textRow->getRowForm(), "T"),
+                                       [&] { return only<TextEdit>() && shown(part(only<TextEdit>(), "text")); })));
+    TextEdit *textEdit = only<TextEdit>();
+    Widget longText = part(textEdit, "text");
+    ASSERT_EQ(textOf(longText), "Hello road");
+    {
+        std::vector<Step> steps = clickSteps(longText);
+        for (auto part : {keySteps(longText, {XK_End, XK_Return}), typeSteps(longText, "second line", [&] {
+                              return textOf(longText) == "Hello road\nsecond line";
+                          })})
+            steps.insert(steps.end(), part.begin(), part.end());
+        ASSERT_TRUE(playGesture(steps)) << textOf(longText);
+    }
+    ASSERT_TRUE(playGesture(clickSteps(part(textEdit, "fileMenuButton"),
+                                       [&] { return shown(part(textEdit, "fileCloseAndSave")); }
+                                       )));
+    ASSERT_TRUE(clickClosing(part(textEdit, "fileCloseAndSave"), [&] { return only<TextEdit>() == nullptr; }));
+
+    // A colour typed into the colour chooser.
+    ResView *colourRow = row(editor, "Core", LresEditor::CORE, "background");
+    ASSERT_TRUE(colourRow);
+    ASSERT_TRUE(playGesture(clickSteps(XtNameToWidget(colourRow->getRowForm(), "C"),
+                                       [&] { return only<ColorSelect>() && shown(part(only<ColorSelect>(), "okButton")); })));
+    ColorSelect *colours = only<ColorSelect>();
+    ASSERT_TRUE(moveWindow(colours, 420, 420));
+    Widget colourText = part(colours, "colorText");
+    ASSERT_TRUE(clearField(colourText));
+    ASSERT_TRUE(typeInto(colourText, "navy", true));
+    ASSERT_TRUE(clickClosing(part(colours, "okButton"), [&] { return only<ColorSelect>() == nullptr; }));
+    EXPECT_EQ(textOf(field(colourRow)), "navy");
+
+    // A font from the font chooser: the pattern narrows the list, the first
+    // entry is taken.
+    ResView *fontRow = row(editor, "Specific", LresEditor::SPECIFIC, "fontList");
+    ASSERT_TRUE(fontRow);
+    ASSERT_TRUE(playGesture(clickSteps(XtNameToWidget(fontRow->getRowForm(), "F"),
+                                       [&] { return only<FontSelect>() && shown(part(only<FontSelect>(), "okButton")); })));
+    FontSelect *fonts = only<FontSelect>();
+    ASSERT_TRUE(moveWindow(fonts, 420, 420));
+    Widget pattern = part(fonts, "fontSelection");
+    ASSERT_TRUE(clearField(pattern));
+    ASSERT_TRUE(typeInto(pattern, "-misc-fixed-bold-r-normal--13-*", true,
+                         [&] { return !fonts->getMatching().empty(); }));
+    const std::string font = fonts->getMatching()[0];
+    {
+        Widget list = part(fonts, "fontList");
+        Position x = 0, y = 0;
+        Dimension w = 0, h = 0;
+        ASSERT_TRUE(XmListPosToBounds(list, 1, &x, &y, &w, &h));
+        ASSERT_TRUE(playGesture({pointerStep(list, x + 5, y + h / 2, 0),
+                                 {[d = display] { pointerButton(d, 1, true); }, nullptr},
+                                 {[d = display] { pointerButton(d, 1, false); },
+                                  [&] { return XmListPosSelected(list, 1); }}}));
+    }
+    ASSERT_TRUE(clickClosing(part(fonts, "okButton"), [&] { return only<FontSelect>() == nullptr; }));
+    EXPECT_EQ(textOf(field(fontRow)), font);
+
+    ASSERT_TRUE(clickPart(editor, "Apply", [&] {
+        Widget w = live(label);
+        return w && backgroundOf(w) == 0x000080 && renderFontName(w) == font &&
+               labelOf(w) == "Hello road\nsecond line";
+    })) << labelOf(live(label)) << " " << renderFontName(live(label));
+    ASSERT_TRUE(clickClosing(part(editor, "Close"), [&] { return only<LresEditor>() == nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UserRoadTest, ::testing::Values("c", "c++"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param) == "c" ? "c" : "cxx";
+                         });
+
+}  // namespace
