@@ -23,6 +23,9 @@
 #include "editor/ColorSelect.h"
 #include "editor/FontSelect.h"
 #include "editor/LresEditor.h"
+#include "editor/MenuEdit.h"
+#include "editor/PaletteView.h"
+#include "editor/RyvHelp.h"
 #include "editor/ResView.h"
 #include "editor/TextEdit.h"
 #include "editor/WidgetEditors.h"
@@ -31,6 +34,10 @@
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
+#include "help/HelpNode.h"
+#include "live/WidgetDragDrop.h"
+#include "model/Lpalette.h"
+#include "model/Lproject.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
 #include "tests/support/RenderFont.h"
@@ -300,6 +307,91 @@ protected:
         return p;
     }
 
+    // The managed widget named name below w, pop-ups included, on the
+    // screen; null when there is none.
+    static Widget shownBelow(Widget w, const char *name)
+    {
+        if (std::string(XtName(w)) == name && XtIsManaged(w) && shown(XtIsWidget(w) ? w : XtParent(w)))
+            return w;
+        if (XtIsComposite(w))
+            for (Cardinal i = 0; i < ((CompositeWidget)w)->composite.num_children; i++)
+                if (Widget found = shownBelow(((CompositeWidget)w)->composite.children[i], name))
+                    return found;
+        if (XtIsWidget(w))
+            for (Cardinal i = 0; i < w->core.num_popups; i++)
+                if (Widget found = shownBelow(w->core.popup_list[i], name))
+                    return found;
+        return nullptr;
+    }
+    // The entry of the popup menu that the third button raises at (x, y) of
+    // in: pressed there, dragged to the entry (found below root), let go
+    // on it; done once effect holds.
+    bool popupEntry(Widget in, int x, int y, Widget root, const char *entry, std::function<bool()> effect)
+    {
+        Display *d = XtDisplay(in);
+        Widget target = nullptr;
+        return playGesture({pointerStep(in, x, y, 0),
+                            {[d] { pointerButton(d, 3, true); },
+                             [&] { return (target = shownBelow(root, entry)) != nullptr; }},
+                            {[&] { pointerTo(d, target, XtWidth(target) / 2, XtHeight(target) / 2); }, nullptr},
+                            {[d] { pointerButton(d, 3, false); }, std::move(effect)}});
+    }
+    // The icon of model in an icon view: its middle in the view's window.
+    static std::pair<int, int> iconMiddle(SensitiveContainer *view, void *model)
+    {
+        RefArray<SensitiveRec> &items = view->getItems();
+        for (unsigned i = 0; i < items.getSize(); i++)
+            if ((void *)items[i]->getModel() == model)
+                return {items[i]->getX() + items[i]->getWidth() / 2, items[i]->getY() + items[i]->getHeight() / 2};
+        ADD_FAILURE() << "no icon";
+        return {0, 0};
+    }
+    static MenuEdit *menuEditorOf(Lwidget *menu)
+    {
+        RefArray<KivView> views = KivView::getOpenViews();
+        for (unsigned i = 0; i < views.getSize(); i++)
+            if (MenuEdit *e = dynamic_cast<MenuEdit *>((KivView *)views[i]))
+                if (e->getLwidget() == menu)
+                    return e;
+        return nullptr;
+    }
+    // A press on the editor's add button, done once the menu has one more
+    // child.
+    bool add(MenuEdit *editor, const char *button, Lwidget *menu, unsigned children)
+    {
+        return clickPart(editor, button, [=] { return menu->getSize() == children; });
+    }
+    static Lwidget *childNamed(Lwidget *w, const std::string &name)
+    {
+        for (unsigned i = 0; i < w->getSize(); i++)
+            if ((*w)[i]->getName() == name)
+                return (*w)[i];
+        return nullptr;
+    }
+    // The menu editor of menu, from the popup of its icon in the list of an
+    // open editor, or of its live widget.
+    MenuEdit *menuEditor(Lwidget *menu, MenuEdit *from = nullptr)
+    {
+        auto opened = [=] {
+            RefArray<KivView> views = KivView::getOpenViews();
+            for (unsigned i = 0; i < views.getSize(); i++)
+                if (MenuEdit *e = dynamic_cast<MenuEdit *>((KivView *)views[i]))
+                    if (e->getLwidget() == menu && shown(part(e, "addSubMenuButton")))
+                        return e;
+            return (MenuEdit *)nullptr;
+        };
+        bool ok;
+        if (from) {
+            auto at = iconMiddle(from->getIconView(), menu);
+            Widget list = from->getIconView()->getWidget();
+            ok = popupEntry(list, at.first, at.second, from->getPopupShell(), "MenuEdit", [&] { return opened(); });
+        } else {
+            Widget bar = live(menu);
+            ok = popupEntry(bar, 5, 5, live(menu->getInterface()->getShell()), "MenuEdit", [&] { return opened(); });
+        }
+        return ok ? opened() : nullptr;
+    }
+
     WidgetEditors editors;
 };
 
@@ -405,6 +497,62 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
                labelOf(w) == "Hello road\nsecond line";
     })) << labelOf(live(label)) << " " << renderFontName(live(label));
     ASSERT_TRUE(clickClosing(part(editor, "Close"), [&] { return only<LresEditor>() == nullptr; }));
+
+    // A pulldown with two entries and a sub-menu, built in the menu editor.
+    MenuEdit *barEditor = menuEditor(bar);
+    ASSERT_TRUE(barEditor);
+    ASSERT_TRUE(moveWindow(barEditor, 0, 420));
+    ASSERT_TRUE(add(barEditor, "addSubMenuButton", bar, 2));
+    Lwidget *pulldown = childNamed(bar, "pulldownMenu");
+    ASSERT_TRUE(pulldown);
+    MenuEdit *pulldownEditor = menuEditor(pulldown, barEditor);
+    ASSERT_TRUE(pulldownEditor);
+    ASSERT_TRUE(moveWindow(pulldownEditor, 420, 420));
+    ASSERT_TRUE(add(pulldownEditor, "addPushButtonLazy", pulldown, 1));
+    ASSERT_TRUE(add(pulldownEditor, "addPushButtonLazy", pulldown, 2));
+    ASSERT_TRUE(add(pulldownEditor, "addSubMenuButton", pulldown, 4));
+    ASSERT_TRUE(clickClosing(part(pulldownEditor, "schliessenButton"), [&] { return !menuEditorOf(pulldown); }));
+    ASSERT_TRUE(clickClosing(part(barEditor, "schliessenButton"), [&] { return !menuEditorOf(bar); }));
+    std::string entries;
+    for (unsigned i = 0; i < pulldown->getSize(); i++)
+        entries += std::string((*pulldown)[i]->getClass()->getName()) + " ";
+    EXPECT_EQ(entries, "XmPushButton XmPushButton XmCascadeButton XmCreatePulldownMenu ");
+
+    // The form kept as a template: dragged with the middle button into the
+    // templates window.
+    ASSERT_TRUE(click("PaletteIcon", [&] { return only<PaletteView>() && shown(only<PaletteView>()->getIconView()->getWidget()); }));
+    PaletteView *templates = only<PaletteView>();
+    ASSERT_TRUE(moveWindow(templates, 420, 0));
+    Lpalette *palette = project()->getPalette();
+    {
+        Widget from = live(form);
+        Widget area = templates->getIconView()->getWidget();
+        Display *d = display;
+        ASSERT_TRUE(playGesture({
+            pointerStep(from, 250, 230, 0),
+            {[=] { pointerButton(d, 2, true); }, [] { return WidgetDragDrop::getDragSource() != nullptr; }},
+            pointerStep(from, 256, 234, Button2Mask),
+            pointerStep(from, 262, 238, Button2Mask),
+            pointerStep(area, 60, 60, Button2Mask),
+            pointerStep(area, 64, 62, Button2Mask),
+            {[=] { pointerButton(d, 2, false); },
+             [=] { return !WidgetDragDrop::getDragSource() && palette->getSize() == 1; }},
+        }));
+    }
+    ASSERT_STREQ((*palette)[0]->getClass()->getName(), "XmForm");
+    EXPECT_EQ((*palette)[0]->getSize(), 3u);
+    // Placed again: a click on the template, one into the form.
+    {
+        auto at = iconMiddle(templates->getIconView(), (*palette)[0]);
+        std::vector<Act> place = clickAt(rootOf(templates->getIconView()->getWidget(), at.first, at.second));
+        for (const Act &a : clickAt(rootOf(live(form), 150, 20)))
+            place.push_back(a);
+        ASSERT_TRUE(playWhile(place, [&] { return form->getSize() == 4; }));
+    }
+    Lwidget *copy = (*form)[3];
+    EXPECT_STREQ(copy->getClass()->getName(), "XmForm");
+    EXPECT_EQ(copy->getSize(), 3u);
+    ASSERT_TRUE(runUntil([&] { return shown(live(copy)); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UserRoadTest, ::testing::Values("c", "c++"),
