@@ -468,15 +468,20 @@ void WidgetView::dialogPopdown(Widget, XtPointer view, XtPointer)
 // Shells have no help callback.
 bool WidgetView::hasHelpCallback()
 {
-    return lwidget->getHelpNode() && XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackNoList;
+    return XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackNoList;
 }
 
+// The section of the widget, else of its nearest parent that has one, else
+// the top of the project's help: help on any widget reaches the project's
+// help, also before a widget has a section of its own.
 void WidgetView::helpCallback(Widget, XtPointer view, XtPointer)
 {
     WidgetView *v = (WidgetView *)view;
-    HelpNode *node = v->lwidget->getHelpNode();
-    if (node && Lproject::current())
-        Lproject::current()->getHelp((int)node->getId());
+    HelpNode *node = nullptr;
+    for (Lwidget *w = v->lwidget; w && !node; w = w->getParent())
+        node = w->getHelpNode();
+    if (Lproject::current())
+        Lproject::current()->getHelp(node ? (int)node->getId() : 0);
 }
 
 void WidgetView::SetTestMode(char on)

@@ -663,11 +663,24 @@ TEST_F(HelpWindowTest, AProjectsHelpIsEditedSavedWithItsHeaderExportedAndReadBac
     EXPECT_STREQ(project()->getHelpRoot()->getText(), "first <edited> & saved");
 }
 
-TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsSection)
+// Help asked on a live widget opens the project's help at the nearest
+// section of the widget and its parents, else at the top: a new project's
+// help is reached that way too.
+TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsNearestSection)
 {
     const std::string from = QUORVEL_SOURCE_DIR "/tests/fixtures/project/load/";
-    writeText(work.file("main.i"), readText(from + "main.i"));
     writeText(work.file("help.hlp"), readText(from + "help.hlp"));
+    auto widget = [](const char *name, const char *cls, int helpId, const std::string &children = "") {
+        return std::string("WIDGET {\nNAME \"") + name + "\"\nCLASS \"" + cls +
+               "\"\nMANAGED \"TRUE\"\nQUICKHELP \"\"\nHELPID \"" + std::to_string(helpId) +
+               "\"\nVIEWDATA \"\"\n" + children + "}\n";
+    };
+    writeText(work.file("main.i"),
+              widget("home", "TopLevelShell", -1,
+                     widget("form", "XmForm", -1,
+                            widget("okButton", "XmPushButton", 1) +
+                                widget("box", "XmRowColumn", 1, widget("inner", "XmPushButton", -1)) +
+                                widget("cancelButton", "XmPushButton", -1))));
     writeText(work.file("p.prj"), "INTERFACE \"main.i\"\nHELPFILE \"help.hlp\"\n");
     delete window;
     stop();
@@ -676,16 +689,21 @@ TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsSection
     ASSERT_TRUE(home);
     home->show();
     processPending();
-    Widget ok = XtNameToWidget(project()->getTopLevel(), "*okButton");
-    ASSERT_TRUE(ok);
-    XmAnyCallbackStruct call = {};
-    call.reason = XmCR_HELP;
-    XtCallCallbacks(ok, XmNhelpCallback, &call);
-    RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
-    ASSERT_TRUE(projectHelp);
-    ASSERT_TRUE(projectHelp->getCurrent());
-    EXPECT_STREQ(projectHelp->getCurrent()->getTitle(), "The OK button");
-    EXPECT_STREQ(projectHelp->getFilename(), "help.hlp");
+    const struct {
+        const char *widget, *section;
+    } cases[] = {{"okButton", "The OK button"}, {"cancelButton", "Contents"}, {"inner", "The OK button"}};
+    for (const auto &c : cases) {
+        Widget w = XtNameToWidget(project()->getTopLevel(), (std::string("*") + c.widget).c_str());
+        ASSERT_TRUE(w) << c.widget;
+        XmAnyCallbackStruct call = {};
+        call.reason = XmCR_HELP;
+        XtCallCallbacks(w, XmNhelpCallback, &call);
+        RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+        ASSERT_TRUE(projectHelp) << c.widget;
+        ASSERT_TRUE(projectHelp->getCurrent()) << c.widget;
+        EXPECT_STREQ(projectHelp->getCurrent()->getTitle(), c.section) << c.widget;
+        EXPECT_STREQ(projectHelp->getFilename(), "help.hlp");
+    }
 }
 
 }  // namespace
