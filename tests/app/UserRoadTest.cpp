@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +17,7 @@
 #include <X11/keysym.h>
 #include <Xm/List.h>
 #include <Xm/RowColumn.h>
+#include <Xm/SelectioB.h>
 #include <Xm/ScrolledW.h>
 #include <Xm/Text.h>
 #include <Xm/XmP.h>  // pixel geometry
@@ -25,6 +28,7 @@
 #include "editor/LresEditor.h"
 #include "editor/MenuEdit.h"
 #include "editor/PaletteView.h"
+#include "editor/HelpTreeView.h"
 #include "editor/RyvHelp.h"
 #include "editor/ResView.h"
 #include "editor/TextEdit.h"
@@ -35,6 +39,7 @@
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "help/HelpNode.h"
+#include "help/HelpNodeLink.h"
 #include "live/WidgetDragDrop.h"
 #include "model/Lpalette.h"
 #include "model/Lproject.h"
@@ -59,6 +64,7 @@ protected:
     }
     void TearDown() override
     {
+        if (HasFailure()) system("import -window root /tmp/road-fail.png"); // DEBUG
         BuildConsoleFixture::TearDown();
         WidgetController::Editors::install(nullptr);
     }
@@ -355,6 +361,21 @@ protected:
                     return e;
         return nullptr;
     }
+    // A click on the icon of model in view, where the icon is when the click
+    // starts; done once effect holds.
+    static std::vector<Step> iconClick(SensitiveContainer *view, void *model, std::function<bool()> effect)
+    {
+        Widget w = view->getWidget();
+        Display *d = XtDisplay(w);
+        auto at = std::make_shared<std::pair<int, int>>();
+        return {{[=] {
+                     *at = iconMiddle(view, model);
+                     pointerTo(d, w, at->first, at->second);
+                 },
+                 [=] { return inputIs(w, at->first, at->second, 0); }},
+                {[d] { pointerButton(d, 1, true); }, [=] { return inputIs(w, at->first, at->second, Button1Mask); }},
+                {[d] { pointerButton(d, 1, false); }, std::move(effect)}};
+    }
     // A press on the editor's add button, done once the menu has one more
     // child.
     bool add(MenuEdit *editor, const char *button, Lwidget *menu, unsigned children)
@@ -496,6 +517,28 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
         return w && backgroundOf(w) == 0x000080 && renderFontName(w) == font &&
                labelOf(w) == "Hello road\nsecond line";
     })) << labelOf(live(label)) << " " << renderFontName(live(label));
+
+    // The builder's help from the editor's Help button, at the editor's
+    // section; a click on its first link goes there.
+    ASSERT_TRUE(clickPart(editor, "Help", [&] {
+        RyvHelp *help = RyvHelp::builtinWindow();
+        return help && help->getCurrent() && shown(part(help, "text"));
+    }));
+    RyvHelp *help = RyvHelp::builtinWindow();
+    ASSERT_TRUE(moveWindow(help, 560, 0));
+    ASSERT_STREQ(help->getCurrent()->getTitle(), "Widget Resource Editor");
+    ASSERT_GT(help->getCurrent()->getLinks()->getSize(), 0u);
+    {
+        HelpNodeLink *link = (*help->getCurrent()->getLinks())[0];
+        HelpNode *target = link->getHelpNode();
+        Widget text = part(help, "text");
+        Position x = 0, y = 0;
+        ASSERT_TRUE(XmTextPosToXY(text, link->getBegin() + 2, &x, &y));
+        Display *d = display;
+        ASSERT_TRUE(playGesture({pointerStep(text, x, y - 3, 0),
+                                 {[d] { pointerButton(d, 1, true); }, [&] { return help->getCurrent() == target; }},
+                                 {[d] { pointerButton(d, 1, false); }, nullptr}}));
+    }
     ASSERT_TRUE(clickClosing(part(editor, "Close"), [&] { return only<LresEditor>() == nullptr; }));
 
     // A pulldown with two entries and a sub-menu, built in the menu editor.
@@ -553,6 +596,52 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     EXPECT_STREQ(copy->getClass()->getName(), "XmForm");
     EXPECT_EQ(copy->getSize(), 3u);
     ASSERT_TRUE(runUntil([&] { return shown(live(copy)); }));
+
+    // A section of the project's own help, written, saved and exported: in
+    // test mode F1 over the interface opens the project's help.
+    ASSERT_TRUE(click("TestModeToggle", [&] { return isSet("TestModeToggle"); }));
+    ASSERT_TRUE(playGesture(joined({{pointerStep(live(form), 250, 230, 0)}, keySteps(live(form), {XK_F1}, [&] {
+                                        return project()->getHelpWindow() &&
+                                               shown(part(project()->getHelpWindow(), "text"));
+                                    })})));
+    RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+    ASSERT_TRUE(projectHelp && projectHelp->isEditable());
+    ASSERT_TRUE(moveWindow(projectHelp, 560, 0));
+    ASSERT_TRUE(click("TestModeToggle", [&] { return !isSet("TestModeToggle"); }));
+    HelpNode *top = project()->getHelpRoot();
+    {
+        auto at = iconMiddle(projectHelp->getTreeView(), top);
+        ASSERT_TRUE(popupEntry(projectHelp->getTreeView()->getWidget(), at.first, at.second,
+                               projectHelp->getPopupShell(), "Subsection", [&] { return top->getSize() == 1; }));
+    }
+    HelpNode *section = (*top)[0];
+    ASSERT_TRUE(playGesture(
+        iconClick(projectHelp->getTreeView(), section, [&] { return projectHelp->getCurrent() == section; })));
+    Widget helpText = part(projectHelp, "text");
+    ASSERT_TRUE(playGesture(joined({clickSteps(helpText), typeSteps(helpText, "How the road goes.", [&] {
+                                        return textOf(helpText) == "How the road goes.";
+                                    })})));
+    ASSERT_TRUE(playGesture(joined({clickSteps(part(projectHelp, "File"), [&] { return shown(part(projectHelp, "Save")); }),
+                                    clickSteps(part(projectHelp, "Save"), [&] {
+                                        return readText(work.file("kiv.hlp")).find("How the road goes.") !=
+                                               std::string::npos;
+                                    })})));
+    ASSERT_TRUE(playGesture(joined({clickSteps(part(projectHelp, "File"),
+                                               [&] { return shown(part(projectHelp, "exportLatex")); }),
+                                    clickSteps(part(projectHelp, "exportLatex"),
+                                               [&] { return shown(part(projectHelp, "exportDialog")); })})));
+    Widget exportOk = XmSelectionBoxGetChild(part(projectHelp, "exportDialog"), XmDIALOG_OK_BUTTON);
+    // The export goes to "documentation" with the suffix of its format.
+    auto exportedFile = [&] {
+        std::istringstream names(work.entries());
+        for (std::string name; names >> name;)
+            if (name.rfind("documentation.", 0) == 0)
+                return work.file(name.c_str());
+        return std::string();
+    };
+    ASSERT_TRUE(playGesture(clickSteps(exportOk, [&] { return !exportedFile().empty(); })));
+    std::string exported = exportedFile();
+    EXPECT_NE(readText(exported).find("How the road goes."), std::string::npos) << exported;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UserRoadTest, ::testing::Values("c", "c++"),
