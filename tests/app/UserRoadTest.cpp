@@ -5,6 +5,7 @@
 #include "tests/editor/BuildConsoleFixture.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <Xm/FileSB.h>
 #include <Xm/List.h>
 #include <Xm/RowColumn.h>
 #include <Xm/SelectioB.h>
@@ -45,7 +47,9 @@
 #include "model/Lproject.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/RenderFont.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -64,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        if (HasFailure()) system("import -window root /tmp/road-fail.png"); // DEBUG
         BuildConsoleFixture::TearDown();
         WidgetController::Editors::install(nullptr);
     }
@@ -249,19 +252,36 @@ protected:
         steps.insert(steps.end(), erase.begin(), erase.end());
         return playGesture(steps);
     }
-    // The page of the resource editor chosen from its option menu: a click
-    // posts the menu, the arrow keys go down to the entry, Return takes it.
+    // The entry of an option menu chosen as a user does with the keyboard:
+    // a click posts the menu, the arrow keys go from the shown entry to
+    // it, Return takes it; done once effect holds.
+    bool chooseOption(Widget optionMenu, Widget entry, std::function<bool()> effect)
+    {
+        Widget menu = nullptr, current = nullptr;
+        XtVaGetValues(optionMenu, XmNsubMenuId, &menu, XmNmenuHistory, &current, nullptr);
+        WidgetList kids = nullptr;
+        Cardinal n = 0;
+        XtVaGetValues(menu, XmNchildren, &kids, XmNnumChildren, &n, nullptr);
+        int from = -1, to = -1, at = 0;
+        for (Cardinal i = 0; i < n; i++)
+            if (XtIsManaged(kids[i])) {
+                if (kids[i] == current)
+                    from = at;
+                if (kids[i] == entry)
+                    to = at;
+                at++;
+            }
+        if (from < 0 || to < 0)
+            return false;
+        std::vector<KeySym> keys(std::abs(to - from), to > from ? XK_Down : XK_Up);
+        keys.push_back(XK_Return);
+        return playGesture(joined({clickSteps(XmOptionButtonGadget(optionMenu), [=] { return shown(menu); }),
+                                   keySteps(entry, keys, std::move(effect))}));
+    }
+    // The page of the resource editor chosen from its option menu.
     bool showPage(LresEditor *editor, const char *entry, LresEditor::PropertyWin page)
     {
-        Widget option = XmOptionButtonGadget(part(editor, "Menu"));
-        Widget menu = part(editor, "Switch");
-        std::vector<KeySym> keys(editor->getCurrentPage() < page ? page - editor->getCurrentPage()
-                                                                 : editor->getCurrentPage() - page,
-                                 editor->getCurrentPage() < page ? XK_Down : XK_Up);
-        keys.push_back(XK_Return);
-        return playGesture(joined({clickSteps(option, [=] { return shown(menu); }),
-                                   keySteps(part(editor, entry), keys,
-                                            [=] { return editor->getCurrentPage() == page; })}));
+        return chooseOption(part(editor, "Menu"), part(editor, entry), [=] { return editor->getCurrentPage() == page; });
     }
     // The editor's row of resource on page, shown.
     ResView *row(LresEditor *editor, const char *entry, LresEditor::PropertyWin page, const char *resource)
@@ -375,6 +395,23 @@ protected:
                  [=] { return inputIs(w, at->first, at->second, 0); }},
                 {[d] { pointerButton(d, 1, true); }, [=] { return inputIs(w, at->first, at->second, Button1Mask); }},
                 {[d] { pointerButton(d, 1, false); }, std::move(effect)}};
+    }
+    // "<parent> <name> <class>" of each widget below top as the program
+    // must build it, its class as the toolkit names it. A sub-menu shares
+    // the menu shell of the menu it sits in, so it shows under that menu's
+    // parent (shown: the name top shows under).
+    static std::vector<std::string> designedLines(Lwidget *top, const std::string &shown = "")
+    {
+        auto isPulldown = [](Lwidget *w) { return std::strcmp(w->getClass()->getName(), "XmCreatePulldownMenu") == 0; };
+        std::vector<std::string> lines;
+        for (unsigned i = 0; i < top->getSize(); i++) {
+            Lwidget *w = (*top)[i];
+            std::string parent = isPulldown(w) && isPulldown(top) ? shown : top->getName();
+            lines.push_back(parent + " " + w->getName() + " " + w->getClass()->getWidgetClass()->core_class.class_name);
+            for (const std::string &below : designedLines(w, parent))
+                lines.push_back(below);
+        }
+        return lines;
     }
     // A press on the editor's add button, done once the menu has one more
     // child.
@@ -642,6 +679,104 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     ASSERT_TRUE(playGesture(clickSteps(exportOk, [&] { return !exportedFile().empty(); })));
     std::string exported = exportedFile();
     EXPECT_NE(readText(exported).find("How the road goes."), std::string::npos) << exported;
+
+    // The project named and its language chosen in the settings dialog,
+    // then saved.
+    const std::string language = GetParam();
+    ASSERT_TRUE(fromMenu("Project", "ProjectSettings", "ProjectSettingsDialog"));
+    if (project()->getLang() != application->getLang(language.c_str())) {
+        Widget entry = child(("PSLangMenu." + language).c_str());
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(chooseOption(child("PSLangOptionMenu"), entry, [&] {
+            Widget chosen = nullptr;
+            XtVaGetValues(child("PSLangOptionMenu"), XmNmenuHistory, &chosen, nullptr);
+            return chosen == entry;
+        }));
+    }
+    ASSERT_TRUE(clearField(child("PSNameText")));
+    ASSERT_TRUE(typeInto(child("PSNameText"), "road", false));
+    ASSERT_TRUE(click("PSOk", [&] { return !shown(child("ProjectSettingsDialog")); }));
+    ASSERT_STREQ(project()->getFilename(), "road.prj");
+    ASSERT_EQ(project()->getLang(), application->getLang(language.c_str()));
+    ASSERT_TRUE(fromMenu("File", "FileSave", "saveProjectDialog"));
+    EXPECT_EQ(boxText("saveProjectDialog"), work.file("road.prj"));
+    ASSERT_TRUE(playGesture(clickSteps(XmFileSelectionBoxGetChild(child("saveProjectDialog"), XmDIALOG_OK_BUTTON),
+                                       [&] { return outputHas("Project successfully saved."); })));
+    EXPECT_FALSE(project()->getChangedFlag());
+
+    // Quit and started again on the project: everything is kept.
+    const std::string labelName = label->getName(), barName = bar->getName(), pulldownName = pulldown->getName();
+    delete window;
+    window = nullptr;
+    stop();
+    window = new MainWindow(start(work.file("road.prj").c_str()));
+    window->open();
+    processPending();
+    ASSERT_EQ(project()->getInterfaces()->getSize(), 1u);
+    EXPECT_EQ(project()->getLang(), application->getLang(language.c_str()));
+    ifc = (*project()->getInterfaces())[0];
+    label = ifc->getShell()->findNamedWidget(labelName.c_str());
+    bar = ifc->getShell()->findNamedWidget(barName.c_str());
+    ASSERT_TRUE(label && bar);
+    pulldown = childNamed(bar, pulldownName);
+    ASSERT_TRUE(pulldown);
+    EXPECT_EQ(pulldown->getSize(), 4u);
+    ASSERT_EQ(project()->getPalette()->getSize(), 1u);
+    ASSERT_EQ(project()->getHelpRoot()->getSize(), 1u);
+    EXPECT_STREQ((*project()->getHelpRoot())[0]->getText(), "How the road goes.");
+    ifc->show();
+    ASSERT_TRUE(runUntil([&] {
+        Widget w = live(label);
+        return w && shown(w) && labelOf(w) == "Hello road\nsecond line" && renderFontName(w) == font &&
+               backgroundOf(w) == 0x000080;
+    }));
+
+    // Generated with the main program and the Imakefile, built in the
+    // console with xmkmf, make depend and make.
+    ASSERT_TRUE(fromMenu("Project", "ProjectGenerate", "ProjectGenerateDialog"));
+    for (const char *toggle : {"MainGenerateToggle", "ImakefileGenerateToggle"})
+        if (!isSet(toggle))
+            ASSERT_TRUE(click(toggle, [&] { return isSet(toggle); }));
+    ASSERT_TRUE(click("PGOk", [&] { return shown(child("overwriteDialog")); }));
+    ASSERT_TRUE(click("owOk", [&] { return !shown(child("overwriteDialog")); }));
+    ASSERT_TRUE(outputHas("Imakefile' was successfully written.\n"));
+    const char *toggles[] = {"xmkmfToggleButton", "makeDependToggleButton", "makeToggleButton"};
+    for (size_t i = 0; i < 3; i++) {
+        ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
+        EXPECT_EQ(selectedStep(), toggles[i]);
+        ASSERT_TRUE(click("execOkButton", [&] { return !shown(child("executeDialog")); }));
+        ASSERT_TRUE(runUntil([&] { return count("--- exit[") == i + 1; }, 180000)) << output();
+        ASSERT_EQ(count("--- exit[0]"), i + 1) << output();
+    }
+
+    // Run with a probe that writes down the program's live widgets.
+    std::string probe = work.file("probe.so"), built;
+    ASSERT_EQ(0, runIn(work.path(),
+                       "gcc -shared -fPIC -Wall -Wextra -Werror -I" QUORVEL_SOURCE_DIR "/tests/fixtures/codegen -o " +
+                           probe + " " QUORVEL_SOURCE_DIR "/tests/fixtures/road/probe.c " QUORVEL_SOURCE_DIR
+                           "/tests/fixtures/codegen/walk.c -lXm -lXt -lX11 -ldl",
+                       built))
+        << built;
+    std::string seen = work.file("seen.txt");
+    {
+        ScopedEnv preload("LD_PRELOAD", probe.c_str());
+        ScopedEnv out("QUORVEL_PROBE", seen.c_str());
+        ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
+        EXPECT_EQ(selectedStep(), "execToggleButton");
+        ASSERT_TRUE(click("execOkButton", [&] { return !shown(child("executeDialog")); }));
+        EXPECT_TRUE(outputHas("--- Starting: ./road \n"));
+    }
+    ASSERT_TRUE(runUntil([&] { return readText(seen).find("look ") != std::string::npos; }, 30000)) << output();
+    ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
+    ASSERT_TRUE(click("StopIcon", [&] { return !running(); }));
+
+    // The program holds the designed widgets, the label's looks and the
+    // menus' entries.
+    std::string tree = readText(seen);
+    for (const std::string &line : designedLines(ifc->getShell()))
+        EXPECT_NE(tree.find(line + "\n"), std::string::npos) << line << "\n" << tree;
+    EXPECT_NE(tree.find("look " + labelName + " Hello road|second line|" + font + "|#000080\n"), std::string::npos)
+        << tree;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UserRoadTest, ::testing::Values("c", "c++"),
