@@ -118,8 +118,8 @@ protected:
         WidgetView *v = w ? WidgetView::findWidget(w) : nullptr;
         return v ? v->getWidget() : nullptr;
     }
-    static bool shown(Widget w) { return w && XtIsRealized(w) && viewableWindow(w); }
-    static bool viewableWindow(Widget w)
+    static bool shown(Widget w) { return w && XtIsRealized(w) && mapped(w); }
+    static bool mapped(Widget w)
     {
         XWindowAttributes a;
         return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &a) && a.map_state == IsViewable;
@@ -194,6 +194,27 @@ protected:
     {
         Widget w = part(window, name);
         return w && playGesture(clickSteps(w, std::move(effect)));
+    }
+    // With QUORVEL_PICTURES naming a folder, a picture of the window of
+    // shell goes there as name.png (scripts/pictures makes the README's
+    // pictures so); otherwise nothing happens.
+    void picture(Widget shell, const char *name) { picture(XtWindow(shell), name); }
+    void picture(Window window, const char *name)
+    {
+        const char *folder = std::getenv("QUORVEL_PICTURES");
+        if (!folder)
+            return;
+        runUntil([] { return false; }, 300);  // drawn to the end
+        // The part of the screen the window covers, as a user sees it.
+        XWindowAttributes a;
+        Window child;
+        int x = 0, y = 0;
+        ASSERT_TRUE(XGetWindowAttributes(display, window, &a));
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        std::string output, crop = std::to_string(a.width) + "x" + std::to_string(a.height) + "+" +
+                                   std::to_string(x) + "+" + std::to_string(y);
+        EXPECT_EQ(0, runIn(folder, "import -window root -crop " + crop + " +repage " + name + ".png", output))
+            << output;
     }
     // Moves window's shell to (x, y) of the screen, as a user drags it, and
     // waits until it is there.
@@ -473,6 +494,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     Lwidget *label = place("XmLabel", form, 20, 80);
     Lwidget *bar = place("XmCreateMenuBar", form, 20, 150);
     ASSERT_TRUE(push && label && bar);
+    picture(classPalette()->getPopupShell(), "class-palette");
 
     // The label's resource editor, from a double click on it.
     Widget liveLabel = live(label);
@@ -505,6 +527,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
             steps.insert(steps.end(), part.begin(), part.end());
         ASSERT_TRUE(playGesture(steps)) << textOf(longText);
     }
+    picture(textEdit->getPopupShell(), "text-editor");
     ASSERT_TRUE(playGesture(clickSteps(part(textEdit, "fileMenuButton"),
                                        [&] { return shown(part(textEdit, "fileCloseAndSave")); }
                                        )));
@@ -520,6 +543,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     Widget colourText = part(colours, "colorText");
     ASSERT_TRUE(clearField(colourText));
     ASSERT_TRUE(typeInto(colourText, "navy", true));
+    picture(colours->getPopupShell(), "colour-chooser");
     ASSERT_TRUE(clickClosing(part(colours, "okButton"), [&] { return only<ColorSelect>() == nullptr; }));
     EXPECT_EQ(textOf(field(colourRow)), "navy");
 
@@ -535,6 +559,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     ASSERT_TRUE(clearField(pattern));
     ASSERT_TRUE(typeInto(pattern, "-misc-fixed-bold-r-normal--13-*", true,
                          [&] { return !fonts->getMatching().empty(); }));
+    picture(fonts->getPopupShell(), "font-chooser");
     const std::string font = fonts->getMatching()[0];
     {
         Widget list = part(fonts, "fontList");
@@ -554,6 +579,8 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
         return w && backgroundOf(w) == 0x000080 && renderFontName(w) == font &&
                labelOf(w) == "Hello road\nsecond line";
     })) << labelOf(live(label)) << " " << renderFontName(live(label));
+    picture(editor->getPopupShell(), "resource-editor");
+    picture(live(ifc->getShell()), "interface");
 
     // The builder's help from the editor's Help button, at the editor's
     // section; a click on its first link goes there.
@@ -576,6 +603,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
                                  {[d] { pointerButton(d, 1, true); }, [&] { return help->getCurrent() == target; }},
                                  {[d] { pointerButton(d, 1, false); }, nullptr}}));
     }
+    picture(help->getPopupShell(), "help");
     ASSERT_TRUE(clickClosing(part(editor, "Close"), [&] { return only<LresEditor>() == nullptr; }));
 
     // A pulldown with two entries and a sub-menu, built in the menu editor.
@@ -591,6 +619,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     ASSERT_TRUE(add(pulldownEditor, "addPushButtonLazy", pulldown, 1));
     ASSERT_TRUE(add(pulldownEditor, "addPushButtonLazy", pulldown, 2));
     ASSERT_TRUE(add(pulldownEditor, "addSubMenuButton", pulldown, 4));
+    picture(pulldownEditor->getPopupShell(), "menu-editor");
     ASSERT_TRUE(clickClosing(part(pulldownEditor, "schliessenButton"), [&] { return !menuEditorOf(pulldown); }));
     ASSERT_TRUE(clickClosing(part(barEditor, "schliessenButton"), [&] { return !menuEditorOf(bar); }));
     std::string entries;
@@ -633,6 +662,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     EXPECT_STREQ(copy->getClass()->getName(), "XmForm");
     EXPECT_EQ(copy->getSize(), 3u);
     ASSERT_TRUE(runUntil([&] { return shown(live(copy)); }));
+    picture(templates->getPopupShell(), "templates");
 
     // A section of the project's own help, written, saved and exported: in
     // test mode F1 over the interface opens the project's help.
@@ -658,6 +688,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     ASSERT_TRUE(playGesture(joined({clickSteps(helpText), typeSteps(helpText, "How the road goes.", [&] {
                                         return textOf(helpText) == "How the road goes.";
                                     })})));
+    picture(projectHelp->getPopupShell(), "project-help");
     ASSERT_TRUE(playGesture(joined({clickSteps(part(projectHelp, "File"), [&] { return shown(part(projectHelp, "Save")); }),
                                     clickSteps(part(projectHelp, "Save"), [&] {
                                         return readText(work.file("kiv.hlp")).find("How the road goes.") !=
@@ -695,6 +726,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     }
     ASSERT_TRUE(clearField(child("PSNameText")));
     ASSERT_TRUE(typeInto(child("PSNameText"), "road", false));
+    picture(XtParent(child("ProjectSettingsDialog")), "project-settings");
     ASSERT_TRUE(click("PSOk", [&] { return !shown(child("ProjectSettingsDialog")); }));
     ASSERT_STREQ(project()->getFilename(), "road.prj");
     ASSERT_EQ(project()->getLang(), application->getLang(language.c_str()));
@@ -737,6 +769,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     for (const char *toggle : {"MainGenerateToggle", "ImakefileGenerateToggle"})
         if (!isSet(toggle))
             ASSERT_TRUE(click(toggle, [&] { return isSet(toggle); }));
+    picture(XtParent(child("ProjectGenerateDialog")), "code-generation");
     ASSERT_TRUE(click("PGOk", [&] { return shown(child("overwriteDialog")); }));
     ASSERT_TRUE(click("owOk", [&] { return !shown(child("overwriteDialog")); }));
     ASSERT_TRUE(outputHas("Imakefile' was successfully written.\n"));
@@ -748,6 +781,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
         ASSERT_TRUE(runUntil([&] { return count("--- exit[") == i + 1; }, 180000)) << output();
         ASSERT_EQ(count("--- exit[0]"), i + 1) << output();
     }
+    picture(window->getPopupShell(), "main-window");
 
     // Run with a probe that writes down the program's live widgets.
     std::string probe = work.file("probe.so"), built;
@@ -763,10 +797,12 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
         ScopedEnv out("QUORVEL_PROBE", seen.c_str());
         ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
         EXPECT_EQ(selectedStep(), "execToggleButton");
+        picture(XtParent(child("executeDialog")), "execute");
         ASSERT_TRUE(click("execOkButton", [&] { return !shown(child("executeDialog")); }));
         EXPECT_TRUE(outputHas("--- Starting: ./road \n"));
     }
     ASSERT_TRUE(runUntil([&] { return readText(seen).find("look ") != std::string::npos; }, 30000)) << output();
+    picture(::viewableWindow(display, ifc->getName()), "program");
     ASSERT_TRUE(fromMenu("Project", "ProjectExecute", "executeDialog"));
     ASSERT_TRUE(click("StopIcon", [&] { return !running(); }));
 
