@@ -11,9 +11,11 @@
 
 Model::~Model()
 {
+    if (!own)
+        return;
     // A copy, so that a view whose destructor takes other views along
     // cannot shift the walk.
-    RefArray<View> doomed(views);
+    RefArray<View> doomed(own->views);
     doomed.setRemoveOnDelete(0);
     for (unsigned i = doomed.getSize(); i-- > 0;) {
         View *v = doomed[i];
@@ -21,7 +23,15 @@ Model::~Model()
             delete v;
     }
     clearViewData();
-    free(viewDataText);
+    free(own->viewDataText);
+    delete own;
+}
+
+Model::Parts &Model::parts()
+{
+    if (!own)
+        own = new Parts(this);
+    return *own;
 }
 
 namespace {
@@ -42,14 +52,16 @@ void Model::changed(unsigned long flags)
 {
     if (flags != CHANGE_SELECT)
         changedFlag = 1;
+    if (!own)
+        return;
     // Views may die, leave or join while others are updated: the cursor
     // follows the list as it changes, and a view that joins comes at its
     // end. A view's update may also delete this model: then stop.
     Ref<Model> alive(this);
     Delivery delivery = {this, 0, deliveries};
     deliveries = &delivery;
-    while (!alive.isNil() && delivery.next < views.getSize()) {
-        View *v = views[delivery.next++];
+    while (!alive.isNil() && delivery.next < own->views.getSize()) {
+        View *v = own->views[delivery.next++];
         if (v)
             v->updateFromModel(flags);
     }
@@ -65,19 +77,19 @@ void Model::ViewList::cellDropped(unsigned index)
 
 void Model::view_opened(View *v)
 {
-    views.add(v);
+    parts().views.add(v);
 }
 
 int Model::view_closed(View *v)
 {
-    return views.remove(v);
+    return own ? own->views.remove(v) : 0;
 }
 
 RefArray<View> Model::view_with_name(const char *name)
 {
     RefArray<View> found;
-    for (unsigned i = 0; i < views.getSize(); i++) {
-        View *v = views[i];
+    for (unsigned i = 0; own && i < own->views.getSize(); i++) {
+        View *v = own->views[i];
         if (v && strcmp(v->getName(), name) == 0)
             found.add(v);
     }
@@ -87,8 +99,8 @@ RefArray<View> Model::view_with_name(const char *name)
 Model::ViewData *Model::findViewData(View *v, const char *key, ViewDataType type)
 {
     const char *viewName = v->getName();
-    for (unsigned i = 0; i < viewData.getSize(); i++) {
-        ViewData *d = viewData[i];
+    for (unsigned i = 0; own && i < own->viewData.getSize(); i++) {
+        ViewData *d = own->viewData[i];
         if (d->type == type && strcmp(d->key, key) == 0 && strcmp(d->viewName, viewName) == 0)
             return d;
     }
@@ -106,7 +118,7 @@ void Model::appendViewData(const char *viewName, const char *key, ViewDataType t
         d->value.boolean = (char)value;
     else
         d->value.number = value;
-    viewData.add(d);
+    parts().viewData.add(d);
 }
 
 char Model::getVDBoolean(View *v, const char *key, char &value)
@@ -143,18 +155,22 @@ void Model::setVDLong(View *v, const char *key, long value)
 
 void Model::clearViewData()
 {
-    for (unsigned i = 0; i < viewData.getSize(); i++) {
-        ViewData *d = viewData[i];
+    if (!own)
+        return;
+    for (unsigned i = 0; i < own->viewData.getSize(); i++) {
+        ViewData *d = own->viewData[i];
         free(d->viewName);
         free(d->key);
         delete d;
     }
-    viewData.empty();
+    own->viewData.empty();
 }
 
 // Appends to the view-data text, growing its buffer as needed.
 void Model::appendText(const char *format, ...)
 {
+    char *&viewDataText = own->viewDataText;
+    size_t &viewDataTextSize = own->viewDataTextSize;
     size_t used = strlen(viewDataText);
     for (;;) {
         va_list args;
@@ -173,19 +189,20 @@ void Model::appendText(const char *format, ...)
 
 char *Model::getViewData()
 {
-    if (!viewDataText) {
-        viewDataTextSize = 256;
-        viewDataText = static_cast<char *>(malloc(viewDataTextSize));
+    Parts &p = parts();
+    if (!p.viewDataText) {
+        p.viewDataTextSize = 256;
+        p.viewDataText = static_cast<char *>(malloc(p.viewDataTextSize));
     }
-    viewDataText[0] = '\0';
-    for (unsigned i = 0; i < viewData.getSize(); i++) {
-        ViewData *d = viewData[i];
+    p.viewDataText[0] = '\0';
+    for (unsigned i = 0; i < p.viewData.getSize(); i++) {
+        ViewData *d = p.viewData[i];
         if (d->type == BOOLEAN)
             appendText("BOOLEAN %s %s %s ", d->viewName, d->key, d->value.boolean ? "TRUE" : "FALSE");
         else if (d->type == LONG)
             appendText("LONG %s %s %ld ", d->viewName, d->key, d->value.number);
     }
-    return viewDataText;
+    return p.viewDataText;
 }
 
 namespace {

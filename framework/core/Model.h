@@ -46,7 +46,7 @@ public:
     char *getViewData();
     void parseViewData(const char *text);
 
-protected:
+private:
     // The views in the order they joined. Each delivery of a change walks it
     // with a cursor of its own, which a cell dropped before it moves back.
     class ViewList : public RefArray<View> {
@@ -59,18 +59,23 @@ protected:
     private:
         Model *model;
     };
-    ViewList views{this};
-
-private:
+    // The views and the view data, made when the first is added: most models
+    // (every resource of every widget) never get either, and stay small.
+    struct Parts {
+        explicit Parts(Model *model) : views(model) {}
+        ViewList views;
+        TArray<ViewData> viewData;
+        char *viewDataText = nullptr;
+        size_t viewDataTextSize = 0;
+    };
+    Parts &parts();
 
     ViewData *findViewData(View *v, const char *key, ViewDataType type);
     void appendViewData(const char *viewName, const char *key, ViewDataType type, long value);
     void clearViewData();
     void appendText(const char *format, ...);
 
-    TArray<ViewData> viewData;
-    char *viewDataText = nullptr;
-    size_t viewDataTextSize = 0;
+    Parts *own = nullptr;
     char changedFlag = 0;
 };
 

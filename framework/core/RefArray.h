@@ -66,8 +66,7 @@ public:
     {
         if (i >= count) {
             fprintf(stderr, "bound checking: %d >= %d\n", (int)i, (int)count);
-            outOfRange = nullptr;
-            return outOfRange;
+            return nilCell();
         }
         return *items[i];
     }
@@ -125,10 +124,18 @@ private:
         cellDropped(i);
     }
 
+    // Handed out, nil, for a bad index; one for all arrays of T, so that an
+    // array (every model holds one for its views) stays small.
+    static Ref<T> &nilCell()
+    {
+        static Ref<T> *cell = new Ref<T>;
+        *cell = nullptr;
+        return *cell;
+    }
+
     Ref<T> **items = nullptr;
     unsigned count = 0;
     int removeOnDelete = 1;
-    Ref<T> outOfRange;  // handed out, nil, for a bad index
 };
 
 #endif
