@@ -440,11 +440,9 @@ void WidgetView::setRelation()
             named = [this](const char *name) { return parentView->findNamedWidget(name); };
         props->setRelation(widget, named);
         if (widget)
-            for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
-                for (unsigned i = 0; i < list->getSize(); i++)
-                    if (Lresource *r = (*list)[i])
-                        if (r->isRelation() && !r->isDefault())
-                            givenRelations.emplace_back(r->getName());
+            for (Lresource *r : props->withoutCallbacks())
+                if (r->isRelation() && !r->isDefault())
+                    givenRelations.emplace_back(r->getName());
     }
     for (unsigned i = 0; i < children.getSize(); i++)
         children[i]->setRelation();
@@ -626,9 +624,7 @@ void WidgetView::takeSize()
         return;
     Dimension w = 0, h = 0;
     XtVaGetValues(widget, XmNwidth, &w, XmNheight, &h, nullptr);
-    RefArray<Lresource> &core = props->getCore();
-    for (unsigned i = 0; i < core.getSize(); i++) {
-        Lresource *r = core[i];
+    for (Lresource *r : props->group(Lproperty::CORE)) {
         long value = std::strcmp(r->getName(), XmNwidth) == 0 ? w : std::strcmp(r->getName(), XmNheight) == 0 ? h : -1;
         if (value < 0 || r->getValue() == value)
             continue;

@@ -1,5 +1,6 @@
 #include "model/Lproperty.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -11,24 +12,43 @@
 Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved)
     : owner(owner), parentClass(parentCls)
 {
-    Sorted sorted;
-    takeList(XtGetResourceList, cls, sorted, false);
-    XmSecondaryResourceData *blocks = nullptr;
-    Cardinal count = XmGetSecondaryResourceData(cls, &blocks);
-    for (Cardinal i = 0; i < count; i++) {
-        take(blocks[i]->resources, blocks[i]->num_resources, sorted, false);
-        XtFree((char *)blocks[i]->resources);
-        XtFree((char *)blocks[i]);
+    const ResourceLayout &mine = ResourceLayout::own(cls);
+    const ResourceLayout *theirs = parentCls ? &ResourceLayout::constraints(parentCls) : nullptr;
+    static const std::vector<ResourceLayout::Entry> none;
+    const auto &ownCallbacks = mine.group(ResourceLayout::CALLBACKS);
+    const auto &constraintList = theirs ? theirs->group(ResourceLayout::CONSTRAINT) : none;
+    const auto &theirCallbacks = theirs ? theirs->group(ResourceLayout::CALLBACKS) : none;
+    items.reserve(mine.group(ResourceLayout::CORE).size() + mine.group(ResourceLayout::SPECIFIC).size() +
+                  constraintList.size() + ownCallbacks.size() + theirCallbacks.size());
+    for (ResourceLayout::Group g : {ResourceLayout::CORE, ResourceLayout::SPECIFIC}) {
+        for (const ResourceLayout::Entry &e : mine.group(g)) {
+            Lresource *r = createLresource(e.kind, *e.resource, owner);
+            items.push_back(r);
+            if (mine.isWidth(e))
+                width = r;
+            else if (mine.isHeight(e))
+                height = r;
+            if (mine.isUnitType(e))
+                unitType = r;
+        }
+        ends[g] = unsigned(items.size());
     }
-    if (count)
-        XtFree((char *)blocks);
-
-    if (parentCls)
-        takeList(XtGetConstraintResourceList, parentCls, sorted, true);
-    append(sorted.core, core);
-    append(sorted.specific, specific);
-    append(sorted.constraint, constraint);
-    append(sorted.callbacks, callbacks);
+    make(constraintList, items.size());
+    ends[CONSTRAINT] = unsigned(items.size());
+    // One list of callbacks in name order; of two of one name, the class's
+    // own first.
+    size_t i = 0, j = 0;
+    while (i < ownCallbacks.size() || j < theirCallbacks.size()) {
+        bool theirsFirst = i == ownCallbacks.size() ||
+                           (j < theirCallbacks.size() && std::strcmp(theirCallbacks[j].resource->resource_name,
+                                                                     ownCallbacks[i].resource->resource_name) < 0);
+        const ResourceLayout::Entry &e = theirsFirst ? theirCallbacks[j++] : ownCallbacks[i++];
+        Lresource *r = createLresource(e.kind, *e.resource, owner);
+        items.push_back(r);
+        if (theirsFirst)
+            constraintCallbacks.push_back(r);
+    }
+    ends[CALLBACKS] = unsigned(items.size());
 
     for (_YResource *r = saved; r; r = r->next)
         if (!setResource(r->name, r->value, r->type))
@@ -37,64 +57,58 @@ Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YR
 
 Lproperty::~Lproperty()
 {
-    // A resource that dies leaves every list that holds it.
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint, &callbacks})
-        while (list->getSize())
-            (*list)[0].Delete();
+    lists.reset();
+    for (Lresource *r : items)
+        delete r;
 }
 
-void Lproperty::take(XtResourceList list, Cardinal n, Sorted &sorted, bool constraints)
+void Lproperty::make(const std::vector<ResourceLayout::Entry> &entries, size_t at)
 {
-    for (Cardinal i = 0; i < n; i++) {
-        Lresource *r = createLresource(list[i], owner);
-        if (!r)
-            continue;
-        bool callback = strcmp(r->getClassName(), "LresCallback") == 0;
-        if (constraints) {
-            allConstraints.add(r);
-            (callback ? sorted.callbacks : sorted.constraint).add(r);
-            continue;
-        }
-        if (Lresource::isCore(r))
-            sorted.core.add(r);
-        else
-            (callback ? sorted.callbacks : sorted.specific).add(r);
-        if (strcmp(r->getName(), "width") == 0)
-            width = r;
-        else if (strcmp(r->getName(), "height") == 0)
-            height = r;
-        if (strcmp(r->getType(), "UnitType") == 0)
-            unitType = r;
+    items.insert(items.begin() + at, entries.size(), nullptr);
+    for (const ResourceLayout::Entry &e : entries)
+        items[at++] = createLresource(e.kind, *e.resource, owner);
+}
+
+Lproperty::Range Lproperty::group(Group g) const
+{
+    Lresource *const *base = items.data();
+    return {base + (g == CORE ? 0 : ends[g - 1]), base + ends[g]};
+}
+
+Lproperty::Lists &Lproperty::refs()
+{
+    if (!lists) {
+        lists.reset(new Lists);
+        fillRefs();
     }
+    return *lists;
 }
 
-void Lproperty::takeList(ListGetter get, WidgetClass cls, Sorted &sorted, bool constraints)
+void Lproperty::fillRefs()
 {
-    XtResourceList list = nullptr;
-    Cardinal n = 0;
-    // Before its initialization a class lists only the resources it adds.
-    XtInitializeWidgetClass(cls);
-    get(cls, &list, &n);
-    take(list, n, sorted, constraints);
-    XtFree((char *)list);
-}
-
-void Lproperty::append(TSortArray<Lresource> &from, RefArray<Lresource> &to)
-{
-    from.sort();
-    for (unsigned i = 0; i < from.getSize(); i++)
-        to.add(from[i]);
+    RefArray<Lresource> *to[] = {&lists->core, &lists->specific, &lists->constraint, &lists->callbacks};
+    for (Group g : {CORE, SPECIFIC, CONSTRAINT, CALLBACKS}) {
+        to[g]->empty();
+        for (Lresource *r : group(g))
+            to[g]->add(r);
+    }
 }
 
 Lresource *Lproperty::find(const char *name, bool withCallbacks)
 {
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint, &callbacks}) {
-        if (list == &callbacks && !withCallbacks)
-            break;
-        for (unsigned i = 0; i < list->getSize(); i++)
-            if (strcmp((*list)[i]->getName(), name) == 0)
-                return (*list)[i];
+    // Core, specific and constraint are sorted by name: the first of a name
+    // is found by halving.
+    for (Group g : {CORE, SPECIFIC, CONSTRAINT}) {
+        Range r = group(g);
+        const Lresource *const *at = std::lower_bound(
+            r.begin(), r.end(), name, [](const Lresource *x, const char *n) { return std::strcmp(x->getName(), n) < 0; });
+        if (at != r.end() && std::strcmp((*at)->getName(), name) == 0)
+            return const_cast<Lresource *>(*at);
     }
+    if (withCallbacks)
+        for (Lresource *r : group(CALLBACKS))
+            if (std::strcmp(r->getName(), name) == 0)
+                return r;
     return nullptr;
 }
 
@@ -127,22 +141,19 @@ long Lproperty::getResource(const char *name)
 
 unsigned Lproperty::getSize()
 {
-    return core.getSize() + specific.getSize() + constraint.getSize() + callbacks.getSize();
+    return unsigned(items.size());
 }
 
 void Lproperty::getArgList(Arg *args, unsigned &n)
 {
     unsigned capacity = n;
     n = 0;
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint, &callbacks}) {
-        for (unsigned i = 0; i < list->getSize(); i++) {
-            Lresource *r = (*list)[i];
-            if (r->isDefault() || r->isRelation())
-                continue;
-            if (n == capacity)
-                return;
-            r->setValues(args, n);
-        }
+    for (Lresource *r : all()) {
+        if (r->isDefault() || r->isRelation())
+            continue;
+        if (n == capacity)
+            return;
+        r->setValues(args, n);
     }
 }
 
@@ -150,16 +161,13 @@ void Lproperty::fillWithDefaults(Widget w)
 {
     std::vector<Lresource *> asked;
     std::vector<Arg> request;
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint}) {
-        for (unsigned i = 0; i < list->getSize(); i++) {
-            Lresource *r = (*list)[i];
-            if (!r->isDefault())
-                continue;
-            Arg a;
-            XtSetArg(a, const_cast<char *>(r->getName()), r->getAddrOfValue());
-            request.push_back(a);
-            asked.push_back(r);
-        }
+    for (Lresource *r : withoutCallbacks()) {
+        if (!r->isDefault())
+            continue;
+        Arg a;
+        XtSetArg(a, const_cast<char *>(r->getName()), r->getAddrOfValue());
+        request.push_back(a);
+        asked.push_back(r);
     }
     defaultsFetched = 1;
     XtGetValues(w, request.data(), request.size());
@@ -178,14 +186,29 @@ char Lproperty::changeParentClass(WidgetClass cls)
     if (cls == parentClass)
         return 0;
     parentClass = cls;
-    while (allConstraints.getSize())
-        allConstraints[0].Delete();
-    if (!cls)
-        return 1;
-    Sorted sorted;
-    takeList(XtGetConstraintResourceList, cls, sorted, true);
-    append(sorted.constraint, constraint);
-    append(sorted.callbacks, callbacks);
+    // The old constraints go, then the callbacks they gave.
+    std::vector<Lresource *> gone(items.begin() + ends[SPECIFIC], items.begin() + ends[CONSTRAINT]);
+    items.erase(items.begin() + ends[SPECIFIC], items.begin() + ends[CONSTRAINT]);
+    ends[CONSTRAINT] = ends[SPECIFIC];
+    for (Lresource *r : constraintCallbacks) {
+        items.erase(std::find(items.begin() + ends[CONSTRAINT], items.end(), r));
+        gone.push_back(r);
+    }
+    ends[CALLBACKS] = unsigned(items.size());
+    constraintCallbacks.clear();
+    if (cls) {
+        const ResourceLayout &theirs = ResourceLayout::constraints(cls);
+        make(theirs.group(ResourceLayout::CONSTRAINT), ends[SPECIFIC]);
+        ends[CONSTRAINT] = ends[SPECIFIC] + unsigned(theirs.group(ResourceLayout::CONSTRAINT).size());
+        size_t own = items.size();
+        make(theirs.group(ResourceLayout::CALLBACKS), own);
+        constraintCallbacks.assign(items.begin() + own, items.end());
+        ends[CALLBACKS] = unsigned(items.size());
+    }
+    if (lists)
+        fillRefs();
+    for (Lresource *r : gone)
+        delete r;
     return 1;
 }
 
@@ -193,14 +216,11 @@ _YResource *Lproperty::createYResource()
 {
     _YResource *first = nullptr;
     _YResource **last = &first;
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint, &callbacks}) {
-        for (unsigned i = 0; i < list->getSize(); i++) {
-            Lresource *r = (*list)[i];
-            if (r->isDefault())
-                continue;
-            *last = r->createYResource();
-            last = &(*last)->next;
-        }
+    for (Lresource *r : all()) {
+        if (r->isDefault())
+            continue;
+        *last = r->createYResource();
+        last = &(*last)->next;
     }
     return first;
 }
@@ -232,22 +252,22 @@ void Lproperty::setRelation(Widget w, const LresRelation::NamedWidgets &named)
     // form's attachment falls back): they are given again with the
     // references.
     bool names = false;
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint})
-        for (unsigned i = 0; i < list->getSize(); i++)
-            if (Lresource *r = (*list)[i])
-                names = names || (r->isRelation() && !r->isDefault());
+    for (Lresource *r : withoutCallbacks())
+        names = names || (r->isRelation() && !r->isDefault());
     if (w && names) {
-        std::vector<Arg> args(constraint.getSize());
+        Range constraints = group(CONSTRAINT);
+        std::vector<Arg> args(constraints.size());
         unsigned n = 0;
-        for (unsigned i = 0; i < constraint.getSize(); i++)
-            if (Lresource *r = constraint[i])
-                if (!r->isDefault() && !r->isRelation())
-                    r->setValues(args.data(), n);
+        for (Lresource *r : constraints)
+            if (!r->isDefault() && !r->isRelation())
+                r->setValues(args.data(), n);
         XtSetValues(w, args.data(), n);
     }
-    for (RefArray<Lresource> *list : {&core, &specific, &constraint})
-        for (unsigned i = 0; i < list->getSize(); i++)
-            if (Lresource *r = (*list)[i])
-                if (r->isRelation())
-                    static_cast<LresRelation *>(r)->apply(w, named);
+    // A copy: applying may take the live widgets, not the resources, along.
+    std::vector<Lresource *> relations;
+    for (Lresource *r : withoutCallbacks())
+        if (r->isRelation())
+            relations.push_back(r);
+    for (Lresource *r : relations)
+        static_cast<LresRelation *>(r)->apply(w, named);
 }

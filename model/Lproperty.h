@@ -3,11 +3,13 @@
 
 #include <X11/Intrinsic.h>
 
-#include "framework/core/Ref.h"
+#include <memory>
+#include <vector>
+
 #include "framework/core/RefArray.h"
-#include "framework/core/TArray.h"
 #include "model/LresRelation.h"
 #include "model/Lresource.h"
+#include "model/ResourceLayout.h"
 
 struct _YResource;
 class Lwidget;
@@ -18,7 +20,8 @@ class Lwidget;
 // name, builds the argument list of the live widget, fetches the widget's
 // own values into the resources still at default, rebuilds the constraint
 // resources for a parent of another class and makes the saved records. The
-// property list owns its resources.
+// property list owns its resources: no one else deletes them. The lists
+// follow the class's ResourceLayout.
 class Lproperty {
 public:
     // Builds the lists for a widget of class cls under a parent of class
@@ -67,37 +70,54 @@ public:
     // interface exist; named finds the widgets they name (see LresRelation).
     void setRelation(Widget w, const LresRelation::NamedWidgets &named);
 
-    RefArray<Lresource> &getCore() { return core; }
-    RefArray<Lresource> &getSpecific() { return specific; }
-    RefArray<Lresource> &getConstraint() { return constraint; }
-    RefArray<Lresource> &getCallbacks() { return callbacks; }
+    // The four lists as arrays of references, made at the first call and
+    // kept in step with the lists from then on. Walks inside the model use
+    // group(), which costs nothing per resource.
+    RefArray<Lresource> &getCore() { return refs().core; }
+    RefArray<Lresource> &getSpecific() { return refs().specific; }
+    RefArray<Lresource> &getConstraint() { return refs().constraint; }
+    RefArray<Lresource> &getCallbacks() { return refs().callbacks; }
     WidgetClass getParentClass() { return parentClass; }
 
-private:
-    // The lists a build adds to before they are sorted and appended.
-    struct Sorted {
-        TSortArray<Lresource> core, specific, constraint, callbacks;
+    enum Group { CORE, SPECIFIC, CONSTRAINT, CALLBACKS };
+    // The resources of one list, in order; valid until the constraints
+    // change (changeParentClass).
+    struct Range {
+        Lresource *const *first;
+        Lresource *const *last;
+        Lresource *const *begin() const { return first; }
+        Lresource *const *end() const { return last; }
+        unsigned size() const { return unsigned(last - first); }
     };
-    // Makes the resources of one toolkit list into sorted. constraints: the
-    // list is a parent's constraint resources.
-    void take(XtResourceList list, Cardinal n, Sorted &sorted, bool constraints);
-    // XtGetResourceList or XtGetConstraintResourceList.
-    typedef void (*ListGetter)(WidgetClass, XtResourceList *, Cardinal *);
-    void takeList(ListGetter get, WidgetClass cls, Sorted &sorted, bool constraints);
-    static void append(TSortArray<Lresource> &from, RefArray<Lresource> &to);
+    Range group(Group g) const;
+    // Core, specific and constraint, in order.
+    Range withoutCallbacks() const { return {items.data(), items.data() + ends[CONSTRAINT]}; }
+    // All four lists, in order.
+    Range all() const { return {items.data(), items.data() + items.size()}; }
+
+private:
+    struct Lists {
+        RefArray<Lresource> core, specific, constraint, callbacks;
+    };
+    Lists &refs();
+    void fillRefs();
+    // Makes the resources of the entries and puts them at items[at...].
+    void make(const std::vector<ResourceLayout::Entry> &entries, size_t at);
     Lresource *find(const char *name, bool withCallbacks);
 
     Lwidget *owner;
     WidgetClass parentClass;
-    RefArray<Lresource> allConstraints;
-    RefArray<Lresource> core;
-    RefArray<Lresource> specific;
-    RefArray<Lresource> constraint;
-    RefArray<Lresource> callbacks;
+    // The resources, owned: core, specific, constraint, callbacks; each list
+    // ends at ends[its group].
+    std::vector<Lresource *> items;
+    unsigned ends[4] = {0, 0, 0, 0};
+    // The callbacks that the parent's class gives (most classes give none).
+    std::vector<Lresource *> constraintCallbacks;
+    std::unique_ptr<Lists> lists;
     char defaultsFetched = 0;
-    Ref<Lresource> unitType;
-    Ref<Lresource> width;
-    Ref<Lresource> height;
+    Lresource *unitType = nullptr;
+    Lresource *width = nullptr;
+    Lresource *height = nullptr;
 };
 
 #endif

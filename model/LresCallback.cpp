@@ -6,18 +6,26 @@
 #include "framework/MsgCat.h"
 #include "model/LiveHooks.h"
 
-LresCallback::LresCallback(const XtResource &r)
-    : Lresource(r), callbacks{{testCallback, this}, {nullptr, nullptr}}
+LresCallback::LresCallback(const XtResource &r) : Lresource(r) {}
+
+LresCallback::~LresCallback()
 {
-    offer(LresAttribute::attrMethod);
-    offer(LresAttribute::attrManage);
+    delete[] callbacks;
+}
+
+const LresAttribute *const *LresCallback::offered() const
+{
+    static const LresAttribute *const list[] = {&LresAttribute::attrMethod, &LresAttribute::attrManage, nullptr};
+    return list;
 }
 
 void LresCallback::setString(const char *newText)
 {
-    if (!copyText(text, sizeof text, newText))
+    if (!copyText(text, TEXT_SIZE, newText))
         return;
-    setValue(text[0] ? reinterpret_cast<long>(callbacks) : 0);
+    if (!text.empty() && !callbacks)
+        callbacks = new XtCallbackRec[2]{{testCallback, this}, {nullptr, nullptr}};
+    setValue(!text.empty() ? reinterpret_cast<long>(callbacks) : 0);
 }
 
 char *LresCallback::getString(char *buf, unsigned &len)
@@ -40,7 +48,7 @@ void LresCallback::testCallback(Widget w, XtPointer resource, XtPointer)
     if (self->getAttribute() != &LresAttribute::attrMethod || !msgCat)
         return;
     char line[512];
-    msgCat->getMsg(line, "SAY_CALLBACK_CALLED", self->text, XtName(w));
+    msgCat->getMsg(line, "SAY_CALLBACK_CALLED", self->text.get(), XtName(w));
     std::printf("%s\n", line);
     std::fflush(stdout);
 }

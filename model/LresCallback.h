@@ -12,6 +12,9 @@ public:
     enum { TEXT_SIZE = 256 };
 
     explicit LresCallback(const XtResource &r);
+    ~LresCallback() override;
+    LresCallback(const LresCallback &) = delete;
+    LresCallback &operator=(const LresCallback &) = delete;
 
     // Takes text (at most 255 characters, else refused with a message); the
     // value is the callback list, or null for "".
@@ -33,9 +36,12 @@ public:
     // caller's interface (a button that opens a dialog).
     static void testCallback(Widget w, XtPointer resource, XtPointer callData);
 
+protected:
+    const LresAttribute *const *offered() const override;
+
 private:
-    char text[TEXT_SIZE] = "";
-    XtCallbackRec callbacks[2];
+    LresText text;
+    XtCallbackRec *callbacks = nullptr;  // made with the first text, kept: live widgets hold it
 };
 
 #endif

@@ -4,11 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-LresCvtFromString::LresCvtFromString(const XtResource &r) : Lresource(r)
-{
-    offer(LresAttribute::attrPrivate);
-    offer(LresAttribute::attrPublic);
-}
+LresCvtFromString::LresCvtFromString(const XtResource &r) : Lresource(r) {}
 
 LresCvtFromString::~LresCvtFromString()
 {

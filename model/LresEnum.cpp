@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "model/DataFolder.h"
 
@@ -17,12 +18,16 @@ public:
     ~EnumTable() { clear(); }
     void clear()
     {
+        byName.clear();
         while (types.getSize())
             types[0].Delete();
     }
 
     RefArray<LresEnum::EnumType> types;
+    // Each type by name; of types of one name, the last.
+    std::unordered_map<std::string, LresEnum::EnumType *> byName;
     bool read = false;
+    unsigned generation = 0;
 };
 
 EnumTable &table()
@@ -88,6 +93,7 @@ bool readType(FILE *f, const char *path)
         return refuseLongWord(path);
     auto *type = new LresEnum::EnumType(word);
     table().types.add(type);
+    table().byName[word] = type;
     while ((got = readWord(f, word)) == WORD) {
         if (std::strcmp(word, "end") == 0)
             return true;
@@ -122,14 +128,29 @@ LresEnum::EnumType::~EnumType()
     std::free(name);
 }
 
-LresEnum::LresEnum(const XtResource &r) : LresNumber(r), type(findType(r.resource_type)) {}
+LresEnum::LresEnum(const XtResource &r)
+    : LresNumber(r), type(findType(r.resource_type)), typeGeneration(table().generation)
+{
+}
+
+LresEnum::EnumType *LresEnum::getEnumType() const
+{
+    return typeGeneration == table().generation ? type : nullptr;
+}
+
+LresEnum::EnumValue *LresEnum::getCurrent() const
+{
+    EnumType *t = getEnumType();
+    return t && current >= 0 ? t->at(unsigned(current)) : nullptr;
+}
 
 void LresEnum::setString(const char *text)
 {
-    for (unsigned i = 0; !type.isNil() && i < type->getSize(); i++) {
-        EnumValue *v = type->at(i);
+    EnumType *t = getEnumType();
+    for (unsigned i = 0; t && i < t->getSize(); i++) {
+        EnumValue *v = t->at(i);
         if (std::strcmp(v->getName(), text) == 0) {
-            current = v;
+            current = int(i);
             setValue(v->getValue());
             return;
         }
@@ -139,8 +160,9 @@ void LresEnum::setString(const char *text)
 
 bool LresEnum::accepts(const char *text, std::string &why)
 {
-    for (unsigned i = 0; !type.isNil() && i < type->getSize(); i++)
-        if (std::strcmp(type->at(i)->getName(), text) == 0)
+    EnumType *t = getEnumType();
+    for (unsigned i = 0; t && i < t->getSize(); i++)
+        if (std::strcmp(t->at(i)->getName(), text) == 0)
             return true;
     why = std::string("\"") + text + "\" is no value of " + getType();
     return false;
@@ -148,20 +170,22 @@ bool LresEnum::accepts(const char *text, std::string &why)
 
 char *LresEnum::getString(char *buf, unsigned &len)
 {
-    if (current.isNil()) {
+    EnumValue *v = getCurrent();
+    if (!v) {
         if (!buf)
             len = 0;
         return nullptr;
     }
-    return giveText(current->getName(), buf, len);
+    return giveText(v->getName(), buf, len);
 }
 
 void LresEnum::setValue(long v)
 {
     unsigned char cut = static_cast<unsigned char>(v);
-    for (unsigned i = 0; !type.isNil() && i < type->getSize(); i++)
-        if (static_cast<unsigned char>(type->at(i)->getValue()) == cut)
-            current = type->at(i);
+    EnumType *t = getEnumType();
+    for (unsigned i = 0; t && i < t->getSize(); i++)
+        if (static_cast<unsigned char>(t->at(i)->getValue()) == cut)
+            current = int(i);
     LresNumber::setValue(cut);
 }
 
@@ -172,7 +196,8 @@ char *LresEnum::getCodeString(char *buf, unsigned &len)
 
 const char **LresEnum::getPossibleIdentifiers(const char **out, unsigned &n)
 {
-    unsigned count = type.isNil() ? 0 : type->getSize();
+    EnumType *t = getEnumType();
+    unsigned count = t ? t->getSize() : 0;
     if (!out) {
         n = count;
         return nullptr;
@@ -180,7 +205,7 @@ const char **LresEnum::getPossibleIdentifiers(const char **out, unsigned &n)
     if (n < count)
         return nullptr;
     for (unsigned i = 0; i < count; i++)
-        out[i] = type->at(i)->getName();
+        out[i] = t->at(i)->getName();
     return out;
 }
 
@@ -196,6 +221,7 @@ void LresEnum::readConfig()
     EnumTable &t = table();
     t.clear();
     t.read = true;
+    t.generation++;
     std::string path = getDataFile("enums.cf");
     FILE *f = std::fopen(path.c_str(), "r");
     if (!f) {
@@ -209,9 +235,12 @@ void LresEnum::readConfig()
 
 LresEnum::EnumType *LresEnum::findType(const char *name)
 {
-    RefArray<EnumType> &types = table().types;
-    for (unsigned i = types.getSize(); i-- > 0;)
-        if (std::strcmp(types[i]->getName(), name) == 0)
-            return types[i];
-    return nullptr;
+    auto &byName = table().byName;
+    auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+}
+
+unsigned LresEnum::generation()
+{
+    return table().generation;
 }

@@ -75,12 +75,21 @@ public:
     // characters or an identifier without its number is refused with a
     // message, and reading stops there as at the end of the file.
     static void readConfig();
+    // How many times the table was read: what was taken from an earlier
+    // reading is stale.
+    static unsigned generation();
 
 private:
     static EnumType *findType(const char *name);
+    // The type, null when the table it came from was replaced since.
+    EnumType *getEnumType() const;
+    EnumValue *getCurrent() const;
 
-    Ref<EnumType> type;
-    Ref<EnumValue> current;
+    // Plain pointer and index rather than references: a widget has many
+    // enumerations, and the table's types die only when it is read again.
+    EnumType *type;
+    unsigned typeGeneration;
+    int current = -1;  // index in the type's identifiers; -1: none
 };
 
 #endif

@@ -3,11 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-LresNamed::LresNamed(const XtResource &r) : Lresource(r)
-{
-    offer(LresAttribute::attrPrivate);
-    offer(LresAttribute::attrPublic);
-}
+LresNamed::LresNamed(const XtResource &r) : Lresource(r) {}
 
 void LresNamed::setString(const char *newText)
 {
@@ -20,7 +16,7 @@ void LresNamed::setString(const char *newText)
         std::fflush(stdout);
         return;
     }
-    std::memcpy(text, checked, sizeof text);
+    text.set(checked);
     setValue(result);
 }
 

@@ -27,7 +27,7 @@ protected:
     virtual const char *whatIsNamed() const = 0;
 
 private:
-    char text[TEXT_SIZE] = "";
+    LresText text;
 };
 
 #endif

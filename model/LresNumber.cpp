@@ -21,22 +21,20 @@ const char *const unsignedTypes[] = {
 
 }  // namespace
 
-LresNumber::LresNumber(const XtResource &r)
-    : Lresource(r), isSigned(!typeIn(r.resource_type, unsignedTypes))
-{
-    offer(LresAttribute::attrPrivate);
-    offer(LresAttribute::attrPublic);
-}
+LresNumber::LresNumber(const XtResource &r) : Lresource(r) {}
 
 void *LresNumber::getAddrOfValue()
 {
-    scratch = 0;
-    return &scratch;
+    // The toolkit writes the resource's own size; applyToValue reads that
+    // many bytes back from the start.
+    value = 0;
+    return &value;
 }
 
 void LresNumber::applyToValue()
 {
-    setAsDefault(readSized(&scratch, getSize(), isSigned));
+    long raw = value;
+    setAsDefault(readSized(&raw, getSize(), !typeIn(getType(), unsignedTypes)));
 }
 
 void LresNumber::setString(const char *text)
@@ -57,6 +55,7 @@ bool LresNumber::accepts(const char *text, std::string &why)
     }
     // strtoll already keeps a value of eight bytes or more in range.
     unsigned bits = 8 * getSize();
+    bool isSigned = !typeIn(getType(), unsignedTypes);
     long long low = isSigned ? LLONG_MIN : 0, high = LLONG_MAX;
     if (bits < 64) {
         low = isSigned ? -(1LL << (bits - 1)) : 0;

@@ -23,10 +23,6 @@ public:
     char *getCodeString(char *buf, unsigned &len) override;
 
     static char isValid(const char *typeName);
-
-private:
-    XtArgVal scratch = 0;
-    bool isSigned;
 };
 
 #endif

@@ -5,10 +5,14 @@
 
 #include "model/LresCode.h"
 
+const LresAttribute *const *LresPixmap::offered() const
+{
+    static const LresAttribute *const list[] = {&LresAttribute::attrLoad, &LresAttribute::attrInclude, nullptr};
+    return list;
+}
+
 LresPixmap::LresPixmap(const XtResource &r) : Lresource(r)
 {
-    offer(LresAttribute::attrLoad);
-    offer(LresAttribute::attrInclude);
     if (Widget shell = getTestShell()) {
         display = XtDisplay(shell);
         root = RootWindowOfScreen(XtScreen(shell));
@@ -17,9 +21,9 @@ LresPixmap::LresPixmap(const XtResource &r) : Lresource(r)
 
 void LresPixmap::setString(const char *newText)
 {
-    if (!copyText(text, sizeof text, newText))
+    if (!copyText(text, TEXT_SIZE, newText))
         return;
-    Pixmap pixmap = text[0] ? readPixmap() : XmUNSPECIFIED_PIXMAP;
+    Pixmap pixmap = !text.empty() ? readPixmap() : XmUNSPECIFIED_PIXMAP;
     if (own)
         XFreePixmap(display, own);
     own = pixmap != XmUNSPECIFIED_PIXMAP ? pixmap : 0;
@@ -55,7 +59,7 @@ char *LresPixmap::getString(char *buf, unsigned &len)
 
 char *LresPixmap::getCodeString(char *buf, unsigned &len)
 {
-    if (!text[0])
+    if (text.empty())
         return giveText("XmUNSPECIFIED_PIXMAP", buf, len);
     if (effectiveAttribute() == &LresAttribute::attrInclude)
         return giveText("createPixmapFromData(" + cIdentifierOfFile(text) + ")", buf, len);

@@ -35,10 +35,13 @@ public:
 
     static char isValid(const char *typeName);
 
+protected:
+    const LresAttribute *const *offered() const override;
+
 private:
     Pixmap readPixmap() const;
 
-    char text[TEXT_SIZE] = "";
+    LresText text;
     Display *display = nullptr;
     Window root = 0;
     Pixmap own = 0;  // made here, so freed here; a fetched one is the widget's

@@ -7,24 +7,27 @@
 
 #include "model/Lwidget.h"
 
-LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner)
+LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner) {}
+
+const LresAttribute *const *LresRelation::offered() const
 {
-    offer(LresAttribute::attrPrivate);
+    static const LresAttribute *const list[] = {&LresAttribute::attrPrivate, nullptr};
+    return list;
 }
 
 void LresRelation::setString(const char *newText)
 {
     if (!newText)
         return;
-    if (std::strlen(newText) >= sizeof text) {
-        copyText(text, sizeof text, newText);  // refuses with its message
+    if (std::strlen(newText) >= TEXT_SIZE) {
+        copyText(text, TEXT_SIZE, newText);  // refuses with its message
         return;
     }
     if (Lwidget *old = named(text))
         old->nameReferenceRemove(this);
     registered = 0;
     registerWith(newText);
-    copyText(text, sizeof text, newText);
+    copyText(text, TEXT_SIZE, newText);
     markSet();
 }
 
@@ -59,22 +62,22 @@ char *LresRelation::getCodeString(char *buf, unsigned &len)
 
 void LresRelation::changeNameTo(const char *name)
 {
-    if (!copyText(text, sizeof text, name))
+    if (!copyText(text, TEXT_SIZE, name))
         return;
-    if (!*text)
+    if (text.empty())
         registered = 0;  // the named widget is gone
     changed(CHANGE_VALUE);
 }
 
 void LresRelation::apply(Widget w, const NamedWidgets &named)
 {
-    if (!named || !*text)
+    if (!named || text.empty())
         return;
     if (!registered)
         registerWith(text);
     Widget target = named(text);
     if (!target) {
-        fprintf(stderr, "Can't find Widget '%s' \n", text);
+        fprintf(stderr, "Can't find Widget '%s' \n", text.get());
         return;
     }
     if (w) {

@@ -57,6 +57,9 @@ public:
 
     static char isValid(const char *typeName);
 
+protected:
+    const LresAttribute *const *offered() const override;
+
 private:
     // The widget of that name in the owner's tree; null when none or while
     // the tree is loading.
@@ -66,7 +69,7 @@ private:
 
     Lwidget *owner;
     char registered = 0;
-    char text[TEXT_SIZE] = "";
+    LresText text;
 };
 
 #endif

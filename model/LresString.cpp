@@ -5,11 +5,7 @@
 
 #include "model/LresCode.h"
 
-LresString::LresString(const XtResource &r) : Lresource(r)
-{
-    offer(LresAttribute::attrPrivate);
-    offer(LresAttribute::attrPublic);
-}
+LresString::LresString(const XtResource &r) : Lresource(r) {}
 
 LresString::~LresString()
 {

@@ -37,11 +37,7 @@ std::string textOf(XmString s)
 
 }  // namespace
 
-LresXmString::LresXmString(const XtResource &r) : Lresource(r)
-{
-    offer(LresAttribute::attrPrivate);
-    offer(LresAttribute::attrPublic);
-}
+LresXmString::LresXmString(const XtResource &r) : Lresource(r) {}
 
 LresXmString::~LresXmString()
 {

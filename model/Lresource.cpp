@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <X11/StringDefs.h>
 
@@ -14,6 +18,7 @@
 #include "model/LresEnum.h"
 #include "model/LresFontList.h"
 #include "model/LresNumber.h"
+#include "model/LresPool.h"
 #include "model/LresPixel.h"
 #include "model/LresPixmap.h"
 #include "model/LresRelation.h"
@@ -22,7 +27,64 @@
 
 Widget Lresource::testShell = nullptr;
 
-Lresource::Lresource(const XtResource &r) : resource(r) {}
+namespace {
+
+// Descriptions are equal when every field is: the name and type strings of
+// the toolkit are compared by address, as a copy of the description would
+// hold them.
+struct SameDescription {
+    bool operator()(const XtResource &a, const XtResource &b) const
+    {
+        return a.resource_name == b.resource_name && a.resource_class == b.resource_class &&
+               a.resource_type == b.resource_type && a.resource_size == b.resource_size &&
+               a.resource_offset == b.resource_offset && a.default_type == b.default_type &&
+               a.default_addr == b.default_addr;
+    }
+};
+
+struct HashDescription {
+    size_t operator()(const XtResource &r) const
+    {
+        std::hash<const void *> h;
+        return h(r.resource_name) ^ (h(r.resource_type) * 31) ^ (r.resource_offset * 131) ^ h(r.default_addr);
+    }
+};
+
+}  // namespace
+
+Lresource::Lresource(const XtResource &r) : resource(intern(r)) {}
+
+const XtResource *Lresource::intern(const XtResource &r)
+{
+    // Nodes never move: the copies live for the process.
+    static auto *kept = new std::unordered_set<XtResource, HashDescription, SameDescription>;
+    return &*kept->insert(r).first;
+}
+
+void *Lresource::operator new(std::size_t size)
+{
+    return LresPool::allocate(size);
+}
+
+void Lresource::operator delete(void *p, std::size_t size)
+{
+    LresPool::release(p, size);
+}
+
+const LresAttribute *const *Lresource::offered() const
+{
+    static const LresAttribute *const privateOrPublic[] = {&LresAttribute::attrPrivate, &LresAttribute::attrPublic,
+                                                           nullptr};
+    return privateOrPublic;
+}
+
+TArray<const LresAttribute> Lresource::getPossibleAttributes() const
+{
+    TArray<const LresAttribute> list;
+    for (const LresAttribute *const *a = offered(); *a; a++)
+        list.add(*a);
+    return list;
+}
 
 void *Lresource::getAddrOfValue()
 {
@@ -56,26 +118,28 @@ void Lresource::setAsDefault(long v)
 
 void Lresource::setValues(Arg *args, unsigned &n)
 {
-    XtSetArg(args[n], resource.resource_name, value);
+    XtSetArg(args[n], resource->resource_name, value);
     n++;
 }
 
 void Lresource::setAttribute(const char *name)
 {
-    for (unsigned i = 0; i < possible.getSize(); i++) {
-        if (std::strcmp(possible[i]->getName(), name) == 0) {
-            attribute = possible[i];
+    const LresAttribute *const *possible = offered();
+    for (const LresAttribute *const *a = possible; *a; a++) {
+        if (std::strcmp((*a)->getName(), name) == 0) {
+            attribute = *a;
             return;
         }
     }
-    attribute = possible.getSize() ? possible[0] : &LresAttribute::attrPrivate;
+    attribute = *possible ? *possible : &LresAttribute::attrPrivate;
 }
 
 const LresAttribute *Lresource::effectiveAttribute() const
 {
     if (attribute)
         return attribute;
-    return possible.getSize() ? possible[0] : &LresAttribute::attrPrivate;
+    const LresAttribute *first = *offered();
+    return first ? first : &LresAttribute::attrPrivate;
 }
 
 _YResource *Lresource::createYResource()
@@ -94,11 +158,16 @@ _YResource *Lresource::createYResource()
 
 char Lresource::isCore(Lresource *r)
 {
+    return isCoreName(r->getName());
+}
+
+char Lresource::isCoreName(const char *name)
+{
     static const char *const coreNames[] = {
         "ancestorSensitive", "x", "y", "width", "height", "borderWidth", "sensitive",
         "screen", "depth", "colormap", "background", "backgroundPixmap", "borderColor",
         "borderPixmap", "mappedWhenManaged", "translations", "accelerators", nullptr};
-    return typeIn(r->getName(), coreNames);
+    return typeIn(name, coreNames);
 }
 
 int Lresource::compare(const void *a, const void *b)
@@ -158,6 +227,16 @@ bool Lresource::textFits(const char *text, unsigned size, std::string &why)
     return false;
 }
 
+bool Lresource::copyText(LresText &field, unsigned size, const char *text) const
+{
+    if (std::strlen(text) >= size) {
+        std::fprintf(stderr, "Error: value of %s longer than %u characters: not taken.\n", getName(), size - 1);
+        return false;
+    }
+    field.set(text);
+    return true;
+}
+
 bool Lresource::typeIn(const char *type, const char *const *list)
 {
     for (; *list; list++)
@@ -201,40 +280,82 @@ bool Lresource::convertText(const char *text, long *result) const
     XtArgVal storage = 0;
     XrmValue from = {static_cast<unsigned>(std::strlen(text) + 1), const_cast<char *>(text)};
     XrmValue to = {sizeof storage, reinterpret_cast<XPointer>(&storage)};
-    if (!XtConvertAndStore(testShell, XtRString, &from, resource.resource_type, &to))
+    if (!XtConvertAndStore(testShell, XtRString, &from, resource->resource_type, &to))
         return false;
     *result = readSized(&storage, to.size, false);
     return true;
 }
 
-Lresource *createLresource(const XtResource &r, Lwidget *owner)
+LresKind Lresource::kindOf(const XtResource &r)
 {
+    if (std::strcmp(r.resource_name, "numChildren") == 0)
+        return LresKind::NONE;
+    // The chain of type tests below, once per type name and enumeration
+    // table.
+    static std::unordered_map<std::string, LresKind> known;
+    static unsigned tableRead = 0;
+    if (tableRead != LresEnum::generation()) {
+        known.clear();
+        tableRead = LresEnum::generation();
+    }
     const char *type = r.resource_type;
+    auto found = known.find(type);
+    if (found != known.end())
+        return found->second;
     // The first kind that takes the type decides: a type that the
     // enumeration table also lists keeps its earlier kind.
-    if (std::strcmp(r.resource_name, "numChildren") == 0)
+    LresKind kind = LresNumber::isValid(type)          ? LresKind::NUMBER
+                    : LresXmString::isValid(type)      ? LresKind::XMSTRING
+                    : LresBoolean::isValid(type)       ? LresKind::BOOLEAN
+                    : LresCallback::isValid(type)      ? LresKind::CALLBACK
+                    : LresEnum::isValid(type)          ? LresKind::ENUM
+                    : LresRelation::isValid(type)      ? LresKind::RELATION
+                    : LresPixmap::isValid(type)        ? LresKind::PIXMAP
+                    : LresPixel::isValid(type)         ? LresKind::PIXEL
+                    : LresFontList::isValid(type)      ? LresKind::FONTLIST
+                    : LresString::isValid(type)        ? LresKind::STRING
+                    : LresCvtFromString::isValid(type) ? LresKind::CVT_FROM_STRING
+                                                       : LresKind::NONE;
+    if (tableRead != LresEnum::generation()) {  // the tests read the table
+        known.clear();
+        tableRead = LresEnum::generation();
+    }
+    known.emplace(type, kind);
+    return kind;
+}
+
+Lresource *createLresource(const XtResource &r, Lwidget *owner)
+{
+    return createLresource(Lresource::kindOf(r), r, owner);
+}
+
+Lresource *createLresource(LresKind kind, const XtResource &r, Lwidget *owner)
+{
+    switch (kind) {
+    case LresKind::NONE:
         return nullptr;
-    if (LresNumber::isValid(type))
+    case LresKind::NUMBER:
         return new LresNumber(r);
-    if (LresXmString::isValid(type))
+    case LresKind::XMSTRING:
         return new LresXmString(r);
-    if (LresBoolean::isValid(type))
+    case LresKind::BOOLEAN:
         return new LresBoolean(r);
-    if (LresCallback::isValid(type))
+    case LresKind::CALLBACK:
         return new LresCallback(r);
-    if (LresEnum::isValid(type))
+    case LresKind::ENUM:
         return new LresEnum(r);
-    if (LresRelation::isValid(type))
+    case LresKind::RELATION:
         return new LresRelation(r, owner);
-    if (LresPixmap::isValid(type))
+    case LresKind::PIXMAP:
         return new LresPixmap(r);
-    if (LresPixel::isValid(type))
+    case LresKind::PIXEL:
         return new LresPixel(r);
-    if (LresFontList::isValid(type))
+    case LresKind::FONTLIST:
         return new LresFontList(r);
-    if (LresString::isValid(type))
+    case LresKind::STRING:
         return new LresString(r);
-    if (LresCvtFromString::isValid(type))
+    case LresKind::CVT_FROM_STRING:
         return new LresCvtFromString(r);
+    }
     return nullptr;
 }

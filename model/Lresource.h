@@ -1,6 +1,7 @@
 #ifndef QUORVEL_LRESOURCE_H
 #define QUORVEL_LRESOURCE_H
 
+#include <cstddef>
 #include <string>
 
 #include <X11/Intrinsic.h>
@@ -9,15 +10,26 @@
 #include "framework/core/TArray.h"
 #include "framework/core/View.h"  // Model.h alone needs View complete
 #include "model/LresAttribute.h"
+#include "model/LresText.h"
 
 struct _YResource;
 class Lwidget;
+
+// The kinds of resources, one per family of resource types; NONE for a
+// resource that is not editable.
+enum class LresKind : unsigned char {
+    NONE, NUMBER, XMSTRING, BOOLEAN, CALLBACK, ENUM, RELATION, PIXMAP, PIXEL, FONTLIST, STRING, CVT_FROM_STRING
+};
 
 // One editable Xt resource of a designed widget: the toolkit's description of
 // the resource, its value as Xt argument lists take it, whether that value is
 // still the widget's default, and the attribute that says where the value
 // goes in generated code. Each kind (LresNumber ... LresCvtFromString) holds
 // one family of resource types; createLresource chooses the kind.
+//
+// A widget holds dozens of these, most never changed: each is kept small.
+// The toolkit's description is shared with every resource of the same
+// description, and the objects come from a pool (LresPool).
 //
 // Texts of variable length are handed out in two calls (getString,
 // getCodeString): with buf null the size needed, terminator included, goes to
@@ -29,6 +41,9 @@ public:
     // Starts at the widget's default with value 0 and no attribute. The name
     // and type strings of r stay the toolkit's.
     explicit Lresource(const XtResource &r);
+
+    static void *operator new(std::size_t size);
+    static void operator delete(void *p, std::size_t size);
 
     // Where XtGetValues writes the widget's current value; &value unless the
     // kind reads it through a scratch area.
@@ -53,10 +68,10 @@ public:
     // (generated code then converts the text form).
     virtual char *getCodeString(char *buf, unsigned &len);
 
-    const char *getName() const { return resource.resource_name; }
-    const char *getType() const { return resource.resource_type; }
+    const char *getName() const { return resource->resource_name; }
+    const char *getType() const { return resource->resource_type; }
     // The size of the resource's value in the widget, in bytes.
-    unsigned getSize() const { return resource.resource_size; }
+    unsigned getSize() const { return resource->resource_size; }
     long getValue() const { return value; }
     char hasChanged() const { return changedFlag; }
     char isDefault() const { return defaultFlag; }
@@ -65,7 +80,7 @@ public:
     // The current attribute, null until one is chosen.
     const LresAttribute *getAttribute() const { return attribute; }
     // The attributes this kind offers, its default first.
-    TArray<const LresAttribute> getPossibleAttributes() const { return possible; }
+    TArray<const LresAttribute> getPossibleAttributes() const;
 
     // Takes v as the widget's own value: stored, unchanged and default.
     void setAsDefault(long v);
@@ -79,6 +94,8 @@ public:
 
     // Whether the resource is one of Core's own.
     static char isCore(Lresource *r);
+    // Whether a resource of that name is one of Core's own.
+    static char isCoreName(const char *name);
     // Orders Lresource pointers (a, b point at them) by resource name.
     static int compare(const void *a, const void *b);
 
@@ -87,9 +104,13 @@ public:
     static void setTestShell(Widget shell);
     static Widget getTestShell();
 
+    // The kind that edits resources of the toolkit description r.
+    static LresKind kindOf(const XtResource &r);
+
 protected:
-    // Adds an attribute that the kind offers; the first added is its default.
-    void offer(const LresAttribute &a) { possible.add(&a); }
+    // The attributes the kind offers, its default first, ending with null:
+    // private and public unless the kind says otherwise.
+    virtual const LresAttribute *const *offered() const;
     // The attribute in force: the current one, else the kind's default.
     const LresAttribute *effectiveAttribute() const;
     // Marks a value set by the user: changed, not default, views told.
@@ -106,6 +127,8 @@ protected:
     bool copyText(char *field, unsigned size, const char *text) const;
     // Whether text fits a field of size bytes; why says it does not.
     static bool textFits(const char *text, unsigned size, std::string &why);
+    // The same into a text of at most size - 1 characters.
+    bool copyText(LresText &field, unsigned size, const char *text) const;
     // Whether type is one of the null-terminated list.
     static bool typeIn(const char *type, const char *const *list);
     // The integer held in the first size bytes at raw.
@@ -114,14 +137,20 @@ protected:
     // shell; true with the result in *result on success.
     bool convertText(const char *text, long *result) const;
 
+private:
+    // First, so that they share the word the base classes leave unfilled.
+    char changedFlag = 0;
+    char defaultFlag = 1;
+
+protected:
     long value = 0;
 
 private:
-    XtResource resource;
-    char changedFlag = 0;
-    char defaultFlag = 1;
+    const XtResource *resource;  // shared: see Lresource::intern
     const LresAttribute *attribute = nullptr;
-    TArray<const LresAttribute> possible;
+
+    // The one lasting copy of a description equal to r.
+    static const XtResource *intern(const XtResource &r);
 
     static Widget testShell;
 };
@@ -129,5 +158,7 @@ private:
 // The kind for the resource, or null when the resource is not editable. The
 // owner is kept by the widget-reference kind only.
 Lresource *createLresource(const XtResource &r, Lwidget *owner);
+// A resource of the kind (which kindOf gave for r); null for NONE.
+Lresource *createLresource(LresKind kind, const XtResource &r, Lwidget *owner);
 
 #endif

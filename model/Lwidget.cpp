@@ -76,12 +76,9 @@ void eachRelation(Lwidget *w, Each each)
     Lproperty *props = w->getProperties();
     if (!props)
         return;
-    for (RefArray<Lresource> *list : {&props->getCore(), &props->getSpecific(), &props->getConstraint()})
-        for (unsigned i = 0; i < list->getSize(); i++) {
-            Lresource *r = (*list)[i];
-            if (r && r->isRelation() && !r->isDefault())
-                each(static_cast<LresRelation *>(r));
-        }
+    for (Lresource *r : props->withoutCallbacks())
+        if (r->isRelation() && !r->isDefault())
+            each(static_cast<LresRelation *>(r));
 }
 
 }  // namespace
@@ -616,28 +613,23 @@ void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, L
     if (!props)
         return;
     // One walk over the resources: each one's memory is read once.
-    RefArray<Lresource> *lists[] = {&props->getCore(), &props->getSpecific(), &props->getConstraint()};
-    for (RefArray<Lresource> *list : lists)
-        for (unsigned i = 0; i < list->getSize(); i++) {
-            Lresource *r = (*list)[i];
-            if (!r || r->isDefault())
-                continue;
-            if (r->isRelation()) {
-                relations.emplace_back(this, r);
-                continue;
-            }
-            std::string text = resourceText(r), code = resourceCode(r);
-            std::string literal = cStringLiteral(text.c_str());
-            // The literal without its quotes is the body RES_CONVERT takes.
-            literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
-            record->addResource({r->getName(), r->getType(), codeAttribute(r), text.c_str(), code.c_str(),
-                                 literal.c_str()});
+    for (Lresource *r : props->withoutCallbacks()) {
+        if (r->isDefault())
+            continue;
+        if (r->isRelation()) {
+            relations.emplace_back(this, r);
+            continue;
         }
+        std::string text = resourceText(r), code = resourceCode(r);
+        std::string literal = cStringLiteral(text.c_str());
+        // The literal without its quotes is the body RES_CONVERT takes.
+        literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
+        record->addResource({r->getName(), r->getType(), codeAttribute(r), text.c_str(), code.c_str(),
+                             literal.c_str()});
+    }
     record->addQuickHelp(quickhelp);
-    RefArray<Lresource> &callbacks = props->getCallbacks();
-    for (unsigned i = 0; i < callbacks.getSize(); i++) {
-        Lresource *r = callbacks[i];
-        if (!r || r->isDefault())
+    for (Lresource *r : props->group(Lproperty::CALLBACKS)) {
+        if (r->isDefault())
             continue;
         std::string text = resourceText(r);
         if (r->getAttribute() != &LresAttribute::attrMethod)

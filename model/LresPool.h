@@ -1,0 +1,27 @@
+#ifndef QUORVEL_LRESPOOL_H
+#define QUORVEL_LRESPOOL_H
+
+#include <cstddef>
+
+// Memory for resource objects: a widget holds dozens of them, all small and
+// of a few sizes, made and freed together. Blocks come from large chunks by
+// size (rounded up to 8 bytes), and a freed block is kept for the next object
+// of its size; chunks live for the process. With AddressSanitizer the
+// ordinary heap serves instead, so that misuse is still caught.
+class LresPool {
+public:
+    static void *allocate(std::size_t size);
+    // p came from allocate(size).
+    static void release(void *p, std::size_t size);
+    // Bytes handed out and not released, and bytes taken from the heap for
+    // chunks: what the resources hold is the heap's growth less the chunks'
+    // plus the blocks'.
+    static std::size_t inUse() { return used; }
+    static std::size_t reserved() { return chunks; }
+
+private:
+    static std::size_t used;
+    static std::size_t chunks;
+};
+
+#endif
