@@ -67,14 +67,30 @@ char *joinPath(const char *folder, const char *file)
 
 }  // namespace
 
+namespace {
+
+bool isSubclass(WidgetClass cls, WidgetClass of)
+{
+    for (; cls; cls = cls->core_class.superclass)
+        if (cls == of)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 Lcreator::Lcreator(LClassInfo &row) : info(&row)
 {
     pixmapPath = joinPath(catalogue().pixmapFolder.c_str(), row.pixmap ? row.pixmap : "");
     catalogue().classes.add(this);
-    dummy = createWidget(prototypeShell(), "LcreatorDummy", nullptr, 0);
-    if (dummy && row.managePolicy == 2)
-        XtManageChild(dummy);
-    shell = dummy && XtIsShell(dummy);
+    // A prototype costs the display many round trips (the text widgets in
+    // it register drop sites): it is made when first asked for, except for
+    // the function rows that make no dialog, whose class only the prototype
+    // tells. A dialog's function makes its box, never a shell.
+    if (row.widgetClass)
+        shell = isSubclass(row.widgetClass, shellWidgetClass);
+    else if (row.managePolicy != 1)
+        prototype();
     name = row.widgetClass ? row.widgetClass->core_class.class_name : row.createFuncStr ? row.createFuncStr : "";
     const char *base = name;
     if (strncmp(base, "XmCreate", 8) == 0)
@@ -136,7 +152,7 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
             KivView::MsgBox(title, text, KivView::MsgBoxOk);
             return nullptr;
         }
-        interface = project->addInterface(shell ? this : nullptr);
+        interface = project->addInterface(isShell() ? this : nullptr);
     }
     if (!interface)
         return nullptr;
@@ -148,7 +164,7 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
         where.x = where.y = 0;
     }
     Lwidget *widget = nullptr;
-    if (!(fresh && shell)) {
+    if (!(fresh && isShell())) {
         char name[sizeof baseName + 16];
         do
             snprintf(name, sizeof name, "%s_%u", baseName, ++count);
@@ -164,16 +180,37 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
     return widget;
 }
 
+Widget Lcreator::prototype()
+{
+    if (!prototypeTried) {
+        prototypeTried = 1;
+        dummy = createWidget(prototypeShell(), "LcreatorDummy", nullptr, 0);
+        if (dummy && info->managePolicy == 2)
+            XtManageChild(dummy);
+        shell = dummy && XtIsShell(dummy);
+    }
+    return dummy;
+}
+
+bool Lcreator::isComposite()
+{
+    if (info->widgetClass)
+        return isSubclass(info->widgetClass, compositeWidgetClass);
+    Widget w = prototype();
+    return w && XtIsComposite(w);
+}
+
 WidgetClass Lcreator::getWidgetClass()
 {
     if (info->widgetClass)
         return info->widgetClass;
-    return dummy ? XtClass(dummy) : nullptr;
+    Widget w = prototype();
+    return w ? XtClass(w) : nullptr;
 }
 
 char Lcreator::asChildOk(Lcreator *child)
 {
-    if (!child || !dummy || !child->dummy)
+    if (!child || !prototype() || !child->prototype())
         return 0;
     if (XtIsComposite(dummy)) {
         if (!XmIsRowColumn(dummy))
@@ -223,7 +260,7 @@ void Lcreator::InitClasses(char **names, unsigned *count)
             shells.add(entry);
         else if (entry->getManagePolicy() == 1)
             dialogs.add(entry);
-        else if (entry->dummy && XtIsComposite(entry->dummy))
+        else if (entry->isComposite())
             managers.add(entry);
         else
             primitives.add(entry);

@@ -70,7 +70,12 @@ public:
     // a homogeneous RowColumn takes its entry class (and toggle buttons
     // when it has radio behaviour); anything takes a menu.
     char asChildOk(Lcreator *child);
-    char isShell() { return shell; }
+    char isShell()
+    {
+        if (!info->widgetClass)
+            prototype();
+        return shell;
+    }
     // The class word without a leading "XmCreate", else "Xm", first letter
     // lower-cased: the name a new widget of this kind starts from.
     const char *getBaseName() { return baseName; }
@@ -84,7 +89,8 @@ public:
     int getManagePolicy() { return info->managePolicy; }
     int getUpdatePolicy() { return info->updatePolicy; }
     char getDefaultSize() { return info->defaultSize; }
-    Widget getDummy() { return dummy; }
+    // The prototype, made at the first call.
+    Widget getDummy() { return prototype(); }
 
     // With names null: *count = the number of rows. With *count below that
     // number: *count = 0 and nothing is built. Otherwise builds one entry per
@@ -117,6 +123,10 @@ public:
     static LClassInfo classinfo[];
 
 private:
+    Widget prototype();
+    // Whether widgets of this entry hold children.
+    bool isComposite();
+
     // The never realized shell that holds every prototype, so that the
     // prototypes never get windows or show.
     static Widget prototypeShell();
@@ -127,6 +137,7 @@ private:
     char description[256] = "";
     unsigned count = 0;  // widgets named by interactive creation so far
     char shell = 0;
+    char prototypeTried = 0;
     Widget dummy = nullptr;
     char baseName[64];
 };
