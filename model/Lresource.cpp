@@ -42,11 +42,17 @@ struct SameDescription {
     }
 };
 
+// Mixes the fields that tell descriptions apart: the toolkit's strings are
+// aligned pointers, whose plain sum or exclusive or collides often.
 struct HashDescription {
     size_t operator()(const XtResource &r) const
     {
-        std::hash<const void *> h;
-        return h(r.resource_name) ^ (h(r.resource_type) * 31) ^ (r.resource_offset * 131) ^ h(r.default_addr);
+        const uint64_t k = 0x9E3779B97F4A7C15ull;
+        uint64_t h = reinterpret_cast<uintptr_t>(r.resource_name);
+        h = (h ^ (h >> 29)) * k ^ reinterpret_cast<uintptr_t>(r.resource_type);
+        h = (h ^ (h >> 29)) * k ^ r.resource_offset;
+        h = (h ^ (h >> 29)) * k ^ reinterpret_cast<uintptr_t>(r.default_addr);
+        return size_t((h ^ (h >> 31)) * k);
     }
 };
 
