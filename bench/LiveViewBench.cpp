@@ -1,9 +1,15 @@
-// Time to delete one widget of a shown form of 1,000 to 5,000 push buttons
-// as the Delete command does: inside an event dispatch, in a transaction of
-// the views. Needs a display. At 5,000 widgets it must stay under a second;
-// what is left is mostly the toolkit laying out the form without the widget.
+// The live views of large interfaces. Needs a display.
+// - Live build: an interface of 1,000 widgets read from its records (the
+//   benchmark corpus) and shown, until its live widgets are mapped and the
+//   display is quiet; reported apart, the model's share and the live views'.
+//   It must stay within 150 ms.
+// - Deleting one widget of a shown form of 1,000 to 5,000 push buttons as
+//   the Delete command does: inside an event dispatch, in a transaction of
+//   the views. At 5,000 widgets it must stay under a second; what is left is
+//   mostly the toolkit laying out the form without the widget.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -12,12 +18,15 @@
 #include <X11/Shell.h>
 #include <Xm/Xm.h>
 
+#include "bench/BenchCorpus.h"
+#include "designfile/YRecords.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/View.h"
 #include "live/LiveViews.h"
 #include "live/WidgetView.h"
 #include "model/DataFolder.h"
+#include "model/InterfaceWindow.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
@@ -89,6 +98,48 @@ private:
     std::function<void()> body;
     bool done = false;
 };
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool mapped(Linterface *ifc)
+{
+    Widget shell = ifc->getView() ? ifc->getView()->getPopupShell() : nullptr;
+    XWindowAttributes a;
+    return shell && XtIsRealized(shell) && XGetWindowAttributes(XtDisplay(shell), XtWindow(shell), &a) &&
+           a.map_state == IsViewable;
+}
+
+void buildAndShowInterface(benchmark::State &state)
+{
+    const int widgets = static_cast<int>(state.range(0));
+    _YWidget *records = BenchCorpus::window(widgets);
+    Display *display = XtDisplay(Lproject::current()->getTopLevel());
+    double modelMs = 0, liveMs = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        Linterface *ifc = new Linterface(records);
+        modelMs += msSince(start);
+        start = std::chrono::steady_clock::now();
+        ifc->show();
+        settle(display);
+        liveMs += msSince(start);
+        state.PauseTiming();
+        if (!mapped(ifc))
+            state.SkipWithError("the interface's window is not mapped");
+        delete ifc;
+        settle(display);
+        state.ResumeTiming();
+    }
+    free_YWidget(records);
+    state.counters["widgets"] = widgets;
+    state.counters["model_ms"] = modelMs / double(state.iterations());
+    state.counters["live_ms"] = liveMs / double(state.iterations());
+}
+
+BENCHMARK(buildAndShowInterface)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void deleteOneWidgetOfALargeForm(benchmark::State &state)
 {
