@@ -7,6 +7,8 @@
 #include <X11/xpm.h>
 #include <Xm/Frame.h>
 
+#include "framework/XpmColors.h"
+
 namespace {
 
 // Whether an Xt representation type holds a pixmap ("Pixmap", "Bitmap",
@@ -39,6 +41,7 @@ Pixmap readPixmap(Read read)
     XpmAttributes attributes;
     std::memset(&attributes, 0, sizeof attributes);
     attributes.valuemask = XpmReturnPixels;
+    XpmColors::use(attributes);
     Pixmap pixmap = 0;
     Pixmap mask = 0;
     int status = read(XtDisplay(top), RootWindowOfScreen(XtScreen(top)), &pixmap, &mask, &attributes);

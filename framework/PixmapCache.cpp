@@ -8,6 +8,7 @@
 #include <Xm/DragIcon.h>
 #include <Xm/Xm.h>
 
+#include "framework/XpmColors.h"
 #include "framework/core/TArray.h"
 
 using PixmapCache::Entry;
@@ -108,6 +109,7 @@ Entry *PixmapCache::loadEntry(Widget widget, const char *name)
     Window root = RootWindowOfScreen(XtScreen(widget));
     Entry *e = new Entry();
     e->attributes.valuemask = XpmReturnPixels;
+    XpmColors::use(e->attributes);
     int status;
     if (strlen(name) >= sizeof e->name)
         status = XpmOpenFailed;  // no file system takes a path this long
