@@ -2,6 +2,9 @@
 // project built from the class palette, edited in the resource editor, its
 // choosers and text editor, the menu editor, the templates and the help
 // windows, saved, started again, generated, built and run in the console.
+// The program's objects are made here as main makes them, under its resource
+// text, so that the input can be aimed at their widgets; quitting deletes
+// them and starting again makes them anew on the saved project.
 #include "tests/editor/BuildConsoleFixture.h"
 
 #include <chrono>
@@ -27,22 +30,22 @@
 #include "app/BuiltinResources.h"
 #include "editor/ColorSelect.h"
 #include "editor/FontSelect.h"
+#include "editor/HelpTreeView.h"
 #include "editor/LresEditor.h"
 #include "editor/MenuEdit.h"
 #include "editor/PaletteView.h"
-#include "editor/HelpTreeView.h"
-#include "editor/RyvHelp.h"
 #include "editor/ResView.h"
+#include "editor/RyvHelp.h"
 #include "editor/TextEdit.h"
 #include "editor/WidgetEditors.h"
 #include "editor/WidgetPalette.h"
 #include "framework/IconView.h"
-#include "live/WidgetView.h"
-#include "model/Lcreator.h"
-#include "model/Linterface.h"
 #include "help/HelpNode.h"
 #include "help/HelpNodeLink.h"
 #include "live/WidgetDragDrop.h"
+#include "live/WidgetView.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
 #include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "model/Lresource.h"
@@ -756,12 +759,13 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     ASSERT_EQ(project()->getPalette()->getSize(), 1u);
     ASSERT_EQ(project()->getHelpRoot()->getSize(), 1u);
     EXPECT_STREQ((*project()->getHelpRoot())[0]->getText(), "How the road goes.");
-    ifc->show();
-    ASSERT_TRUE(runUntil([&] {
-        Widget w = live(label);
-        return w && shown(w) && labelOf(w) == "Hello road\nsecond line" && renderFontName(w) == font &&
-               backgroundOf(w) == 0x000080;
-    }));
+    // A double click on its icon shows the interface again, as it was.
+    ASSERT_TRUE(playGesture(joined({iconClick(window->getInterfaceIconView(), ifc, nullptr),
+                                    iconClick(window->getInterfaceIconView(), ifc, [&] {
+                                        Widget w = live(label);
+                                        return w && shown(w) && labelOf(w) == "Hello road\nsecond line" &&
+                                               renderFontName(w) == font && backgroundOf(w) == 0x000080;
+                                    })})));
 
     // Generated with the main program and the Imakefile, built in the
     // console with xmkmf, make depend and make.
