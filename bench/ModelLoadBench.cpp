@@ -31,7 +31,7 @@ std::string folder;
 size_t heapInUse()
 {
     struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd - LresPool::reserved() + LresPool::inUse();
+    return m.uordblks + m.hblkhd + LresPool::inUse();
 }
 
 double since(std::chrono::steady_clock::time_point start)

@@ -1,6 +1,9 @@
 #include "model/LresPool.h"
 
+#include <cstdint>
 #include <new>
+
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LRESPOOL_HEAP 1
@@ -14,7 +17,30 @@ namespace {
 
 const std::size_t GRAIN = 8;
 const std::size_t LARGEST = 512;  // larger objects go to the heap
-const std::size_t CHUNK = 64 * 1024;
+// Chunks of a huge page, aligned to it, that the kernel may back with one
+// page: a large interface then takes a few hundred page faults instead of
+// a hundred thousand.
+const std::size_t CHUNK = 2 * 1024 * 1024;
+
+#ifndef LRESPOOL_HEAP
+// A chunk straight from the kernel, aligned to its size: twice its size
+// is mapped and what lies outside the aligned chunk is given back.
+char *newChunk()
+{
+    const std::size_t span = 2 * CHUNK;
+    void *p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    auto start = reinterpret_cast<std::uintptr_t>(p);
+    std::uintptr_t aligned = (start + CHUNK - 1) & ~(std::uintptr_t)(CHUNK - 1);
+    if (aligned > start)
+        munmap(p, aligned - start);
+    if (start + span > aligned + CHUNK)
+        munmap(reinterpret_cast<void *>(aligned + CHUNK), start + span - (aligned + CHUNK));
+    madvise(reinterpret_cast<void *>(aligned), CHUNK, MADV_HUGEPAGE);
+    return reinterpret_cast<char *>(aligned);
+}
+#endif
 
 struct FreeBlock {
     FreeBlock *next;
@@ -27,7 +53,6 @@ std::size_t chunkLeft = 0;
 }  // namespace
 
 std::size_t LresPool::used = 0;
-std::size_t LresPool::chunks = 0;
 
 void *LresPool::allocate(std::size_t size)
 {
@@ -51,9 +76,8 @@ void *LresPool::allocate(std::size_t size)
             rest->next = freeLists[chunkLeft / GRAIN];
             freeLists[chunkLeft / GRAIN] = rest;
         }
-        chunk = static_cast<char *>(::operator new(CHUNK));
+        chunk = newChunk();
         chunkLeft = CHUNK;
-        chunks += CHUNK;
     }
     void *p = chunk;
     chunk += size;

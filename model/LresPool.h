@@ -13,15 +13,12 @@ public:
     static void *allocate(std::size_t size);
     // p came from allocate(size).
     static void release(void *p, std::size_t size);
-    // Bytes handed out and not released, and bytes taken from the heap for
-    // chunks: what the resources hold is the heap's growth less the chunks'
-    // plus the blocks'.
+    // Bytes handed out and not released. The chunks come from the kernel,
+    // not the heap: what the resources hold is the heap's growth plus this.
     static std::size_t inUse() { return used; }
-    static std::size_t reserved() { return chunks; }
 
 private:
     static std::size_t used;
-    static std::size_t chunks;
 };
 
 #endif
