@@ -51,13 +51,11 @@
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/OnlyOpen.h"
 #include "tests/support/RenderFont.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
-
-// One act of input played from another connection.
-using Act = std::function<void(Display *)>;
 
 class UserRoadTest : public BuildConsoleFixture, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -75,45 +73,9 @@ protected:
         WidgetController::Editors::install(nullptr);
     }
 
-    // (x, y) of w's window on the root.
-    static std::pair<int, int> rootOf(Widget w, int x, int y)
+    static std::vector<AsideAct> clickAt(std::pair<int, int> at, unsigned number = 1)
     {
-        Window child;
-        int rx = 0, ry = 0;
-        XTranslateCoordinates(XtDisplay(w), XtWindow(w), DefaultRootWindow(XtDisplay(w)), x, y, &rx, &ry, &child);
-        return {rx, ry};
-    }
-    static Act moveTo(std::pair<int, int> at)
-    {
-        return [at](Display *d) { XTestFakeMotionEvent(d, -1, at.first, at.second, CurrentTime); };
-    }
-    static Act button(unsigned number, bool press)
-    {
-        return [=](Display *d) { XTestFakeButtonEvent(d, number, press, CurrentTime); };
-    }
-    static std::vector<Act> clickAt(std::pair<int, int> at, unsigned number = 1)
-    {
-        return {moveTo(at), button(number, true), button(number, false)};
-    }
-
-    // Plays acts from another thread, intervalMs apart, while this one
-    // dispatches until done: placements and moves grab the pointer and
-    // dispatch nothing of ours until the gesture ends.
-    bool playWhile(std::vector<Act> acts, const std::function<bool()> &done, int intervalMs = 120)
-    {
-        std::thread player([acts, intervalMs] {
-            Display *d = XOpenDisplay(nullptr);
-            for (const Act &act : acts) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
-                act(d);
-                XSync(d, False);
-            }
-            XCloseDisplay(d);
-        });
-        bool ok = runUntil(done, 15000);
-        player.join();
-        processPending();
-        return ok && done();
+        return {motionTo(at), buttonAct(number, true), buttonAct(number, false)};
     }
 
     static Widget live(Lwidget *w)
@@ -151,7 +113,7 @@ protected:
             RefArray<SensitiveRec> &items = view->getItems();
             for (unsigned i = 0; i < items.getSize(); i++)
                 if (std::string(static_cast<Lcreator *>(items[i]->getModel())->getName()) == name)
-                    return rootOf(view->getWidget(), items[i]->getX() + items[i]->getWidth() / 2,
+                    return rootPoint(view->getWidget(), items[i]->getX() + items[i]->getWidth() / 2,
                                   items[i]->getY() + items[i]->getHeight() / 2);
         }
         ADD_FAILURE() << "no icon of " << name;
@@ -162,30 +124,16 @@ protected:
     Lwidget *place(const char *cls, Lwidget *parent, int x, int y)
     {
         unsigned before = parent->getSize();
-        std::vector<Act> acts = clickAt(classIcon(cls));
-        for (const Act &a : clickAt(rootOf(live(parent), x, y)))
+        std::vector<AsideAct> acts = clickAt(classIcon(cls));
+        for (const AsideAct &a : clickAt(rootPoint(live(parent), x, y)))
             acts.push_back(a);
-        if (!playWhile(acts, [&] { return parent->getSize() == before + 1; }))
+        if (!playAside(acts, [&] { return parent->getSize() == before + 1; }))
             return nullptr;
         Lwidget *made = (*parent)[before];
         EXPECT_TRUE(runUntil([&] { return shown(live(made)); })) << cls;
         return made;
     }
 
-    // The one open window of class T, or null.
-    template <class T>
-    static T *only()
-    {
-        T *found = nullptr;
-        int count = 0;
-        RefArray<KivView> views = KivView::getOpenViews();
-        for (unsigned i = 0; i < views.getSize(); i++)
-            if (T *t = dynamic_cast<T *>((KivView *)views[i])) {
-                found = t;
-                count++;
-            }
-        return count == 1 ? found : nullptr;
-    }
     static Widget part(KivView *window, const char *name)
     {
         Widget w = window ? XtNameToWidget(window->getPopupShell(), (std::string("*") + name).c_str()) : nullptr;
@@ -225,7 +173,16 @@ protected:
     {
         Widget shell = window->getPopupShell();
         XtVaSetValues(shell, XmNx, x, XmNy, y, nullptr);
-        return runUntil([&] { return XtIsRealized(shell) && rootOf(shell, 0, 0) == std::make_pair(x, y); });
+        return runUntil([&] { return XtIsRealized(shell) && rootPoint(shell, 0, 0) == std::make_pair(x, y); });
+    }
+    // The window of class T that the row's dialog button opens, by a click.
+    template <class T>
+    bool openFromRow(ResView *row, const char *button)
+    {
+        return playGesture(clickSteps(XtNameToWidget(row->getRowForm(), button), [] {
+            T *window = onlyOpen<T>();
+            return window && shown(window->getPopupShell());
+        }));
     }
     // A click on a button that ends its window: after the release only the
     // effect is waited for, since the window is gone.
@@ -483,10 +440,11 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     // interface holds it.
     ASSERT_TRUE(moveWindow(window, 0, 0));
     ASSERT_EQ(project()->getInterfaces()->getSize(), 0u);
-    std::vector<Act> acts = clickAt(classIcon("XmForm"));
-    for (const Act &a : {moveTo({700, 500}), button(1, true), moveTo({850, 600}), moveTo({1000, 750}), button(1, false)})
+    std::vector<AsideAct> acts = clickAt(classIcon("XmForm"));
+    for (const AsideAct &a :
+         {motionTo({700, 500}), buttonAct(1, true), motionTo({850, 600}), motionTo({1000, 750}), buttonAct(1, false)})
         acts.push_back(a);
-    ASSERT_TRUE(playWhile(acts, [&] { return project()->getInterfaces()->getSize() == 1; }));
+    ASSERT_TRUE(playAside(acts, [&] { return project()->getInterfaces()->getSize() == 1; }));
     Linterface *ifc = (*project()->getInterfaces())[0];
     Lwidget *form = (*ifc->getShell())[0];
     ASSERT_TRUE(form);
@@ -501,9 +459,10 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
 
     // The label's resource editor, from a double click on it.
     Widget liveLabel = live(label);
-    acts = {moveTo(rootOf(liveLabel, 5, 5)), button(1, true), button(1, false), button(1, true), button(1, false)};
-    ASSERT_TRUE(playWhile(acts, [&] { return only<LresEditor>() != nullptr; }, 40));
-    LresEditor *editor = only<LresEditor>();
+    acts = {motionTo(rootPoint(liveLabel, 5, 5)), buttonAct(1, true), buttonAct(1, false), buttonAct(1, true),
+            buttonAct(1, false)};
+    ASSERT_TRUE(playAside(acts, [&] { return onlyOpen<LresEditor>() != nullptr; }, 40));
+    LresEditor *editor = onlyOpen<LresEditor>();
     ASSERT_EQ(editor->getLwidget(), label);
     ASSERT_TRUE(moveWindow(editor, 0, 420));
     ASSERT_TRUE(runUntil([&] { return shown(part(editor, "Apply")); }));
@@ -517,9 +476,8 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
         << labelOf(live(label));
 
     // A second line through the text editor.
-    ASSERT_TRUE(playGesture(clickSteps(XtNameToWidget(textRow->getRowForm(), "T"),
-                                       [&] { return only<TextEdit>() && shown(part(only<TextEdit>(), "text")); })));
-    TextEdit *textEdit = only<TextEdit>();
+    ASSERT_TRUE(openFromRow<TextEdit>(textRow, "T"));
+    TextEdit *textEdit = onlyOpen<TextEdit>();
     Widget longText = part(textEdit, "text");
     ASSERT_EQ(textOf(longText), "Hello road");
     {
@@ -534,29 +492,27 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     ASSERT_TRUE(playGesture(clickSteps(part(textEdit, "fileMenuButton"),
                                        [&] { return shown(part(textEdit, "fileCloseAndSave")); }
                                        )));
-    ASSERT_TRUE(clickClosing(part(textEdit, "fileCloseAndSave"), [&] { return only<TextEdit>() == nullptr; }));
+    ASSERT_TRUE(clickClosing(part(textEdit, "fileCloseAndSave"), [&] { return onlyOpen<TextEdit>() == nullptr; }));
 
     // A colour typed into the colour chooser.
     ResView *colourRow = row(editor, "Core", LresEditor::CORE, "background");
     ASSERT_TRUE(colourRow);
-    ASSERT_TRUE(playGesture(clickSteps(XtNameToWidget(colourRow->getRowForm(), "C"),
-                                       [&] { return only<ColorSelect>() && shown(part(only<ColorSelect>(), "okButton")); })));
-    ColorSelect *colours = only<ColorSelect>();
+    ASSERT_TRUE(openFromRow<ColorSelect>(colourRow, "C"));
+    ColorSelect *colours = onlyOpen<ColorSelect>();
     ASSERT_TRUE(moveWindow(colours, 420, 420));
     Widget colourText = part(colours, "colorText");
     ASSERT_TRUE(clearField(colourText));
     ASSERT_TRUE(typeInto(colourText, "navy", true));
     picture(colours->getPopupShell(), "colour-chooser");
-    ASSERT_TRUE(clickClosing(part(colours, "okButton"), [&] { return only<ColorSelect>() == nullptr; }));
+    ASSERT_TRUE(clickClosing(part(colours, "okButton"), [&] { return onlyOpen<ColorSelect>() == nullptr; }));
     EXPECT_EQ(textOf(field(colourRow)), "navy");
 
     // A font from the font chooser: the pattern narrows the list, the first
     // entry is taken.
     ResView *fontRow = row(editor, "Specific", LresEditor::SPECIFIC, "fontList");
     ASSERT_TRUE(fontRow);
-    ASSERT_TRUE(playGesture(clickSteps(XtNameToWidget(fontRow->getRowForm(), "F"),
-                                       [&] { return only<FontSelect>() && shown(part(only<FontSelect>(), "okButton")); })));
-    FontSelect *fonts = only<FontSelect>();
+    ASSERT_TRUE(openFromRow<FontSelect>(fontRow, "F"));
+    FontSelect *fonts = onlyOpen<FontSelect>();
     ASSERT_TRUE(moveWindow(fonts, 420, 420));
     Widget pattern = part(fonts, "fontSelection");
     ASSERT_TRUE(clearField(pattern));
@@ -574,7 +530,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
                                  {[d = display] { pointerButton(d, 1, false); },
                                   [&] { return XmListPosSelected(list, 1); }}}));
     }
-    ASSERT_TRUE(clickClosing(part(fonts, "okButton"), [&] { return only<FontSelect>() == nullptr; }));
+    ASSERT_TRUE(clickClosing(part(fonts, "okButton"), [&] { return onlyOpen<FontSelect>() == nullptr; }));
     EXPECT_EQ(textOf(field(fontRow)), font);
 
     ASSERT_TRUE(clickPart(editor, "Apply", [&] {
@@ -607,7 +563,7 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
                                  {[d] { pointerButton(d, 1, false); }, nullptr}}));
     }
     picture(help->getPopupShell(), "help");
-    ASSERT_TRUE(clickClosing(part(editor, "Close"), [&] { return only<LresEditor>() == nullptr; }));
+    ASSERT_TRUE(clickClosing(part(editor, "Close"), [&] { return onlyOpen<LresEditor>() == nullptr; }));
 
     // A pulldown with two entries and a sub-menu, built in the menu editor.
     MenuEdit *barEditor = menuEditor(bar);
@@ -632,8 +588,8 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
 
     // The form kept as a template: dragged with the middle button into the
     // templates window.
-    ASSERT_TRUE(click("PaletteIcon", [&] { return only<PaletteView>() && shown(only<PaletteView>()->getIconView()->getWidget()); }));
-    PaletteView *templates = only<PaletteView>();
+    ASSERT_TRUE(click("PaletteIcon", [&] { return onlyOpen<PaletteView>() && shown(onlyOpen<PaletteView>()->getIconView()->getWidget()); }));
+    PaletteView *templates = onlyOpen<PaletteView>();
     ASSERT_TRUE(moveWindow(templates, 420, 0));
     Lpalette *palette = project()->getPalette();
     {
@@ -656,10 +612,10 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     // Placed again: a click on the template, one into the form.
     {
         auto at = iconMiddle(templates->getIconView(), (*palette)[0]);
-        std::vector<Act> place = clickAt(rootOf(templates->getIconView()->getWidget(), at.first, at.second));
-        for (const Act &a : clickAt(rootOf(live(form), 150, 20)))
+        std::vector<AsideAct> place = clickAt(rootPoint(templates->getIconView()->getWidget(), at.first, at.second));
+        for (const AsideAct &a : clickAt(rootPoint(live(form), 150, 20)))
             place.push_back(a);
-        ASSERT_TRUE(playWhile(place, [&] { return form->getSize() == 4; }));
+        ASSERT_TRUE(playAside(place, [&] { return form->getSize() == 4; }));
     }
     Lwidget *copy = (*form)[3];
     EXPECT_STREQ(copy->getClass()->getName(), "XmForm");

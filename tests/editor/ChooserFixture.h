@@ -19,6 +19,7 @@
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
 #include "application/LApp.h"
+#include "tests/support/OnlyOpen.h"
 #include "tests/support/RenderFont.h"
 
 // The application on the interface "panel" with the resource editor open on
@@ -86,21 +87,7 @@ protected:
             return nullptr;
         XmAnyCallbackStruct call = {XmCR_ACTIVATE, nullptr};
         XtCallCallbacks(b, XmNactivateCallback, &call);
-        return only<T>();
-    }
-    // The one open window of class T, or null.
-    template <class T>
-    static T *only()
-    {
-        T *found = nullptr;
-        int count = 0;
-        RefArray<KivView> views = KivView::getViews();
-        for (unsigned i = 0; i < views.getSize(); i++)
-            if (T *t = dynamic_cast<T *>((KivView *)views[i])) {
-                found = t;
-                count++;
-            }
-        return count == 1 ? found : nullptr;
+        return onlyOpen<T>();
     }
     // A widget of a window by name.
     static Widget child(KivView *window, const char *name)

@@ -30,9 +30,9 @@ protected:
         c->open();
         Captured out = capture([&] { activate(child(c, "okButton")); });
         EXPECT_EQ(out.out + out.err, "");
-        EXPECT_EQ(only<Chooser>(), c);
+        EXPECT_EQ(onlyOpen<Chooser>(), c);
         activate(child(c, "cancelButton"));
-        EXPECT_EQ(only<Chooser>(), nullptr);
+        EXPECT_EQ(onlyOpen<Chooser>(), nullptr);
     }
 };
 

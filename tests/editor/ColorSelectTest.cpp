@@ -125,7 +125,7 @@ TEST_F(ColorSelectTest, OkHandsTheTextToTheRowAndCancelLeavesIt)
 
     moveScale(c, "greenScale", 10);
     activate(child(c, "cancelButton"));
-    EXPECT_EQ(only<ColorSelect>(), nullptr);
+    EXPECT_EQ(onlyOpen<ColorSelect>(), nullptr);
     EXPECT_EQ(textOf(r), "red");
     EXPECT_FALSE(r->isChanged());
 
@@ -134,7 +134,7 @@ TEST_F(ColorSelectTest, OkHandsTheTextToTheRowAndCancelLeavesIt)
     ASSERT_NE(c, nullptr);
     enter(child(c, "colorText"), "navy");
     activate(child(c, "okButton"));
-    EXPECT_EQ(only<ColorSelect>(), nullptr);
+    EXPECT_EQ(onlyOpen<ColorSelect>(), nullptr);
     EXPECT_EQ(textOf(r), "navy");
     EXPECT_TRUE(r->isChanged());
 
@@ -145,7 +145,7 @@ TEST_F(ColorSelectTest, OkHandsTheTextToTheRowAndCancelLeavesIt)
     EXPECT_EQ(fieldText(child(c, "colorText")), "#000000");
     delete editor;
     editor = nullptr;
-    EXPECT_EQ(only<ColorSelect>(), nullptr);
+    EXPECT_EQ(onlyOpen<ColorSelect>(), nullptr);
 }
 
 }  // namespace

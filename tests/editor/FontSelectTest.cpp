@@ -211,7 +211,7 @@ TEST_F(FontSelectTest, OkHandsTheNameToTheRowAndCancelLeavesIt)
 
     XmTextSetString(child(f, "fontSelection"), (char *)"-misc-fixed-*");
     activate(child(f, "cancelButton"));
-    EXPECT_EQ(only<FontSelect>(), nullptr);
+    EXPECT_EQ(onlyOpen<FontSelect>(), nullptr);
     EXPECT_EQ(textOf(r), "fixed");
     EXPECT_FALSE(r->isChanged());
 
@@ -219,7 +219,7 @@ TEST_F(FontSelectTest, OkHandsTheNameToTheRowAndCancelLeavesIt)
     ASSERT_NE(f, nullptr);
     XmTextSetString(child(f, "fontSelection"), (char *)"-misc-fixed-*");
     activate(child(f, "okButton"));
-    EXPECT_EQ(only<FontSelect>(), nullptr);
+    EXPECT_EQ(onlyOpen<FontSelect>(), nullptr);
     EXPECT_EQ(textOf(r), "-misc-fixed-*");
     EXPECT_TRUE(r->isChanged());
 
@@ -227,7 +227,7 @@ TEST_F(FontSelectTest, OkHandsTheNameToTheRowAndCancelLeavesIt)
     ASSERT_NE(openChooser(), nullptr);
     delete editor;
     editor = nullptr;
-    EXPECT_EQ(only<FontSelect>(), nullptr);
+    EXPECT_EQ(onlyOpen<FontSelect>(), nullptr);
 }
 
 }  // namespace

@@ -3,12 +3,9 @@
 // widgets made from its icons on the project's test display.
 #include "tests/editor/MainWindowFixture.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <X11/extensions/XTest.h>
 #include <Xm/Label.h>
 #include <Xm/RowColumn.h>
 
@@ -234,33 +231,12 @@ TEST_F(WidgetPaletteTest, AClassClickedInThePaletteIsPlacedOnTheTestDisplay)
 
     SensitiveRec *icon = primitives->getItems()[0];
     Lcreator *cls = (Lcreator *)icon->getModel();
-    auto rootOf = [](Widget w, int x, int y) {
-        Window child;
-        int rx = 0, ry = 0;
-        XTranslateCoordinates(XtDisplay(w), XtWindow(w), DefaultRootWindow(XtDisplay(w)), x, y, &rx, &ry, &child);
-        return std::make_pair(rx, ry);
-    };
-    auto at = rootOf(primitives->getWidget(), icon->getX() + icon->getWidth() / 2,
-                     icon->getY() + icon->getHeight() / 2);
-    auto to = rootOf(liveForm, 40, 30);
-    std::thread player([at, to] {
-        Display *d = XOpenDisplay(nullptr);
-        auto step = [d](auto act) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(120));
-            act();
-            XSync(d, False);
-        };
-        step([&] { XTestFakeMotionEvent(d, -1, at.first, at.second, CurrentTime); });
-        step([&] { XTestFakeButtonEvent(d, 1, True, CurrentTime); });
-        step([&] { XTestFakeButtonEvent(d, 1, False, CurrentTime); });
-        step([&] { XTestFakeMotionEvent(d, -1, to.first, to.second, CurrentTime); });
-        step([&] { XTestFakeButtonEvent(d, 1, True, CurrentTime); });
-        step([&] { XTestFakeButtonEvent(d, 1, False, CurrentTime); });
-        XCloseDisplay(d);
-    });
-    bool placed = runUntil([&] { return form->getSize() == 1; }, 8000);
-    player.join();
-    processPending();
+    auto at = rootPoint(primitives->getWidget(), icon->getX() + icon->getWidth() / 2,
+                        icon->getY() + icon->getHeight() / 2);
+    auto to = rootPoint(liveForm, 40, 30);
+    bool placed = playAside({motionTo(at), buttonAct(1, true), buttonAct(1, false), motionTo(to), buttonAct(1, true),
+                             buttonAct(1, false)},
+                            [&] { return form->getSize() == 1; }, 120, 8000);
     ASSERT_TRUE(placed);
     Lwidget *made = (*form)[0];
     EXPECT_EQ(made->getClass(), cls);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "framework/KivView.h"
 #include "framework/SensitiveContainer.h"
@@ -206,6 +207,42 @@ void XFixture::gestureTimer(XtPointer self, XtIntervalId *)
     f->gestureWaitStart = nowMs();
     f->gesture[f->gestureIndex++].act();
     f->gestureTimerId = XtAppAddTimeOut(app, f->gestureLateStep < 0 ? 0 : 20, gestureTimer, self);
+}
+
+bool XFixture::playAside(std::vector<AsideAct> acts, const std::function<bool()> &done, int intervalMs,
+                         int timeoutMs)
+{
+    std::thread player([acts, intervalMs] {
+        Display *d = XOpenDisplay(nullptr);
+        for (const AsideAct &act : acts) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+            act(d);
+            XSync(d, False);
+        }
+        XCloseDisplay(d);
+    });
+    bool ok = runUntil(done, timeoutMs);
+    player.join();
+    processPending();
+    return ok && done();
+}
+
+XFixture::AsideAct XFixture::motionTo(std::pair<int, int> root)
+{
+    return [root](Display *d) { XTestFakeMotionEvent(d, -1, root.first, root.second, CurrentTime); };
+}
+
+XFixture::AsideAct XFixture::buttonAct(unsigned number, bool press)
+{
+    return [=](Display *d) { XTestFakeButtonEvent(d, number, press, CurrentTime); };
+}
+
+std::pair<int, int> XFixture::rootPoint(Widget w, int x, int y)
+{
+    Window child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(XtDisplay(w), XtWindow(w), DefaultRootWindow(XtDisplay(w)), x, y, &rx, &ry, &child);
+    return {rx, ry};
 }
 
 XFixture::Step XFixture::pointerStep(Widget w, int x, int y, unsigned int state)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <X11/Intrinsic.h>
@@ -93,6 +94,21 @@ protected:
     Step intoDropSite(Widget site, int x, int y);
     int siteMessages = 0;
     bool receiverDone = false;
+
+    // One act of input on a connection of its own.
+    using AsideAct = std::function<void(Display *)>;
+    // Plays acts from another thread and connection, intervalMs apart,
+    // while this thread dispatches until done holds (at most timeoutMs):
+    // a placement or a move grabs the pointer and dispatches nothing of
+    // ours until its gesture ends. Returns done() once the acts are played
+    // and what they caused is dispatched.
+    bool playAside(std::vector<AsideAct> acts, const std::function<bool()> &done, int intervalMs = 120,
+                   int timeoutMs = 15000);
+    // The pointer to (x, y) of the screen; a button pressed or let go.
+    static AsideAct motionTo(std::pair<int, int> root);
+    static AsideAct buttonAct(unsigned number, bool press);
+    // (x, y) of w's window on the screen.
+    static std::pair<int, int> rootPoint(Widget w, int x, int y);
 
     // Runs fn from an Xt timer after ms, so also from inside the loop of a
     // box or a drag.
