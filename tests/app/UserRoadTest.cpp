@@ -93,10 +93,11 @@ protected:
     // The class palette, opened from its tool button.
     WidgetPalette *classPalette()
     {
-        if (!window->getWidgetPalette() || !shown(window->getWidgetPalette()->getPrimitiveView()->getWidget()))
+        if (!window->getWidgetPalette() || !shown(window->getWidgetPalette()->getPrimitiveView()->getWidget())) {
             EXPECT_TRUE(click("WidgetPaletteIcon", [&] {
                 return window->getWidgetPalette() && shown(window->getWidgetPalette()->getPrimitiveView()->getWidget());
             }));
+        }
         // Beside the main window and wide enough for every icon, as a user
         // puts it.
         Widget shell = window->getWidgetPalette()->getPopupShell();
@@ -267,8 +268,9 @@ protected:
     // The editor's row of resource on page, shown.
     ResView *row(LresEditor *editor, const char *entry, LresEditor::PropertyWin page, const char *resource)
     {
-        if (editor->getCurrentPage() != page)
+        if (editor->getCurrentPage() != page) {
             EXPECT_TRUE(showPage(editor, entry, page)) << entry;
+        }
         RefArray<ResView> &rows = editor->getRows(page);
         for (unsigned i = 0; i < rows.getSize(); i++)
             if (std::string(rows[i]->getResource()->getName()) == resource) {
@@ -727,8 +729,9 @@ TEST_P(UserRoadTest, EveryWindowOnTheWayFromANewProjectToTheBuiltProgram)
     // console with xmkmf, make depend and make.
     ASSERT_TRUE(fromMenu("Project", "ProjectGenerate", "ProjectGenerateDialog"));
     for (const char *toggle : {"MainGenerateToggle", "ImakefileGenerateToggle"})
-        if (!isSet(toggle))
+        if (!isSet(toggle)) {
             ASSERT_TRUE(click(toggle, [&] { return isSet(toggle); }));
+        }
     picture(XtParent(child("ProjectGenerateDialog")), "code-generation");
     ASSERT_TRUE(click("PGOk", [&] { return shown(child("overwriteDialog")); }));
     ASSERT_TRUE(click("owOk", [&] { return !shown(child("overwriteDialog")); }));
