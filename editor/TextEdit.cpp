@@ -10,6 +10,7 @@
 #include <Xm/Text.h>
 
 #include "application/LApp.h"
+#include "editor/BoxText.h"
 #include "editor/TextResView.h"
 #include "framework/core/AtomicFile.h"
 
@@ -17,19 +18,6 @@ namespace {
 
 // The help node of the window.
 const unsigned HELP_NODE = 13;
-
-// The file a file box's OK names; "" when it names none.
-std::string chosenFile(XtPointer callData)
-{
-    XmFileSelectionBoxCallbackStruct *call = static_cast<XmFileSelectionBoxCallbackStruct *>(callData);
-    if (!call || !call->value)
-        return "";
-    char *name = (char *)XmStringUnparse(call->value, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
-                                         XmOUTPUT_ALL);
-    std::string result = name ? name : "";
-    XtFree(name);
-    return result;
-}
 
 // Whether there is anything at path, even a file the user may not read or
 // a dangling link: that is not to be replaced without asking.
@@ -75,11 +63,7 @@ TextEdit::TextEdit(TextResView *row) : resView(row, this)
 {
     setQuickHelpLabel(quickHelpLabel);
     allViews().add(this);
-    unsigned len = 0;
-    row->getText(nullptr, len);
-    std::string value(len, '\0');
-    row->getText(&value[0], len);
-    XmTextSetString(text, (char *)value.c_str());
+    XmTextSetString(text, (char *)row->stringValue().c_str());
 }
 
 TextEdit::~TextEdit()
@@ -138,9 +122,9 @@ void TextEdit::helpMe(Widget, XtPointer)
 
 void TextEdit::quickHelpChanged(Widget, XtPointer) {}
 
-void TextEdit::importFile(Widget, XtPointer callData)
+void TextEdit::importFile(Widget, XtPointer)
 {
-    std::string path = chosenFile(callData);
+    std::string path = boxText(fileImportDialog);
     if (path.empty())
         return;
     FILE *file = std::fopen(path.c_str(), "r");
@@ -164,9 +148,9 @@ void TextEdit::importFile(Widget, XtPointer callData)
     XmTextInsert(text, XmTextGetCursorPosition(text), (char *)content.c_str());
 }
 
-void TextEdit::exportFile(Widget, XtPointer callData)
+void TextEdit::exportFile(Widget, XtPointer)
 {
-    std::string path = chosenFile(callData);
+    std::string path = boxText(fileExportDialog);
     if (path.empty())
         return;
     // The overwrite question runs a loop of its own in which this window may
