@@ -146,7 +146,7 @@ void FontSelect::updateOptionMenus()
         m.value = !chosen || chosen == m.dontCare ? "*" : XtName(chosen);
     }
     const std::string &foundry = menus[0].value, &family = menus[1].value, &size = menus[2].value;
-    readFonts(foundry == "*" && family == "*" && size == "*" ? allFonts : menuPattern(foundry, family, size).c_str());
+    readFonts(menuPattern(foundry, family, size).c_str());
 
     const std::vector<const char *> &fonts = serverFonts();
     for (int i = 0; i < 3; i++) {
