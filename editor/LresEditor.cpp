@@ -92,10 +92,7 @@ LresEditor *LresEditor::showEditor(Lwidget *w)
         editor->setNewLwidget(w);
     if (!editor)
         editor = new LresEditor(w);
-    editor->open();
-    if (Widget s = editor->shell)
-        if (XtWindow(s))
-            XRaiseWindow(XtDisplay(s), XtWindow(s));
+    editor->openRaised();
     return editor;
 }
 

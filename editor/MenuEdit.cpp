@@ -84,10 +84,7 @@ MenuEdit *MenuEdit::showEditor(Lwidget *w)
             editor = all[i];
     if (!editor)
         editor = new MenuEdit(*w);
-    editor->open();
-    if (Widget s = editor->shell)
-        if (XtWindow(s))
-            XRaiseWindow(XtDisplay(s), XtWindow(s));
+    editor->openRaised();
     return editor;
 }
 

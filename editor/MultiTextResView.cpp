@@ -12,8 +12,5 @@ void MultiTextResView::openDialog()
 {
     if (!dialog)
         dialog = new TextEdit(this);
-    dialog->open();
-    if (Widget s = dialog->getPopupShell())
-        if (XtWindow(s))
-            XRaiseWindow(XtDisplay(s), XtWindow(s));
+    dialog->openRaised();
 }

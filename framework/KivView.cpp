@@ -202,6 +202,14 @@ void KivView::open()
     setWaitCursorRec(shell);
 }
 
+void KivView::openRaised()
+{
+    open();
+    if (Widget s = shell)
+        if (XtWindow(s))
+            XRaiseWindow(XtDisplay(s), XtWindow(s));
+}
+
 void KivView::close()
 {
     if (!shell)

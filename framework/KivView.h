@@ -73,6 +73,8 @@ public:
     static RefArray<KivView> getOpenViews() { return allOpenViews(); }
 
     void open();
+    // Opens the window and brings it in front of the others.
+    void openRaised();
     void close();
     void unmanageDialogs(Widget w);
 

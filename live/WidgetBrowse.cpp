@@ -78,9 +78,6 @@ WidgetBrowse *WidgetBrowse::showBrowser(Lwidget *w)
             browser = all[i];
     if (!browser)
         browser = new WidgetBrowse(w);
-    browser->open();
-    if (Widget s = browser->shell)
-        if (XtWindow(s))
-            XRaiseWindow(XtDisplay(s), XtWindow(s));
+    browser->openRaised();
     return browser;
 }
