@@ -298,7 +298,7 @@ void WidgetView::detach()
     XtRemoveEventHandler(widget, StructureNotifyMask, True, ConfigureEvent, this);
     XtRemoveEventHandler(widget, ExposureMask, False, ExposeEvent, this);
     XtRemoveCallback(widget, XmNdestroyCallback, widgetGone, this);
-    if (XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackNoList)
+    if (hasHelpCallback())
         XtRemoveCallback(widget, XmNhelpCallback, helpCallback, this);
     // The widget may be going with its model: the class is not asked.
     if (XtParent(widget) && XmIsDialogShell(XtParent(widget)))
