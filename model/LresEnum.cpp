@@ -242,5 +242,7 @@ LresEnum::EnumType *LresEnum::findType(const char *name)
 
 unsigned LresEnum::generation()
 {
+    if (!table().read)
+        readConfig();
     return table().generation;
 }

@@ -75,8 +75,8 @@ public:
     // characters or an identifier without its number is refused with a
     // message, and reading stops there as at the end of the file.
     static void readConfig();
-    // How many times the table was read: what was taken from an earlier
-    // reading is stale.
+    // How many times the table was read (it is read first here when it
+    // was not yet): what was taken from an earlier reading is stale.
     static unsigned generation();
 
 private:

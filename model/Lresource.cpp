@@ -322,10 +322,6 @@ LresKind Lresource::kindOf(const XtResource &r)
                     : LresString::isValid(type)        ? LresKind::STRING
                     : LresCvtFromString::isValid(type) ? LresKind::CVT_FROM_STRING
                                                        : LresKind::NONE;
-    if (tableRead != LresEnum::generation()) {  // the tests read the table
-        known.clear();
-        tableRead = LresEnum::generation();
-    }
     known.emplace(type, kind);
     return kind;
 }

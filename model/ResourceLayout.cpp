@@ -39,20 +39,16 @@ int byName(const void *a, const void *b)
 template <class Build>
 const ResourceLayout &find(Layouts &layouts, unsigned &generation, WidgetClass cls, Build build)
 {
-    for (;;) {
-        if (generation != LresEnum::generation()) {
-            layouts.clear();
-            generation = LresEnum::generation();
-        }
-        auto found = layouts.find(cls);
-        if (found != layouts.end())
-            return *found->second;
-        std::unique_ptr<ResourceLayout> made = build();
-        made->sort();
-        // The first layout reads the table: made from no table, it goes.
-        if (generation == LresEnum::generation())
-            return *(layouts[cls] = std::move(made));
+    if (generation != LresEnum::generation()) {
+        layouts.clear();
+        generation = LresEnum::generation();
     }
+    auto found = layouts.find(cls);
+    if (found != layouts.end())
+        return *found->second;
+    std::unique_ptr<ResourceLayout> made = build();
+    made->sort();
+    return *(layouts[cls] = std::move(made));
 }
 
 }  // namespace
