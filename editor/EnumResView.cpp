@@ -35,7 +35,7 @@ EnumResView::EnumResView(Lresource *r, Widget parent, LresEditor *e) : ResView(r
 
 void EnumResView::showValue()
 {
-    std::string name = resourceText();
+    std::string name = getResource()->valueText();
     Widget button = name.empty() ? nullptr : XtNameToWidget(options, name.c_str());
     if (button)
         XtVaSetValues(menu, XmNmenuHistory, button, nullptr);

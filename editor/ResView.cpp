@@ -202,19 +202,6 @@ std::string ResView::chosenAttribute() const
     return b ? XtName(b) : "";
 }
 
-std::string ResView::resourceText()
-{
-    Lresource *r = getResource();
-    unsigned len = 0;
-    r->getString(nullptr, len);
-    if (len == 0)
-        return "";
-    std::string text(len, '\0');
-    r->getString(&text[0], len);
-    text.resize(std::strlen(text.c_str()));
-    return text;
-}
-
 std::string ResView::stringValue()
 {
     unsigned len = 0;

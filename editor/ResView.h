@@ -75,8 +75,6 @@ protected:
     // Where a value widget starts and what its right side is attached to.
     enum { VALUE_LEFT = 170 };
     Widget valueRight() const { return attributesMenu; }
-    // The resource's text form ("" when it has none).
-    std::string resourceText();
     // The first show of the resource, once the row is complete.
     void showResource();
     // Shows the resource's value in the value widget.

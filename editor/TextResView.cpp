@@ -42,7 +42,7 @@ void TextResView::dialogCB(Widget, XtPointer row, XtPointer)
 
 void TextResView::showValue()
 {
-    putText(resourceText().c_str());
+    putText(getResource()->valueText().c_str());
 }
 
 void TextResView::putText(const char *value)

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <X11/StringDefs.h>
 
@@ -148,16 +149,23 @@ const LresAttribute *Lresource::effectiveAttribute() const
     return first ? first : &LresAttribute::attrPrivate;
 }
 
+std::string Lresource::valueText()
+{
+    unsigned len = 0;
+    getString(nullptr, len);
+    if (len == 0)
+        return std::string();
+    std::vector<char> buf(len);
+    return getString(buf.data(), len) ? std::string(buf.data()) : std::string();
+}
+
 _YResource *Lresource::createYResource()
 {
     _YResource *record = new_resource();
     std::snprintf(record->name, sizeof record->name, "%s", getName());
-    unsigned len = 0;
-    getString(nullptr, len);
-    record->value = static_cast<char *>(std::malloc(len ? len : 1));
-    record->value[0] = '\0';
-    if (len)
-        getString(record->value, len);
+    std::string text = valueText();
+    record->value = static_cast<char *>(std::malloc(text.size() + 1));
+    std::memcpy(record->value, text.c_str(), text.size() + 1);
     std::snprintf(record->type, sizeof record->type, "%s", effectiveAttribute()->getName());
     return record;
 }

@@ -58,6 +58,8 @@ public:
     // resource editor asks every row before it sets any of them.
     virtual bool accepts(const char *text, std::string &why);
     virtual char *getString(char *buf, unsigned &len) = 0;
+    // The text form of the value, through both calls of getString.
+    std::string valueText();
     // Stores v: the value is set and no longer the default; the views hear
     // CHANGE_VALUE.
     virtual void setValue(long v);

@@ -37,16 +37,6 @@ void toField(char *field, size_t size, const char *text)
     std::snprintf(field, size, "%s", text ? text : "");
 }
 
-std::string resourceText(Lresource *r)
-{
-    unsigned len = 0;
-    r->getString(nullptr, len);
-    if (len == 0)
-        return std::string();
-    std::vector<char> buf(len);
-    return r->getString(buf.data(), len) ? std::string(buf.data()) : std::string();
-}
-
 std::string resourceCode(Lresource *r)
 {
     unsigned len = 0;
@@ -300,7 +290,7 @@ void Lwidget::nameJoiningSubtree()
         return;
     for (Lwidget *w : incoming)
         eachRelation(w, [&](LresRelation *r) {
-            auto to = renamed.find(resourceText(r));
+            auto to = renamed.find(r->valueText());
             if (to != renamed.end())
                 r->changeNameTo(to->second.c_str());
         });
@@ -341,7 +331,7 @@ void Lwidget::settleLoadedTree()
         byName.emplace(w->name, w);
     for (Lwidget *w : all)
         eachRelation(w, [&](LresRelation *r) {
-            std::string text = resourceText(r);
+            std::string text = r->valueText();
             auto target = byName.find(text);
             auto moved = renamed.find(text);
             if (target != byName.end()) {
@@ -589,7 +579,7 @@ void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
         if (w->name)
             byName.emplace(w->name, w);  // the first in tree order wins
     for (const auto &[source, r] : relations) {
-        auto target = byName.find(resourceText(r));
+        auto target = byName.find(r->valueText());
         if (target != byName.end())
             info->addRelation(source->name, source->linkFlag, r->getName(), target->second->name,
                               target->second->linkFlag);
@@ -620,7 +610,7 @@ void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, L
             relations.emplace_back(this, r);
             continue;
         }
-        std::string text = resourceText(r), code = resourceCode(r);
+        std::string text = r->valueText(), code = resourceCode(r);
         std::string literal = cStringLiteral(text.c_str());
         // The literal without its quotes is the body RES_CONVERT takes.
         literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
@@ -631,7 +621,7 @@ void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, L
     for (Lresource *r : props->group(Lproperty::CALLBACKS)) {
         if (r->isDefault())
             continue;
-        std::string text = resourceText(r);
+        std::string text = r->valueText();
         if (r->getAttribute() != &LresAttribute::attrMethod)
             text = "$" + text;
         info->addCallback(name, linkFlag, r->getName(), text.c_str());
