@@ -50,9 +50,12 @@ Lproject::Lproject(const char *file, _YResult *record)
             fprintf(stderr, "Error: HELPFILE '%s' in the project's folder is too long; not taken.\n",
                     record->helpfile);
     }
-    openTestDisplay();
-    if (record)
+    // The interfaces of a record are shown at once; an empty project opens
+    // its test display when first needed.
+    if (record) {
+        openTestDisplay();
         readRecord(record);
+    }
     if (palette.isNil())
         palette = new Lpalette();
 }
@@ -82,6 +85,19 @@ Lproject::~Lproject()
     }
     if (currentProject == this)
         currentProject = nullptr;
+}
+
+Widget Lproject::getTopLevel()
+{
+    if (!topLevel)
+        openTestDisplay();
+    return topLevel;
+}
+
+HelpNode *Lproject::getHelpRoot()
+{
+    getTopLevel();
+    return helpRoot;
 }
 
 void Lproject::openTestDisplay()
@@ -306,7 +322,7 @@ Linterface *Lproject::getInterface(Lwidget *top)
 
 void Lproject::getHelp(int id)
 {
-    HelpNode *root = helpRoot;
+    HelpNode *root = getHelpRoot();
     if (!root || !topLevel || id < 0)
         return;
     HelpHooks &hooks = HelpHooks::get();
@@ -318,7 +334,7 @@ void Lproject::getHelp(int id)
 
 HelpNode *Lproject::findHelpNode(int id)
 {
-    HelpNode *root = helpRoot;
+    HelpNode *root = getHelpRoot();
     return root && id >= 0 ? root->find(id) : nullptr;
 }
 

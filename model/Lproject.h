@@ -135,10 +135,12 @@ public:
     bool ownsFile(const char *path) const;
 
     // The test display's application shell, parent of every live interface.
-    Widget getTopLevel() { return topLevel; }
+    // The test display is opened, and the project's help read, at the
+    // first call of these three.
+    Widget getTopLevel();
     // The node of the project's help tree with that id; null when none.
     HelpNode *findHelpNode(int id);
-    HelpNode *getHelpRoot() { return helpRoot; }
+    HelpNode *getHelpRoot();
     // Opens the project's help window at the section with id; the window,
     // editable on the help file, is made at the first call (HelpHooks) and
     // goes with the project.

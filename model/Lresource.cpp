@@ -21,6 +21,7 @@
 #include "model/LresNumber.h"
 #include "model/LresPool.h"
 #include "model/LresPixel.h"
+#include "model/Lproject.h"
 #include "model/LresPixmap.h"
 #include "model/LresRelation.h"
 #include "model/LresString.h"
@@ -198,6 +199,10 @@ void Lresource::setTestShell(Widget shell)
 
 Widget Lresource::getTestShell()
 {
+    // The current project opens its test display when first asked.
+    if (!testShell)
+        if (Lproject *project = Lproject::current())
+            project->getTopLevel();
     return testShell;
 }
 
@@ -287,7 +292,7 @@ long Lresource::readSized(const void *raw, unsigned size, bool isSigned)
 
 bool Lresource::convertText(const char *text, long *result) const
 {
-    if (!testShell)
+    if (!getTestShell())
         return false;
     // XtArgVal-sized storage: pixels, font lists, key symbols and
     // translation tables are 8 bytes here.

@@ -102,7 +102,8 @@ public:
     static int compare(const void *a, const void *b);
 
     // The widget on the test display through which texts are converted and
-    // pixmaps made: the current project's top-level shell. Null until set.
+    // pixmaps made: the current project's top-level shell, its test display
+    // opened at the first call. Null without a project until set.
     static void setTestShell(Widget shell);
     static Widget getTestShell();
 

@@ -260,10 +260,11 @@ TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
         XCloseDisplay(own);
         return count;
     };
+    // An empty project opens no test display until it is needed; a project
+    // on the command line replaces the empty one and opens one.
     int empty = connections({}, "Quorvel - Untitled.prj");
-    EXPECT_GE(empty, 2);
-    // The project replaces the empty one before its test display opens.
-    EXPECT_EQ(connections({"shop.prj"}, "Quorvel - shop.prj"), empty);
+    EXPECT_GE(empty, 1);
+    EXPECT_EQ(connections({"shop.prj"}, "Quorvel - shop.prj"), empty + 1);
 }
 
 TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError)

@@ -62,6 +62,8 @@ TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
     EXPECT_STREQ(project->getHelpFile(), "kiv.hlp");
     EXPECT_STREQ(project->getPalette()->getFilename(), "Templates.pal");
     EXPECT_FALSE(project->getChangedFlag());
+    // An empty project opens its test display when first needed.
+    EXPECT_EQ(displayCount(), before);
 
     Widget top = project->getTopLevel();
     ASSERT_TRUE(top);
@@ -87,10 +89,13 @@ TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
     // Replaced from inside an event dispatch (a menu command), the old
     // connection closes once the dispatch is through.
     project = new Lproject(nullptr, nullptr);
-    project->addInterface((Lcreator *)nullptr);
-    replaceInsideADispatch();
+    project->addInterface((Lcreator *)nullptr)->show();
     EXPECT_EQ(displayCount(), before + 1);
+    replaceInsideADispatch();
+    EXPECT_EQ(displayCount(), before);
     EXPECT_EQ(Lproject::current(), project);
+    EXPECT_TRUE(project->getHelpRoot());
+    EXPECT_EQ(displayCount(), before + 1);
 }
 
 TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
