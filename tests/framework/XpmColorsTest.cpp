@@ -9,6 +9,12 @@
 namespace {
 
 char *twoColours[] = {(char *)"2 1 2 1", (char *)". c red", (char *)"+ c #336699", (char *)".+"};
+// Intensities at and between the levels of an 8-bit channel, in every
+// notation of a number.
+char *edgeColours[] = {(char *)"8 1 8 1",           (char *)"a c #000000", (char *)"b c #ffffff",
+                       (char *)"c c #808080",       (char *)"d c #7f8081", (char *)"e c #fff",
+                       (char *)"f c #123",          (char *)"g c #12345678abcd", (char *)"h c #0101ff00fe01",
+                       (char *)"abcdefgh"};
 char *badColour[] = {(char *)"1 1 1 1", (char *)". c no-such-colour-here", (char *)"."};
 
 struct Read {
@@ -48,8 +54,21 @@ TEST_F(XpmColorsTest, ColoursAreTheReadersOwnAndAllocatedOncePerDisplay)
     ASSERT_EQ(again.status, XpmSuccess);
     EXPECT_EQ(first.pixels, plain.pixels);
     EXPECT_EQ(again.pixels, plain.pixels);
-    // The second picture asks the server for neither colour.
-    EXPECT_GE(first.requests - again.requests, 2u);
+    // The second picture asks the server for neither colour; the first
+    // looked the named one up.
+    EXPECT_GE(first.requests - again.requests, 1u);
+}
+
+// On this TrueColor screen the pixels are worked out without the server, and
+// are those it gives.
+TEST_F(XpmColorsTest, TrueColourPixelsAreTheServersWithoutAsking)
+{
+    Read plain = read(display, edgeColours, false);
+    Read cached = read(display, edgeColours, true);
+    ASSERT_EQ(plain.status, XpmSuccess);
+    ASSERT_EQ(cached.status, XpmSuccess);
+    EXPECT_EQ(cached.pixels, plain.pixels);
+    EXPECT_GE(plain.requests - cached.requests, 8u);
 }
 
 TEST_F(XpmColorsTest, AnUnknownColourFailsAsWithTheReadersOwn)
@@ -59,6 +78,7 @@ TEST_F(XpmColorsTest, AnUnknownColourFailsAsWithTheReadersOwn)
 
 TEST_F(XpmColorsTest, AClosedDisplaysColoursAreAskedForAgainOnTheNext)
 {
+    unsigned long asked[2] = {};
     for (int i = 0; i < 2; i++) {
         Display *other = XOpenDisplay(DisplayString(display));
         ASSERT_NE(other, nullptr);
@@ -66,11 +86,13 @@ TEST_F(XpmColorsTest, AClosedDisplaysColoursAreAskedForAgainOnTheNext)
         Read plain = read(other, twoColours, false);
         Read cached = read(other, twoColours, true);
         EXPECT_EQ(cached.pixels, plain.pixels);
-        // Allocated on this connection, whatever a closed one at the same
-        // address had.
-        EXPECT_EQ(cached.requests, plain.requests);
+        asked[i] = cached.requests;
         XCloseDisplay(other);
     }
+    // The named colour is asked for on the second connection as on the
+    // first, whatever a closed one at the same address had.
+    EXPECT_GT(asked[0], 0u);
+    EXPECT_EQ(asked[1], asked[0]);
 }
 
 }  // namespace
