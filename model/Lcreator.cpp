@@ -84,13 +84,11 @@ Lcreator::Lcreator(LClassInfo &row) : info(&row)
     pixmapPath = joinPath(catalogue().pixmapFolder.c_str(), row.pixmap ? row.pixmap : "");
     catalogue().classes.add(this);
     // A prototype costs the display many round trips (the text widgets in
-    // it register drop sites): it is made when first asked for, except for
-    // the function rows that make no dialog, whose class only the prototype
-    // tells. A dialog's function makes its box, never a shell.
+    // it register drop sites): it is made when first asked for. The table
+    // tells the class a row makes; a function makes its box or menu, never
+    // a shell.
     if (row.widgetClass)
         shell = isSubclass(row.widgetClass, shellWidgetClass);
-    else if (row.managePolicy != 1)
-        prototype();
     name = row.widgetClass ? row.widgetClass->core_class.class_name : row.createFuncStr ? row.createFuncStr : "";
     const char *base = name;
     if (strncmp(base, "XmCreate", 8) == 0)
@@ -194,18 +192,12 @@ Widget Lcreator::prototype()
 
 bool Lcreator::isComposite()
 {
-    if (info->widgetClass)
-        return isSubclass(info->widgetClass, compositeWidgetClass);
-    Widget w = prototype();
-    return w && XtIsComposite(w);
+    return info->madeClass && isSubclass(info->madeClass, compositeWidgetClass);
 }
 
 WidgetClass Lcreator::getWidgetClass()
 {
-    if (info->widgetClass)
-        return info->widgetClass;
-    Widget w = prototype();
-    return w ? XtClass(w) : nullptr;
+    return info->madeClass;
 }
 
 char Lcreator::asChildOk(Lcreator *child)

@@ -32,6 +32,7 @@ public:
         int managePolicy;              // 0 never managed, 1 a dialog, 2 managed
         int updatePolicy;              // 0/1 re-created with a child, 2 not
         char defaultSize;              // a click without size gives 100x100
+        WidgetClass madeClass;         // the class of the widget a row makes
     };
 
     // Builds the entry of row, its icon path (in the pixmap folder) and its prototype (managed when

@@ -35,9 +35,9 @@
 // all read it. The compound-string text widget of older toolkits is not in
 // this one and has no rows.
 #define CLASS_ROW(cls, header, pixmap, update, size) \
-    {cls, #cls, nullptr, nullptr, header, pixmap, 2, update, size}
-#define FUNC_ROW(func, header, pixmap, manage, update, size) \
-    {nullptr, nullptr, func, #func, header, pixmap, manage, update, size}
+    {cls, #cls, nullptr, nullptr, header, pixmap, 2, update, size, cls}
+#define FUNC_ROW(func, made, header, pixmap, manage, update, size) \
+    {nullptr, nullptr, func, #func, header, pixmap, manage, update, size, made}
 
 Lcreator::LClassInfo Lcreator::classinfo[] = {
     CLASS_ROW(applicationShellWidgetClass, "X11/Shell.h", "ApplicationShell.xpm", 2, 1),
@@ -68,29 +68,29 @@ Lcreator::LClassInfo Lcreator::classinfo[] = {
     CLASS_ROW(xmSelectionBoxWidgetClass, "Xm/SelectioB.h", "SelectionBox.xpm", 2, 0),
     CLASS_ROW(xmSeparatorWidgetClass, "Xm/Separator.h", "Separator.xpm", 2, 1),
     CLASS_ROW(xmTextFieldWidgetClass, "Xm/TextF.h", "TextField.xpm", 2, 0),
-    FUNC_ROW(XmCreateOptionMenu, "Xm/RowColumn.h", "OptionMenu.xpm", 2, 1, 0),
-    FUNC_ROW(XmCreateMenuBar, "Xm/RowColumn.h", "MenuBar.xpm", 2, 1, 0),
-    FUNC_ROW(XmCreatePulldownMenu, "Xm/RowColumn.h", "PulldownMenu.xpm", 0, 1, 0),
-    FUNC_ROW(XmCreatePopupMenu, "Xm/RowColumn.h", "PopupMenu.xpm", 0, 1, 0),
-    FUNC_ROW(XmCreateRadioBox, "Xm/RowColumn.h", "RadioBox.xpm", 2, 1, 1),
-    FUNC_ROW(XmCreateFormDialog, "Xm/Form.h", "FormDialog.xpm", 1, 2, 1),
-    FUNC_ROW(XmCreateFileSelectionDialog, "Xm/FileSB.h", "FileSelectionBoxDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateScrolledText, "Xm/Text.h", "ScrolledText.xpm", 2, 2, 0),
-    FUNC_ROW(XmCreateScrolledList, "Xm/List.h", "ScrolledList.xpm", 2, 2, 0),
-    FUNC_ROW(XmCreateBulletinBoardDialog, "Xm/BulletinB.h", "BulletinBoardDialog.xpm", 1, 2, 1),
-    FUNC_ROW(XmCreateCommandDialog, "Xm/Command.h", "CommandDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateMessageDialog, "Xm/MessageB.h", "MessageDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateErrorDialog, "Xm/MessageB.h", "ErrorDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateInformationDialog, "Xm/MessageB.h", "InformationDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateQuestionDialog, "Xm/MessageB.h", "QuestionDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateWarningDialog, "Xm/MessageB.h", "WarningDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateWorkingDialog, "Xm/MessageB.h", "WorkingDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateTemplateDialog, "Xm/MessageB.h", "TemplateDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreateSelectionDialog, "Xm/SelectioB.h", "SelectionDialog.xpm", 1, 2, 0),
-    FUNC_ROW(XmCreatePromptDialog, "Xm/SelectioB.h", "PromptDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateOptionMenu, xmRowColumnWidgetClass, "Xm/RowColumn.h", "OptionMenu.xpm", 2, 1, 0),
+    FUNC_ROW(XmCreateMenuBar, xmRowColumnWidgetClass, "Xm/RowColumn.h", "MenuBar.xpm", 2, 1, 0),
+    FUNC_ROW(XmCreatePulldownMenu, xmRowColumnWidgetClass, "Xm/RowColumn.h", "PulldownMenu.xpm", 0, 1, 0),
+    FUNC_ROW(XmCreatePopupMenu, xmRowColumnWidgetClass, "Xm/RowColumn.h", "PopupMenu.xpm", 0, 1, 0),
+    FUNC_ROW(XmCreateRadioBox, xmRowColumnWidgetClass, "Xm/RowColumn.h", "RadioBox.xpm", 2, 1, 1),
+    FUNC_ROW(XmCreateFormDialog, xmFormWidgetClass, "Xm/Form.h", "FormDialog.xpm", 1, 2, 1),
+    FUNC_ROW(XmCreateFileSelectionDialog, xmFileSelectionBoxWidgetClass, "Xm/FileSB.h", "FileSelectionBoxDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateScrolledText, xmTextWidgetClass, "Xm/Text.h", "ScrolledText.xpm", 2, 2, 0),
+    FUNC_ROW(XmCreateScrolledList, xmListWidgetClass, "Xm/List.h", "ScrolledList.xpm", 2, 2, 0),
+    FUNC_ROW(XmCreateBulletinBoardDialog, xmBulletinBoardWidgetClass, "Xm/BulletinB.h", "BulletinBoardDialog.xpm", 1, 2, 1),
+    FUNC_ROW(XmCreateCommandDialog, xmCommandWidgetClass, "Xm/Command.h", "CommandDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateMessageDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "MessageDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateErrorDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "ErrorDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateInformationDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "InformationDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateQuestionDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "QuestionDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateWarningDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "WarningDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateWorkingDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "WorkingDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateTemplateDialog, xmMessageBoxWidgetClass, "Xm/MessageB.h", "TemplateDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreateSelectionDialog, xmSelectionBoxWidgetClass, "Xm/SelectioB.h", "SelectionDialog.xpm", 1, 2, 0),
+    FUNC_ROW(XmCreatePromptDialog, xmSelectionBoxWidgetClass, "Xm/SelectioB.h", "PromptDialog.xpm", 1, 2, 0),
     CLASS_ROW(xmComboBoxWidgetClass, "Xm/ComboBox.h", "ComboBox.xpm", 2, 0),
     CLASS_ROW(xmSpinBoxWidgetClass, "Xm/SpinB.h", "SpinBox.xpm", 2, 1),
     CLASS_ROW(xmNotebookWidgetClass, "Xm/Notebook.h", "Notebook.xpm", 1, 1),
     CLASS_ROW(xmContainerWidgetClass, "Xm/Container.h", "Container.xpm", 2, 1),
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 2, 0, 1},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 2, 0, 1, nullptr},
 };

@@ -277,9 +277,13 @@ TEST_F(CatalogueFixture, ARowWithoutClassOrFunctionCreatesNothing)
     ASSERT_EQ(nullptr, end.widgetClass);
     ASSERT_EQ(nullptr, end.createFunc);
     Lcreator *entry = nullptr;
-    Captured c = capture([&] { entry = new Lcreator(end); });
+    Widget dummy = nullptr;
+    Captured c = capture([&] {
+        entry = new Lcreator(end);
+        dummy = entry->getDummy();
+    });
     EXPECT_EQ("Fatal Error: no method to create the widget. (Lcreator)\n", c.err);
-    EXPECT_EQ(nullptr, entry->getDummy());
+    EXPECT_EQ(nullptr, dummy);
     EXPECT_EQ(nullptr, entry->getWidgetClass());
     EXPECT_EQ(0, Lcreator::getClass("XmForm")->asChildOk(entry));
     delete entry;
