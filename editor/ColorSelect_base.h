@@ -8,8 +8,8 @@
 
 class ColorSelect_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
     // addRelations.
     ColorSelect_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
@@ -21,17 +21,17 @@ public:
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget form_1;
-    Widget redScale;
-    Widget greenScale;
-    Widget blueScale;
-    Widget sampleColor;
-    Widget colorText;
-    Widget okButton;
-    Widget cancelButton;
-    Widget helpButton;
-    Widget separator_1;
-    Widget quickHelp;
+    Widget form_1 = nullptr;
+    Widget redScale = nullptr;
+    Widget greenScale = nullptr;
+    Widget blueScale = nullptr;
+    Widget sampleColor = nullptr;
+    Widget colorText = nullptr;
+    Widget okButton = nullptr;
+    Widget cancelButton = nullptr;
+    Widget helpButton = nullptr;
+    Widget separator_1 = nullptr;
+    Widget quickHelp = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void valueChanged(Widget w, XtPointer callData) = 0;

@@ -8,8 +8,8 @@
 
 class FontSelect_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
     // addRelations.
     FontSelect_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
@@ -21,25 +21,25 @@ public:
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget form_2;
-    Widget sampleText;
-    Widget okButton;
-    Widget cancelButton;
-    Widget helpButton;
-    Widget separator_1;
-    Widget fontSelection;
-    Widget scrolledWindow_1;
-    Widget fontList;
-    Widget companyMenu;
-    Widget companyDontCare;
-    Widget companyOptionMenu;
-    Widget familyMenu;
-    Widget familyDontCare;
-    Widget familyOptionMenu;
-    Widget sizeMenu;
-    Widget sizeDontCare;
-    Widget sizeOptionMenu;
-    Widget quickHelp;
+    Widget form_2 = nullptr;
+    Widget sampleText = nullptr;
+    Widget okButton = nullptr;
+    Widget cancelButton = nullptr;
+    Widget helpButton = nullptr;
+    Widget separator_1 = nullptr;
+    Widget fontSelection = nullptr;
+    Widget scrolledWindow_1 = nullptr;
+    Widget fontList = nullptr;
+    Widget companyMenu = nullptr;
+    Widget companyDontCare = nullptr;
+    Widget companyOptionMenu = nullptr;
+    Widget familyMenu = nullptr;
+    Widget familyDontCare = nullptr;
+    Widget familyOptionMenu = nullptr;
+    Widget sizeMenu = nullptr;
+    Widget sizeDontCare = nullptr;
+    Widget sizeOptionMenu = nullptr;
+    Widget quickHelp = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void fontSelectOk(Widget w, XtPointer callData) = 0;

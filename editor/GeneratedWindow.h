@@ -47,6 +47,10 @@ protected:
     Widget createRoot(const char *name, Widget parent, ArgList shellArgs, Cardinal shellCount, ArgList args,
                       Cardinal count);
 
+    // Called once a dialog of the window has been made (make<Dialog>), so
+    // that the window can finish it.
+    virtual void dialogMade(Widget) {}
+
     // Drops from args the pixmap-typed resources of cls whose value is
     // XmUNSPECIFIED_PIXMAP; returns the count left.
     static Cardinal withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count);

@@ -8,8 +8,8 @@
 
 class LresEditor_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
     // addRelations.
     LresEditor_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
@@ -21,25 +21,25 @@ public:
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget Form;
-    Widget QuickHelpLabel;
-    Widget Apply;
-    Widget Close;
-    Widget Help;
-    Widget ScrolledWindow;
-    Widget Box;
-    Widget ExtraNameLabel;
-    Widget ExtraNameText;
-    Widget ExtraManageLabel;
-    Widget ExtraManageToggle;
-    Widget AutoLoad;
-    Widget Switch;
-    Widget Core;
-    Widget Specific;
-    Widget Constraint;
-    Widget Callbacks;
-    Widget Extra;
-    Widget Menu;
+    Widget Form = nullptr;
+    Widget QuickHelpLabel = nullptr;
+    Widget Apply = nullptr;
+    Widget Close = nullptr;
+    Widget Help = nullptr;
+    Widget ScrolledWindow = nullptr;
+    Widget Box = nullptr;
+    Widget ExtraNameLabel = nullptr;
+    Widget ExtraNameText = nullptr;
+    Widget ExtraManageLabel = nullptr;
+    Widget ExtraManageToggle = nullptr;
+    Widget AutoLoad = nullptr;
+    Widget Switch = nullptr;
+    Widget Core = nullptr;
+    Widget Specific = nullptr;
+    Widget Constraint = nullptr;
+    Widget Callbacks = nullptr;
+    Widget Extra = nullptr;
+    Widget Menu = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void autoLoadCallback(Widget w, XtPointer callData) = 0;

@@ -89,8 +89,6 @@ MainWindow::MainWindow(LApp *application)
     fillClassMenu(ManagerMenu, Lcreator::getManager());
     fillClassMenu(PrimitivesMenu, Lcreator::getPrimitives());
     fillClassMenu(DialogsMenu, Lcreator::getDialogs());
-    fillLanguageMenu();
-    setUpFileBoxes();
     Lproject *project = application->getProject();
     LangInfo *lang = project ? project->getLang() : nullptr;
     withLibDov(lang ? lang->getSpecialLib() : 0);
@@ -128,13 +126,26 @@ void MainWindow::fillClassMenu(Widget menu, Container<Lcreator> *classes)
     XtVaSetValues(menu, XmNtearOffModel, XmTEAR_OFF_ENABLED, nullptr);
 }
 
-void MainWindow::setUpFileBoxes()
+void MainWindow::dialogMade(Widget dialog)
 {
-    for (Widget box : {saveProjectDialog, loadProjectDialog, loadInterfaceDialog, PSPaletteFileSB, PSSourceDirFileSB})
-        XtAddCallback(XtParent(box), XmNpopupCallback, rescanFiles, box);
-    // Its file list would repeat the folder list in a sliver of its own.
-    XtUnmanageChild(XtParent(XmFileSelectionBoxGetChild(PSSourceDirFileSB, XmDIALOG_LIST)));
-    XtUnmanageChild(XmFileSelectionBoxGetChild(PSSourceDirFileSB, XmDIALOG_LIST_LABEL));
+    if (dialog == ProjectSettingsDialog) {
+        fillLanguageMenu();
+        rescanOnPopup(PSPaletteFileSB);
+        rescanOnPopup(PSSourceDirFileSB);
+        // Its file list would repeat the folder list in a sliver of its own.
+        XtUnmanageChild(XtParent(XmFileSelectionBoxGetChild(PSSourceDirFileSB, XmDIALOG_LIST)));
+        XtUnmanageChild(XmFileSelectionBoxGetChild(PSSourceDirFileSB, XmDIALOG_LIST_LABEL));
+    } else if (dialog == saveProjectDialog || dialog == loadProjectDialog || dialog == loadInterfaceDialog) {
+        rescanOnPopup(dialog);
+    } else if (dialog == executeDialog) {
+        showRunning();
+        selectStep(shownStep);
+    }
+}
+
+void MainWindow::rescanOnPopup(Widget box)
+{
+    XtAddCallback(XtParent(box), XmNpopupCallback, rescanFiles, box);
 }
 
 void MainWindow::rescanFiles(Widget, XtPointer clientData, XtPointer)
@@ -239,6 +250,7 @@ void MainWindow::saveProject()
             errorBox("TEXT_TOO_LONG", path.substr(0, 64).c_str());
             return;
         }
+        makeSaveProjectDialog();
         setBoxText(saveProjectDialog, path.c_str());
         XtManageChild(saveProjectDialog);
         return;
@@ -675,6 +687,7 @@ void MainWindow::generateOk(Widget, XtPointer)
         Lfile *file = generatedFiles[i];
         rows.add(file->getDestination(), file->isUserFile() && file->fileExist());
     }
+    makeOverwriteDialog();
     XmListDeleteAllItems(overwriteFilesList);
     for (size_t i = 0; i < rows.size(); i++) {
         XmString item = XmStringCreateLocalized((char *)rows.text(i, overwriteRow).c_str());
@@ -810,21 +823,31 @@ void MainWindow::childEnded(int status)
 
 void MainWindow::updateExecuteDialog(int status)
 {
+    showRunning();
+    if (runner().current() || status != 0)
+        return;
+    executeStep = BuildSteps::next(executeStep);
+    selectStep(executeStep);
+}
+
+void MainWindow::showRunning()
+{
+    if (!executeDialog)
+        return;
     bool running = runner().current() != 0;
     XtSetSensitive(executeRowColumn, !running);
     XtSetSensitive(execOkButton, !running);
     XtSetSensitive(StopIcon, running);
     // Mapping keeps the button managed, so the dialog's layout stays.
     XtSetMappedWhenManaged(StopIcon, running);
-    if (running || status != 0)
-        return;
-    executeStep = BuildSteps::next(executeStep);
-    selectStep(executeStep);
 }
 
 void MainWindow::selectStep(int step)
 {
+    if (step < 1 || step > 4)
+        return;
+    shownStep = step;
     const Widget toggles[] = {xmkmfToggleButton, makeDependToggleButton, makeToggleButton, execToggleButton};
-    if (step >= 1 && step <= 4)
+    if (executeDialog)
         XmToggleButtonSetState(toggles[step - 1], True, True);
 }

@@ -104,9 +104,12 @@ private:
     void bindActions();
     void fillClassMenu(Widget menu, Container<Lcreator> *classes);
     void fillLanguageMenu();
-    // Each file box lists its folder anew when it opens; the source folder's
-    // box shows its folders only.
-    void setUpFileBoxes();
+    // Finishes a dialog once it is made: each file box lists its folder anew
+    // when it opens, the source folder's box shows its folders only, the
+    // settings offer the languages, the execute dialog shows the state of
+    // the build.
+    void dialogMade(Widget dialog) override;
+    void rescanOnPopup(Widget box);
     static void rescanFiles(Widget shell, XtPointer box, XtPointer callData);
     void showProject();
     // Opens the templates window of the current project's palette, made on
@@ -136,6 +139,9 @@ private:
     void startBuildConsole();
     static void childEvent(XtPointer, int *, XtInputId *);
     static void childEnded(int status);
+    // The steps and OK sensitive and Stop hidden unless a step runs.
+    void showRunning();
+    // Selects the step in the execute dialog, now or once it is made.
     void selectStep(int step);
 
     LApp *application;
@@ -143,6 +149,8 @@ private:
     Ref<PaletteView> paletteView;
     OutputPane output;
     int executeStep = 0;
+    // The step the execute dialog selects, kept until the dialog is made.
+    int shownStep = 0;
     RefArray<Lfile> generatedFiles;
     Ref<WidgetPalette> widgetPalette;  // made on first use, owned
 

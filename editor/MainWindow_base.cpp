@@ -903,6 +903,94 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = XmForm_1;
         Arg args[] = {
+            {(String) XmNheight, (XtArgVal) 30},
+            {(String) XmNwidth, (XtArgVal) 30},
+            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Execute.xpm")},
+            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
+            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
+            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNleftOffset, (XtArgVal) 2},
+            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
+            {(String) XmNtopOffset, (XtArgVal) 5},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        ExecIcon = XtCreateWidget("ExecIcon", xmDrawnButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(ExecIcon);
+        addQuickHelp(ExecIcon);
+        addHelpId(ExecIcon, -1);
+    }
+}
+
+void MainWindow_base::addCallbacks()
+{
+    XtAddCallback(ProjectNew, XmNactivateCallback, manageProjectNewDialog_CB, (XtPointer) this);
+    XtAddCallback(FileOpen, XmNactivateCallback, manageLoadProjectDialog_CB, (XtPointer) this);
+    XtAddCallback(FileSaveAs, XmNactivateCallback, manageSaveProjectDialog_CB, (XtPointer) this);
+    XtAddCallback(ProjectSettings, XmNactivateCallback, manageProjectSettingsDialog_CB, (XtPointer) this);
+    XtAddCallback(ProjectLoadInterface, XmNactivateCallback, manageLoadInterfaceDialog_CB, (XtPointer) this);
+    XtAddCallback(ProjectShowHelp, XmNactivateCallback, showHelp_CB, (XtPointer) this);
+    XtAddCallback(ProjectGenerate, XmNactivateCallback, manageProjectGenerateDialog_CB, (XtPointer) this);
+    XtAddCallback(ProjectExecute, XmNactivateCallback, manageExecuteDialog_CB, (XtPointer) this);
+    XtAddCallback(WidgetsPalette, XmNactivateCallback, showWidgetPalette_CB, (XtPointer) this);
+    XtAddCallback(OptionsMenu, XmNmapCallback, quickHelpMenuMap_CB, (XtPointer) this);
+    XtAddCallback(OptionsGrid, XmNactivateCallback, manageGridDialog_CB, (XtPointer) this);
+    XtAddCallback(UpdatePolicyMenu, XmNentryCallback, updatePolicyChanged_CB, (XtPointer) this);
+    XtAddCallback(autoSaveMenu, XmNentryCallback, autoSaveEntry_CB, (XtPointer) this);
+    XtAddCallback(autoSaveMenu, XmNmapCallback, autoSaveMap_CB, (XtPointer) this);
+    XtAddCallback(quickHelpToggle, XmNvalueChangedCallback, quickHelpChanged_CB, (XtPointer) this);
+    XtAddCallback(OptionsSave, XmNactivateCallback, saveOptions_CB, (XtPointer) this);
+    XtAddCallback(HelpForHelp, XmNactivateCallback, DoHelpForHelp_CB, (XtPointer) this);
+    XtAddCallback(HelpOnContext, XmNactivateCallback, DoContextHelp_CB, (XtPointer) this);
+    XtAddCallback(HelpProduct, XmNactivateCallback, manageProductInfoDialog_CB, (XtPointer) this);
+    XtAddCallback(OpenIcon, XmNactivateCallback, manageLoadProjectDialog_CB, (XtPointer) this);
+    XtAddCallback(ProductIcon, XmNactivateCallback, manageProductInfoDialog_CB, (XtPointer) this);
+    XtAddCallback(WidgetPaletteIcon, XmNactivateCallback, showWidgetPalette_CB, (XtPointer) this);
+    XtAddCallback(TestModeToggle, XmNvalueChangedCallback, testModeChanged_CB, (XtPointer) this);
+    XtAddCallback(ExecIcon, XmNactivateCallback, manageExecuteDialog_CB, (XtPointer) this);
+}
+
+void MainWindow_base::addRelations()
+{
+    XtVaSetValues(MenuBar, XmNmenuHelpWidget, Help, nullptr);
+    XtVaSetValues(File, XmNsubMenuId, FileMenu, nullptr);
+    XtVaSetValues(Project, XmNsubMenuId, ProjectMenu, nullptr);
+    XtVaSetValues(Widgets, XmNsubMenuId, WidgetsMenu, nullptr);
+    XtVaSetValues(ShellMenuButton, XmNsubMenuId, ShellMenu, nullptr);
+    XtVaSetValues(ManagerMenuButton, XmNsubMenuId, ManagerMenu, nullptr);
+    XtVaSetValues(PrimitivesMenuButton, XmNsubMenuId, PrimitivesMenu, nullptr);
+    XtVaSetValues(DialogsMenuButton, XmNsubMenuId, DialogsMenu, nullptr);
+    XtVaSetValues(Options, XmNsubMenuId, OptionsMenu, nullptr);
+    XtVaSetValues(UpdatePolicy, XmNsubMenuId, UpdatePolicyMenu, nullptr);
+    XtVaSetValues(autoSaveButton, XmNsubMenuId, autoSaveMenu, nullptr);
+    XtVaSetValues(Help, XmNsubMenuId, HelpMenu, nullptr);
+    XtVaSetValues(OpenIcon, XmNtopWidget, MenuBar, nullptr);
+    XtVaSetValues(SaveIcon, XmNleftWidget, OpenIcon, nullptr);
+    XtVaSetValues(SaveIcon, XmNtopWidget, MenuBar, nullptr);
+    XtVaSetValues(PaletteIcon, XmNleftWidget, SaveIcon, nullptr);
+    XtVaSetValues(PaletteIcon, XmNtopWidget, MenuBar, nullptr);
+    XtVaSetValues(ProductIcon, XmNtopWidget, MenuBar, nullptr);
+    XtVaSetValues(XmSeparator_3, XmNtopWidget, ProductIcon, nullptr);
+    XtVaSetValues(WidgetPaletteIcon, XmNleftWidget, PaletteIcon, nullptr);
+    XtVaSetValues(WidgetPaletteIcon, XmNtopWidget, MenuBar, nullptr);
+    XtVaSetValues(XmPanedWindow_1, XmNbottomWidget, quickHelp, nullptr);
+    XtVaSetValues(XmPanedWindow_1, XmNtopWidget, XmSeparator_3, nullptr);
+    XtVaSetValues(MessageLabel, XmNbottomWidget, XmScrolledWindow_1, nullptr);
+    XtVaSetValues(XmScrolledWindow_1, XmNtopWidget, MessageClearButton, nullptr);
+    XtVaSetValues(TestModeToggle, XmNbottomWidget, XmSeparator_3, nullptr);
+    XtVaSetValues(TestModeToggle, XmNrightWidget, ProductIcon, nullptr);
+    XtVaSetValues(TestModeToggle, XmNtopWidget, MenuBar, nullptr);
+    XtVaSetValues(ExecIcon, XmNleftWidget, WidgetPaletteIcon, nullptr);
+    XtVaSetValues(ExecIcon, XmNtopWidget, MenuBar, nullptr);
+}
+
+void MainWindow_base::makeProductInfoDialog()
+{
+    if (ProductInfoDialog)
+        return;
+    {
+        Widget parent = XmForm_1;
+        Arg args[] = {
             {(String) XmNheight, (XtArgVal) 210},
             {(String) XmNwidth, (XtArgVal) 320},
             {(String) XmNnoResize, (XtArgVal) 1},
@@ -965,6 +1053,23 @@ void MainWindow_base::createWidgets()
         addQuickHelp(ProductInfoLabel);
         addHelpId(ProductInfoLabel, -1);
     }
+    XtVaSetValues(ProductInfoDialog, XmNcancelButton, PIClose, nullptr);
+    XtVaSetValues(ProductInfoLabel, XmNbottomWidget, PIClose, nullptr);
+    XtVaSetValues(ProductInfoLabel, XmNleftWidget, XmLabel_1, nullptr);
+    dialogMade(ProductInfoDialog);
+}
+
+void MainWindow_base::manageProductInfoDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeProductInfoDialog();
+    XtManageChild(self->ProductInfoDialog);
+}
+
+void MainWindow_base::makeProjectNewDialog()
+{
+    if (ProjectNewDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1076,6 +1181,33 @@ void MainWindow_base::createWidgets()
         addQuickHelp(ProjectNewSeparator);
         addHelpId(ProjectNewSeparator, -1);
     }
+    XtAddCallback(ProjectNewDialog, XmNmapCallback, projectNewMapped_CB, (XtPointer) this);
+    XtAddCallback(ProjectNewOk, XmNactivateCallback, newProject_CB, (XtPointer) this);
+    XtAddCallback(ProjectNewCancel, XmNactivateCallback, newProjectCancel_CB, (XtPointer) this);
+    XtAddCallback(ProjectNewHelp, XmNactivateCallback, newProjectHelp_CB, (XtPointer) this);
+    XtVaSetValues(ProjectNewDialog, XmNcancelButton, ProjectNewCancel, nullptr);
+    XtVaSetValues(ProjectNewDialog, XmNdefaultButton, ProjectNewOk, nullptr);
+    XtVaSetValues(ProjectNewDialog, XmNinitialFocus, ProjectNewText, nullptr);
+    XtVaSetValues(ProjectNewText, XmNleftWidget, ProjectNewLabel, nullptr);
+    XtVaSetValues(ProjectNewText, XmNtopWidget, ProjectNewLabel, nullptr);
+    XtVaSetValues(ProjectNewOk, XmNtopWidget, ProjectNewSeparator, nullptr);
+    XtVaSetValues(ProjectNewCancel, XmNtopWidget, ProjectNewSeparator, nullptr);
+    XtVaSetValues(ProjectNewHelp, XmNtopWidget, ProjectNewSeparator, nullptr);
+    XtVaSetValues(ProjectNewSeparator, XmNtopWidget, ProjectNewLabel, nullptr);
+    dialogMade(ProjectNewDialog);
+}
+
+void MainWindow_base::manageProjectNewDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeProjectNewDialog();
+    XtManageChild(self->ProjectNewDialog);
+}
+
+void MainWindow_base::makeProjectSettingsDialog()
+{
+    if (ProjectSettingsDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1370,6 +1502,49 @@ void MainWindow_base::createWidgets()
         addQuickHelp(PSSourceDirFileSB);
         addHelpId(PSSourceDirFileSB, 21);
     }
+    XtAddCallback(ProjectSettingsDialog, XmNmapCallback, projectSettingsMap_CB, (XtPointer) this);
+    XtAddCallback(PSOk, XmNactivateCallback, projectSettingsOk_CB, (XtPointer) this);
+    XtAddCallback(PSCancel, XmNactivateCallback, projectSettingsCancel_CB, (XtPointer) this);
+    XtAddCallback(PSHelp, XmNactivateCallback, projectSettingsHelp_CB, (XtPointer) this);
+    XtAddCallback(PSPaletteFiles, XmNactivateCallback, manageWidget, (XtPointer) PSPaletteFileSB);
+    XtAddCallback(PSSourceDirFiles, XmNactivateCallback, manageWidget, (XtPointer) PSSourceDirFileSB);
+    XtAddCallback(PSPaletteFileSB, XmNokCallback, PSPaletteFileChanged_CB, (XtPointer) this);
+    XtAddCallback(PSSourceDirFileSB, XmNokCallback, PSSourceDirChanged_CB, (XtPointer) this);
+    XtVaSetValues(ProjectSettingsDialog, XmNcancelButton, PSCancel, nullptr);
+    XtVaSetValues(ProjectSettingsDialog, XmNdefaultButton, PSOk, nullptr);
+    XtVaSetValues(ProjectSettingsDialog, XmNinitialFocus, PSNameText, nullptr);
+    XtVaSetValues(PSNameText, XmNleftWidget, PSNameLabel, nullptr);
+    XtVaSetValues(PSNameText, XmNtopWidget, PSNameLabel, nullptr);
+    XtVaSetValues(PSPaletteLabel, XmNtopWidget, PSNameText, nullptr);
+    XtVaSetValues(PSPaletteText, XmNleftWidget, PSPaletteLabel, nullptr);
+    XtVaSetValues(PSPaletteText, XmNtopWidget, PSPaletteLabel, nullptr);
+    XtVaSetValues(PSLangOptionMenu, XmNtopWidget, PSStartLabel, nullptr);
+    XtVaSetValues(XmSeparator_4, XmNbottomWidget, PSCancel, nullptr);
+    XtVaSetValues(XmSeparator_4, XmNtopWidget, PSLangOptionMenu, nullptr);
+    XtVaSetValues(PSStartLabel, XmNtopWidget, PSSourceDirText, nullptr);
+    XtVaSetValues(PCStartText, XmNleftWidget, PSStartLabel, nullptr);
+    XtVaSetValues(PCStartText, XmNtopWidget, PSStartLabel, nullptr);
+    XtVaSetValues(PSSourceDirLabel, XmNtopWidget, PSPaletteText, nullptr);
+    XtVaSetValues(PSSourceDirText, XmNleftWidget, PSSourceDirLabel, nullptr);
+    XtVaSetValues(PSSourceDirText, XmNtopWidget, PSSourceDirLabel, nullptr);
+    XtVaSetValues(PSPaletteFiles, XmNbottomWidget, PSPaletteText, nullptr);
+    XtVaSetValues(PSPaletteFiles, XmNtopWidget, PSPaletteText, nullptr);
+    XtVaSetValues(PSSourceDirFiles, XmNbottomWidget, PSSourceDirText, nullptr);
+    XtVaSetValues(PSSourceDirFiles, XmNtopWidget, PSSourceDirText, nullptr);
+    dialogMade(ProjectSettingsDialog);
+}
+
+void MainWindow_base::manageProjectSettingsDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeProjectSettingsDialog();
+    XtManageChild(self->ProjectSettingsDialog);
+}
+
+void MainWindow_base::makeProjectGenerateDialog()
+{
+    if (ProjectGenerateDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1496,6 +1671,25 @@ void MainWindow_base::createWidgets()
         addQuickHelp(XmSeparator_5);
         addHelpId(XmSeparator_5, -1);
     }
+    XtAddCallback(PGOk, XmNactivateCallback, generateOk_CB, (XtPointer) this);
+    XtAddCallback(PGCancel, XmNactivateCallback, generateCancel_CB, (XtPointer) this);
+    XtAddCallback(PGHelp, XmNactivateCallback, generateHelp_CB, (XtPointer) this);
+    XtVaSetValues(ProjectGenerateDialog, XmNcancelButton, PGCancel, nullptr);
+    XtVaSetValues(ProjectGenerateDialog, XmNdefaultButton, PGOk, nullptr);
+    dialogMade(ProjectGenerateDialog);
+}
+
+void MainWindow_base::manageProjectGenerateDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeProjectGenerateDialog();
+    XtManageChild(self->ProjectGenerateDialog);
+}
+
+void MainWindow_base::makeGridDialog()
+{
+    if (GridDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1648,6 +1842,27 @@ void MainWindow_base::createWidgets()
         addQuickHelp(GridValue);
         addHelpId(GridValue, -1);
     }
+    XtAddCallback(GridDialog, XmNmapCallback, gridMap_CB, (XtPointer) this);
+    XtAddCallback(GridOk, XmNactivateCallback, gridOkCB_CB, (XtPointer) this);
+    XtAddCallback(GridCancel, XmNactivateCallback, gridCancelCB_CB, (XtPointer) this);
+    XtAddCallback(GridHelp, XmNactivateCallback, gridHelpCB_CB, (XtPointer) this);
+    XtVaSetValues(GridDialog, XmNcancelButton, GridCancel, nullptr);
+    XtVaSetValues(GridDialog, XmNdefaultButton, GridOk, nullptr);
+    XtVaSetValues(GridDialog, XmNinitialFocus, GridRadioBox, nullptr);
+    dialogMade(GridDialog);
+}
+
+void MainWindow_base::manageGridDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeGridDialog();
+    XtManageChild(self->GridDialog);
+}
+
+void MainWindow_base::makeSaveProjectDialog()
+{
+    if (saveProjectDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1659,6 +1874,21 @@ void MainWindow_base::createWidgets()
         addQuickHelp(saveProjectDialog);
         addHelpId(saveProjectDialog, 21);
     }
+    XtAddCallback(saveProjectDialog, XmNokCallback, saveProjectOk_CB, (XtPointer) this);
+    dialogMade(saveProjectDialog);
+}
+
+void MainWindow_base::manageSaveProjectDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeSaveProjectDialog();
+    XtManageChild(self->saveProjectDialog);
+}
+
+void MainWindow_base::makeLoadProjectDialog()
+{
+    if (loadProjectDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1670,6 +1900,21 @@ void MainWindow_base::createWidgets()
         addQuickHelp(loadProjectDialog);
         addHelpId(loadProjectDialog, 21);
     }
+    XtAddCallback(loadProjectDialog, XmNokCallback, loadProjectOk_CB, (XtPointer) this);
+    dialogMade(loadProjectDialog);
+}
+
+void MainWindow_base::manageLoadProjectDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeLoadProjectDialog();
+    XtManageChild(self->loadProjectDialog);
+}
+
+void MainWindow_base::makeLoadInterfaceDialog()
+{
+    if (loadInterfaceDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1681,6 +1926,21 @@ void MainWindow_base::createWidgets()
         addQuickHelp(loadInterfaceDialog);
         addHelpId(loadInterfaceDialog, 21);
     }
+    XtAddCallback(loadInterfaceDialog, XmNokCallback, loadInterfaceOk_CB, (XtPointer) this);
+    dialogMade(loadInterfaceDialog);
+}
+
+void MainWindow_base::manageLoadInterfaceDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeLoadInterfaceDialog();
+    XtManageChild(self->loadInterfaceDialog);
+}
+
+void MainWindow_base::makeOverwriteDialog()
+{
+    if (overwriteDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1782,6 +2042,26 @@ void MainWindow_base::createWidgets()
         addQuickHelp(overwriteFilesList);
         addHelpId(overwriteFilesList, -1);
     }
+    XtAddCallback(owOk, XmNactivateCallback, do_overwrite_CB, (XtPointer) this);
+    XtAddCallback(owCancel, XmNactivateCallback, overwriteCancel_CB, (XtPointer) this);
+    XtAddCallback(owHelp, XmNactivateCallback, overwriteHelp_CB, (XtPointer) this);
+    XtVaSetValues(overwriteDialog, XmNcancelButton, owCancel, nullptr);
+    XtVaSetValues(overwriteDialog, XmNdefaultButton, owOk, nullptr);
+    XtVaSetValues(scrolledWindow_1, XmNbottomWidget, owOk, nullptr);
+    dialogMade(overwriteDialog);
+}
+
+void MainWindow_base::manageOverwriteDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeOverwriteDialog();
+    XtManageChild(self->overwriteDialog);
+}
+
+void MainWindow_base::makeExecuteDialog()
+{
+    if (executeDialog)
+        return;
     {
         Widget parent = XmForm_1;
         Arg args[] = {
@@ -1956,156 +2236,10 @@ void MainWindow_base::createWidgets()
         addQuickHelp(StopIcon);
         addHelpId(StopIcon, -1);
     }
-    {
-        Widget parent = XmForm_1;
-        Arg args[] = {
-            {(String) XmNheight, (XtArgVal) 30},
-            {(String) XmNwidth, (XtArgVal) 30},
-            {(String) XmNlabelPixmap, (XtArgVal) createPixmapFromFile("Execute.xpm")},
-            {(String) XmNlabelType, (XtArgVal) XmPIXMAP},
-            {(String) XmNpushButtonEnabled, (XtArgVal) 1},
-            {(String) XmNleftAttachment, (XtArgVal) XmATTACH_WIDGET},
-            {(String) XmNleftOffset, (XtArgVal) 2},
-            {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
-            {(String) XmNtopOffset, (XtArgVal) 5},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        ExecIcon = XtCreateWidget("ExecIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(ExecIcon);
-        addQuickHelp(ExecIcon);
-        addHelpId(ExecIcon, -1);
-    }
-}
-
-void MainWindow_base::addCallbacks()
-{
-    XtAddCallback(ProjectNew, XmNactivateCallback, manageWidget, (XtPointer) ProjectNewDialog);
-    XtAddCallback(FileOpen, XmNactivateCallback, manageWidget, (XtPointer) loadProjectDialog);
-    XtAddCallback(FileSaveAs, XmNactivateCallback, manageWidget, (XtPointer) saveProjectDialog);
-    XtAddCallback(ProjectSettings, XmNactivateCallback, manageWidget, (XtPointer) ProjectSettingsDialog);
-    XtAddCallback(ProjectLoadInterface, XmNactivateCallback, manageWidget, (XtPointer) loadInterfaceDialog);
-    XtAddCallback(ProjectShowHelp, XmNactivateCallback, showHelp_CB, (XtPointer) this);
-    XtAddCallback(ProjectGenerate, XmNactivateCallback, manageWidget, (XtPointer) ProjectGenerateDialog);
-    XtAddCallback(ProjectExecute, XmNactivateCallback, manageWidget, (XtPointer) executeDialog);
-    XtAddCallback(WidgetsPalette, XmNactivateCallback, showWidgetPalette_CB, (XtPointer) this);
-    XtAddCallback(OptionsMenu, XmNmapCallback, quickHelpMenuMap_CB, (XtPointer) this);
-    XtAddCallback(OptionsGrid, XmNactivateCallback, manageWidget, (XtPointer) GridDialog);
-    XtAddCallback(UpdatePolicyMenu, XmNentryCallback, updatePolicyChanged_CB, (XtPointer) this);
-    XtAddCallback(autoSaveMenu, XmNentryCallback, autoSaveEntry_CB, (XtPointer) this);
-    XtAddCallback(autoSaveMenu, XmNmapCallback, autoSaveMap_CB, (XtPointer) this);
-    XtAddCallback(quickHelpToggle, XmNvalueChangedCallback, quickHelpChanged_CB, (XtPointer) this);
-    XtAddCallback(OptionsSave, XmNactivateCallback, saveOptions_CB, (XtPointer) this);
-    XtAddCallback(HelpForHelp, XmNactivateCallback, DoHelpForHelp_CB, (XtPointer) this);
-    XtAddCallback(HelpOnContext, XmNactivateCallback, DoContextHelp_CB, (XtPointer) this);
-    XtAddCallback(HelpProduct, XmNactivateCallback, manageWidget, (XtPointer) ProductInfoDialog);
-    XtAddCallback(OpenIcon, XmNactivateCallback, manageWidget, (XtPointer) loadProjectDialog);
-    XtAddCallback(ProductIcon, XmNactivateCallback, manageWidget, (XtPointer) ProductInfoDialog);
-    XtAddCallback(WidgetPaletteIcon, XmNactivateCallback, showWidgetPalette_CB, (XtPointer) this);
-    XtAddCallback(TestModeToggle, XmNvalueChangedCallback, testModeChanged_CB, (XtPointer) this);
-    XtAddCallback(ProjectNewDialog, XmNmapCallback, projectNewMapped_CB, (XtPointer) this);
-    XtAddCallback(ProjectNewOk, XmNactivateCallback, newProject_CB, (XtPointer) this);
-    XtAddCallback(ProjectNewCancel, XmNactivateCallback, newProjectCancel_CB, (XtPointer) this);
-    XtAddCallback(ProjectNewHelp, XmNactivateCallback, newProjectHelp_CB, (XtPointer) this);
-    XtAddCallback(ProjectSettingsDialog, XmNmapCallback, projectSettingsMap_CB, (XtPointer) this);
-    XtAddCallback(PSOk, XmNactivateCallback, projectSettingsOk_CB, (XtPointer) this);
-    XtAddCallback(PSCancel, XmNactivateCallback, projectSettingsCancel_CB, (XtPointer) this);
-    XtAddCallback(PSHelp, XmNactivateCallback, projectSettingsHelp_CB, (XtPointer) this);
-    XtAddCallback(PSPaletteFiles, XmNactivateCallback, manageWidget, (XtPointer) PSPaletteFileSB);
-    XtAddCallback(PSSourceDirFiles, XmNactivateCallback, manageWidget, (XtPointer) PSSourceDirFileSB);
-    XtAddCallback(PSPaletteFileSB, XmNokCallback, PSPaletteFileChanged_CB, (XtPointer) this);
-    XtAddCallback(PSSourceDirFileSB, XmNokCallback, PSSourceDirChanged_CB, (XtPointer) this);
-    XtAddCallback(PGOk, XmNactivateCallback, generateOk_CB, (XtPointer) this);
-    XtAddCallback(PGCancel, XmNactivateCallback, generateCancel_CB, (XtPointer) this);
-    XtAddCallback(PGHelp, XmNactivateCallback, generateHelp_CB, (XtPointer) this);
-    XtAddCallback(GridDialog, XmNmapCallback, gridMap_CB, (XtPointer) this);
-    XtAddCallback(GridOk, XmNactivateCallback, gridOkCB_CB, (XtPointer) this);
-    XtAddCallback(GridCancel, XmNactivateCallback, gridCancelCB_CB, (XtPointer) this);
-    XtAddCallback(GridHelp, XmNactivateCallback, gridHelpCB_CB, (XtPointer) this);
-    XtAddCallback(saveProjectDialog, XmNokCallback, saveProjectOk_CB, (XtPointer) this);
-    XtAddCallback(loadProjectDialog, XmNokCallback, loadProjectOk_CB, (XtPointer) this);
-    XtAddCallback(loadInterfaceDialog, XmNokCallback, loadInterfaceOk_CB, (XtPointer) this);
-    XtAddCallback(owOk, XmNactivateCallback, do_overwrite_CB, (XtPointer) this);
-    XtAddCallback(owCancel, XmNactivateCallback, overwriteCancel_CB, (XtPointer) this);
-    XtAddCallback(owHelp, XmNactivateCallback, overwriteHelp_CB, (XtPointer) this);
     XtAddCallback(execOkButton, XmNactivateCallback, executeOk_CB, (XtPointer) this);
     XtAddCallback(execCancelButton, XmNactivateCallback, executeCancel_CB, (XtPointer) this);
     XtAddCallback(execHelpButton, XmNactivateCallback, executeHelp_CB, (XtPointer) this);
     XtAddCallback(StopIcon, XmNactivateCallback, do_stop_CB, (XtPointer) this);
-    XtAddCallback(ExecIcon, XmNactivateCallback, manageWidget, (XtPointer) executeDialog);
-}
-
-void MainWindow_base::addRelations()
-{
-    XtVaSetValues(MenuBar, XmNmenuHelpWidget, Help, nullptr);
-    XtVaSetValues(File, XmNsubMenuId, FileMenu, nullptr);
-    XtVaSetValues(Project, XmNsubMenuId, ProjectMenu, nullptr);
-    XtVaSetValues(Widgets, XmNsubMenuId, WidgetsMenu, nullptr);
-    XtVaSetValues(ShellMenuButton, XmNsubMenuId, ShellMenu, nullptr);
-    XtVaSetValues(ManagerMenuButton, XmNsubMenuId, ManagerMenu, nullptr);
-    XtVaSetValues(PrimitivesMenuButton, XmNsubMenuId, PrimitivesMenu, nullptr);
-    XtVaSetValues(DialogsMenuButton, XmNsubMenuId, DialogsMenu, nullptr);
-    XtVaSetValues(Options, XmNsubMenuId, OptionsMenu, nullptr);
-    XtVaSetValues(UpdatePolicy, XmNsubMenuId, UpdatePolicyMenu, nullptr);
-    XtVaSetValues(autoSaveButton, XmNsubMenuId, autoSaveMenu, nullptr);
-    XtVaSetValues(Help, XmNsubMenuId, HelpMenu, nullptr);
-    XtVaSetValues(OpenIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(SaveIcon, XmNleftWidget, OpenIcon, nullptr);
-    XtVaSetValues(SaveIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(PaletteIcon, XmNleftWidget, SaveIcon, nullptr);
-    XtVaSetValues(PaletteIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(ProductIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(XmSeparator_3, XmNtopWidget, ProductIcon, nullptr);
-    XtVaSetValues(WidgetPaletteIcon, XmNleftWidget, PaletteIcon, nullptr);
-    XtVaSetValues(WidgetPaletteIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(XmPanedWindow_1, XmNbottomWidget, quickHelp, nullptr);
-    XtVaSetValues(XmPanedWindow_1, XmNtopWidget, XmSeparator_3, nullptr);
-    XtVaSetValues(MessageLabel, XmNbottomWidget, XmScrolledWindow_1, nullptr);
-    XtVaSetValues(XmScrolledWindow_1, XmNtopWidget, MessageClearButton, nullptr);
-    XtVaSetValues(TestModeToggle, XmNbottomWidget, XmSeparator_3, nullptr);
-    XtVaSetValues(TestModeToggle, XmNrightWidget, ProductIcon, nullptr);
-    XtVaSetValues(TestModeToggle, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(ProductInfoDialog, XmNcancelButton, PIClose, nullptr);
-    XtVaSetValues(ProductInfoLabel, XmNbottomWidget, PIClose, nullptr);
-    XtVaSetValues(ProductInfoLabel, XmNleftWidget, XmLabel_1, nullptr);
-    XtVaSetValues(ProjectNewDialog, XmNcancelButton, ProjectNewCancel, nullptr);
-    XtVaSetValues(ProjectNewDialog, XmNdefaultButton, ProjectNewOk, nullptr);
-    XtVaSetValues(ProjectNewDialog, XmNinitialFocus, ProjectNewText, nullptr);
-    XtVaSetValues(ProjectNewText, XmNleftWidget, ProjectNewLabel, nullptr);
-    XtVaSetValues(ProjectNewText, XmNtopWidget, ProjectNewLabel, nullptr);
-    XtVaSetValues(ProjectNewOk, XmNtopWidget, ProjectNewSeparator, nullptr);
-    XtVaSetValues(ProjectNewCancel, XmNtopWidget, ProjectNewSeparator, nullptr);
-    XtVaSetValues(ProjectNewHelp, XmNtopWidget, ProjectNewSeparator, nullptr);
-    XtVaSetValues(ProjectNewSeparator, XmNtopWidget, ProjectNewLabel, nullptr);
-    XtVaSetValues(ProjectSettingsDialog, XmNcancelButton, PSCancel, nullptr);
-    XtVaSetValues(ProjectSettingsDialog, XmNdefaultButton, PSOk, nullptr);
-    XtVaSetValues(ProjectSettingsDialog, XmNinitialFocus, PSNameText, nullptr);
-    XtVaSetValues(PSNameText, XmNleftWidget, PSNameLabel, nullptr);
-    XtVaSetValues(PSNameText, XmNtopWidget, PSNameLabel, nullptr);
-    XtVaSetValues(PSPaletteLabel, XmNtopWidget, PSNameText, nullptr);
-    XtVaSetValues(PSPaletteText, XmNleftWidget, PSPaletteLabel, nullptr);
-    XtVaSetValues(PSPaletteText, XmNtopWidget, PSPaletteLabel, nullptr);
-    XtVaSetValues(PSLangOptionMenu, XmNtopWidget, PSStartLabel, nullptr);
-    XtVaSetValues(XmSeparator_4, XmNbottomWidget, PSCancel, nullptr);
-    XtVaSetValues(XmSeparator_4, XmNtopWidget, PSLangOptionMenu, nullptr);
-    XtVaSetValues(PSStartLabel, XmNtopWidget, PSSourceDirText, nullptr);
-    XtVaSetValues(PCStartText, XmNleftWidget, PSStartLabel, nullptr);
-    XtVaSetValues(PCStartText, XmNtopWidget, PSStartLabel, nullptr);
-    XtVaSetValues(PSSourceDirLabel, XmNtopWidget, PSPaletteText, nullptr);
-    XtVaSetValues(PSSourceDirText, XmNleftWidget, PSSourceDirLabel, nullptr);
-    XtVaSetValues(PSSourceDirText, XmNtopWidget, PSSourceDirLabel, nullptr);
-    XtVaSetValues(PSPaletteFiles, XmNbottomWidget, PSPaletteText, nullptr);
-    XtVaSetValues(PSPaletteFiles, XmNtopWidget, PSPaletteText, nullptr);
-    XtVaSetValues(PSSourceDirFiles, XmNbottomWidget, PSSourceDirText, nullptr);
-    XtVaSetValues(PSSourceDirFiles, XmNtopWidget, PSSourceDirText, nullptr);
-    XtVaSetValues(ProjectGenerateDialog, XmNcancelButton, PGCancel, nullptr);
-    XtVaSetValues(ProjectGenerateDialog, XmNdefaultButton, PGOk, nullptr);
-    XtVaSetValues(GridDialog, XmNcancelButton, GridCancel, nullptr);
-    XtVaSetValues(GridDialog, XmNdefaultButton, GridOk, nullptr);
-    XtVaSetValues(GridDialog, XmNinitialFocus, GridRadioBox, nullptr);
-    XtVaSetValues(overwriteDialog, XmNcancelButton, owCancel, nullptr);
-    XtVaSetValues(overwriteDialog, XmNdefaultButton, owOk, nullptr);
-    XtVaSetValues(scrolledWindow_1, XmNbottomWidget, owOk, nullptr);
     XtVaSetValues(executeDialog, XmNcancelButton, execCancelButton, nullptr);
     XtVaSetValues(executeDialog, XmNdefaultButton, execOkButton, nullptr);
     XtVaSetValues(executeRowColumn, XmNrightWidget, StopIcon, nullptr);
@@ -2113,8 +2247,14 @@ void MainWindow_base::addRelations()
     XtVaSetValues(execOkButton, XmNtopWidget, separator_1, nullptr);
     XtVaSetValues(execCancelButton, XmNtopWidget, separator_1, nullptr);
     XtVaSetValues(execHelpButton, XmNtopWidget, separator_1, nullptr);
-    XtVaSetValues(ExecIcon, XmNleftWidget, WidgetPaletteIcon, nullptr);
-    XtVaSetValues(ExecIcon, XmNtopWidget, MenuBar, nullptr);
+    dialogMade(executeDialog);
+}
+
+void MainWindow_base::manageExecuteDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    MainWindow_base *self = (MainWindow_base *) window;
+    self->makeExecuteDialog();
+    XtManageChild(self->executeDialog);
 }
 
 void MainWindow_base::showHelp_CB(Widget w, XtPointer clientData, XtPointer callData)

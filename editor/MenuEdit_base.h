@@ -8,8 +8,8 @@
 
 class MenuEdit_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
     // addRelations.
     MenuEdit_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
@@ -21,19 +21,19 @@ public:
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget form;
-    Widget Label1;
-    Widget Label2;
-    Widget ArrowUp;
-    Widget ArrowDown;
-    Widget Label3;
-    Widget addLabelButton;
-    Widget addPushButtonLazy;
-    Widget addToggleButtonButton;
-    Widget addSeparatorButton;
-    Widget addSubMenuButton;
-    Widget Separator;
-    Widget schliessenButton;
+    Widget form = nullptr;
+    Widget Label1 = nullptr;
+    Widget Label2 = nullptr;
+    Widget ArrowUp = nullptr;
+    Widget ArrowDown = nullptr;
+    Widget Label3 = nullptr;
+    Widget addLabelButton = nullptr;
+    Widget addPushButtonLazy = nullptr;
+    Widget addToggleButtonButton = nullptr;
+    Widget addSeparatorButton = nullptr;
+    Widget addSubMenuButton = nullptr;
+    Widget Separator = nullptr;
+    Widget schliessenButton = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void moveUp(Widget w, XtPointer callData) = 0;

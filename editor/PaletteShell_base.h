@@ -8,8 +8,8 @@
 
 class PaletteShell_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
     // addRelations.
     PaletteShell_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
@@ -21,8 +21,8 @@ public:
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget PaletteForm;
-    Widget Close;
+    Widget PaletteForm = nullptr;
+    Widget Close = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void closePalette(Widget w, XtPointer callData) = 0;

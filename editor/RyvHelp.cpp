@@ -93,10 +93,6 @@ RyvHelp::RyvHelp(const char *fileName, Widget parent, HelpNode *root)
     XtAddEventHandler(text, ButtonPressMask, False, buttonPressEvent, this);
     XtAddEventHandler(text, PointerMotionMask, False, mouseMotionEvent, this);
 
-    for (Widget dialog : {titleDialog, identDialog, findDialog})
-        XtUnmanageChild(XmSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
-    XtUnmanageChild(XmFileSelectionBoxGetChild(exportDialog, XmDIALOG_HELP_BUTTON));
-
     editable = fileName && setFilename(fileName);
     if (editable) {
         XtManageChild(Save);
@@ -367,15 +363,26 @@ void RyvHelp::deleteSection(HelpNode *node)
     setSensitivity();
 }
 
+void RyvHelp::dialogMade(Widget dialog)
+{
+    // The dialogs have no help of their own.
+    if (dialog == exportDialog)
+        XtUnmanageChild(XmFileSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
+    else
+        XtUnmanageChild(XmSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
+}
+
 void RyvHelp::editTitle(HelpNode *node)
 {
     titleNode = node;
+    makeTitleDialog();
     XtManageChild(titleDialog);
 }
 
 void RyvHelp::editIdent(HelpNode *node)
 {
     identNode = node;
+    makeIdentDialog();
     XtManageChild(identDialog);
 }
 

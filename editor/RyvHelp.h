@@ -71,6 +71,8 @@ public:
     static void install();
 
 protected:
+    // Hides the help buttons of the dialogs.
+    void dialogMade(Widget dialog) override;
     void titleDialogMap(Widget w, XtPointer callData) override;
     void titleChanged(Widget w, XtPointer callData) override;
     void identDialogMap(Widget w, XtPointer callData) override;

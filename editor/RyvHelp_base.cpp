@@ -50,70 +50,6 @@ void RyvHelp_base::createWidgets()
     {
         Widget parent = form;
         Arg args[] = {
-            {(String) XmNdialogStyle, (XtArgVal) XmDIALOG_FULL_APPLICATION_MODAL},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        titleDialog = XmCreatePromptDialog(parent, (char *) "titleDialog", args, n);
-        addQuickHelp(titleDialog);
-        addHelpId(titleDialog, -1);
-    }
-    {
-        Widget parent = form;
-        Arg args[] = {
-            {(String) XmNdialogStyle, (XtArgVal) XmDIALOG_FULL_APPLICATION_MODAL},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        identDialog = XmCreatePromptDialog(parent, (char *) "identDialog", args, n);
-        addQuickHelp(identDialog);
-        addHelpId(identDialog, -1);
-    }
-    {
-        Widget parent = form;
-        Arg args[] = {
-            {(String) XmNautoUnmanage, (XtArgVal) 0},
-            {(String) XmNchildPlacement, (XtArgVal) XmPLACE_BELOW_SELECTION},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        findDialog = XmCreatePromptDialog(parent, (char *) "findDialog", args, n);
-        addQuickHelp(findDialog);
-        addHelpId(findDialog, -1);
-    }
-    {
-        Widget parent = findDialog;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        rowColumn_1 = XtCreateWidget("rowColumn_1", xmRowColumnWidgetClass,
-			parent, args, n);
-        XtManageChild(rowColumn_1);
-        addQuickHelp(rowColumn_1);
-        addHelpId(rowColumn_1, -1);
-    }
-    {
-        Widget parent = rowColumn_1;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        findBeginToggle = XtCreateWidget("findBeginToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(findBeginToggle);
-        addQuickHelp(findBeginToggle);
-        addHelpId(findBeginToggle, -1);
-    }
-    {
-        Widget parent = rowColumn_1;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        findCaseToggle = XtCreateWidget("findCaseToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(findCaseToggle);
-        addQuickHelp(findCaseToggle);
-        addHelpId(findCaseToggle, -1);
-    }
-    {
-        Widget parent = form;
-        Arg args[] = {
             {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNleftOffset, (XtArgVal) 1},
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
@@ -457,6 +393,158 @@ void RyvHelp_base::createWidgets()
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);
     }
+}
+
+void RyvHelp_base::addCallbacks()
+{
+    XtAddCallback(Save, XmNactivateCallback, saveFile_CB, (XtPointer) this);
+    XtAddCallback(exportLatex, XmNactivateCallback, manageExportDialog_CB, (XtPointer) this);
+    XtAddCallback(Exit, XmNactivateCallback, exitRyvHelp_CB, (XtPointer) this);
+    XtAddCallback(contentsButton, XmNvalueChangedCallback, contentsButtonChanged_CB, (XtPointer) this);
+    XtAddCallback(findButton, XmNactivateCallback, manageFindDialog_CB, (XtPointer) this);
+    XtAddCallback(historyBack, XmNactivateCallback, do_backward_CB, (XtPointer) this);
+    XtAddCallback(historyForward, XmNactivateCallback, do_forward_CB, (XtPointer) this);
+    XtAddCallback(lastSection, XmNactivateCallback, do_lastSection_CB, (XtPointer) this);
+    XtAddCallback(nextSection, XmNactivateCallback, do_nextSection_CB, (XtPointer) this);
+    XtAddCallback(backButton, XmNactivateCallback, do_backward_CB, (XtPointer) this);
+    XtAddCallback(text, XmNmodifyVerifyCallback, textValueChanged_CB, (XtPointer) this);
+    XtAddCallback(forwardButton, XmNactivateCallback, do_forward_CB, (XtPointer) this);
+}
+
+void RyvHelp_base::addRelations()
+{
+    XtVaSetValues(File, XmNsubMenuId, FileMenu, nullptr);
+    XtVaSetValues(Edit, XmNsubMenuId, EditMenu, nullptr);
+    XtVaSetValues(View, XmNsubMenuId, ViewMenu, nullptr);
+    XtVaSetValues(Navigate, XmNsubMenuId, NavigateMenu, nullptr);
+    XtVaSetValues(backButton, XmNtopWidget, menuBar_1, nullptr);
+    XtVaSetValues(panedWindow, XmNbottomWidget, quickHelp, nullptr);
+    XtVaSetValues(panedWindow, XmNtopWidget, backButton, nullptr);
+    XtVaSetValues(forwardButton, XmNleftWidget, backButton, nullptr);
+    XtVaSetValues(forwardButton, XmNtopWidget, menuBar_1, nullptr);
+    XtVaSetValues(titleLabel, XmNleftWidget, forwardButton, nullptr);
+    XtVaSetValues(titleLabel, XmNtopWidget, menuBar_1, nullptr);
+    XtVaSetValues(titleText, XmNleftWidget, titleLabel, nullptr);
+    XtVaSetValues(titleText, XmNtopWidget, menuBar_1, nullptr);
+}
+
+void RyvHelp_base::makeTitleDialog()
+{
+    if (titleDialog)
+        return;
+    {
+        Widget parent = form;
+        Arg args[] = {
+            {(String) XmNdialogStyle, (XtArgVal) XmDIALOG_FULL_APPLICATION_MODAL},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        titleDialog = XmCreatePromptDialog(parent, (char *) "titleDialog", args, n);
+        addQuickHelp(titleDialog);
+        addHelpId(titleDialog, -1);
+    }
+    XtAddCallback(titleDialog, XmNmapCallback, titleDialogMap_CB, (XtPointer) this);
+    XtAddCallback(titleDialog, XmNokCallback, titleChanged_CB, (XtPointer) this);
+    dialogMade(titleDialog);
+}
+
+void RyvHelp_base::manageTitleDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    RyvHelp_base *self = (RyvHelp_base *) window;
+    self->makeTitleDialog();
+    XtManageChild(self->titleDialog);
+}
+
+void RyvHelp_base::makeIdentDialog()
+{
+    if (identDialog)
+        return;
+    {
+        Widget parent = form;
+        Arg args[] = {
+            {(String) XmNdialogStyle, (XtArgVal) XmDIALOG_FULL_APPLICATION_MODAL},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        identDialog = XmCreatePromptDialog(parent, (char *) "identDialog", args, n);
+        addQuickHelp(identDialog);
+        addHelpId(identDialog, -1);
+    }
+    XtAddCallback(identDialog, XmNmapCallback, identDialogMap_CB, (XtPointer) this);
+    XtAddCallback(identDialog, XmNokCallback, identChanged_CB, (XtPointer) this);
+    dialogMade(identDialog);
+}
+
+void RyvHelp_base::manageIdentDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    RyvHelp_base *self = (RyvHelp_base *) window;
+    self->makeIdentDialog();
+    XtManageChild(self->identDialog);
+}
+
+void RyvHelp_base::makeFindDialog()
+{
+    if (findDialog)
+        return;
+    {
+        Widget parent = form;
+        Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
+            {(String) XmNchildPlacement, (XtArgVal) XmPLACE_BELOW_SELECTION},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        findDialog = XmCreatePromptDialog(parent, (char *) "findDialog", args, n);
+        addQuickHelp(findDialog);
+        addHelpId(findDialog, -1);
+    }
+    {
+        Widget parent = findDialog;
+        Arg args[] = {
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        rowColumn_1 = XtCreateWidget("rowColumn_1", xmRowColumnWidgetClass,
+			parent, args, n);
+        XtManageChild(rowColumn_1);
+        addQuickHelp(rowColumn_1);
+        addHelpId(rowColumn_1, -1);
+    }
+    {
+        Widget parent = rowColumn_1;
+        Arg args[] = {
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        findBeginToggle = XtCreateWidget("findBeginToggle", xmToggleButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(findBeginToggle);
+        addQuickHelp(findBeginToggle);
+        addHelpId(findBeginToggle, -1);
+    }
+    {
+        Widget parent = rowColumn_1;
+        Arg args[] = {
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        findCaseToggle = XtCreateWidget("findCaseToggle", xmToggleButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(findCaseToggle);
+        addQuickHelp(findCaseToggle);
+        addHelpId(findCaseToggle, -1);
+    }
+    XtAddCallback(findDialog, XmNcancelCallback, cancelFindDialog_CB, (XtPointer) this);
+    XtAddCallback(findDialog, XmNmapCallback, mapFindDialog_CB, (XtPointer) this);
+    XtAddCallback(findDialog, XmNokCallback, okFindDialog_CB, (XtPointer) this);
+    dialogMade(findDialog);
+}
+
+void RyvHelp_base::manageFindDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    RyvHelp_base *self = (RyvHelp_base *) window;
+    self->makeFindDialog();
+    XtManageChild(self->findDialog);
+}
+
+void RyvHelp_base::makeExportDialog()
+{
+    if (exportDialog)
+        return;
     {
         Widget parent = form;
         Arg args[] = {
@@ -519,50 +607,18 @@ void RyvHelp_base::createWidgets()
         addQuickHelp(exportType);
         addHelpId(exportType, -1);
     }
-}
-
-void RyvHelp_base::addCallbacks()
-{
-    XtAddCallback(titleDialog, XmNmapCallback, titleDialogMap_CB, (XtPointer) this);
-    XtAddCallback(titleDialog, XmNokCallback, titleChanged_CB, (XtPointer) this);
-    XtAddCallback(identDialog, XmNmapCallback, identDialogMap_CB, (XtPointer) this);
-    XtAddCallback(identDialog, XmNokCallback, identChanged_CB, (XtPointer) this);
-    XtAddCallback(findDialog, XmNcancelCallback, cancelFindDialog_CB, (XtPointer) this);
-    XtAddCallback(findDialog, XmNmapCallback, mapFindDialog_CB, (XtPointer) this);
-    XtAddCallback(findDialog, XmNokCallback, okFindDialog_CB, (XtPointer) this);
-    XtAddCallback(Save, XmNactivateCallback, saveFile_CB, (XtPointer) this);
-    XtAddCallback(exportLatex, XmNactivateCallback, manageWidget, (XtPointer) exportDialog);
-    XtAddCallback(Exit, XmNactivateCallback, exitRyvHelp_CB, (XtPointer) this);
-    XtAddCallback(contentsButton, XmNvalueChangedCallback, contentsButtonChanged_CB, (XtPointer) this);
-    XtAddCallback(findButton, XmNactivateCallback, manageWidget, (XtPointer) findDialog);
-    XtAddCallback(historyBack, XmNactivateCallback, do_backward_CB, (XtPointer) this);
-    XtAddCallback(historyForward, XmNactivateCallback, do_forward_CB, (XtPointer) this);
-    XtAddCallback(lastSection, XmNactivateCallback, do_lastSection_CB, (XtPointer) this);
-    XtAddCallback(nextSection, XmNactivateCallback, do_nextSection_CB, (XtPointer) this);
-    XtAddCallback(backButton, XmNactivateCallback, do_backward_CB, (XtPointer) this);
-    XtAddCallback(text, XmNmodifyVerifyCallback, textValueChanged_CB, (XtPointer) this);
-    XtAddCallback(forwardButton, XmNactivateCallback, do_forward_CB, (XtPointer) this);
     XtAddCallback(exportDialog, XmNmapCallback, mapExportDialog_CB, (XtPointer) this);
     XtAddCallback(exportDialog, XmNokCallback, do_export_CB, (XtPointer) this);
     XtAddCallback(exportPulldown, XmNentryCallback, exportTypeChanged_CB, (XtPointer) this);
+    XtVaSetValues(exportType, XmNsubMenuId, exportPulldown, nullptr);
+    dialogMade(exportDialog);
 }
 
-void RyvHelp_base::addRelations()
+void RyvHelp_base::manageExportDialog_CB(Widget, XtPointer window, XtPointer)
 {
-    XtVaSetValues(File, XmNsubMenuId, FileMenu, nullptr);
-    XtVaSetValues(Edit, XmNsubMenuId, EditMenu, nullptr);
-    XtVaSetValues(View, XmNsubMenuId, ViewMenu, nullptr);
-    XtVaSetValues(Navigate, XmNsubMenuId, NavigateMenu, nullptr);
-    XtVaSetValues(backButton, XmNtopWidget, menuBar_1, nullptr);
-    XtVaSetValues(panedWindow, XmNbottomWidget, quickHelp, nullptr);
-    XtVaSetValues(panedWindow, XmNtopWidget, backButton, nullptr);
-    XtVaSetValues(forwardButton, XmNleftWidget, backButton, nullptr);
-    XtVaSetValues(forwardButton, XmNtopWidget, menuBar_1, nullptr);
-    XtVaSetValues(titleLabel, XmNleftWidget, forwardButton, nullptr);
-    XtVaSetValues(titleLabel, XmNtopWidget, menuBar_1, nullptr);
-    XtVaSetValues(titleText, XmNleftWidget, titleLabel, nullptr);
-    XtVaSetValues(titleText, XmNtopWidget, menuBar_1, nullptr);
-    XtVaSetValues(exportType, XmNsubMenuId, exportPulldown, nullptr);
+    RyvHelp_base *self = (RyvHelp_base *) window;
+    self->makeExportDialog();
+    XtManageChild(self->exportDialog);
 }
 
 void RyvHelp_base::titleDialogMap_CB(Widget w, XtPointer clientData, XtPointer callData)

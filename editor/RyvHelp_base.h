@@ -8,59 +8,67 @@
 
 class RyvHelp_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
-    // addRelations.
+    // addRelations. Its dialogs wait until they are first needed.
     RyvHelp_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
 
     // The window's lines of the built-in resource text: its labels, titles
     // and quick-help lines, one "*RyvHelp..." line each.
     static const char *const resourceLines;
 
+    // Each dialog of the window, with the widgets inside it, is made when
+    // first needed; its widgets are null until then. make<Dialog> makes it
+    // once, connects it and calls dialogMade.
+    void makeTitleDialog();
+    void makeIdentDialog();
+    void makeFindDialog();
+    void makeExportDialog();
+
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget form;
-    Widget titleDialog;
-    Widget identDialog;
-    Widget findDialog;
-    Widget rowColumn_1;
-    Widget findBeginToggle;
-    Widget findCaseToggle;
-    Widget menuBar_1;
-    Widget File;
-    Widget FileMenu;
-    Widget Save;
-    Widget exportLatex;
-    Widget Exit;
-    Widget Edit;
-    Widget EditMenu;
-    Widget View;
-    Widget ViewMenu;
-    Widget contentsButton;
-    Widget Navigate;
-    Widget NavigateMenu;
-    Widget findButton;
-    Widget historyBack;
-    Widget historyForward;
-    Widget lastSection;
-    Widget nextSection;
-    Widget backButton;
-    Widget panedWindow;
-    Widget frame;
-    Widget scrolledWindow;
-    Widget text;
-    Widget forwardButton;
-    Widget titleLabel;
-    Widget titleText;
-    Widget quickHelp;
-    Widget exportDialog;
-    Widget exportPulldown;
-    Widget plainText;
-    Widget latexFormat;
-    Widget htmlText;
-    Widget exportType;
+    Widget form = nullptr;
+    Widget titleDialog = nullptr;
+    Widget identDialog = nullptr;
+    Widget findDialog = nullptr;
+    Widget rowColumn_1 = nullptr;
+    Widget findBeginToggle = nullptr;
+    Widget findCaseToggle = nullptr;
+    Widget menuBar_1 = nullptr;
+    Widget File = nullptr;
+    Widget FileMenu = nullptr;
+    Widget Save = nullptr;
+    Widget exportLatex = nullptr;
+    Widget Exit = nullptr;
+    Widget Edit = nullptr;
+    Widget EditMenu = nullptr;
+    Widget View = nullptr;
+    Widget ViewMenu = nullptr;
+    Widget contentsButton = nullptr;
+    Widget Navigate = nullptr;
+    Widget NavigateMenu = nullptr;
+    Widget findButton = nullptr;
+    Widget historyBack = nullptr;
+    Widget historyForward = nullptr;
+    Widget lastSection = nullptr;
+    Widget nextSection = nullptr;
+    Widget backButton = nullptr;
+    Widget panedWindow = nullptr;
+    Widget frame = nullptr;
+    Widget scrolledWindow = nullptr;
+    Widget text = nullptr;
+    Widget forwardButton = nullptr;
+    Widget titleLabel = nullptr;
+    Widget titleText = nullptr;
+    Widget quickHelp = nullptr;
+    Widget exportDialog = nullptr;
+    Widget exportPulldown = nullptr;
+    Widget plainText = nullptr;
+    Widget latexFormat = nullptr;
+    Widget htmlText = nullptr;
+    Widget exportType = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void titleDialogMap(Widget w, XtPointer callData) = 0;
@@ -88,6 +96,12 @@ protected:
     void addCallbacks();
     // Sets the resources that name another widget, once every widget exists.
     void addRelations();
+
+    // Callbacks of the manage connections to a dialog: make it, manage it.
+    static void manageTitleDialog_CB(Widget w, XtPointer window, XtPointer callData);
+    static void manageIdentDialog_CB(Widget w, XtPointer window, XtPointer callData);
+    static void manageFindDialog_CB(Widget w, XtPointer window, XtPointer callData);
+    static void manageExportDialog_CB(Widget w, XtPointer window, XtPointer callData);
 
     // Xt callbacks that call the handlers through the virtual table.
     static void titleDialogMap_CB(Widget w, XtPointer clientData, XtPointer callData);

@@ -74,7 +74,8 @@ TextEdit::~TextEdit()
         XtRemoveAllCallbacks(w, XmNactivateCallback);
     XtRemoveAllCallbacks(helpQuickhelp, XmNvalueChangedCallback);
     for (Widget w : {fileImportDialog, fileExportDialog})
-        XtRemoveAllCallbacks(w, XmNokCallback);
+        if (w)
+            XtRemoveAllCallbacks(w, XmNokCallback);
     if (exportTimer)
         XtRemoveTimeOut(exportTimer);
 }

@@ -238,26 +238,6 @@ void TextEdit_base::createWidgets()
     {
         Widget parent = form;
         Arg args[] = {
-            {(String) XmNautoUnmanage, (XtArgVal) 1},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        fileImportDialog = XmCreateFileSelectionDialog(parent, (char *) "fileImportDialog", args, n);
-        addQuickHelp(fileImportDialog);
-        addHelpId(fileImportDialog, 21);
-    }
-    {
-        Widget parent = form;
-        Arg args[] = {
-            {(String) XmNautoUnmanage, (XtArgVal) 1},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        fileExportDialog = XmCreateFileSelectionDialog(parent, (char *) "fileExportDialog", args, n);
-        addQuickHelp(fileExportDialog);
-        addHelpId(fileExportDialog, 21);
-    }
-    {
-        Widget parent = form;
-        Arg args[] = {
             {(String) XmNheight, (XtArgVal) 194},
             {(String) XmNwidth, (XtArgVal) 500},
             {(String) XmNx, (XtArgVal) 0},
@@ -314,8 +294,8 @@ void TextEdit_base::createWidgets()
 
 void TextEdit_base::addCallbacks()
 {
-    XtAddCallback(fileImport, XmNactivateCallback, manageWidget, (XtPointer) fileImportDialog);
-    XtAddCallback(fileExport, XmNactivateCallback, manageWidget, (XtPointer) fileExportDialog);
+    XtAddCallback(fileImport, XmNactivateCallback, manageFileImportDialog_CB, (XtPointer) this);
+    XtAddCallback(fileExport, XmNactivateCallback, manageFileExportDialog_CB, (XtPointer) this);
     XtAddCallback(fileCloseAndSave, XmNactivateCallback, saveAndExit_CB, (XtPointer) this);
     XtAddCallback(fileClose, XmNactivateCallback, doExit_CB, (XtPointer) this);
     XtAddCallback(editCut, XmNactivateCallback, cutText_CB, (XtPointer) this);
@@ -323,8 +303,6 @@ void TextEdit_base::addCallbacks()
     XtAddCallback(editPaste, XmNactivateCallback, pasteText_CB, (XtPointer) this);
     XtAddCallback(helpHelp, XmNactivateCallback, helpMe_CB, (XtPointer) this);
     XtAddCallback(helpQuickhelp, XmNvalueChangedCallback, quickHelpChanged_CB, (XtPointer) this);
-    XtAddCallback(fileImportDialog, XmNokCallback, importFile_CB, (XtPointer) this);
-    XtAddCallback(fileExportDialog, XmNokCallback, exportFile_CB, (XtPointer) this);
 }
 
 void TextEdit_base::addRelations()
@@ -335,6 +313,56 @@ void TextEdit_base::addRelations()
     XtVaSetValues(helpMenuButton, XmNsubMenuId, helpMenu, nullptr);
     XtVaSetValues(scrolledWindow, XmNbottomWidget, quickHelpLabel, nullptr);
     XtVaSetValues(scrolledWindow, XmNtopWidget, menuBar, nullptr);
+}
+
+void TextEdit_base::makeFileImportDialog()
+{
+    if (fileImportDialog)
+        return;
+    {
+        Widget parent = form;
+        Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        fileImportDialog = XmCreateFileSelectionDialog(parent, (char *) "fileImportDialog", args, n);
+        addQuickHelp(fileImportDialog);
+        addHelpId(fileImportDialog, 21);
+    }
+    XtAddCallback(fileImportDialog, XmNokCallback, importFile_CB, (XtPointer) this);
+    dialogMade(fileImportDialog);
+}
+
+void TextEdit_base::manageFileImportDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    TextEdit_base *self = (TextEdit_base *) window;
+    self->makeFileImportDialog();
+    XtManageChild(self->fileImportDialog);
+}
+
+void TextEdit_base::makeFileExportDialog()
+{
+    if (fileExportDialog)
+        return;
+    {
+        Widget parent = form;
+        Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 1},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        fileExportDialog = XmCreateFileSelectionDialog(parent, (char *) "fileExportDialog", args, n);
+        addQuickHelp(fileExportDialog);
+        addHelpId(fileExportDialog, 21);
+    }
+    XtAddCallback(fileExportDialog, XmNokCallback, exportFile_CB, (XtPointer) this);
+    dialogMade(fileExportDialog);
+}
+
+void TextEdit_base::manageFileExportDialog_CB(Widget, XtPointer window, XtPointer)
+{
+    TextEdit_base *self = (TextEdit_base *) window;
+    self->makeFileExportDialog();
+    XtManageChild(self->fileExportDialog);
 }
 
 void TextEdit_base::saveAndExit_CB(Widget w, XtPointer clientData, XtPointer callData)

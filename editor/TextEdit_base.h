@@ -8,42 +8,48 @@
 
 class TextEdit_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
-    // addRelations.
+    // addRelations. Its dialogs wait until they are first needed.
     TextEdit_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
 
     // The window's lines of the built-in resource text: its labels, titles
     // and quick-help lines, one "*TextEdit..." line each.
     static const char *const resourceLines;
 
+    // Each dialog of the window, with the widgets inside it, is made when
+    // first needed; its widgets are null until then. make<Dialog> makes it
+    // once, connects it and calls dialogMade.
+    void makeFileImportDialog();
+    void makeFileExportDialog();
+
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget form;
-    Widget menuBar;
-    Widget fileMenuButton;
-    Widget fileMenu;
-    Widget fileImport;
-    Widget fileExport;
-    Widget XmSeparator;
-    Widget fileCloseAndSave;
-    Widget fileClose;
-    Widget editMenuButton;
-    Widget editMenu;
-    Widget editCut;
-    Widget editCopy;
-    Widget editPaste;
-    Widget helpMenuButton;
-    Widget helpMenu;
-    Widget helpHelp;
-    Widget helpQuickhelp;
-    Widget fileImportDialog;
-    Widget fileExportDialog;
-    Widget scrolledWindow;
-    Widget text;
-    Widget quickHelpLabel;
+    Widget form = nullptr;
+    Widget menuBar = nullptr;
+    Widget fileMenuButton = nullptr;
+    Widget fileMenu = nullptr;
+    Widget fileImport = nullptr;
+    Widget fileExport = nullptr;
+    Widget XmSeparator = nullptr;
+    Widget fileCloseAndSave = nullptr;
+    Widget fileClose = nullptr;
+    Widget editMenuButton = nullptr;
+    Widget editMenu = nullptr;
+    Widget editCut = nullptr;
+    Widget editCopy = nullptr;
+    Widget editPaste = nullptr;
+    Widget helpMenuButton = nullptr;
+    Widget helpMenu = nullptr;
+    Widget helpHelp = nullptr;
+    Widget helpQuickhelp = nullptr;
+    Widget fileImportDialog = nullptr;
+    Widget fileExportDialog = nullptr;
+    Widget scrolledWindow = nullptr;
+    Widget text = nullptr;
+    Widget quickHelpLabel = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void saveAndExit(Widget w, XtPointer callData) = 0;
@@ -62,6 +68,10 @@ protected:
     void addCallbacks();
     // Sets the resources that name another widget, once every widget exists.
     void addRelations();
+
+    // Callbacks of the manage connections to a dialog: make it, manage it.
+    static void manageFileImportDialog_CB(Widget w, XtPointer window, XtPointer callData);
+    static void manageFileExportDialog_CB(Widget w, XtPointer window, XtPointer callData);
 
     // Xt callbacks that call the handlers through the virtual table.
     static void saveAndExit_CB(Widget w, XtPointer clientData, XtPointer callData);

@@ -8,8 +8,8 @@
 
 class WidgetPalette_base : public GeneratedWindow {
 public:
-    // Builds the whole window: its own top-level shell when parent is a
-    // shell (null stands for the first application shell), otherwise a frame
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
     // inside parent made with args; then createWidgets, addCallbacks and
     // addRelations.
     WidgetPalette_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
@@ -21,26 +21,26 @@ public:
 protected:
     // The root, then every designed widget, named as designed.
     Widget baseWidget;
-    Widget WidgetCreateForm;
-    Widget WidgetPanedWindow;
-    Widget ShellForm;
-    Widget ShellLabel;
-    Widget ManagerForm;
-    Widget ManagerLabel;
-    Widget PrimitiveForm;
-    Widget PrimitiveLabel;
-    Widget DialogForm;
-    Widget DialogLabel;
-    Widget quickHelp;
-    Widget menuBar_1;
-    Widget fileButton;
-    Widget fileMenu;
-    Widget fileClose;
-    Widget defaultShellButton;
-    Widget defaultShellMenu;
-    Widget helpButton;
-    Widget helpMenu;
-    Widget helpHelp;
+    Widget WidgetCreateForm = nullptr;
+    Widget WidgetPanedWindow = nullptr;
+    Widget ShellForm = nullptr;
+    Widget ShellLabel = nullptr;
+    Widget ManagerForm = nullptr;
+    Widget ManagerLabel = nullptr;
+    Widget PrimitiveForm = nullptr;
+    Widget PrimitiveLabel = nullptr;
+    Widget DialogForm = nullptr;
+    Widget DialogLabel = nullptr;
+    Widget quickHelp = nullptr;
+    Widget menuBar_1 = nullptr;
+    Widget fileButton = nullptr;
+    Widget fileMenu = nullptr;
+    Widget fileClose = nullptr;
+    Widget defaultShellButton = nullptr;
+    Widget defaultShellMenu = nullptr;
+    Widget helpButton = nullptr;
+    Widget helpMenu = nullptr;
+    Widget helpHelp = nullptr;
 
     // The handlers of the callbacks, in order of first use.
     virtual void do_close(Widget w, XtPointer callData) = 0;

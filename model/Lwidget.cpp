@@ -565,11 +565,15 @@ ResourceAttribute codeAttribute(Lresource *r)
 
 void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
 {
+    fillInterfaceInfo(info, subtree());
+}
+
+void Lwidget::fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &walked)
+{
     // The relations are resolved once every widget is known: a name index
     // rather than a tree search per relation, and no recursion, so that
     // trees of any size and depth cost linear time.
     std::vector<std::pair<Lwidget *, Lresource *>> relations;
-    std::vector<Lwidget *> walked = subtree();
     for (Lwidget *w : walked)
         w->addRecords(info, relations);
     if (relations.empty())

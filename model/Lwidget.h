@@ -110,6 +110,9 @@ public:
     _YWidget *createYWidget();
     // Adds the subtree to the code-generation records in pre-order.
     void fillInterfaceInfo(InterfaceInfo *info);
+    // Adds those widgets, in that order, to the records; a relation is
+    // added when it names one of them.
+    static void fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &widgets);
 
     Lcreator *getClass() { return cls; }
     Lproperty *getProperties() { return props; }

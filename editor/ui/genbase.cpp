@@ -8,11 +8,14 @@
 // <Name>Resources.cpp, the window's lines of the built-in resource text.
 // Exits 1 with a message on stderr when anything fails; no file is then
 // half-written.
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "codegen/InterfaceInfo.h"
@@ -79,20 +82,118 @@ bool writeFile(const std::string &path, const std::string &text)
     return err == 0;
 }
 
-// The template file filled with the interface's keys, and with LINES when
-// given; false (with a message) when the template cannot be read.
-bool fill(const std::string &folder, const char *file, const InterfaceInfo &info, const char *lines,
-          std::string &out)
+// The template file filled with the given texts, then with the interface's
+// keys; false (with a message) when the template cannot be read.
+bool fill(const std::string &folder, const char *file, const InterfaceInfo &info,
+          const std::vector<std::pair<const char *, std::string>> &texts, std::string &out,
+          bool hasDialogs = false)
 {
     Ltmpl t((folder + "/" + file).c_str());
     if (!t.isRead()) {
         std::fprintf(stderr, "genbase: cannot read the template %s/%s\n", folder.c_str(), file);
         return false;
     }
-    if (lines)
-        t.insertVariable("LINES", lines);
+    for (const auto &[key, text] : texts)
+        t.insertVariable(key, text.c_str());
+    t.doConditional("HAS_DIALOGS", hasDialogs);
     info.fillout(t);
     out.assign(t.getText(), t.getLength());
+    return true;
+}
+
+bool isDialog(Lwidget *widget)
+{
+    Lcreator *cls = widget->getClass();
+    return cls && cls->getManagePolicy() == 1;
+}
+
+// The widgets made with the window, and one group per dialog that is made
+// when first needed: a dialog's text fields and file lists cost the window
+// many round trips to the server. A dialog inside a dialog goes with the
+// outer one.
+struct Groups {
+    std::vector<Lwidget *> window;
+    std::vector<std::pair<Lwidget *, std::vector<Lwidget *>>> dialogs;
+};
+
+Groups groupsOf(Lwidget *shell)
+{
+    Groups groups;
+    std::unordered_map<Lwidget *, size_t> dialogOf;  // widget -> index + 1
+    for (Lwidget *w : shell->subtree()) {
+        Lwidget *parent = w == shell ? nullptr : w->getParent();
+        auto outer = parent ? dialogOf.find(parent) : dialogOf.end();
+        if (outer != dialogOf.end()) {
+            dialogOf[w] = outer->second;
+            groups.dialogs[outer->second - 1].second.push_back(w);
+        } else if (w != shell && isDialog(w)) {
+            groups.dialogs.push_back({w, {w}});
+            dialogOf[w] = groups.dialogs.size();
+        } else {
+            groups.window.push_back(w);
+        }
+    }
+    return groups;
+}
+
+// The name of a dialog's make and manage functions after their verb.
+std::string functionName(const char *dialog)
+{
+    std::string name = dialog;
+    name[0] = (char)std::toupper((unsigned char)name[0]);
+    return name;
+}
+
+// A manage connection to a dialog made later makes it first.
+void manageThroughMake(std::string &text, const char *dialog)
+{
+    const std::string from = std::string("manageWidget, (XtPointer) ") + dialog + ")";
+    const std::string to = "manage" + functionName(dialog) + "_CB, (XtPointer) this)";
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The building steps of the window (createWidgets, addCallbacks,
+// addRelations) and each dialog's make and manage functions, with their
+// declarations; false (with a message) when a template cannot be read or a
+// relation crosses from one group into a dialog of another.
+bool fillGroups(const std::string &templates, const char *name, const Groups &groups, size_t relations,
+                std::string &build, std::string &dialogs, std::string &declarations, std::string &trampolines)
+{
+    InterfaceInfo window(name, templates.c_str());
+    Lwidget::fillInterfaceInfo(&window, groups.window);
+    size_t grouped = window.getRelations().getSize();
+    if (!fill(templates, "wb.build.tmpl", window, {}, build))
+        return false;
+    std::vector<std::string> made(groups.dialogs.size());
+    for (size_t i = 0; i < groups.dialogs.size(); i++) {
+        const auto &[dialog, widgets] = groups.dialogs[i];
+        InterfaceInfo info(name, templates.c_str());
+        Lwidget::fillInterfaceInfo(&info, widgets);
+        grouped += info.getRelations().getSize();
+        std::string declared, trampoline;
+        std::vector<std::pair<const char *, std::string>> names = {
+            {"DIALOG", dialog->getName()}, {"FUNCTIONNAME", functionName(dialog->getName())}};
+        if (!fill(templates, "wb.dialog.tmpl", info, names, made[i]) ||
+            !fill(templates, "wb.dialog_declare.tmpl", info, names, declared) ||
+            !fill(templates, "wb.dialog_trampoline.tmpl", info, names, trampoline))
+            return false;
+        declarations += declared;
+        trampolines += trampoline;
+    }
+    if (grouped != relations) {
+        std::fprintf(stderr, "genbase: a relation of %s names a widget of another dialog\n", name);
+        return false;
+    }
+    for (size_t i = 0; i < groups.dialogs.size(); i++) {
+        const char *dialog = groups.dialogs[i].first->getName();
+        manageThroughMake(build, dialog);
+        for (size_t j = 0; j < made.size(); j++)
+            if (j != i)
+                manageThroughMake(made[j], dialog);
+    }
+    for (const std::string &text : made)
+        dialogs += text;
     return true;
 }
 
@@ -118,11 +219,18 @@ int generate(const char *designFile, const std::string &templates, const std::st
     std::string name = shell->getName();
     InterfaceInfo info(name.c_str(), templates.c_str());
     shell->fillInterfaceInfo(&info);
+    Groups groups = groupsOf(shell);
+    std::string build, dialogs, declarations, trampolines;
+    if (!fillGroups(templates, name.c_str(), groups, info.getRelations().getSize(), build, dialogs, declarations,
+                    trampolines))
+        return 1;
     std::string lines = literalLines(info.getResourceFile().getText());
     std::string header, source, resources;
-    if (!fill(templates, "wb.def.tmpl", info, nullptr, header) ||
-        !fill(templates, "wb.impl.tmpl", info, nullptr, source) ||
-        !fill(templates, "wb.resources.tmpl", info, lines.c_str(), resources))
+    if (!fill(templates, "wb.def.tmpl", info,
+              {{"DIALOGDECLARATIONS", declarations}, {"DIALOGTRAMPOLINES", trampolines}}, header,
+              !groups.dialogs.empty()) ||
+        !fill(templates, "wb.impl.tmpl", info, {{"BUILD", build}, {"DIALOGS", dialogs}}, source) ||
+        !fill(templates, "wb.resources.tmpl", info, {{"LINES", lines}}, resources))
         return 1;
     std::string base = output + "/" + name;
     return writeFile(base + "_base.h", header) && writeFile(base + "_base.cpp", source) &&

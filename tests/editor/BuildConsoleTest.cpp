@@ -178,6 +178,7 @@ TEST_F(BuildConsoleTest, StopEndsALongStepAndOkWhileRunningStartsNothing)
 TEST_F(BuildConsoleTest, EveryMainWindowShowsTheRunningStep)
 {
     MainWindow *second = new MainWindow(application);
+    second->makeExecuteDialog();
     Widget secondStop = XtNameToWidget(second->getPopupShell(), "*StopIcon");
     Widget secondOk = XtNameToWidget(second->getPopupShell(), "*execOkButton");
     ASSERT_TRUE(secondStop && secondOk);

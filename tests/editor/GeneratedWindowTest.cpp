@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -44,15 +45,15 @@
 
 namespace {
 
-QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS);
-QUORVEL_RECORDING_WINDOW(MenuEdit, MENU_EDIT_WIDGETS, MENU_EDIT_HANDLERS);
-QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_HANDLERS);
-QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS);
-QUORVEL_RECORDING_WINDOW(LresEditor, LRES_EDITOR_WIDGETS, LRES_EDITOR_HANDLERS);
-QUORVEL_RECORDING_WINDOW(PaletteShell, PALETTE_SHELL_WIDGETS, PALETTE_SHELL_HANDLERS);
-QUORVEL_RECORDING_WINDOW(FontSelect, FONT_SELECT_WIDGETS, FONT_SELECT_HANDLERS);
-QUORVEL_RECORDING_WINDOW(ColorSelect, COLOR_SELECT_WIDGETS, COLOR_SELECT_HANDLERS);
-QUORVEL_RECORDING_WINDOW(TextEdit, TEXT_EDIT_WIDGETS, TEXT_EDIT_HANDLERS);
+QUORVEL_RECORDING_WINDOW(MainWindow, MAIN_WINDOW_WIDGETS, MAIN_WINDOW_HANDLERS, MAIN_WINDOW_DIALOGS);
+QUORVEL_RECORDING_WINDOW(MenuEdit, MENU_EDIT_WIDGETS, MENU_EDIT_HANDLERS, QUORVEL_NO_DIALOGS);
+QUORVEL_RECORDING_WINDOW(WidgetPalette, WIDGET_PALETTE_WIDGETS, WIDGET_PALETTE_HANDLERS, QUORVEL_NO_DIALOGS);
+QUORVEL_RECORDING_WINDOW(RyvHelp, RYV_HELP_WIDGETS, RYV_HELP_HANDLERS, RYV_HELP_DIALOGS);
+QUORVEL_RECORDING_WINDOW(LresEditor, LRES_EDITOR_WIDGETS, LRES_EDITOR_HANDLERS, QUORVEL_NO_DIALOGS);
+QUORVEL_RECORDING_WINDOW(PaletteShell, PALETTE_SHELL_WIDGETS, PALETTE_SHELL_HANDLERS, QUORVEL_NO_DIALOGS);
+QUORVEL_RECORDING_WINDOW(FontSelect, FONT_SELECT_WIDGETS, FONT_SELECT_HANDLERS, QUORVEL_NO_DIALOGS);
+QUORVEL_RECORDING_WINDOW(ColorSelect, COLOR_SELECT_WIDGETS, COLOR_SELECT_HANDLERS, QUORVEL_NO_DIALOGS);
+QUORVEL_RECORDING_WINDOW(TextEdit, TEXT_EDIT_WIDGETS, TEXT_EDIT_HANDLERS, TEXT_EDIT_DIALOGS);
 
 int xErrors = 0;
 int countError(Display *, XErrorEvent *)
@@ -126,6 +127,7 @@ TYPED_TEST_SUITE(GeneratedWindows, Windows);
 TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
 {
     TypeParam window;
+    window.makeDialogs();
     std::vector<RecordingWindow::Member> members = window.members();
     std::vector<WindowDesign::Placed> widgets = this->design.widgets();
     ASSERT_EQ(members.size(), widgets.size());
@@ -168,6 +170,7 @@ TYPED_TEST(GeneratedWindows, MembersAreTheDesignedWidgetsInCreationOrder)
 TYPED_TEST(GeneratedWindows, EachConnectionRunsItsHandlerOrManagesItsDialog)
 {
     TypeParam window;
+    window.makeDialogs();
     std::vector<WindowDesign::Resource> connections = this->design.connections();
     ASSERT_FALSE(connections.empty());
     for (const WindowDesign::Resource &c : connections) {
@@ -188,9 +191,44 @@ TYPED_TEST(GeneratedWindows, EachConnectionRunsItsHandlerOrManagesItsDialog)
     }
 }
 
+// A fresh window holds every widget but its dialogs and the widgets inside
+// them; a manage connection to a dialog makes it, connected, and manages it.
+TYPED_TEST(GeneratedWindows, DialogsWaitForTheirFirstManageConnection)
+{
+    TypeParam window;
+    std::set<std::string> later;
+    for (const RecordingWindow::Member &d : window.dialogs()) {
+        EXPECT_EQ(d.widget, nullptr) << d.name;
+        later.insert(d.name);
+    }
+    for (const WindowDesign::Placed &row : this->design.widgets()) {
+        if (later.count(row.parent))
+            later.insert(row.name);
+        EXPECT_EQ(window.member(row.name) != nullptr, !later.count(row.name)) << row.name;
+    }
+    for (const WindowDesign::Resource &c : this->design.connections()) {
+        Widget w = window.member(c.widget);
+        if (c.attribute == "method" || !w || window.member(c.value))
+            continue;
+        SCOPED_TRACE(c.widget + " " + c.name + " " + c.value);
+        XtCallCallbacks(w, c.name.c_str(), nullptr);
+        Widget dialog = window.member(c.value);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(XtIsManaged(dialog));
+        // Made with its connections: its map callbacks, its buttons'.
+        for (const WindowDesign::Resource &own : this->design.connections()) {
+            if (own.widget == c.value) {
+                EXPECT_EQ(XtHasCallbacks(dialog, own.name.c_str()), XtCallbackHasSome) << own.name;
+            }
+        }
+        XtUnmanageChild(dialog);
+    }
+}
+
 TYPED_TEST(GeneratedWindows, WidgetValuedResourcesPointAtTheirTargets)
 {
     TypeParam window;
+    window.makeDialogs();
     for (const WindowDesign::Resource &r : this->design.relations()) {
         SCOPED_TRACE(r.widget + "." + r.name);
         Widget target = nullptr;
@@ -202,6 +240,7 @@ TYPED_TEST(GeneratedWindows, WidgetValuedResourcesPointAtTheirTargets)
 TYPED_TEST(GeneratedWindows, PicturesAreRead)
 {
     TypeParam window;
+    window.makeDialogs();
     for (const WindowDesign::Resource &p : this->design.pictures()) {
         SCOPED_TRACE(p.widget);
         Widget w = p.widget == TypeParam::window ? window.root() : window.member(p.widget);
@@ -252,6 +291,7 @@ TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
 TEST_F(MainWindowBase, LanguageMenuIsLeftWithoutPane)
 {
     RecordingMainWindow window;
+    window.makeDialogs();
     Widget pane = nullptr;
     XtVaGetValues(window.member("PSLangOptionMenu"), XmNsubMenuId, &pane, nullptr);
     EXPECT_EQ(pane, nullptr);
@@ -278,6 +318,7 @@ TEST_F(MainWindowBase, MissingPicturesAreLeftOutSilently)
     RecordingMainWindow *window = nullptr;
     Captured out = capture([&] {
         window = new RecordingMainWindow;
+        window->makeDialogs();
         XtRealizeWidget(window->root());
         XSync(display, False);
     });
@@ -302,6 +343,7 @@ TEST_F(MainWindowBase, InstalledPicturesAreFoundUnderTheHomeFolder)
     ASSERT_EQ(symlink(sourcePath("data/pixmaps").c_str(), (home + "/lib/X11/pixmaps").c_str()), 0);
     setenv("TARNU_HOME", home.c_str(), 1);
     RecordingMainWindow window;
+    window.makeDialogs();
     unsetenv("TARNU_HOME");
     EXPECT_NE(pixmapOf(window.root(), XmNiconPixmap), Pixmap(None));
     EXPECT_NE(pixmapOf(window.member("StopIcon"), XmNlabelPixmap), Pixmap(XmUNSPECIFIED_PIXMAP));

@@ -15,6 +15,9 @@
 #include "editor/MainWindow.h"
 #include "framework/KivView.h"
 #include "model/Lproject.h"
+#include "tests/editor/MainWindowTable.h"
+
+#define QUORVEL_MAKE_DIALOG_OF_WINDOW(m, f) window->make##f();
 
 // The main window over the application object, opened as main opens it; the
 // window's output pane gives the descriptors back when it goes. The toolkit
@@ -22,7 +25,10 @@
 // main window's lines (the program's own text sits above the editor).
 class MainWindowTest : public AppFixture {
 protected:
-    explicit MainWindowTest(const char *resources = editorResources()) : AppFixture(resources) {}
+    explicit MainWindowTest(const char *resources = editorResources(), bool withDialogs = true)
+        : AppFixture(resources), withDialogs(withDialogs)
+    {
+    }
 
     static const char *editorResources()
     {
@@ -36,6 +42,10 @@ protected:
         if (HasFatalFailure())
             return;
         window = new MainWindow(start());
+        // The tests reach into every dialog, as a user who opened each would.
+        if (withDialogs) {
+            MAIN_WINDOW_DIALOGS(QUORVEL_MAKE_DIALOG_OF_WINDOW)
+        }
         window->open();
         processPending();
     }
@@ -122,6 +132,7 @@ protected:
     static inline const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/main";
 
     MainWindow *window = nullptr;
+    bool withDialogs;
 };
 
 #endif

@@ -32,6 +32,15 @@
     M(makeToggleButton) M(execToggleButton) M(separator_1) M(execOkButton) M(execCancelButton) M(execHelpButton) \
     M(StopIcon) M(ExecIcon)
 
+// The dialogs, made when first needed: member, then the name its make
+// function carries.
+#define MAIN_WINDOW_DIALOGS(D) \
+    D(ProductInfoDialog, ProductInfoDialog) D(ProjectNewDialog, ProjectNewDialog) \
+    D(ProjectSettingsDialog, ProjectSettingsDialog) D(ProjectGenerateDialog, ProjectGenerateDialog) \
+    D(GridDialog, GridDialog) D(saveProjectDialog, SaveProjectDialog) D(loadProjectDialog, LoadProjectDialog) \
+    D(loadInterfaceDialog, LoadInterfaceDialog) D(overwriteDialog, OverwriteDialog) \
+    D(executeDialog, ExecuteDialog)
+
 #define MAIN_WINDOW_HANDLERS(H) \
     H(showHelp) H(showWidgetPalette) H(quickHelpMenuMap) H(updatePolicyChanged) H(autoSaveEntry) H(autoSaveMap) \
     H(quickHelpChanged) H(saveOptions) H(DoHelpForHelp) H(DoContextHelp) H(testModeChanged) H(projectNewMapped) \

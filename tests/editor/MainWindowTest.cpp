@@ -118,6 +118,46 @@ TEST_F(MainWindowTest, SaveWithFolderSavesAtOnce)
     EXPECT_EQ(stat(work.file("kept.prj").c_str(), &s), 0);
 }
 
+// A fresh main window makes each dialog when it is first needed.
+class MainWindowAtStart : public MainWindowTest {
+protected:
+    MainWindowAtStart() : MainWindowTest(editorResources(), false) {}
+};
+
+TEST_F(MainWindowAtStart, DialogsAreMadeWhenFirstNeededAndFinishedThen)
+{
+    for (const char *dialog : {"ProductInfoDialog", "ProjectSettingsDialog", "saveProjectDialog", "executeDialog",
+                               "overwriteDialog", "GridDialog"})
+        EXPECT_FALSE(child(dialog)) << dialog;
+
+    // From its menu entry: the languages in its option menu, the file boxes
+    // that list their folder when they open.
+    activate("ProjectSettings");
+    ASSERT_TRUE(child("ProjectSettingsDialog"));
+    EXPECT_TRUE(XtIsManaged(child("ProjectSettingsDialog")));
+    EXPECT_EQ(field("PSNameText"), "Untitled.prj");
+    Widget pane = nullptr;
+    XtVaGetValues(child("PSLangOptionMenu"), XmNsubMenuId, &pane, nullptr);
+    EXPECT_EQ(pane, child("PSLangMenu"));
+    EXPECT_TRUE(child("PSLangMenu.c++"));
+    for (const char *box : {"PSPaletteFileSB", "PSSourceDirFileSB"})
+        EXPECT_EQ(XtHasCallbacks(XtParent(child(box)), XmNpopupCallback), XtCallbackHasSome) << box;
+
+    // Save of a project without a folder: the save box, with the path.
+    window->act("filesave");
+    ASSERT_TRUE(child("saveProjectDialog"));
+    EXPECT_TRUE(XtIsManaged(child("saveProjectDialog")));
+    EXPECT_EQ(boxText("saveProjectDialog"), work.path() + "/Untitled.prj");
+
+    // The execute dialog shows the step the console chose before it was made,
+    // idle.
+    activate("ProjectExecute");
+    ASSERT_TRUE(child("executeDialog"));
+    EXPECT_TRUE(XmToggleButtonGetState(child("xmkmfToggleButton")));
+    EXPECT_TRUE(XtIsSensitive(child("execOkButton")));
+    EXPECT_FALSE(XtIsSensitive(child("StopIcon")));
+}
+
 // Exit ends the process: each case runs in a child process of its own.
 class MainWindowExitTest : public MainWindowTest {};
 

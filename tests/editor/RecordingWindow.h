@@ -22,6 +22,10 @@ public:
     virtual std::vector<Member> members() const = 0;
     virtual Widget root() const = 0;
     virtual const void *rootAddress() const = 0;
+    // The dialog members, null until made.
+    virtual std::vector<Member> dialogs() const = 0;
+    // Makes every dialog, as a first need would.
+    virtual void makeDialogs() = 0;
 
     // The member named name; null when there is none.
     Widget member(const std::string &name) const
@@ -36,9 +40,10 @@ public:
     std::vector<std::pair<std::string, Widget>> calls;
 };
 
-// Recording<Name>: Name_base recording its handlers. WIDGETS and HANDLERS
-// are X-macro lists of the window's widgets and handler slots.
-#define QUORVEL_RECORDING_WINDOW(Name, WIDGETS, HANDLERS)                                         \
+// Recording<Name>: Name_base recording its handlers. WIDGETS, HANDLERS and
+// DIALOGS are X-macro lists of the window's widgets, handler slots and
+// dialogs (QUORVEL_NO_DIALOGS for none).
+#define QUORVEL_RECORDING_WINDOW(Name, WIDGETS, HANDLERS, DIALOGS)                                \
     class Recording##Name : public Name##_base, public RecordingWindow {                          \
     public:                                                                                       \
         static constexpr const char *window = #Name;                                              \
@@ -49,10 +54,15 @@ public:
         std::vector<Member> members() const override { return {WIDGETS(QUORVEL_MEMBER_ENTRY)}; } \
         Widget root() const override { return baseWidget; }                                       \
         const void *rootAddress() const override { return &baseWidget; }                          \
+        std::vector<Member> dialogs() const override { return {DIALOGS(QUORVEL_DIALOG_ENTRY)}; }  \
+        void makeDialogs() override { DIALOGS(QUORVEL_MAKE_DIALOG) }                              \
         HANDLERS(QUORVEL_RECORD_HANDLER)                                                          \
     }
 
 #define QUORVEL_MEMBER_ENTRY(m) {#m, m, &m},
+#define QUORVEL_DIALOG_ENTRY(m, f) {#m, m, &m},
+#define QUORVEL_MAKE_DIALOG(m, f) make##f();
+#define QUORVEL_NO_DIALOGS(D)
 #define QUORVEL_RECORD_HANDLER(h) \
     void h(Widget w, XtPointer) override { calls.emplace_back(#h, w); }
 

@@ -16,6 +16,9 @@
     M(forwardButton) M(titleLabel) M(titleText) M(quickHelp) M(exportDialog) M(exportPulldown) M(plainText) \
     M(latexFormat) M(htmlText) M(exportType)
 
+#define RYV_HELP_DIALOGS(D) \
+    D(titleDialog, TitleDialog) D(identDialog, IdentDialog) D(findDialog, FindDialog) D(exportDialog, ExportDialog)
+
 #define RYV_HELP_HANDLERS(H) \
     H(titleDialogMap) H(titleChanged) H(identDialogMap) H(identChanged) H(cancelFindDialog) H(mapFindDialog) \
     H(okFindDialog) H(saveFile) H(exitRyvHelp) H(contentsButtonChanged) H(do_backward) H(do_forward) \

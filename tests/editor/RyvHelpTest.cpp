@@ -103,6 +103,7 @@ protected:
     bool sensitive(const char *name) { return XtIsSensitive(part(name)); }
     void find(const char *search, bool fromBeginning, bool caseSensitive)
     {
+        help->makeFindDialog();
         XmToggleButtonSetState(part("findBeginToggle"), fromBeginning, False);
         XmToggleButtonSetState(part("findCaseToggle"), caseSensitive, False);
         XmTextSetString(XmSelectionBoxGetChild(part("findDialog"), XmDIALOG_TEXT), (char *)search);

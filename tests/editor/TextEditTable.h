@@ -13,6 +13,8 @@
     M(helpMenuButton) M(helpMenu) M(helpHelp) M(helpQuickhelp) M(fileImportDialog) M(fileExportDialog) \
     M(scrolledWindow) M(text) M(quickHelpLabel)
 
+#define TEXT_EDIT_DIALOGS(D) D(fileImportDialog, FileImportDialog) D(fileExportDialog, FileExportDialog)
+
 #define TEXT_EDIT_HANDLERS(H) \
     H(saveAndExit) H(doExit) H(cutText) H(copyText) H(pasteText) H(helpMe) H(quickHelpChanged) H(importFile) \
     H(exportFile)
