@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <X11/IntrinsicP.h>  // children and popups of a widget
+#include <X11/Xlibint.h>     // a display closing drops its cursor
 #include <X11/Shell.h>
 #include <X11/cursorfont.h>
 #include <Xm/DialogS.h>
@@ -20,7 +23,6 @@ XtAppContext KivView::context = nullptr;
 Widget KivView::firstTopLevel = nullptr;
 char KivView::quickHelpEnabled = 1;
 char KivView::waitState = 0;
-Cursor KivView::waitCursor = 0;
 KivView::HelpHook KivView::helpHook = nullptr;
 
 Ref<KivView> &KivView::mainView()
@@ -152,8 +154,6 @@ Widget KivView::init(const char *appClass, int &argc, char **argv, const char *f
     Widget top = XtAppCreateShell(nullptr, appClass, applicationShellWidgetClass, d, nullptr, 0);
     if (!firstTopLevel)
         firstTopLevel = top;
-    if (!waitCursor)
-        waitCursor = XCreateFontCursor(d, XC_watch);
     return top;
 }
 
@@ -261,11 +261,50 @@ void KivView::setWaitCursor(char on)
     }
 }
 
+namespace {
+
+// The watch of each display, made when first shown there (the cursor theme
+// is looked up on disk); a display's goes when it closes.
+std::vector<std::pair<Display *, Cursor>> &watches()
+{
+    static auto *cursors = new std::vector<std::pair<Display *, Cursor>>;
+    return *cursors;
+}
+
+int forgetWatch(Display *display, XExtCodes *)
+{
+    auto &cursors = watches();
+    for (auto i = cursors.begin(); i != cursors.end(); ++i)
+        if (i->first == display) {
+            cursors.erase(i);
+            break;
+        }
+    return 0;
+}
+
+}  // namespace
+
+Cursor KivView::getWaitCursor(Display *display)
+{
+    if (!display && firstTopLevel)
+        display = XtDisplay(firstTopLevel);
+    if (!display)
+        return 0;
+    for (const auto &[d, cursor] : watches())
+        if (d == display)
+            return cursor;
+    Cursor cursor = XCreateFontCursor(display, XC_watch);
+    if (XExtCodes *codes = XAddExtension(display))
+        XESetCloseDisplay(display, codes->extension, forgetWatch);
+    watches().emplace_back(display, cursor);
+    return cursor;
+}
+
 void KivView::setWaitCursorRec(Widget w)
 {
     if (XtIsComposite(w) && XtIsShell(w) && XtWindow(w)) {
         if (waitState)
-            XDefineCursor(XtDisplay(w), XtWindow(w), waitCursor);
+            XDefineCursor(XtDisplay(w), XtWindow(w), getWaitCursor(XtDisplay(w)));
         else
             XUndefineCursor(XtDisplay(w), XtWindow(w));
     }

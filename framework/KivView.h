@@ -81,7 +81,9 @@ public:
     static void setWaitCursor(char on);
     static void setWaitCursorRec(Widget w);
     static char getWaitState() { return waitState; }
-    static Cursor getWaitCursor() { return waitCursor; }
+    // The watch cursor of display (null: the first application shell's),
+    // each shell showing the one of its own display.
+    static Cursor getWaitCursor(Display *display = nullptr);
 
     static int MsgBox(const char *title, const char *text, MsgBoxStyle style);
     static int MsgBox(const char *title, const char *text, unsigned char dialogStyle,
@@ -129,7 +131,6 @@ private:
     static Widget firstTopLevel;
     static char quickHelpEnabled;
     static char waitState;
-    static Cursor waitCursor;
     static HelpHook helpHook;
 };
 

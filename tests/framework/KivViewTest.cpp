@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <X11/Shell.h>
+#include <X11/Xlibint.h>  // which connection made a cursor
 #include <Xm/DialogS.h>
 #include <Xm/FileSB.h>
 #include <Xm/Form.h>
@@ -84,6 +85,51 @@ TEST_F(KivViewTest, ASecondInitSharesTheContextAndKeepsTheUsersResources)
 
     XtDestroyWidget(top);
     XtCloseDisplay(test);
+}
+
+int xErrors = 0;
+int countError(Display *, XErrorEvent *)
+{
+    xErrors++;
+    return 0;
+}
+
+// While the program waits, a window shows the watch of its own display,
+// also on a connection opened after the one of an earlier watch closed (the
+// server frees a closed connection's cursors).
+TEST_F(KivViewTest, TheWaitCursorShowsOnTheWindowsOfEveryDisplay)
+{
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        char a0[] = "test";
+        char *argv[] = {a0, nullptr};
+        int argc = 1;
+        Widget top = KivView::init("TarnuTest", argc, argv, nullptr);
+        ASSERT_NE(top, nullptr);
+        Display *test = XtDisplay(top);
+        TestWindow there(nullptr, "there");
+        Widget own = there.getPopupShell();
+        Widget shell = XtVaCreatePopupShell("there", topLevelShellWidgetClass, top, nullptr);
+        XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, XmNwidth, 20, XmNheight, 20, nullptr);
+        there.setShell(shell);
+        there.open();
+        XSync(test, False);
+        xErrors = 0;
+        XErrorHandler previous = XSetErrorHandler(countError);
+        for (char on : {1, 0}) {
+            KivView::setWaitCursor(on);
+            XSync(test, False);
+        }
+        XSetErrorHandler(previous);
+        EXPECT_EQ(xErrors, 0);
+        // Made by that connection: it goes with it.
+        Cursor watch = KivView::getWaitCursor(test);
+        EXPECT_EQ(watch & ~test->resource_mask, test->resource_base);
+        there.close();
+        there.setShell(own);
+        XtDestroyWidget(top);
+        XtCloseDisplay(test);
+    }
 }
 
 TEST_F(KivViewTest, NoDisplayEndsTheProgram)
