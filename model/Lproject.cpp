@@ -76,11 +76,12 @@ Lproject::~Lproject()
     if (topLevel) {
         if (Lresource::getTestShell() == topLevel)
             Lresource::setTestShell(nullptr);
-        Display *display = XtDisplay(topLevel);
-        // Inside an event dispatch both wait until the dispatch is through:
-        // the widgets go first, then the connection.
+        // The connection stays open: the toolkit keeps each display's default
+        // fonts by the display's address and never forgets them, so a later
+        // test display opened at a closed one's address would draw with
+        // fonts the server has freed. Inside an event dispatch the widgets go
+        // when the dispatch is through.
         XtDestroyWidget(topLevel);
-        XtCloseDisplay(display);
         topLevel = nullptr;
     }
     if (currentProject == this)

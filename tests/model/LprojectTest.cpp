@@ -4,13 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <X11/Shell.h>
 #include <X11/Xresource.h>
+#include <Xm/Label.h>
+#include <Xm/XmP.h>
 
 #include "designfile/YWriter.h"
 #include "model/Lwhere.h"
@@ -50,7 +54,7 @@ std::vector<std::string> entryNames(_YResult *r)
 
 class ProjectTest : public ProjectFixture {};
 
-TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
+TEST_F(ProjectTest, EachProjectHasATestDisplayOfItsOwn)
 {
     unsigned before = displayCount();
     project = new Lproject(nullptr, nullptr);
@@ -84,18 +88,57 @@ TEST_F(ProjectTest, EachProjectHasItsOwnTestDisplayUntilItGoes)
     project = nullptr;
     EXPECT_EQ(Lproject::current(), nullptr);
     EXPECT_EQ(Lresource::getTestShell(), nullptr);
-    EXPECT_EQ(displayCount(), before);
+    // Its widgets go, its connection stays (see below).
+    EXPECT_EQ(displayCount(), before + 1);
 
     // Replaced from inside an event dispatch (a menu command), the old
-    // connection closes once the dispatch is through.
+    // widgets go once the dispatch is through; the new project opens a
+    // connection of its own when first needed.
     project = new Lproject(nullptr, nullptr);
     project->addInterface((Lcreator *)nullptr)->show();
-    EXPECT_EQ(displayCount(), before + 1);
+    EXPECT_EQ(displayCount(), before + 2);
     replaceInsideADispatch();
-    EXPECT_EQ(displayCount(), before);
+    EXPECT_EQ(displayCount(), before + 2);
     EXPECT_EQ(Lproject::current(), project);
     EXPECT_TRUE(project->getHelpRoot());
-    EXPECT_EQ(displayCount(), before + 1);
+    EXPECT_EQ(displayCount(), before + 3);
+}
+
+int xErrors = 0;
+int countError(Display *, XErrorEvent *)
+{
+    xErrors++;
+    return 0;
+}
+
+// Projects come and go: the widgets of every new test display draw with
+// fonts of their own connection (the toolkit keeps each display's default
+// fonts by the display's address, also after the display closed).
+TEST_F(ProjectTest, TheWidgetsOfEveryNewProjectDrawWithFontsOfTheirOwn)
+{
+    XErrorHandler previous = XSetErrorHandler(countError);
+    xErrors = 0;
+    std::set<XFontStruct *> fonts;
+    for (int i = 0; i < 8; i++) {
+        SCOPED_TRACE(i);
+        project = new Lproject(nullptr, nullptr);
+        Widget top = project->getTopLevel();
+        ASSERT_TRUE(top);
+        Widget shell = XtVaCreatePopupShell("shell", topLevelShellWidgetClass, top, nullptr);
+        Widget label = XtVaCreateManagedWidget("label", xmLabelWidgetClass, shell, nullptr);
+        XtRealizeWidget(shell);
+        XSync(XtDisplay(top), False);
+        EXPECT_EQ(xErrors, 0);
+        XmRenderTable table = nullptr;
+        XFontStruct *font = nullptr;
+        XtVaGetValues(label, XmNrenderTable, &table, nullptr);
+        ASSERT_TRUE(table && XmeRenderTableGetDefaultFont(table, &font));
+        EXPECT_TRUE(fonts.insert(font).second) << "a font of an earlier project's display";
+        delete project;
+        project = nullptr;
+        processPending();
+    }
+    XSetErrorHandler(previous);
 }
 
 TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)
