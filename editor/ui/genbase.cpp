@@ -156,7 +156,8 @@ void manageThroughMake(std::string &text, const char *dialog)
 // The building steps of the window (createWidgets, addCallbacks,
 // addRelations) and each dialog's make and manage functions, with their
 // declarations; false (with a message) when a template cannot be read or a
-// relation crosses from one group into a dialog of another.
+// relation names a widget across the bounds of a dialog (the other side may
+// not be made yet).
 bool fillGroups(const std::string &templates, const char *name, const Groups &groups, size_t relations,
                 std::string &build, std::string &dialogs, std::string &declarations, std::string &trampolines)
 {
@@ -182,7 +183,7 @@ bool fillGroups(const std::string &templates, const char *name, const Groups &gr
         trampolines += trampoline;
     }
     if (grouped != relations) {
-        std::fprintf(stderr, "genbase: a relation of %s names a widget of another dialog\n", name);
+        std::fprintf(stderr, "genbase: a relation of %s crosses the bounds of a dialog\n", name);
         return false;
     }
     for (size_t i = 0; i < groups.dialogs.size(); i++) {
