@@ -61,7 +61,7 @@ bool WidgetView::ownsModel() const
 bool WidgetView::isDialog()
 {
     Lcreator *cls = lwidget->getClass();
-    return cls && cls->getManagePolicy() == 1;
+    return cls && cls->isDialog();
 }
 
 bool WidgetView::isShell()

@@ -85,10 +85,8 @@ Lcreator::Lcreator(LClassInfo &row) : info(&row)
     catalogue().classes.add(this);
     // A prototype costs the display many round trips (the text widgets in
     // it register drop sites): it is made when first asked for. The table
-    // tells the class a row makes; a function makes its box or menu, never
-    // a shell.
-    if (row.widgetClass)
-        shell = isSubclass(row.widgetClass, shellWidgetClass);
+    // tells the class a row makes.
+    shell = row.madeClass && isSubclass(row.madeClass, shellWidgetClass);
     name = row.widgetClass ? row.widgetClass->core_class.class_name : row.createFuncStr ? row.createFuncStr : "";
     const char *base = name;
     if (strncmp(base, "XmCreate", 8) == 0)
@@ -143,7 +141,7 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
     Linterface *interface = where.parent ? where.parent->getInterface() : nullptr;
     bool fresh = !where.parent;
     if (fresh) {
-        if (getManagePolicy() == 1) {
+        if (isDialog()) {
             char title[256], text[1024];
             msgCat->getMsg(title, "ERROR_TITLE");
             msgCat->getMsg(text, "ERROR_CREATE_DIALOG");
@@ -250,7 +248,7 @@ void Lcreator::InitClasses(char **names, unsigned *count)
         names[i] = const_cast<char *>(entry->getName());
         if (entry->shell)
             shells.add(entry);
-        else if (entry->getManagePolicy() == 1)
+        else if (entry->isDialog())
             dialogs.add(entry);
         else if (entry->isComposite())
             managers.add(entry);

@@ -82,12 +82,14 @@ public:
     const char *getBaseName() { return baseName; }
 
     // The row's class, or for a function row the class of what the
-    // function returns (the prototype's class).
+    // function returns (the table's madeClass).
     WidgetClass getWidgetClass();
     const char *getWidgetClassStr() { return info->widgetClassStr; }
     const char *getCreateFuncStr() { return info->createFuncStr; }
     const char *getHeader() { return info->header; }
     int getManagePolicy() { return info->managePolicy; }
+    // Whether the row makes a dialog (its box under a dialog shell).
+    bool isDialog() const { return info->managePolicy == 1; }
     int getUpdatePolicy() { return info->updatePolicy; }
     char getDefaultSize() { return info->defaultSize; }
     // The prototype, made at the first call.

@@ -104,7 +104,7 @@ bool fill(const std::string &folder, const char *file, const InterfaceInfo &info
 bool isDialog(Lwidget *widget)
 {
     Lcreator *cls = widget->getClass();
-    return cls && cls->getManagePolicy() == 1;
+    return cls && cls->isDialog();
 }
 
 // The widgets made with the window, and one group per dialog that is made
