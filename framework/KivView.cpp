@@ -200,6 +200,9 @@ void KivView::open()
     allOpenViews().add(this);
     showQuickHelpLabel(quickHelpEnabled);
     setWaitCursorRec(shell);
+    // On the screen now: the main loop may first have other displays' queued
+    // events to handle (a project's interfaces drawing on the test display).
+    XFlush(XtDisplay((Widget)shell));
 }
 
 void KivView::openRaised()

@@ -393,6 +393,29 @@ TEST_F(KivViewTest, ClosingPutsDialogsAwayAndReopeningShowsAnIconifiedWindow)
     EXPECT_EQ(KivView::getOpenViews().getSize(), 0u);
 }
 
+// A window opened while other work waits (a project's interfaces being drawn
+// on their own display) is on the screen at once, not when the main loop
+// next flushes the connection.
+TEST_F(KivViewTest, AnOpenedWindowIsMappedWithoutWaitingForTheMainLoop)
+{
+    TestWindow *w = new TestWindow(nullptr, "AtOnce");
+    w->open();
+    Display *other = XOpenDisplay(DisplayString(display));
+    ASSERT_NE(other, nullptr);
+    static int errors;
+    errors = 0;
+    XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return errors++, 0; });
+    XWindowAttributes wa = {};
+    Status known = XGetWindowAttributes(other, XtWindow(w->getPopupShell()), &wa);
+    XSync(other, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(other);
+    EXPECT_EQ(errors, 0);  // the window is not even made on the server otherwise
+    EXPECT_TRUE(known);
+    EXPECT_EQ(wa.map_state, IsViewable);
+    delete w;
+}
+
 TEST_F(KivViewTest, TheWindowManagersCloseReachesTheWindow)
 {
     TestWindow::wmDeletes = 0;
