@@ -3,6 +3,7 @@
 #include <X11/xpm.h>
 #include <Xm/Xm.h>
 
+#include "framework/XpmColors.h"
 #include "model/LresCode.h"
 
 const LresAttribute *const *LresPixmap::offered() const
@@ -39,6 +40,8 @@ Pixmap LresPixmap::readPixmap() const
         resolved = XtResolvePathname(display, "pixmaps", text, "", nullptr, nullptr, 0, nullptr);
     XpmAttributes attributes;
     attributes.valuemask = XpmReturnPixels;
+    // The colours the program's own pictures share: most are asked once.
+    XpmColors::use(attributes);
     Pixmap pixmap = 0;
     Pixmap mask = 0;
     int status = XpmReadFileToPixmap(display, root, resolved ? resolved : text, &pixmap, &mask,

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <X11/xpm.h>
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/Text.h>
@@ -256,6 +258,45 @@ TEST_F(LresDisplayTest, PixmapsAreSearchedForWhenLoadedAndFreedOnlyWhenMadeHere)
     fromWidget->setString("");
     EXPECT_TRUE(pixmapExists(widgetOwn));
     XFreePixmap(display, widgetOwn);
+}
+
+// A picture takes its colours from the colour cache that the program's own
+// pictures share: each colour is asked of the server at most once per
+// display (on a TrueColor screen not at all), and the pixels are the file's.
+TEST_F(LresDisplayTest, PicturesShareTheColourCache)
+{
+    TempDir dir;
+    std::string file = dir.file("icon.xpm");
+    writeText(file, xpm);
+    auto pixelsOf = [](Pixmap p) {
+        XImage *image = XGetImage(display, p, 0, 0, 2, 2, AllPlanes, ZPixmap);
+        std::vector<unsigned long> pixels;
+        for (int y = 0; y < 2; y++)
+            for (int x = 0; x < 2; x++)
+                pixels.push_back(XGetPixel(image, x, y));
+        XDestroyImage(image);
+        return pixels;
+    };
+
+    XpmAttributes attributes = {};
+    attributes.valuemask = XpmReturnPixels;
+    Pixmap plain = 0, mask = 0;
+    unsigned long before = NextRequest(display);
+    ASSERT_EQ(XpmReadFileToPixmap(display, DefaultRootWindow(display), file.c_str(), &plain, &mask, &attributes),
+              XpmSuccess);
+    unsigned long plainRequests = NextRequest(display) - before;
+    XpmFreeAttributes(&attributes);
+
+    auto picture = resourceOf(xmPushButtonWidgetClass, "labelPixmap");
+    picture->setString(file.c_str());  // the first picture may fill the cache
+    auto again = resourceOf(xmPushButtonWidgetClass, "labelPixmap");
+    before = NextRequest(display);
+    again->setString(file.c_str());
+    unsigned long cachedRequests = NextRequest(display) - before;
+
+    EXPECT_GE(plainRequests, cachedRequests + 2);  // one colour request less for each of the two
+    EXPECT_EQ(pixelsOf(Pixmap(again->getValue())), pixelsOf(plain));
+    XFreePixmap(display, plain);
 }
 
 // A saved picture is read as its attribute says, whatever order the record
