@@ -118,8 +118,24 @@ bool LwhereEngine::query(Window w, Pointer &p)
 
 bool LwhereEngine::grab(Window root, Cursor cursor)
 {
-    return XGrabPointer(display, root, True, 0, GrabModeAsync, GrabModeAsync, root, cursor, CurrentTime) ==
-           GrabSuccess;
+    return XGrabPointer(display, root, True, ButtonPressMask | ButtonReleaseMask, GrabModeAsync, GrabModeAsync, root,
+                        cursor, CurrentTime) == GrabSuccess;
+}
+
+bool LwhereEngine::nextButtonEvent(unsigned long since, XButtonEvent &event)
+{
+    struct Match {
+        static Bool after(Display *, XEvent *e, XPointer since)
+        {
+            return (e->type == ButtonPress || e->type == ButtonRelease) &&
+                   e->xbutton.serial >= *reinterpret_cast<unsigned long *>(since);
+        }
+    };
+    XEvent e;
+    if (!XCheckIfEvent(display, &e, Match::after, reinterpret_cast<XPointer>(&since)))
+        return false;
+    event = e.xbutton;
+    return true;
 }
 
 Window LwhereEngine::windowUnderPointer(Window root)
@@ -265,6 +281,9 @@ void LwhereEngine::askPlace(char sized)
             break;
         pollPause();
     }
+    // Button events the server makes from now on; older ones are not this
+    // placement's.
+    const unsigned long grabbed = NextRequest(display);
     if (!grab(root, sized ? tl : cross)) {
         where.cancelled = 1;
         return;
@@ -273,6 +292,18 @@ void LwhereEngine::askPlace(char sized)
     bool pressed = false, drawn = false, stop = false;
     int x0 = 0, y0 = 0, lastX = 0, lastY = 0, endX = 0, endY = 0;
     Window pressWindow = root;
+    auto press = [&](int x, int y) {
+        pressed = true;
+        x0 = lastX = x;
+        y0 = lastY = y;
+        pressWindow = windowUnderPointer(root);
+        stop = !sized;
+    };
+    auto release = [&](int x, int y) {
+        stop = true;
+        endX = x;
+        endY = y;
+    };
     while (!stop) {
         // The grab confines the pointer to this screen: a failed query
         // leaves no point to return.
@@ -280,19 +311,23 @@ void LwhereEngine::askPlace(char sized)
             where.cancelled = 1;
             break;
         }
-        if (!pressed) {
-            if (p.mask & Button1Mask) {
-                pressed = true;
-                x0 = lastX = p.rootX;
-                y0 = lastY = p.rootY;
-                pressWindow = windowUnderPointer(root);
-                stop = !sized;
-            }
-        } else if (!(p.mask & Button1Mask)) {
-            stop = true;
-            endX = p.rootX;
-            endY = p.rootY;
-        } else {
+        // A quick click (a tap on a touchpad) presses and releases between
+        // two queries: the grab's events still tell it.
+        XButtonEvent e;
+        while (!stop && nextButtonEvent(grabbed, e)) {
+            if (e.button == Button3 && e.type == ButtonPress)
+                p.mask |= Button3Mask;
+            else if (e.button == Button1 && e.type == ButtonPress && !pressed)
+                press(e.x_root, e.y_root);
+            else if (e.button == Button1 && e.type == ButtonRelease && pressed)
+                release(e.x_root, e.y_root);
+        }
+        const bool down = p.mask & Button1Mask;
+        if (!stop && !pressed && down) {
+            press(p.rootX, p.rootY);
+        } else if (!stop && pressed && !down) {
+            release(p.rootX, p.rootY);
+        } else if (!stop && pressed) {
             int px = towards(p.rootX, x0, grid), py = towards(p.rootY, y0, grid);
             if (px != lastX || py != lastY) {
                 Corner corner = cornerOf(px, py, x0, y0);

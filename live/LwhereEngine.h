@@ -48,6 +48,9 @@ private:
     };
     static bool query(Window w, Pointer &p);
     static bool grab(Window root, Cursor cursor);
+    // Takes the next queued button press or release that the server made
+    // after request number since; false when there is none.
+    static bool nextButtonEvent(unsigned long since, XButtonEvent &event);
     // The deepest window under the pointer, from root down.
     static Window windowUnderPointer(Window root);
     // 0 when the window is gone.

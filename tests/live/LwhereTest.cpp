@@ -236,6 +236,27 @@ TEST_F(LwhereTest, ClickOutsideEveryContainerGivesRootCoordinatesAfterTheStartin
     EXPECT_EQ(where.y, 1000);
 }
 
+// A tap on a touchpad, or a quick click, presses and releases the button
+// between two looks at the pointer: the press still places.
+TEST_F(LwhereTest, AClickQuickerThanThePollingStillPlaces)
+{
+    int rx, ry;
+    rootOf(live(form), 57, 263, rx, ry);
+    for (char sized : {0, 1}) {
+        SCOPED_TRACE(sized ? "sized" : "clicked");
+        Lwhere where;
+        // Button 3 ends a loop that missed the click.
+        playWhile({moveTo(100, rx, ry), down(80, 1), up(0, 1), moveTo(80, rx + 300, ry - 200), down(80, 3),
+                   up(80, 3)},
+                  [&] { where = LwhereEngine::place(sized); });
+        EXPECT_FALSE(where.cancelled);
+        EXPECT_EQ(where.parent, form);
+        EXPECT_EQ(where.x, 50);
+        EXPECT_EQ(where.y, 260);
+        processPending();
+    }
+}
+
 TEST_F(LwhereTest, Button3CancelsThePlacementAndLeavesNothingDrawn)
 {
     int rx, ry;
