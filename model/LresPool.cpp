@@ -19,12 +19,8 @@ const std::size_t GRAIN = 8;
 const std::size_t LARGEST = 512;  // larger objects go to the heap
 // Chunks of a huge page, aligned to it, that the kernel may back with one
 // page: a large interface then takes a few hundred page faults instead of
-// a hundred thousand. The first chunk is left to ordinary pages: it holds a
-// project of hundreds of widgets, and the kernel may compact memory for
-// milliseconds to find a huge page, which a program starting up would wait
-// for.
+// a hundred thousand.
 const std::size_t CHUNK = 2 * 1024 * 1024;
-bool hugePages = false;
 
 #ifndef LRESPOOL_HEAP
 // A chunk straight from the kernel, aligned to its size: twice its size
@@ -41,9 +37,7 @@ char *newChunk()
         munmap(p, aligned - start);
     if (start + span > aligned + CHUNK)
         munmap(reinterpret_cast<void *>(aligned + CHUNK), start + span - (aligned + CHUNK));
-    if (hugePages)
-        madvise(reinterpret_cast<void *>(aligned), CHUNK, MADV_HUGEPAGE);
-    hugePages = true;
+    madvise(reinterpret_cast<void *>(aligned), CHUNK, MADV_HUGEPAGE);
     return reinterpret_cast<char *>(aligned);
 }
 #endif
