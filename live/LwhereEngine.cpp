@@ -312,22 +312,31 @@ void LwhereEngine::askPlace(char sized)
             break;
         }
         // A quick click (a tap on a touchpad) presses and releases between
-        // two queries: the grab's events still tell it.
+        // two queries: the grab's events still tell it. The server sent
+        // them no later than the query's answer, so a press or release
+        // taken from them is newer than the query, which then waits for the
+        // next pass.
         XButtonEvent e;
+        bool newer = false;
         while (!stop && nextButtonEvent(grabbed, e)) {
-            if (e.button == Button3 && e.type == ButtonPress)
+            if (e.button == Button3 && e.type == ButtonPress) {
                 p.mask |= Button3Mask;
-            else if (e.button == Button1 && e.type == ButtonPress && !pressed)
+            } else if (e.button == Button1 && e.type == ButtonPress && !pressed) {
                 press(e.x_root, e.y_root);
-            else if (e.button == Button1 && e.type == ButtonRelease && pressed)
+                newer = true;
+            } else if (e.button == Button1 && e.type == ButtonRelease && pressed) {
                 release(e.x_root, e.y_root);
+                newer = true;
+            }
         }
-        const bool down = p.mask & Button1Mask;
-        if (!stop && !pressed && down) {
-            press(p.rootX, p.rootY);
-        } else if (!stop && pressed && !down) {
+        if (stop || newer) {
+            // The grab's events ended the placement or are ahead of the query.
+        } else if (!pressed) {
+            if (p.mask & Button1Mask)
+                press(p.rootX, p.rootY);
+        } else if (!(p.mask & Button1Mask)) {
             release(p.rootX, p.rootY);
-        } else if (!stop && pressed) {
+        } else {
             int px = towards(p.rootX, x0, grid), py = towards(p.rootY, y0, grid);
             if (px != lastX || py != lastY) {
                 Corner corner = cornerOf(px, py, x0, y0);
