@@ -230,6 +230,7 @@ void ColorSelect_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 20},
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 20},
+            {(String) XmNbottomWidget, (XtArgVal) okButton},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
@@ -285,7 +286,6 @@ void ColorSelect_base::addRelations()
     XtVaSetValues(okButton, XmNbottomWidget, quickHelp, nullptr);
     XtVaSetValues(cancelButton, XmNbottomWidget, quickHelp, nullptr);
     XtVaSetValues(helpButton, XmNbottomWidget, quickHelp, nullptr);
-    XtVaSetValues(separator_1, XmNbottomWidget, okButton, nullptr);
 }
 
 void ColorSelect_base::valueChanged_CB(Widget w, XtPointer clientData, XtPointer callData)

@@ -137,6 +137,7 @@ void FontSelect_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 1},
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 1},
+            {(String) XmNbottomWidget, (XtArgVal) okButton},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
@@ -158,6 +159,7 @@ void FontSelect_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 10},
+            {(String) XmNbottomWidget, (XtArgVal) sampleText},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fontSelection = XtCreateWidget("fontSelection", xmTextWidgetClass,
@@ -181,6 +183,7 @@ void FontSelect_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNbottomWidget, (XtArgVal) fontSelection},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow_1 = XtCreateWidget("scrolledWindow_1", xmScrolledWindowWidgetClass,
@@ -230,6 +233,7 @@ void FontSelect_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNsubMenuId, (XtArgVal) companyMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         companyOptionMenu = XmCreateOptionMenu(parent, (char *) "companyOptionMenu", args, n);
@@ -265,6 +269,8 @@ void FontSelect_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNsubMenuId, (XtArgVal) familyMenu},
+            {(String) XmNleftWidget, (XtArgVal) companyOptionMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         familyOptionMenu = XmCreateOptionMenu(parent, (char *) "familyOptionMenu", args, n);
@@ -302,6 +308,8 @@ void FontSelect_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNsubMenuId, (XtArgVal) sizeMenu},
+            {(String) XmNleftWidget, (XtArgVal) familyOptionMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         sizeOptionMenu = XmCreateOptionMenu(parent, (char *) "sizeOptionMenu", args, n);
@@ -348,15 +356,7 @@ void FontSelect_base::addRelations()
     XtVaSetValues(okButton, XmNbottomWidget, quickHelp, nullptr);
     XtVaSetValues(cancelButton, XmNbottomWidget, quickHelp, nullptr);
     XtVaSetValues(helpButton, XmNbottomWidget, quickHelp, nullptr);
-    XtVaSetValues(separator_1, XmNbottomWidget, okButton, nullptr);
-    XtVaSetValues(fontSelection, XmNbottomWidget, sampleText, nullptr);
-    XtVaSetValues(scrolledWindow_1, XmNbottomWidget, fontSelection, nullptr);
     XtVaSetValues(scrolledWindow_1, XmNtopWidget, companyOptionMenu, nullptr);
-    XtVaSetValues(companyOptionMenu, XmNsubMenuId, companyMenu, nullptr);
-    XtVaSetValues(familyOptionMenu, XmNsubMenuId, familyMenu, nullptr);
-    XtVaSetValues(familyOptionMenu, XmNleftWidget, companyOptionMenu, nullptr);
-    XtVaSetValues(sizeOptionMenu, XmNsubMenuId, sizeMenu, nullptr);
-    XtVaSetValues(sizeOptionMenu, XmNleftWidget, familyOptionMenu, nullptr);
 }
 
 void FontSelect_base::fontSelectOk_CB(Widget w, XtPointer clientData, XtPointer callData)

@@ -1,7 +1,9 @@
 #include "editor/GeneratedWindow.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include <X11/Shell.h>
 #include <X11/xpm.h>
@@ -30,25 +32,49 @@ bool isPixmapResource(WidgetClass cls, const char *name)
     return found;
 }
 
-// The pixmap that read makes on the root window of the first application
-// shell's screen, or XmUNSPECIFIED_PIXMAP; the shape mask is not kept.
+// The pixmap of a picture in the toolkit's pixmap cache under name, made
+// from the image that read gives the first time; XmUNSPECIFIED_PIXMAP when
+// it cannot be read (the shape mask is not kept). A label asks the toolkit
+// for its pixmap's size, a round trip to the server for a pixmap the toolkit
+// did not make; and windows showing one picture share one pixmap.
 template <typename Read>
-Pixmap readPixmap(Read read)
+Pixmap cachedPixmap(const std::string &picture, Read read)
 {
     Widget top = KivView::getTopLevel();
     if (!top)
         return XmUNSPECIFIED_PIXMAP;
-    XpmAttributes attributes;
-    std::memset(&attributes, 0, sizeof attributes);
-    attributes.valuemask = XpmReturnPixels;
-    XpmColors::use(attributes);
-    Pixmap pixmap = 0;
-    Pixmap mask = 0;
-    int status = read(XtDisplay(top), RootWindowOfScreen(XtScreen(top)), &pixmap, &mask, &attributes);
-    if (mask)
-        XFreePixmap(XtDisplay(top), mask);
-    XpmFreeAttributes(&attributes);
-    return status == XpmSuccess && pixmap ? pixmap : XmUNSPECIFIED_PIXMAP;
+    Display *display = XtDisplay(top);
+    Screen *screen = XtScreen(top);
+    // Images are installed for the process, their pixels are a display's.
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "%p:", (void *) display);
+    std::string name = prefix + picture;
+    static std::unordered_set<std::string> installed;
+    if (!installed.count(name)) {
+        XpmAttributes attributes;
+        std::memset(&attributes, 0, sizeof attributes);
+        attributes.valuemask = XpmReturnPixels;
+        XpmColors::use(attributes);
+        XImage *image = nullptr;
+        XImage *shape = nullptr;
+        int status = read(display, &image, &shape, &attributes);
+        if (shape)
+            XDestroyImage(shape);
+        XpmFreeAttributes(&attributes);
+        if (status != XpmSuccess || !image) {
+            if (image)
+                XDestroyImage(image);
+            return XmUNSPECIFIED_PIXMAP;
+        }
+        // The toolkit keeps the image for the life of the process.
+        if (!XmInstallImage(image, const_cast<char *>(name.c_str()))) {
+            XDestroyImage(image);
+            return XmUNSPECIFIED_PIXMAP;
+        }
+        installed.insert(name);
+    }
+    return XmGetPixmapByDepth(screen, const_cast<char *>(name.c_str()), BlackPixelOfScreen(screen),
+                              WhitePixelOfScreen(screen), DefaultDepthOfScreen(screen));
 }
 
 }  // namespace
@@ -93,8 +119,8 @@ Pixmap GeneratedWindow::createPixmapFromFile(const char *name)
     }
     if (!path)
         return XmUNSPECIFIED_PIXMAP;
-    Pixmap pixmap = readPixmap([path](Display *d, Window root, Pixmap *p, Pixmap *m, XpmAttributes *a) {
-        return XpmReadFileToPixmap(d, root, path, p, m, a);
+    Pixmap pixmap = cachedPixmap(path, [path](Display *d, XImage **image, XImage **shape, XpmAttributes *a) {
+        return XpmReadFileToImage(d, path, image, shape, a);
     });
     XtFree(path);
     return pixmap;
@@ -104,8 +130,10 @@ Pixmap GeneratedWindow::createPixmapFromData(char **data)
 {
     if (!data)
         return XmUNSPECIFIED_PIXMAP;
-    return readPixmap([data](Display *d, Window root, Pixmap *p, Pixmap *m, XpmAttributes *a) {
-        return XpmCreatePixmapFromData(d, root, data, p, m, a);
+    char address[32];
+    std::snprintf(address, sizeof address, "data %p", (void *) data);
+    return cachedPixmap(address, [data](Display *d, XImage **image, XImage **shape, XpmAttributes *a) {
+        return XpmCreateImageFromData(d, data, image, shape, a);
     });
 }
 

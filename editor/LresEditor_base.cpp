@@ -71,6 +71,7 @@ void LresEditor_base::createWidgets()
             {(String) XmNbottomOffset, (XtArgVal) 3},
             {(String) XmNleftAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNleftOffset, (XtArgVal) 5},
+            {(String) XmNbottomWidget, (XtArgVal) QuickHelpLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Apply = XtCreateWidget("Apply", xmPushButtonWidgetClass,
@@ -89,6 +90,7 @@ void LresEditor_base::createWidgets()
             {(String) XmNleftAttachment, (XtArgVal) XmATTACH_POSITION},
             {(String) XmNleftOffset, (XtArgVal) -50},
             {(String) XmNleftPosition, (XtArgVal) 50},
+            {(String) XmNbottomWidget, (XtArgVal) QuickHelpLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Close = XtCreateWidget("Close", xmPushButtonWidgetClass,
@@ -106,6 +108,7 @@ void LresEditor_base::createWidgets()
             {(String) XmNbottomOffset, (XtArgVal) 3},
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 3},
+            {(String) XmNbottomWidget, (XtArgVal) QuickHelpLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Help = XtCreateWidget("Help", xmPushButtonWidgetClass,
@@ -124,6 +127,7 @@ void LresEditor_base::createWidgets()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 40},
+            {(String) XmNbottomWidget, (XtArgVal) Apply},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ScrolledWindow = XtCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass,
@@ -167,6 +171,8 @@ void LresEditor_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) -10},
+            {(String) XmNleftWidget, (XtArgVal) ExtraNameLabel},
+            {(String) XmNtopWidget, (XtArgVal) ExtraNameLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraNameText = XtCreateWidget("ExtraNameText", xmTextWidgetClass,
@@ -185,6 +191,7 @@ void LresEditor_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 20},
+            {(String) XmNtopWidget, (XtArgVal) ExtraNameLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraManageLabel = XtCreateWidget("ExtraManageLabel", xmLabelWidgetClass,
@@ -200,6 +207,8 @@ void LresEditor_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) -5},
+            {(String) XmNleftWidget, (XtArgVal) ExtraManageLabel},
+            {(String) XmNtopWidget, (XtArgVal) ExtraManageLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraManageToggle = XtCreateWidget("ExtraManageToggle", xmToggleButtonWidgetClass,
@@ -294,6 +303,7 @@ void LresEditor_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNsubMenuId, (XtArgVal) Switch},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Menu = XmCreateOptionMenu(parent, (char *) "Menu", args, n);
@@ -310,16 +320,6 @@ void LresEditor_base::addCallbacks()
 
 void LresEditor_base::addRelations()
 {
-    XtVaSetValues(Apply, XmNbottomWidget, QuickHelpLabel, nullptr);
-    XtVaSetValues(Close, XmNbottomWidget, QuickHelpLabel, nullptr);
-    XtVaSetValues(Help, XmNbottomWidget, QuickHelpLabel, nullptr);
-    XtVaSetValues(ScrolledWindow, XmNbottomWidget, Apply, nullptr);
-    XtVaSetValues(ExtraNameText, XmNleftWidget, ExtraNameLabel, nullptr);
-    XtVaSetValues(ExtraNameText, XmNtopWidget, ExtraNameLabel, nullptr);
-    XtVaSetValues(ExtraManageLabel, XmNtopWidget, ExtraNameLabel, nullptr);
-    XtVaSetValues(ExtraManageToggle, XmNleftWidget, ExtraManageLabel, nullptr);
-    XtVaSetValues(ExtraManageToggle, XmNtopWidget, ExtraManageLabel, nullptr);
-    XtVaSetValues(Menu, XmNsubMenuId, Switch, nullptr);
 }
 
 void LresEditor_base::autoLoadCallback_CB(Widget w, XtPointer clientData, XtPointer callData)

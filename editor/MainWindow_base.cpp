@@ -74,17 +74,6 @@ void MainWindow_base::createWidgets()
         Arg args[] = {
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(File);
-        addQuickHelp(File);
-        addHelpId(File, -1);
-    }
-    {
-        Widget parent = MenuBar;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
         FileMenu = XmCreatePulldownMenu(parent, (char *) "FileMenu", args, n);
         addQuickHelp(FileMenu);
         addHelpId(FileMenu, -1);
@@ -147,13 +136,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MenuBar;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) FileMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        Project = XtCreateWidget("Project", xmCascadeButtonWidgetClass,
+        File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(Project);
-        addQuickHelp(Project);
-        addHelpId(Project, -1);
+        XtManageChild(File);
+        addQuickHelp(File);
+        addHelpId(File, -1);
     }
     {
         Widget parent = MenuBar;
@@ -232,13 +222,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MenuBar;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) ProjectMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        Widgets = XtCreateWidget("Widgets", xmCascadeButtonWidgetClass,
+        Project = XtCreateWidget("Project", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(Widgets);
-        addQuickHelp(Widgets);
-        addHelpId(Widgets, -1);
+        XtManageChild(Project);
+        addQuickHelp(Project);
+        addHelpId(Project, -1);
     }
     {
         Widget parent = MenuBar;
@@ -274,7 +265,18 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
+            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        ShellMenu = XmCreatePulldownMenu(parent, (char *) "ShellMenu", args, n);
+        addQuickHelp(ShellMenu);
+        addHelpId(ShellMenu, -1);
+    }
+    {
+        Widget parent = WidgetsMenu;
+        Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Shells")},
+            {(String) XmNsubMenuId, (XtArgVal) ShellMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellMenuButton = XtCreateWidget("ShellMenuButton", xmCascadeButtonWidgetClass,
@@ -289,14 +291,15 @@ void MainWindow_base::createWidgets()
             {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        ShellMenu = XmCreatePulldownMenu(parent, (char *) "ShellMenu", args, n);
-        addQuickHelp(ShellMenu);
-        addHelpId(ShellMenu, -1);
+        ManagerMenu = XmCreatePulldownMenu(parent, (char *) "ManagerMenu", args, n);
+        addQuickHelp(ManagerMenu);
+        addHelpId(ManagerMenu, -1);
     }
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Manager")},
+            {(String) XmNsubMenuId, (XtArgVal) ManagerMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerMenuButton = XtCreateWidget("ManagerMenuButton", xmCascadeButtonWidgetClass,
@@ -311,14 +314,15 @@ void MainWindow_base::createWidgets()
             {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        ManagerMenu = XmCreatePulldownMenu(parent, (char *) "ManagerMenu", args, n);
-        addQuickHelp(ManagerMenu);
-        addHelpId(ManagerMenu, -1);
+        PrimitivesMenu = XmCreatePulldownMenu(parent, (char *) "PrimitivesMenu", args, n);
+        addQuickHelp(PrimitivesMenu);
+        addHelpId(PrimitivesMenu, -1);
     }
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Primitives")},
+            {(String) XmNsubMenuId, (XtArgVal) PrimitivesMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitivesMenuButton = XtCreateWidget("PrimitivesMenuButton", xmCascadeButtonWidgetClass,
@@ -333,14 +337,15 @@ void MainWindow_base::createWidgets()
             {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        PrimitivesMenu = XmCreatePulldownMenu(parent, (char *) "PrimitivesMenu", args, n);
-        addQuickHelp(PrimitivesMenu);
-        addHelpId(PrimitivesMenu, -1);
+        DialogsMenu = XmCreatePulldownMenu(parent, (char *) "DialogsMenu", args, n);
+        addQuickHelp(DialogsMenu);
+        addHelpId(DialogsMenu, -1);
     }
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Dialogs")},
+            {(String) XmNsubMenuId, (XtArgVal) DialogsMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogsMenuButton = XtCreateWidget("DialogsMenuButton", xmCascadeButtonWidgetClass,
@@ -350,25 +355,16 @@ void MainWindow_base::createWidgets()
         addHelpId(DialogsMenuButton, -1);
     }
     {
-        Widget parent = WidgetsMenu;
-        Arg args[] = {
-            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        DialogsMenu = XmCreatePulldownMenu(parent, (char *) "DialogsMenu", args, n);
-        addQuickHelp(DialogsMenu);
-        addHelpId(DialogsMenu, -1);
-    }
-    {
         Widget parent = MenuBar;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) WidgetsMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        Options = XtCreateWidget("Options", xmCascadeButtonWidgetClass,
+        Widgets = XtCreateWidget("Widgets", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(Options);
-        addQuickHelp(Options);
-        addHelpId(Options, -1);
+        XtManageChild(Widgets);
+        addQuickHelp(Widgets);
+        addHelpId(Widgets, -1);
     }
     {
         Widget parent = MenuBar;
@@ -389,17 +385,6 @@ void MainWindow_base::createWidgets()
         XtManageChild(OptionsGrid);
         addQuickHelp(OptionsGrid);
         addHelpId(OptionsGrid, -1);
-    }
-    {
-        Widget parent = OptionsMenu;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        UpdatePolicy = XtCreateWidget("UpdatePolicy", xmCascadeButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(UpdatePolicy);
-        addQuickHelp(UpdatePolicy);
-        addHelpId(UpdatePolicy, -1);
     }
     {
         Widget parent = OptionsMenu;
@@ -436,13 +421,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = OptionsMenu;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) UpdatePolicyMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        autoSaveButton = XtCreateWidget("autoSaveButton", xmCascadeButtonWidgetClass,
+        UpdatePolicy = XtCreateWidget("UpdatePolicy", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(autoSaveButton);
-        addQuickHelp(autoSaveButton);
-        addHelpId(autoSaveButton, -1);
+        XtManageChild(UpdatePolicy);
+        addQuickHelp(UpdatePolicy);
+        addHelpId(UpdatePolicy, -1);
     }
     {
         Widget parent = OptionsMenu;
@@ -501,6 +487,18 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = OptionsMenu;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) autoSaveMenu},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        autoSaveButton = XtCreateWidget("autoSaveButton", xmCascadeButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(autoSaveButton);
+        addQuickHelp(autoSaveButton);
+        addHelpId(autoSaveButton, -1);
+    }
+    {
+        Widget parent = OptionsMenu;
+        Arg args[] = {
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelpToggle = XtCreateWidget("quickHelpToggle", xmToggleButtonWidgetClass,
@@ -534,13 +532,14 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = MenuBar;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) OptionsMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        Help = XtCreateWidget("Help", xmCascadeButtonWidgetClass,
+        Options = XtCreateWidget("Options", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(Help);
-        addQuickHelp(Help);
-        addHelpId(Help, -1);
+        XtManageChild(Options);
+        addQuickHelp(Options);
+        addHelpId(Options, -1);
     }
     {
         Widget parent = MenuBar;
@@ -607,6 +606,18 @@ void MainWindow_base::createWidgets()
         addHelpId(HelpProduct, -1);
     }
     {
+        Widget parent = MenuBar;
+        Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) HelpMenu},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        Help = XtCreateWidget("Help", xmCascadeButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(Help);
+        addQuickHelp(Help);
+        addHelpId(Help, -1);
+    }
+    {
         Widget parent = XmForm_1;
         Arg args[] = {
             {(String) XmNheight, (XtArgVal) 30},
@@ -618,6 +629,7 @@ void MainWindow_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OpenIcon = XtCreateWidget("OpenIcon", xmDrawnButtonWidgetClass,
@@ -638,6 +650,8 @@ void MainWindow_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 2},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftWidget, (XtArgVal) OpenIcon},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         SaveIcon = XtCreateWidget("SaveIcon", xmDrawnButtonWidgetClass,
@@ -658,6 +672,8 @@ void MainWindow_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 2},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftWidget, (XtArgVal) SaveIcon},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PaletteIcon = XtCreateWidget("PaletteIcon", xmDrawnButtonWidgetClass,
@@ -678,6 +694,7 @@ void MainWindow_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductIcon = XtCreateWidget("ProductIcon", xmDrawnButtonWidgetClass,
@@ -697,6 +714,7 @@ void MainWindow_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 1},
+            {(String) XmNtopWidget, (XtArgVal) ProductIcon},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_3 = XtCreateWidget("XmSeparator_3", xmSeparatorWidgetClass,
@@ -717,6 +735,8 @@ void MainWindow_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 2},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftWidget, (XtArgVal) PaletteIcon},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetPaletteIcon = XtCreateWidget("WidgetPaletteIcon", xmDrawnButtonWidgetClass,
@@ -738,6 +758,7 @@ void MainWindow_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 1},
+            {(String) XmNtopWidget, (XtArgVal) XmSeparator_3},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmPanedWindow_1 = XtCreateWidget("XmPanedWindow_1", xmPanedWindowWidgetClass,
@@ -892,6 +913,9 @@ void MainWindow_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNbottomWidget, (XtArgVal) XmSeparator_3},
+            {(String) XmNrightWidget, (XtArgVal) ProductIcon},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         TestModeToggle = XtCreateWidget("TestModeToggle", xmToggleButtonWidgetClass,
@@ -912,6 +936,8 @@ void MainWindow_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 2},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftWidget, (XtArgVal) WidgetPaletteIcon},
+            {(String) XmNtopWidget, (XtArgVal) MenuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExecIcon = XtCreateWidget("ExecIcon", xmDrawnButtonWidgetClass,
@@ -953,35 +979,9 @@ void MainWindow_base::addCallbacks()
 void MainWindow_base::addRelations()
 {
     XtVaSetValues(MenuBar, XmNmenuHelpWidget, Help, nullptr);
-    XtVaSetValues(File, XmNsubMenuId, FileMenu, nullptr);
-    XtVaSetValues(Project, XmNsubMenuId, ProjectMenu, nullptr);
-    XtVaSetValues(Widgets, XmNsubMenuId, WidgetsMenu, nullptr);
-    XtVaSetValues(ShellMenuButton, XmNsubMenuId, ShellMenu, nullptr);
-    XtVaSetValues(ManagerMenuButton, XmNsubMenuId, ManagerMenu, nullptr);
-    XtVaSetValues(PrimitivesMenuButton, XmNsubMenuId, PrimitivesMenu, nullptr);
-    XtVaSetValues(DialogsMenuButton, XmNsubMenuId, DialogsMenu, nullptr);
-    XtVaSetValues(Options, XmNsubMenuId, OptionsMenu, nullptr);
-    XtVaSetValues(UpdatePolicy, XmNsubMenuId, UpdatePolicyMenu, nullptr);
-    XtVaSetValues(autoSaveButton, XmNsubMenuId, autoSaveMenu, nullptr);
-    XtVaSetValues(Help, XmNsubMenuId, HelpMenu, nullptr);
-    XtVaSetValues(OpenIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(SaveIcon, XmNleftWidget, OpenIcon, nullptr);
-    XtVaSetValues(SaveIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(PaletteIcon, XmNleftWidget, SaveIcon, nullptr);
-    XtVaSetValues(PaletteIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(ProductIcon, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(XmSeparator_3, XmNtopWidget, ProductIcon, nullptr);
-    XtVaSetValues(WidgetPaletteIcon, XmNleftWidget, PaletteIcon, nullptr);
-    XtVaSetValues(WidgetPaletteIcon, XmNtopWidget, MenuBar, nullptr);
     XtVaSetValues(XmPanedWindow_1, XmNbottomWidget, quickHelp, nullptr);
-    XtVaSetValues(XmPanedWindow_1, XmNtopWidget, XmSeparator_3, nullptr);
     XtVaSetValues(MessageLabel, XmNbottomWidget, XmScrolledWindow_1, nullptr);
     XtVaSetValues(XmScrolledWindow_1, XmNtopWidget, MessageClearButton, nullptr);
-    XtVaSetValues(TestModeToggle, XmNbottomWidget, XmSeparator_3, nullptr);
-    XtVaSetValues(TestModeToggle, XmNrightWidget, ProductIcon, nullptr);
-    XtVaSetValues(TestModeToggle, XmNtopWidget, MenuBar, nullptr);
-    XtVaSetValues(ExecIcon, XmNleftWidget, WidgetPaletteIcon, nullptr);
-    XtVaSetValues(ExecIcon, XmNtopWidget, MenuBar, nullptr);
 }
 
 void MainWindow_base::makeProductInfoDialog()
@@ -1045,6 +1045,8 @@ void MainWindow_base::makeProductInfoDialog()
             {(String) XmNrightOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNbottomWidget, (XtArgVal) PIClose},
+            {(String) XmNleftWidget, (XtArgVal) XmLabel_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductInfoLabel = XtCreateWidget("ProductInfoLabel", xmLabelWidgetClass,
@@ -1054,8 +1056,6 @@ void MainWindow_base::makeProductInfoDialog()
         addHelpId(ProductInfoLabel, -1);
     }
     XtVaSetValues(ProductInfoDialog, XmNcancelButton, PIClose, nullptr);
-    XtVaSetValues(ProductInfoLabel, XmNbottomWidget, PIClose, nullptr);
-    XtVaSetValues(ProductInfoLabel, XmNleftWidget, XmLabel_1, nullptr);
     dialogMade(ProductInfoDialog);
 }
 
@@ -1107,6 +1107,8 @@ void MainWindow_base::makeProjectNewDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftWidget, (XtArgVal) ProjectNewLabel},
+            {(String) XmNtopWidget, (XtArgVal) ProjectNewLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewText = XtCreateWidget("ProjectNewText", xmTextFieldWidgetClass,
@@ -1173,6 +1175,7 @@ void MainWindow_base::makeProjectNewDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) ProjectNewLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewSeparator = XtCreateWidget("ProjectNewSeparator", xmSeparatorWidgetClass,
@@ -1188,12 +1191,9 @@ void MainWindow_base::makeProjectNewDialog()
     XtVaSetValues(ProjectNewDialog, XmNcancelButton, ProjectNewCancel, nullptr);
     XtVaSetValues(ProjectNewDialog, XmNdefaultButton, ProjectNewOk, nullptr);
     XtVaSetValues(ProjectNewDialog, XmNinitialFocus, ProjectNewText, nullptr);
-    XtVaSetValues(ProjectNewText, XmNleftWidget, ProjectNewLabel, nullptr);
-    XtVaSetValues(ProjectNewText, XmNtopWidget, ProjectNewLabel, nullptr);
     XtVaSetValues(ProjectNewOk, XmNtopWidget, ProjectNewSeparator, nullptr);
     XtVaSetValues(ProjectNewCancel, XmNtopWidget, ProjectNewSeparator, nullptr);
     XtVaSetValues(ProjectNewHelp, XmNtopWidget, ProjectNewSeparator, nullptr);
-    XtVaSetValues(ProjectNewSeparator, XmNtopWidget, ProjectNewLabel, nullptr);
     dialogMade(ProjectNewDialog);
 }
 
@@ -1246,6 +1246,8 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftWidget, (XtArgVal) PSNameLabel},
+            {(String) XmNtopWidget, (XtArgVal) PSNameLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameText = XtCreateWidget("PSNameText", xmTextFieldWidgetClass,
@@ -1264,6 +1266,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) PSNameText},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteLabel = XtCreateWidget("PSPaletteLabel", xmLabelWidgetClass,
@@ -1280,6 +1283,8 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 45},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftWidget, (XtArgVal) PSPaletteLabel},
+            {(String) XmNtopWidget, (XtArgVal) PSPaletteLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteText = XtCreateWidget("PSPaletteText", xmTextFieldWidgetClass,
@@ -1320,6 +1325,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) PSLangOptionMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_4 = XtCreateWidget("XmSeparator_4", xmSeparatorWidgetClass,
@@ -1354,6 +1360,8 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftWidget, (XtArgVal) PSStartLabel},
+            {(String) XmNtopWidget, (XtArgVal) PSStartLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PCStartText = XtCreateWidget("PCStartText", xmTextFieldWidgetClass,
@@ -1423,6 +1431,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) PSPaletteText},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirLabel = XtCreateWidget("PSSourceDirLabel", xmLabelWidgetClass,
@@ -1439,6 +1448,8 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 45},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNleftWidget, (XtArgVal) PSSourceDirLabel},
+            {(String) XmNtopWidget, (XtArgVal) PSSourceDirLabel},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirText = XtCreateWidget("PSSourceDirText", xmTextFieldWidgetClass,
@@ -1456,6 +1467,8 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNbottomWidget, (XtArgVal) PSPaletteText},
+            {(String) XmNtopWidget, (XtArgVal) PSPaletteText},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteFiles = XtCreateWidget("PSPaletteFiles", xmDrawnButtonWidgetClass,
@@ -1472,6 +1485,8 @@ void MainWindow_base::makeProjectSettingsDialog()
             {(String) XmNrightAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_OPPOSITE_WIDGET},
+            {(String) XmNbottomWidget, (XtArgVal) PSSourceDirText},
+            {(String) XmNtopWidget, (XtArgVal) PSSourceDirText},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirFiles = XtCreateWidget("PSSourceDirFiles", xmDrawnButtonWidgetClass,
@@ -1513,24 +1528,9 @@ void MainWindow_base::makeProjectSettingsDialog()
     XtVaSetValues(ProjectSettingsDialog, XmNcancelButton, PSCancel, nullptr);
     XtVaSetValues(ProjectSettingsDialog, XmNdefaultButton, PSOk, nullptr);
     XtVaSetValues(ProjectSettingsDialog, XmNinitialFocus, PSNameText, nullptr);
-    XtVaSetValues(PSNameText, XmNleftWidget, PSNameLabel, nullptr);
-    XtVaSetValues(PSNameText, XmNtopWidget, PSNameLabel, nullptr);
-    XtVaSetValues(PSPaletteLabel, XmNtopWidget, PSNameText, nullptr);
-    XtVaSetValues(PSPaletteText, XmNleftWidget, PSPaletteLabel, nullptr);
-    XtVaSetValues(PSPaletteText, XmNtopWidget, PSPaletteLabel, nullptr);
     XtVaSetValues(PSLangOptionMenu, XmNtopWidget, PSStartLabel, nullptr);
     XtVaSetValues(XmSeparator_4, XmNbottomWidget, PSCancel, nullptr);
-    XtVaSetValues(XmSeparator_4, XmNtopWidget, PSLangOptionMenu, nullptr);
     XtVaSetValues(PSStartLabel, XmNtopWidget, PSSourceDirText, nullptr);
-    XtVaSetValues(PCStartText, XmNleftWidget, PSStartLabel, nullptr);
-    XtVaSetValues(PCStartText, XmNtopWidget, PSStartLabel, nullptr);
-    XtVaSetValues(PSSourceDirLabel, XmNtopWidget, PSPaletteText, nullptr);
-    XtVaSetValues(PSSourceDirText, XmNleftWidget, PSSourceDirLabel, nullptr);
-    XtVaSetValues(PSSourceDirText, XmNtopWidget, PSSourceDirLabel, nullptr);
-    XtVaSetValues(PSPaletteFiles, XmNbottomWidget, PSPaletteText, nullptr);
-    XtVaSetValues(PSPaletteFiles, XmNtopWidget, PSPaletteText, nullptr);
-    XtVaSetValues(PSSourceDirFiles, XmNbottomWidget, PSSourceDirText, nullptr);
-    XtVaSetValues(PSSourceDirFiles, XmNtopWidget, PSSourceDirText, nullptr);
     dialogMade(ProjectSettingsDialog);
 }
 
@@ -2018,6 +2018,7 @@ void MainWindow_base::makeOverwriteDialog()
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_FORM},
             {(String) XmNtopOffset, (XtArgVal) 10},
+            {(String) XmNbottomWidget, (XtArgVal) owOk},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow_1 = XtCreateWidget("scrolledWindow_1", xmScrolledWindowWidgetClass,
@@ -2047,7 +2048,6 @@ void MainWindow_base::makeOverwriteDialog()
     XtAddCallback(owHelp, XmNactivateCallback, overwriteHelp_CB, (XtPointer) this);
     XtVaSetValues(overwriteDialog, XmNcancelButton, owCancel, nullptr);
     XtVaSetValues(overwriteDialog, XmNdefaultButton, owOk, nullptr);
-    XtVaSetValues(scrolledWindow_1, XmNbottomWidget, owOk, nullptr);
     dialogMade(overwriteDialog);
 }
 
@@ -2148,6 +2148,7 @@ void MainWindow_base::makeExecuteDialog()
             {(String) XmNrightOffset, (XtArgVal) 1},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) executeRowColumn},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
@@ -2167,6 +2168,7 @@ void MainWindow_base::makeExecuteDialog()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) separator_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execOkButton = XtCreateWidget("execOkButton", xmPushButtonWidgetClass,
@@ -2187,6 +2189,7 @@ void MainWindow_base::makeExecuteDialog()
             {(String) XmNleftPosition, (XtArgVal) 50},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) separator_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execCancelButton = XtCreateWidget("execCancelButton", xmPushButtonWidgetClass,
@@ -2206,6 +2209,7 @@ void MainWindow_base::makeExecuteDialog()
             {(String) XmNrightOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) separator_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execHelpButton = XtCreateWidget("execHelpButton", xmPushButtonWidgetClass,
@@ -2243,10 +2247,6 @@ void MainWindow_base::makeExecuteDialog()
     XtVaSetValues(executeDialog, XmNcancelButton, execCancelButton, nullptr);
     XtVaSetValues(executeDialog, XmNdefaultButton, execOkButton, nullptr);
     XtVaSetValues(executeRowColumn, XmNrightWidget, StopIcon, nullptr);
-    XtVaSetValues(separator_1, XmNtopWidget, executeRowColumn, nullptr);
-    XtVaSetValues(execOkButton, XmNtopWidget, separator_1, nullptr);
-    XtVaSetValues(execCancelButton, XmNtopWidget, separator_1, nullptr);
-    XtVaSetValues(execHelpButton, XmNtopWidget, separator_1, nullptr);
     dialogMade(executeDialog);
 }
 

@@ -68,17 +68,6 @@ void RyvHelp_base::createWidgets()
         Arg args[] = {
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(File);
-        addQuickHelp(File);
-        addHelpId(File, -1);
-    }
-    {
-        Widget parent = menuBar_1;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
         FileMenu = XmCreatePulldownMenu(parent, (char *) "FileMenu", args, n);
         addQuickHelp(FileMenu);
         addHelpId(FileMenu, -1);
@@ -118,12 +107,14 @@ void RyvHelp_base::createWidgets()
     {
         Widget parent = menuBar_1;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) FileMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        Edit = XtCreateWidget("Edit", xmCascadeButtonWidgetClass,
+        File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        addQuickHelp(Edit);
-        addHelpId(Edit, -1);
+        XtManageChild(File);
+        addQuickHelp(File);
+        addHelpId(File, -1);
     }
     {
         Widget parent = menuBar_1;
@@ -137,13 +128,13 @@ void RyvHelp_base::createWidgets()
     {
         Widget parent = menuBar_1;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) EditMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        View = XtCreateWidget("View", xmCascadeButtonWidgetClass,
+        Edit = XtCreateWidget("Edit", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(View);
-        addQuickHelp(View);
-        addHelpId(View, -1);
+        addQuickHelp(Edit);
+        addHelpId(Edit, -1);
     }
     {
         Widget parent = menuBar_1;
@@ -168,13 +159,14 @@ void RyvHelp_base::createWidgets()
     {
         Widget parent = menuBar_1;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) ViewMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        Navigate = XtCreateWidget("Navigate", xmCascadeButtonWidgetClass,
+        View = XtCreateWidget("View", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(Navigate);
-        addQuickHelp(Navigate);
-        addHelpId(Navigate, -1);
+        XtManageChild(View);
+        addQuickHelp(View);
+        addHelpId(View, -1);
     }
     {
         Widget parent = menuBar_1;
@@ -241,6 +233,18 @@ void RyvHelp_base::createWidgets()
         addHelpId(nextSection, -1);
     }
     {
+        Widget parent = menuBar_1;
+        Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) NavigateMenu},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        Navigate = XtCreateWidget("Navigate", xmCascadeButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(Navigate);
+        addQuickHelp(Navigate);
+        addHelpId(Navigate, -1);
+    }
+    {
         Widget parent = form;
         Arg args[] = {
             {(String) XmNheight, (XtArgVal) 30},
@@ -250,6 +254,7 @@ void RyvHelp_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) menuBar_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         backButton = XtCreateWidget("backButton", xmArrowButtonWidgetClass,
@@ -270,6 +275,7 @@ void RyvHelp_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 1},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNtopWidget, (XtArgVal) backButton},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         panedWindow = XtCreateWidget("panedWindow", xmPanedWindowWidgetClass,
@@ -326,6 +332,8 @@ void RyvHelp_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftWidget, (XtArgVal) backButton},
+            {(String) XmNtopWidget, (XtArgVal) menuBar_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         forwardButton = XtCreateWidget("forwardButton", xmArrowButtonWidgetClass,
@@ -343,6 +351,8 @@ void RyvHelp_base::createWidgets()
             {(String) XmNleftOffset, (XtArgVal) 10},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 5},
+            {(String) XmNleftWidget, (XtArgVal) forwardButton},
+            {(String) XmNtopWidget, (XtArgVal) menuBar_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         titleLabel = XtCreateWidget("titleLabel", xmLabelWidgetClass,
@@ -364,6 +374,8 @@ void RyvHelp_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 5},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 2},
+            {(String) XmNleftWidget, (XtArgVal) titleLabel},
+            {(String) XmNtopWidget, (XtArgVal) menuBar_1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         titleText = XtCreateWidget("titleText", xmTextWidgetClass,
@@ -413,19 +425,7 @@ void RyvHelp_base::addCallbacks()
 
 void RyvHelp_base::addRelations()
 {
-    XtVaSetValues(File, XmNsubMenuId, FileMenu, nullptr);
-    XtVaSetValues(Edit, XmNsubMenuId, EditMenu, nullptr);
-    XtVaSetValues(View, XmNsubMenuId, ViewMenu, nullptr);
-    XtVaSetValues(Navigate, XmNsubMenuId, NavigateMenu, nullptr);
-    XtVaSetValues(backButton, XmNtopWidget, menuBar_1, nullptr);
     XtVaSetValues(panedWindow, XmNbottomWidget, quickHelp, nullptr);
-    XtVaSetValues(panedWindow, XmNtopWidget, backButton, nullptr);
-    XtVaSetValues(forwardButton, XmNleftWidget, backButton, nullptr);
-    XtVaSetValues(forwardButton, XmNtopWidget, menuBar_1, nullptr);
-    XtVaSetValues(titleLabel, XmNleftWidget, forwardButton, nullptr);
-    XtVaSetValues(titleLabel, XmNtopWidget, menuBar_1, nullptr);
-    XtVaSetValues(titleText, XmNleftWidget, titleLabel, nullptr);
-    XtVaSetValues(titleText, XmNtopWidget, menuBar_1, nullptr);
 }
 
 void RyvHelp_base::makeTitleDialog()
@@ -600,6 +600,7 @@ void RyvHelp_base::makeExportDialog()
     {
         Widget parent = exportDialog;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) exportPulldown},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         exportType = XmCreateOptionMenu(parent, (char *) "exportType", args, n);
@@ -610,7 +611,6 @@ void RyvHelp_base::makeExportDialog()
     XtAddCallback(exportDialog, XmNmapCallback, mapExportDialog_CB, (XtPointer) this);
     XtAddCallback(exportDialog, XmNokCallback, do_export_CB, (XtPointer) this);
     XtAddCallback(exportPulldown, XmNentryCallback, exportTypeChanged_CB, (XtPointer) this);
-    XtVaSetValues(exportType, XmNsubMenuId, exportPulldown, nullptr);
     dialogMade(exportDialog);
 }
 

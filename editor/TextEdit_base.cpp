@@ -70,17 +70,6 @@ void TextEdit_base::createWidgets()
         Arg args[] = {
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        fileMenuButton = XtCreateWidget("fileMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(fileMenuButton);
-        addQuickHelp(fileMenuButton);
-        addHelpId(fileMenuButton, -1);
-    }
-    {
-        Widget parent = menuBar;
-        Arg args[] = {
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
         fileMenu = XmCreatePulldownMenu(parent, (char *) "fileMenu", args, n);
         addQuickHelp(fileMenu);
         addHelpId(fileMenu, -1);
@@ -144,13 +133,14 @@ void TextEdit_base::createWidgets()
     {
         Widget parent = menuBar;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) fileMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        editMenuButton = XtCreateWidget("editMenuButton", xmCascadeButtonWidgetClass,
+        fileMenuButton = XtCreateWidget("fileMenuButton", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(editMenuButton);
-        addQuickHelp(editMenuButton);
-        addHelpId(editMenuButton, -1);
+        XtManageChild(fileMenuButton);
+        addQuickHelp(fileMenuButton);
+        addHelpId(fileMenuButton, -1);
     }
     {
         Widget parent = menuBar;
@@ -197,13 +187,14 @@ void TextEdit_base::createWidgets()
     {
         Widget parent = menuBar;
         Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) editMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        helpMenuButton = XtCreateWidget("helpMenuButton", xmCascadeButtonWidgetClass,
+        editMenuButton = XtCreateWidget("editMenuButton", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(helpMenuButton);
-        addQuickHelp(helpMenuButton);
-        addHelpId(helpMenuButton, -1);
+        XtManageChild(editMenuButton);
+        addQuickHelp(editMenuButton);
+        addHelpId(editMenuButton, -1);
     }
     {
         Widget parent = menuBar;
@@ -236,6 +227,18 @@ void TextEdit_base::createWidgets()
         addHelpId(helpQuickhelp, -1);
     }
     {
+        Widget parent = menuBar;
+        Arg args[] = {
+            {(String) XmNsubMenuId, (XtArgVal) helpMenu},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        helpMenuButton = XtCreateWidget("helpMenuButton", xmCascadeButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(helpMenuButton);
+        addQuickHelp(helpMenuButton);
+        addHelpId(helpMenuButton, -1);
+    }
+    {
         Widget parent = form;
         Arg args[] = {
             {(String) XmNheight, (XtArgVal) 194},
@@ -249,6 +252,7 @@ void TextEdit_base::createWidgets()
             {(String) XmNrightOffset, (XtArgVal) 1},
             {(String) XmNtopAttachment, (XtArgVal) XmATTACH_WIDGET},
             {(String) XmNtopOffset, (XtArgVal) 0},
+            {(String) XmNtopWidget, (XtArgVal) menuBar},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow = XtCreateWidget("scrolledWindow", xmScrolledWindowWidgetClass,
@@ -308,11 +312,7 @@ void TextEdit_base::addCallbacks()
 void TextEdit_base::addRelations()
 {
     XtVaSetValues(menuBar, XmNmenuHelpWidget, helpMenuButton, nullptr);
-    XtVaSetValues(fileMenuButton, XmNsubMenuId, fileMenu, nullptr);
-    XtVaSetValues(editMenuButton, XmNsubMenuId, editMenu, nullptr);
-    XtVaSetValues(helpMenuButton, XmNsubMenuId, helpMenu, nullptr);
     XtVaSetValues(scrolledWindow, XmNbottomWidget, quickHelpLabel, nullptr);
-    XtVaSetValues(scrolledWindow, XmNtopWidget, menuBar, nullptr);
 }
 
 void TextEdit_base::makeFileImportDialog()

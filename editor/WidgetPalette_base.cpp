@@ -259,19 +259,6 @@ void WidgetPalette_base::createWidgets()
             {(String) XmNy, (XtArgVal) 0},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        fileButton = XtCreateWidget("fileButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
-        XtManageChild(fileButton);
-        addQuickHelp(fileButton);
-        addHelpId(fileButton, -1);
-    }
-    {
-        Widget parent = menuBar_1;
-        Arg args[] = {
-            {(String) XmNx, (XtArgVal) 0},
-            {(String) XmNy, (XtArgVal) 0},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
         fileMenu = XmCreatePulldownMenu(parent, (char *) "fileMenu", args, n);
         addQuickHelp(fileMenu);
         addHelpId(fileMenu, -1);
@@ -294,13 +281,14 @@ void WidgetPalette_base::createWidgets()
         Arg args[] = {
             {(String) XmNx, (XtArgVal) 0},
             {(String) XmNy, (XtArgVal) 0},
+            {(String) XmNsubMenuId, (XtArgVal) fileMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        defaultShellButton = XtCreateWidget("defaultShellButton", xmCascadeButtonWidgetClass,
+        fileButton = XtCreateWidget("fileButton", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(defaultShellButton);
-        addQuickHelp(defaultShellButton);
-        addHelpId(defaultShellButton, -1);
+        XtManageChild(fileButton);
+        addQuickHelp(fileButton);
+        addHelpId(fileButton, -1);
     }
     {
         Widget parent = menuBar_1;
@@ -319,14 +307,14 @@ void WidgetPalette_base::createWidgets()
         Arg args[] = {
             {(String) XmNx, (XtArgVal) 0},
             {(String) XmNy, (XtArgVal) 0},
-            {(String) XmNmnemonic, (XtArgVal) RES_CONVERT("KeySym", "H")},
+            {(String) XmNsubMenuId, (XtArgVal) defaultShellMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        helpButton = XtCreateWidget("helpButton", xmCascadeButtonWidgetClass,
+        defaultShellButton = XtCreateWidget("defaultShellButton", xmCascadeButtonWidgetClass,
 			parent, args, n);
-        XtManageChild(helpButton);
-        addQuickHelp(helpButton);
-        addHelpId(helpButton, -1);
+        XtManageChild(defaultShellButton);
+        addQuickHelp(defaultShellButton);
+        addHelpId(defaultShellButton, -1);
     }
     {
         Widget parent = menuBar_1;
@@ -352,6 +340,21 @@ void WidgetPalette_base::createWidgets()
         addQuickHelp(helpHelp);
         addHelpId(helpHelp, -1);
     }
+    {
+        Widget parent = menuBar_1;
+        Arg args[] = {
+            {(String) XmNx, (XtArgVal) 0},
+            {(String) XmNy, (XtArgVal) 0},
+            {(String) XmNmnemonic, (XtArgVal) RES_CONVERT("KeySym", "H")},
+            {(String) XmNsubMenuId, (XtArgVal) helpMenu},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        helpButton = XtCreateWidget("helpButton", xmCascadeButtonWidgetClass,
+			parent, args, n);
+        XtManageChild(helpButton);
+        addQuickHelp(helpButton);
+        addHelpId(helpButton, -1);
+    }
 }
 
 void WidgetPalette_base::addCallbacks()
@@ -367,9 +370,6 @@ void WidgetPalette_base::addRelations()
     XtVaSetValues(WidgetPanedWindow, XmNbottomWidget, quickHelp, nullptr);
     XtVaSetValues(WidgetPanedWindow, XmNtopWidget, menuBar_1, nullptr);
     XtVaSetValues(menuBar_1, XmNmenuHelpWidget, helpButton, nullptr);
-    XtVaSetValues(fileButton, XmNsubMenuId, fileMenu, nullptr);
-    XtVaSetValues(defaultShellButton, XmNsubMenuId, defaultShellMenu, nullptr);
-    XtVaSetValues(helpButton, XmNsubMenuId, helpMenu, nullptr);
 }
 
 void WidgetPalette_base::do_close_CB(Widget w, XtPointer clientData, XtPointer callData)

@@ -568,29 +568,49 @@ void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
     fillInterfaceInfo(info, subtree());
 }
 
-void Lwidget::fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &walked)
+size_t Lwidget::fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &walked, bool atCreation)
 {
     // The relations are resolved once every widget is known: a name index
     // rather than a tree search per relation, and no recursion, so that
     // trees of any size and depth cost linear time.
     std::vector<std::pair<Lwidget *, Lresource *>> relations;
+    std::vector<WidgetInfo *> records;
+    records.reserve(walked.size());
     for (Lwidget *w : walked)
-        w->addRecords(info, relations);
+        records.push_back(w->addRecords(info, relations));
     if (relations.empty())
-        return;
-    std::unordered_map<std::string_view, Lwidget *> byName(walked.size());
-    for (Lwidget *w : walked)
-        if (w->name)
-            byName.emplace(w->name, w);  // the first in tree order wins
+        return 0;
+    struct Made {
+        Lwidget *widget;
+        size_t at;  // the place in the order of making
+    };
+    std::unordered_map<std::string_view, Made> byName(walked.size());
+    std::unordered_map<Lwidget *, size_t> place(atCreation ? walked.size() : 0);
+    for (size_t i = 0; i < walked.size(); i++) {
+        if (walked[i]->name)
+            byName.emplace(walked[i]->name, Made{walked[i], i});  // the first in tree order wins
+        if (atCreation)
+            place.emplace(walked[i], i);
+    }
+    size_t resolved = 0;
     for (const auto &[source, r] : relations) {
         auto target = byName.find(r->valueText());
-        if (target != byName.end())
-            info->addRelation(source->name, source->linkFlag, r->getName(), target->second->name,
-                              target->second->linkFlag);
+        if (target == byName.end())
+            continue;
+        resolved++;
+        const Made &made = target->second;
+        if (atCreation && made.at < place[source]) {
+            std::string text = r->valueText();
+            records[place[source]]->addResource(
+                {r->getName(), r->getType(), ResourceAttribute::Code, text.c_str(), records[made.at]->getIdentifier(), ""});
+        } else {
+            info->addRelation(source->name, source->linkFlag, r->getName(), made.widget->name, made.widget->linkFlag);
+        }
     }
+    return resolved;
 }
 
-void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations)
+WidgetInfo *Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations)
 {
     Lwidget *parent = getParent();
     HelpNode *node = helpNode;
@@ -605,7 +625,7 @@ void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, L
     if (cls)
         info->addHeader(cls->getHeader());
     if (!props)
-        return;
+        return record;
     // One walk over the resources: each one's memory is read once.
     for (Lresource *r : props->withoutCallbacks()) {
         if (r->isDefault())
@@ -630,6 +650,7 @@ void Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, L
             text = "$" + text;
         info->addCallback(name, linkFlag, r->getName(), text.c_str());
     }
+    return record;
 }
 
 Container<Lwidget> &Lwidget::clipboard()

@@ -18,6 +18,7 @@ class Linterface;
 class LresRelation;
 class Lresource;
 class Lproperty;
+class WidgetInfo;
 struct Lwhere;
 struct _YWidget;
 
@@ -111,8 +112,13 @@ public:
     // Adds the subtree to the code-generation records in pre-order.
     void fillInterfaceInfo(InterfaceInfo *info);
     // Adds those widgets, in that order, to the records; a relation is
-    // added when it names one of them.
-    static void fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &widgets);
+    // added when it names one of them. With atCreation, a relation naming a
+    // widget that comes before its source is given to the source when it is
+    // made instead: setting it later costs the window round trips to the
+    // server (a cascade's pane, a form attachment). Answers how many
+    // relations were resolved.
+    static size_t fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &widgets,
+                                  bool atCreation = false);
 
     Lcreator *getClass() { return cls; }
     Lproperty *getProperties() { return props; }
@@ -163,7 +169,7 @@ private:
     void fillRecord(_YWidget *record);
     // This widget's own code-generation records; its set relations are
     // kept in relations for the caller to resolve.
-    void addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations);
+    WidgetInfo *addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations);
     // Rebuilds the constraint resources for the parent's class; the
     // widget hears CHANGE_CONSTRAINTS when they changed.
     void parentClassChanged();

@@ -8,6 +8,7 @@
 // <Name>Resources.cpp, the window's lines of the built-in resource text.
 // Exits 1 with a message on stderr when anything fails; no file is then
 // half-written.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +32,7 @@
 #include "model/LresCode.h"
 #include "model/Lresource.h"
 #include "model/Lcreator.h"
+#include "model/Lproperty.h"
 #include "model/Linterface.h"
 #include "model/Lwidget.h"
 
@@ -136,6 +138,56 @@ Groups groupsOf(Lwidget *shell)
     return groups;
 }
 
+// Whether widget names menu through one of its widget-valued resources.
+bool names(Lwidget *widget, Lwidget *menu)
+{
+    Lproperty *props = widget->getProperties();
+    if (!props)
+        return false;
+    for (Lresource *r : props->withoutCallbacks())
+        if (!r->isDefault() && r->isRelation() && r->valueText() == menu->getName())
+            return true;
+    return false;
+}
+
+bool isBelow(Lwidget *widget, Lwidget *ancestor)
+{
+    for (Lwidget *up = widget->getParent(); up; up = up->getParent())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+bool isPulldown(Lwidget *widget)
+{
+    Lcreator *cls = widget->getClass();
+    const char *create = cls ? cls->getCreateFuncStr() : nullptr;
+    return create && std::strcmp(create, "XmCreatePulldownMenu") == 0;
+}
+
+// The widgets in the order they are made: a pulldown pane before the
+// sibling that names it (its cascade), so that the cascade gets its pane
+// when it is made. A pane lives in a menu shell, a popup child, so the other
+// children keep their order.
+void panesFirst(std::vector<Lwidget *> &order)
+{
+    for (size_t i = 0; i < order.size(); i++) {
+        Lwidget *pane = order[i];
+        if (!isPulldown(pane))
+            continue;
+        size_t cascade = i;
+        for (size_t j = 0; j < i && cascade == i; j++)
+            if (order[j]->getParent() == pane->getParent() && names(order[j], pane))
+                cascade = j;
+        if (cascade == i)
+            continue;
+        size_t end = i + 1;
+        while (end < order.size() && isBelow(order[end], pane))
+            end++;
+        std::rotate(order.begin() + cascade, order.begin() + i, order.begin() + end);
+    }
+}
+
 // The name of a dialog's make and manage functions after their verb.
 std::string functionName(const char *dialog)
 {
@@ -162,16 +214,14 @@ bool fillGroups(const std::string &templates, const char *name, const Groups &gr
                 std::string &build, std::string &dialogs, std::string &declarations, std::string &trampolines)
 {
     InterfaceInfo window(name, templates.c_str());
-    Lwidget::fillInterfaceInfo(&window, groups.window);
-    size_t grouped = window.getRelations().getSize();
+    size_t grouped = Lwidget::fillInterfaceInfo(&window, groups.window, true);
     if (!fill(templates, "wb.build.tmpl", window, {}, build))
         return false;
     std::vector<std::string> made(groups.dialogs.size());
     for (size_t i = 0; i < groups.dialogs.size(); i++) {
         const auto &[dialog, widgets] = groups.dialogs[i];
         InterfaceInfo info(name, templates.c_str());
-        Lwidget::fillInterfaceInfo(&info, widgets);
-        grouped += info.getRelations().getSize();
+        grouped += Lwidget::fillInterfaceInfo(&info, widgets, true);
         std::string declared, trampoline;
         std::vector<std::pair<const char *, std::string>> names = {
             {"DIALOG", dialog->getName()}, {"FUNCTIONNAME", functionName(dialog->getName())}};
@@ -221,6 +271,9 @@ int generate(const char *designFile, const std::string &templates, const std::st
     InterfaceInfo info(name.c_str(), templates.c_str());
     shell->fillInterfaceInfo(&info);
     Groups groups = groupsOf(shell);
+    panesFirst(groups.window);
+    for (auto &dialog : groups.dialogs)
+        panesFirst(dialog.second);
     std::string build, dialogs, declarations, trampolines;
     if (!fillGroups(templates, name.c_str(), groups, info.getRelations().getSize(), build, dialogs, declarations,
                     trampolines))

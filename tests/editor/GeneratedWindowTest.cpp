@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include <Xm/Frame.h>
 #include <Xm/MenuShell.h>
 #include <Xm/ScrolledW.h>
+#include <Xm/XmP.h>
 
 #include "editor/ColorSelect_base.h"
 #include "editor/FontSelect_base.h"
@@ -286,6 +288,37 @@ TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
     EXPECT_EQ(declared, this->design.handlers());
 }
 
+// A widget-valued resource naming a widget made before its source is set
+// when the source is made (a cascade's pane first, then the cascade): set
+// afterwards, each costs the window round trips to the server.
+TYPED_TEST(GeneratedWindows, RelationsAreSetLaterOnlyWhenTheirTargetComesLater)
+{
+    std::istringstream source(readFile(sourcePath("editor/" + std::string(TypeParam::window) + "_base.cpp")));
+    std::map<std::string, size_t> made;
+    std::vector<std::pair<std::string, std::string>> later;  // source, target
+    const std::string set = "XtVaSetValues(";
+    for (std::string line; std::getline(source, line);) {
+        size_t assign = line.find(" = X");
+        if (assign != std::string::npos && line.find("Create") != std::string::npos)
+            made.emplace(line.substr(line.find_first_not_of(' '), assign - line.find_first_not_of(' ')),
+                         made.size());
+        size_t at = line.find(set);
+        if (at != std::string::npos) {
+            std::string args = line.substr(at + set.size());
+            std::string from = args.substr(0, args.find(','));
+            std::string rest = args.substr(args.find(',') + 2);
+            std::string to = rest.substr(rest.find(", ") + 2);
+            later.emplace_back(from, to.substr(0, to.find(',')));
+        }
+    }
+    ASSERT_FALSE(made.empty());
+    for (const auto &[from, to] : later) {
+        SCOPED_TRACE(from + " -> " + to);
+        ASSERT_TRUE(made.count(from) && made.count(to));
+        EXPECT_GT(made[to], made[from]);
+    }
+}
+
 // The option menu of the project settings gets its pane from the window
 // itself, once the pane is filled.
 TEST_F(MainWindowBase, LanguageMenuIsLeftWithoutPane)
@@ -357,12 +390,36 @@ TEST_F(MainWindowBase, PicturesFromCompiledInData)
     Pixmap made = GeneratedWindow::createPixmapFromData((char **) dot);
     EXPECT_NE(made, Pixmap(XmUNSPECIFIED_PIXMAP));
     EXPECT_NE(made, Pixmap(None));
-    XFreePixmap(display, made);
+    XmDestroyPixmap(XtScreen(KivView::getTopLevel()), made);
     Captured out = capture([] {
         EXPECT_EQ(GeneratedWindow::createPixmapFromData((char **) broken), Pixmap(XmUNSPECIFIED_PIXMAP));
         EXPECT_EQ(GeneratedWindow::createPixmapFromData(nullptr), Pixmap(XmUNSPECIFIED_PIXMAP));
     });
     EXPECT_EQ(out.out + out.err, "");
+}
+
+// A label asks the toolkit for its picture's size: a pixmap the toolkit
+// knows costs no request, any other a round trip. One picture shown twice is
+// one pixmap.
+TEST_F(MainWindowBase, PicturesAreSharedThroughTheToolkitsCache)
+{
+    static const char *dot[] = {"1 1 1 1", ". c #ff0000", "."};
+    Screen *screen = XtScreen(KivView::getTopLevel());
+    for (Pixmap p : {GeneratedWindow::createPixmapFromFile("Logo.xpm"),
+                     GeneratedWindow::createPixmapFromData((char **) dot)}) {
+        ASSERT_NE(p, Pixmap(XmUNSPECIFIED_PIXMAP));
+        char *name = nullptr;
+        int depth = 0;
+        Pixel foreground = 0, background = 0;
+        int hotX = 0, hotY = 0;
+        unsigned int width = 0, height = 0;
+        unsigned long before = NextRequest(display);
+        EXPECT_TRUE(XmeGetPixmapData(screen, p, &name, &depth, &foreground, &background, &hotX, &hotY, &width,
+                                     &height));
+        EXPECT_EQ(NextRequest(display) - before, 0u);
+        EXPECT_EQ(depth, DefaultDepthOfScreen(screen));
+    }
+    EXPECT_EQ(GeneratedWindow::createPixmapFromFile("Logo.xpm"), GeneratedWindow::createPixmapFromFile("Logo.xpm"));
 }
 
 TEST_F(MainWindowBase, UnderANonShellParentTheWindowIsAFrameWithThePassedArguments)
