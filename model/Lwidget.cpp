@@ -374,9 +374,30 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
         if (tnb_getParent() != parent)
             return;  // refused: the node keeps its place and its names
     }
+    if (parent && parent != old)
+        leaveOtherTreesNames();
     nameJoiningSubtree();
     if (parent && parent != old && props)
         parentClassChanged();
+}
+
+void Lwidget::leaveOtherTreesNames()
+{
+    Lwidget *root = getRoot();
+    for (Lwidget *w : subtree()) {
+        // Emptying a text may reach other references: walk a copy.
+        RefArray<LresRelation> refs;
+        for (unsigned i = 0; i < w->nameRefs.getSize(); i++)
+            refs.add(w->nameRefs[i]);
+        for (unsigned i = 0; i < refs.getSize(); i++) {
+            LresRelation *r = refs[i];
+            Lwidget *owner = r ? r->getOwner() : nullptr;
+            if (!owner || owner->getRoot() == root)
+                continue;
+            w->nameReferenceRemove(r);
+            r->changeNameTo("");
+        }
+    }
 }
 
 unsigned Lwidget::getLevel()

@@ -165,6 +165,10 @@ private:
     // The names of a subtree that joins a tree: free there, and the
     // subtree's relations that name a renamed widget of it follow.
     void nameJoiningSubtree();
+    // The relations of other trees that name a widget of this subtree, just
+    // moved into its new tree, are emptied: a widget that went to another
+    // interface leaves no name behind, as a deleted one does.
+    void leaveOtherTreesNames();
     void fillRecord(_YWidget *record);
     // This widget's own code-generation records; its set relations are
     // kept in relations for the caller to resolve.
