@@ -19,8 +19,8 @@ std::string unknownClass(const char *path, _YWidget *root)
 
 std::string keptUnread(const char *path, const std::string &fault)
 {
-    return "'" + std::string(path) + "' is not written: writing it would lose what could not be read from it (" +
-           fault + "). Mend the file, or give the palette another file name in the project settings.";
+    return "'" + std::string(path) + "' is not written: it would lose what could not be read from it.\n" + fault +
+           "\nMend the file, or give the palette another file name in the project settings.";
 }
 
 std::vector<std::string> missingLinks(const char *path, Lwidget *top, Lproject *project)

@@ -21,7 +21,8 @@ std::string parseError(const char *path, const _YResult *record);
 std::string unknownClass(const char *path, _YWidget *root);
 
 // "'<path>' is not written: ..." for a file that was not read completely
-// (fault says why) and that writing would therefore cut short.
+// and that writing would therefore cut short: three lines, the second the
+// fault told when it was read.
 std::string keptUnread(const char *path, const std::string &fault);
 
 // "<path>: the link '<name>' names the interface '<interface>', which the

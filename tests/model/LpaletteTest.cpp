@@ -191,9 +191,9 @@ TEST_F(PaletteTest, AFileThatDidNotReadCompletelyIsNotReplaced)
         EXPECT_EQ(readText(path), c.text);
         const std::string told = path + c.fault;
         EXPECT_EQ(hooks.faults, (std::vector<std::string>{
-                                    told, "'" + path + "' is not written: writing it would lose what could not be "
-                                                       "read from it (" + told + "). Mend the file, or give the "
-                                                       "palette another file name in the project settings."}));
+                                    told, "'" + path + "' is not written: it would lose what could not be read from "
+                                                       "it.\n" + told + "\nMend the file, or give the palette "
+                                                       "another file name in the project settings."}));
         // Elsewhere the palette is written.
         EXPECT_TRUE(palette.save(dir.file("elsewhere.pal").c_str()));
     }
