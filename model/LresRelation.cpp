@@ -62,7 +62,7 @@ void LresRelation::refuseOverlong()
     copyText(text, TEXT_SIZE, held.c_str());  // refuses with its message
     text.set("");
     registered = 0;
-    setDefault(1);
+    setAsDefault(0);  // as it was before the file's text came
 }
 
 char *LresRelation::getString(char *buf, unsigned &len)

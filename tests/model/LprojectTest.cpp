@@ -491,6 +491,9 @@ TEST_F(ProjectTest, MalformedWidgetNamesOfALoadedFileAreRenamedWithAWarningAndKe
         if (c.relation)
             relations.emplace_back(c.relation, c.name);
     }
+    // A text too long for a name that names no widget is refused.
+    relations.emplace_back("bottomWidget", std::string(40, 'y'));
+    warnings += "Error: value of bottomWidget longer than 32 characters: not taken.\n";
     buttons += widgetText("c", "XmPushButton", relations, "");
     TempDir dir;
     writeText(dir.file("odd.i"), widgetText("odd", "TopLevelShell", {},
@@ -510,6 +513,11 @@ TEST_F(ProjectTest, MalformedWidgetNamesOfALoadedFileAreRenamedWithAWarningAndKe
         }
     }
     EXPECT_EQ(resourceText(form, "defaultButton"), "widget");
+    EXPECT_EQ(resourceText(c, "bottomWidget"), "");
+    _YWidget *saved = c->createYWidget();
+    for (_YResource *r = saved->resources; r; r = r->next)
+        EXPECT_STRNE(r->name, "bottomWidget");  // left at its default
+    free_YWidget(saved);
     // The relations are tied to the renamed widgets: they follow a rename.
     ASSERT_TRUE((*form)[1]->setName("tall"));
     EXPECT_EQ(resourceText(c, "topWidget"), "tall");
