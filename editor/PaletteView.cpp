@@ -1,6 +1,7 @@
 #include "editor/PaletteView.h"
 
 #include <cstdio>
+#include <string>
 
 #include "framework/DragTransfer.h"
 #include "live/PaletteIcon.h"
@@ -50,8 +51,23 @@ PaletteView::~PaletteView()
 
 void PaletteView::closePalette(Widget, XtPointer)
 {
-    close();
+    closeKeepingSize();
     delete this;
+}
+
+void PaletteView::wmDelete()
+{
+    closeKeepingSize();
+    PaletteShell_base::wmDelete();
+}
+
+void PaletteView::closeKeepingSize()
+{
+    std::string before = palette->getViewData();
+    close();
+    // The size travels in the palette file: a new one is a change to save.
+    if (before != palette->getViewData())
+        palette->changed(CHANGE_GEOMETRY);
 }
 
 void PaletteView::dropSiteRegister()

@@ -28,6 +28,8 @@ public:
 
     const char *getName() override { return "PaletteView"; }
     char saveSize() override { return 1; }
+    // The window manager's close: as Close.
+    void wmDelete() override;
 
     Lpalette *getPalette() { return palette; }
     IconView *getIconView() { return iconView; }
@@ -37,6 +39,9 @@ protected:
     void closePalette(Widget w, XtPointer callData) override;
 
 private:
+    // Closes the window; a size that differs from the one the palette held
+    // changes the palette, so that the next save keeps it.
+    void closeKeepingSize();
     // The icon view's scrolled window takes drops of widgets, copying.
     void dropSiteRegister();
     static void dropProc(Widget w, XtPointer, XtPointer call);

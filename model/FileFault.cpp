@@ -17,6 +17,12 @@ std::string unknownClass(const char *path, _YWidget *root)
     return word ? std::string(path) + ": Fatal Error: Class " + word + " not found." : "";
 }
 
+std::string keptUnread(const char *path, const std::string &fault)
+{
+    return "'" + std::string(path) + "' is not written: it would lose what could not be read from it.\n" + fault +
+           "\nMend the file, or give the palette another file name in the project settings.";
+}
+
 std::vector<std::string> missingLinks(const char *path, Lwidget *top, Lproject *project)
 {
     std::vector<std::string> faults;

@@ -20,6 +20,11 @@ std::string parseError(const char *path, const _YResult *record);
 // tree whose class the catalogue lacks; "" when it knows every one.
 std::string unknownClass(const char *path, _YWidget *root);
 
+// "'<path>' is not written: ..." for a file that was not read completely
+// and that writing would therefore cut short: three lines, the second the
+// fault told when it was read.
+std::string keptUnread(const char *path, const std::string &fault);
+
 // "<path>: the link '<name>' names the interface '<interface>', which the
 // project does not have." for each link of top's tree, in pre-order, to an
 // interface that project lacks.

@@ -37,10 +37,13 @@ void Lpalette::read(const char *path)
     AppHooks &app = AppHooks::get();
     _YResult *result = parse(path);
     // A project that never had a template has no palette file yet.
-    if (result->error && result->error != ENOENT)
+    if (result->error && result->error != ENOENT) {
         app.showSystemError(path, result->error);
-    else if (result->parseError[0])  // half a palette is not taken
-        app.showError(FileFault::parseError(path, result).c_str());
+        keepUnread(path, std::string(path) + ": " + std::strerror(result->error));
+    } else if (result->parseError[0]) {  // half a palette is not taken
+        keepUnread(path, FileFault::parseError(path, result));
+        app.showError(unreadFault.c_str());
+    }
     if (result->error || result->parseError[0] || !result->root) {
         free_YResult(result);
         return;
@@ -50,12 +53,32 @@ void Lpalette::read(const char *path)
         std::string fault = FileFault::unknownClass(path, child);
         if (!fault.empty()) {
             app.showError(fault.c_str());
+            if (unreadFile.empty())
+                keepUnread(path, fault);
             continue;
         }
         add(new Lwidget(child));
     }
     parseViewData(root->viewdata);  // none: no settings
     free_YResult(result);
+}
+
+void Lpalette::keepUnread(const char *path, const std::string &fault)
+{
+    char *resolved = realpath(path, nullptr);
+    unreadFile = resolved ? resolved : "";
+    free(resolved);
+    unreadFault = fault;
+}
+
+bool Lpalette::wouldLoseUnread(const char *file)
+{
+    if (unreadFile.empty())
+        return false;
+    char *resolved = realpath(file, nullptr);
+    bool same = resolved && unreadFile == resolved;
+    free(resolved);
+    return same;
 }
 
 void Lpalette::setFilename(const char *name)
@@ -82,6 +105,10 @@ char Lpalette::save(const char *path)
     char file[PATH_SIZE];
     if (!target(path, file, sizeof file)) {
         app.showSystemError(path ? path : filename, ENAMETOOLONG);
+        return 0;
+    }
+    if (wouldLoseUnread(file)) {
+        app.showError(FileFault::keptUnread(file, unreadFault).c_str());
         return 0;
     }
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));

@@ -2,6 +2,7 @@
 #define QUORVEL_LPALETTE_H
 
 #include <cstddef>
+#include <string>
 
 #include "framework/core/TreeNode.h"
 #include "model/Lwidget.h"
@@ -30,7 +31,8 @@ public:
     // (the file is written by the next save); a file that cannot be read or
     // parsed is told to the user, naming path, and the palette stays empty;
     // a template of a class the catalogue lacks is told and left out. The
-    // palette read is unchanged.
+    // palette read is unchanged. A file not read completely is never
+    // replaced by save: what could not be read would be lost.
     explicit Lpalette(const char *path);
     Lpalette(const Lpalette &) = delete;
     Lpalette &operator=(const Lpalette &) = delete;
@@ -49,7 +51,9 @@ public:
     bool target(const char *path, char *dest, std::size_t size);
     // Writes the palette file to target(path). True on success, which
     // clears the changed state; a failure is shown as a system error about
-    // the target and leaves the old file as it was.
+    // the target and leaves the old file as it was. The file that this
+    // palette could not read completely is not written: the user is told
+    // why, and the changed state stays.
     char save(const char *path);
 
     // Appends a copy of w and its subtree, its defaults taken from its
@@ -69,8 +73,14 @@ public:
 
 private:
     void read(const char *path);
+    // Notes the file at path as not read completely, for the reason fault.
+    void keepUnread(const char *path, const std::string &fault);
+    // Whether writing file would replace the file not read completely.
+    bool wouldLoseUnread(const char *file);
 
     char filename[PATH_SIZE] = "Templates.pal";  // defaultFilename
+    std::string unreadFile;   // resolved path; empty when every part was read
+    std::string unreadFault;  // what went wrong there, as told at reading
 };
 
 #endif

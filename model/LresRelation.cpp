@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <Xm/RowColumn.h>
 
+#include "designfile/YRecords.h"
 #include "model/Lwidget.h"
 
 LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner) {}
@@ -19,15 +21,17 @@ void LresRelation::setString(const char *newText)
 {
     if (!newText)
         return;
-    if (std::strlen(newText) >= TEXT_SIZE) {
-        copyText(text, TEXT_SIZE, newText);  // refuses with its message
+    // A name in a file may be longer than a widget's; the tree renames it.
+    unsigned size = owner && owner->isLoading() ? unsigned(Y_NAME_LEN) : unsigned(TEXT_SIZE);
+    if (std::strlen(newText) >= size) {
+        copyText(text, size, newText);  // refuses with its message
         return;
     }
     if (Lwidget *old = named(text))
         old->nameReferenceRemove(this);
     registered = 0;
     registerWith(newText);
-    copyText(text, TEXT_SIZE, newText);
+    text.set(newText);
     markSet();
 }
 
@@ -48,6 +52,17 @@ void LresRelation::tieTo(Lwidget *target)
 {
     target->nameReferenceAdd(this);
     registered = 1;
+}
+
+void LresRelation::refuseOverlong()
+{
+    if (std::strlen(text) < TEXT_SIZE)
+        return;
+    std::string held = text.get();
+    copyText(text, TEXT_SIZE, held.c_str());  // refuses with its message
+    text.set("");
+    registered = 0;
+    setAsDefault(0);  // as it was before the file's text came
 }
 
 char *LresRelation::getString(char *buf, unsigned &len)

@@ -25,6 +25,9 @@ public:
     // references of the widget it named and joins those of the widget now
     // named (when the tree has one; while the owner's tree is loading, the
     // tree ties it later: tieTo), and is changed, not default, views told.
+    // While the owner's tree is loading, a text as long as a name in a file
+    // is taken: the tree renames a widget whose name is too long, and the
+    // text follows it (changeNameTo) or is refused then (refuseOverlong).
     void setString(const char *text) override;
     // A text that fits the field.
     bool accepts(const char *text, std::string &why) override
@@ -49,6 +52,9 @@ public:
 
     // Joins the name references of target, the widget the text names.
     void tieTo(Lwidget *target);
+    // A text taken while loading that is still longer than a name may be
+    // is refused as setString refuses it: the message, and the default.
+    void refuseOverlong();
 
     Lwidget *getOwner() const { return owner; }
     // Whether the named widget knows this resource among its name

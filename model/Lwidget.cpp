@@ -303,8 +303,9 @@ void Lwidget::settleLoadedTree()
     for (Lwidget *w : all)
         names.insert(w->name);
     auto isTaken = [&](const std::string &c) { return names.count(c) > 0; };
-    // A widget renamed for a name the generated code cannot use keeps the
-    // relations that named it.
+    // A widget renamed for a name that cannot be kept (one the generated
+    // code cannot use, a malformed one) keeps the relations that named it;
+    // a repeated name keeps naming the first widget of the name.
     std::unordered_map<std::string, Lwidget *> renamed;
     for (Lwidget *w : all) {
         w->loading = 0;
@@ -313,14 +314,8 @@ void Lwidget::settleLoadedTree()
         if (wellFormed && !reserved && seen.insert(w->name).second)
             continue;
         std::string fresh = WidgetNaming::freeName(w->name, isTaken);
-        if (reserved)
-            std::fprintf(stderr,
-                         "Warning: the widget name '%s' cannot be used in generated code; the widget is renamed '%s'.\n",
-                         w->name, fresh.c_str());
-        else if (wellFormed)
-            std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n",
-                         w->name, fresh.c_str());
-        if (reserved)
+        warnRenamed(w->name, fresh.c_str(), reserved);
+        if (!wellFormed || reserved)
             renamed.emplace(w->name, w);
         w->rename(fresh);
         names.insert(fresh);
@@ -340,7 +335,28 @@ void Lwidget::settleLoadedTree()
                 r->changeNameTo(moved->second->name);
                 r->tieTo(moved->second);
             }
+            r->refuseOverlong();
         });
+}
+
+void Lwidget::warnRenamed(const char *old, const char *fresh, bool reserved)
+{
+    if (reserved)
+        std::fprintf(stderr, "Warning: the widget name '%s' cannot be used in generated code; the widget is renamed '%s'.\n",
+                     old, fresh);
+    else if (WidgetNaming::wellFormed(old))
+        std::fprintf(stderr, "Warning: the widget name '%s' is used twice; the later widget is renamed '%s'.\n", old,
+                     fresh);
+    else if (!*old)
+        std::fprintf(stderr, "Warning: a widget has no name; it is named '%s'.\n", fresh);
+    else if (std::strlen(old) > WidgetNaming::maxLength)
+        std::fprintf(stderr, "Warning: the widget name '%s' is longer than %u characters; the widget is renamed '%s'.\n",
+                     old, WidgetNaming::maxLength, fresh);
+    else
+        std::fprintf(stderr,
+                     "Warning: the widget name '%s' may hold only letters, digits and '_', not beginning with a digit; "
+                     "the widget is renamed '%s'.\n",
+                     old, fresh);
 }
 
 void Lwidget::setParent(TreeNode<Lwidget> *parent)
@@ -358,9 +374,30 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
         if (tnb_getParent() != parent)
             return;  // refused: the node keeps its place and its names
     }
+    if (parent && parent != old)
+        leaveOtherTreesNames();
     nameJoiningSubtree();
     if (parent && parent != old && props)
         parentClassChanged();
+}
+
+void Lwidget::leaveOtherTreesNames()
+{
+    Lwidget *root = getRoot();
+    for (Lwidget *w : subtree()) {
+        // Emptying a text may reach other references: walk a copy.
+        RefArray<LresRelation> refs;
+        for (unsigned i = 0; i < w->nameRefs.getSize(); i++)
+            refs.add(w->nameRefs[i]);
+        for (unsigned i = 0; i < refs.getSize(); i++) {
+            LresRelation *r = refs[i];
+            Lwidget *owner = r ? r->getOwner() : nullptr;
+            if (!owner || owner->getRoot() == root)
+                continue;
+            w->nameReferenceRemove(r);
+            r->changeNameTo("");
+        }
+    }
 }
 
 unsigned Lwidget::getLevel()

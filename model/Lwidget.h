@@ -52,7 +52,8 @@ public:
     // widget (pre-order) whose name repeats an earlier one gets a free name,
     // with one warning line each: a file may hold such names, and generated
     // code would not compile with them; a relation keeps naming the first
-    // widget of the name. A malformed name is replaced silently. The
+    // widget of the name. A malformed or over-long name is replaced, with a
+    // warning line, and the relations that named it follow. The
     // relations are tied to the widgets they name (nameReferenceAdd). The
     // record's classes must be known (see unknownClass): a widget of an
     // unknown class gets the catalogue's link container class so that it
@@ -163,9 +164,17 @@ private:
     // The names of a tree built from records: repeats and malformed names
     // replaced, relations tied to the widgets they name.
     void settleLoadedTree();
+    // One warning line for a loaded widget renamed from old to fresh: for a
+    // name the generated code cannot use (reserved), a repeated, a missing,
+    // an over-long or a malformed name.
+    static void warnRenamed(const char *old, const char *fresh, bool reserved);
     // The names of a subtree that joins a tree: free there, and the
     // subtree's relations that name a renamed widget of it follow.
     void nameJoiningSubtree();
+    // The relations of other trees that name a widget of this subtree, just
+    // moved into its new tree, are emptied: a widget that went to another
+    // interface leaves no name behind, as a deleted one does.
+    void leaveOtherTreesNames();
     void fillRecord(_YWidget *record);
     // This widget's own code-generation records; its set relations are
     // kept in relations for the caller to resolve.

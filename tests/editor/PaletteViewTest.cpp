@@ -3,6 +3,7 @@
 // templates kept with the project and placed by a click.
 #include "tests/editor/MainWindowFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,18 +106,39 @@ TEST_F(PaletteViewTest, TemplatesOpensOneWindowThatKeepsItsSizeWithThePalette)
     activate("PaletteIcon");
     EXPECT_EQ(paletteWindows(), std::vector<PaletteView *>{view});
 
-    // Close ends the window; its size stays with the palette, and the next
-    // one takes it.
-    XtVaSetValues(shell, XmNwidth, 260, nullptr);
-    runUntil([&] { return width(shell) == 260; });
-    XtCallCallbacks(XtNameToWidget(shell, "*Close"), XmNactivateCallback, nullptr);
+    // Closing ends the window; its size stays with the palette, which then
+    // has a change to save, and the next window takes it.
+    Lpalette *palette = project()->getPalette();
+    struct Case {
+        const char *how;
+        Dimension width;
+        std::function<void(PaletteView *)> close;
+    } cases[] = {
+        {"Close", 260, [](PaletteView *v) {
+             XtCallCallbacks(XtNameToWidget(v->getPopupShell(), "*Close"), XmNactivateCallback, nullptr);
+         }},
+        {"the window manager", 280, [](PaletteView *v) { sendDelete(v->getPopupShell()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        palette->resetChangedFlag();
+        XtVaSetValues(view->getPopupShell(), XmNwidth, c.width, nullptr);
+        runUntil([&] { return width(view->getPopupShell()) == c.width; });
+        c.close(view);
+        processPending();
+        EXPECT_TRUE(paletteWindows().empty());
+        EXPECT_NE(std::string(palette->getViewData()).find("LONG PaletteView width " + std::to_string(c.width) + " "),
+                  std::string::npos);
+        EXPECT_TRUE(palette->getChangedFlag());
+        view = openTemplates();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(width(view->getPopupShell()), c.width);
+    }
+    // Closed at the size it was opened with: nothing new to save.
+    palette->resetChangedFlag();
+    sendDelete(view->getPopupShell());
     processPending();
-    EXPECT_TRUE(paletteWindows().empty());
-    EXPECT_NE(std::string(project()->getPalette()->getViewData()).find("LONG PaletteView width 260 "),
-              std::string::npos);
-    PaletteView *again = openTemplates();
-    ASSERT_TRUE(again);
-    EXPECT_EQ(width(again->getPopupShell()), 260);
+    EXPECT_FALSE(palette->getChangedFlag());
 }
 
 // The whole road with real input: two drags of a live button into the

@@ -15,6 +15,15 @@
 
 namespace {
 
+// Parts of palette files: the opening of the empty root, a template of a
+// known class and one of a class the catalogue lacks.
+const std::string empty = "WIDGET {\n  NAME \"\"\n  CLASS \"\"\n  MANAGED \"\"\n  QUICKHELP \"\"\n"
+                          "  HELPID \"0\"\n  VIEWDATA \"\"\n";
+const std::string button = "  WIDGET {\n  NAME \"b\"\n  CLASS \"XmPushButton\"\n  MANAGED \"TRUE\"\n"
+                           "  QUICKHELP \"\"\n  VIEWDATA \"\"\n  }\n";
+const std::string unknown = "  WIDGET {\n  NAME \"u\"\n  CLASS \"XmNoSuchThing\"\n  MANAGED \"TRUE\"\n"
+                            "  QUICKHELP \"\"\n  VIEWDATA \"\"\n  }\n";
+
 class PaletteTest : public ProjectFixture {
 protected:
     void SetUp() override
@@ -118,12 +127,6 @@ TEST_F(PaletteTest, TemplatesComeBackFromTheFileAsTheyWere)
 TEST_F(PaletteTest, ReadingNamesThePaletteByTheFileAndTellsWhatWentWrong)
 {
     TempDir dir;
-    const std::string empty = "WIDGET {\n  NAME \"\"\n  CLASS \"\"\n  MANAGED \"\"\n  QUICKHELP \"\"\n"
-                              "  HELPID \"0\"\n  VIEWDATA \"\"\n";
-    const std::string button = "  WIDGET {\n  NAME \"b\"\n  CLASS \"XmPushButton\"\n  MANAGED \"TRUE\"\n"
-                               "  QUICKHELP \"\"\n  VIEWDATA \"\"\n  }\n";
-    const std::string unknown = "  WIDGET {\n  NAME \"u\"\n  CLASS \"XmNoSuchThing\"\n  MANAGED \"TRUE\"\n"
-                                "  QUICKHELP \"\"\n  VIEWDATA \"\"\n  }\n";
     writeText(dir.file("good.pal"), empty + button + "}\n");
     writeText(dir.file("broken.pal"), empty + button);
     writeText(dir.file("strange"), empty + unknown + button + "}\n");
@@ -156,6 +159,46 @@ TEST_F(PaletteTest, ReadingNamesThePaletteByTheFileAndTellsWhatWentWrong)
     }
 }
 
+TEST_F(PaletteTest, AFileThatDidNotReadCompletelyIsNotReplaced)
+{
+    TempDir dir;
+    struct Case {
+        const char *file;
+        std::string text;
+        std::string fault;  // told at reading; empty: the file read completely
+    } cases[] = {
+        {"unknown.pal", empty + unknown + button + "}\n", ": Fatal Error: Class XmNoSuchThing not found."},
+        {"broken.pal", empty + button + button + "WIDGET }\n", ":22: parse error, expecting `BRACKET_OPEN'"},
+        {"good.pal", empty + button + "}\n", ""},
+    };
+    Lwidget *extra = make("XmLabel", "extra", form);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir.file(c.file);
+        writeText(path, c.text);
+        hooks.faults.clear();
+        Lpalette palette(path.c_str());
+        ASSERT_TRUE(palette.addCopyOf(extra));
+        bool complete = c.fault.empty();
+        EXPECT_EQ(palette.save(path.c_str()), complete);
+        EXPECT_EQ(palette.getChangedFlag(), !complete);
+        if (complete) {
+            EXPECT_EQ(names(&palette), "b,extra");
+            Lpalette reread(path.c_str());
+            EXPECT_EQ(names(&reread), "b,extra");
+            continue;
+        }
+        EXPECT_EQ(readText(path), c.text);
+        const std::string told = path + c.fault;
+        EXPECT_EQ(hooks.faults, (std::vector<std::string>{
+                                    told, "'" + path + "' is not written: it would lose what could not be read from "
+                                                       "it.\n" + told + "\nMend the file, or give the palette "
+                                                       "another file name in the project settings."}));
+        // Elsewhere the palette is written.
+        EXPECT_TRUE(palette.save(dir.file("elsewhere.pal").c_str()));
+    }
+}
+
 TEST_F(PaletteTest, AProjectSavesItsPaletteWhenChangedOrWhereItsFileIsNot)
 {
     TempDir dir;
@@ -175,14 +218,23 @@ TEST_F(PaletteTest, AProjectSavesItsPaletteWhenChangedOrWhereItsFileIsNot)
     ASSERT_TRUE(project->save(nullptr));
     EXPECT_EQ(readText(dir.file("a/Templates.pal")), broken);
 
-    // A template made since counts as a change of the project, and is saved.
+    // A template made since counts as a change of the project; it is not
+    // written over that file, which would lose what the file holds.
     Linterface *ifc = project->addInterface((Lcreator *)nullptr);
     project->resetChangedFlag();
     palette->addCopyOf(make("XmPushButton", "button", ifc->getShell()));
     EXPECT_TRUE(project->getChangedFlag());
+    hooks.faults.clear();
+    EXPECT_FALSE(project->save(nullptr));
+    EXPECT_EQ(hooks.faults.size(), 1u);
+    EXPECT_EQ(readText(dir.file("a/Templates.pal")), broken);
+    EXPECT_TRUE(project->getChangedFlag());
+
+    // Under another name the templates are saved.
+    palette->setFilename("Mended.pal");
     ASSERT_TRUE(project->save(nullptr));
     EXPECT_FALSE(project->getChangedFlag());
-    Lpalette saved(dir.file("a/Templates.pal").c_str());
+    Lpalette saved(dir.file("a/Mended.pal").c_str());
     EXPECT_EQ(names(&saved), "button");
 
     // Saved into another folder the project takes its templates along,

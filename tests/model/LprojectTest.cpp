@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -460,6 +461,66 @@ TEST_F(ProjectTest, RepeatedWidgetNamesOfALoadedFileAreRenamedWithAWarningEach)
         delete project;
         project = nullptr;
     }
+}
+
+TEST_F(ProjectTest, MalformedWidgetNamesOfALoadedFileAreRenamedWithAWarningAndKeepTheirRelations)
+{
+    const std::string longName(40, 'x');
+    struct Case {
+        std::string name;
+        const char *renamed;
+        const char *relation;  // of the widget "c", naming this one; null: none
+        std::string warning;
+    } cases[] = {
+        {"ok-2", "widget", "leftWidget",
+         "Warning: the widget name 'ok-2' may hold only letters, digits and '_', not beginning with a digit; "
+         "the widget is renamed 'widget'.\n"},
+        {longName, "widget_1", "topWidget",
+         "Warning: the widget name '" + longName + "' is longer than 32 characters; the widget is renamed "
+         "'widget_1'.\n"},
+        {"9lives", "widget_2", "rightWidget",
+         "Warning: the widget name '9lives' may hold only letters, digits and '_', not beginning with a digit; "
+         "the widget is renamed 'widget_2'.\n"},
+        {"", "widget_3", nullptr, "Warning: a widget has no name; it is named 'widget_3'.\n"},
+    };
+    std::string buttons, warnings;
+    std::vector<std::pair<std::string, std::string>> relations;
+    for (const Case &c : cases) {
+        buttons += widgetText(c.name.c_str(), "XmPushButton", {}, "");
+        warnings += c.warning;
+        if (c.relation)
+            relations.emplace_back(c.relation, c.name);
+    }
+    // A text too long for a name that names no widget is refused.
+    relations.emplace_back("bottomWidget", std::string(40, 'y'));
+    warnings += "Error: value of bottomWidget longer than 32 characters: not taken.\n";
+    buttons += widgetText("c", "XmPushButton", relations, "");
+    TempDir dir;
+    writeText(dir.file("odd.i"), widgetText("odd", "TopLevelShell", {},
+                                            widgetText("form", "XmForm", {{"defaultButton", "ok-2"}}, buttons)));
+    project = new Lproject(nullptr, nullptr);
+    Linterface *odd = nullptr;
+    EXPECT_EQ(capture([&] { odd = addFile(project, dir.file("odd.i")); }).err, warnings);
+    ASSERT_TRUE(odd);
+    Lwidget *form = (*odd->getShell())[0];
+    Lwidget *c = form->findNamedWidget("c");
+    ASSERT_TRUE(c);
+    for (unsigned i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_STREQ((*form)[i]->getName(), cases[i].renamed);
+        if (cases[i].relation) {
+            EXPECT_EQ(resourceText(c, cases[i].relation), cases[i].renamed);
+        }
+    }
+    EXPECT_EQ(resourceText(form, "defaultButton"), "widget");
+    EXPECT_EQ(resourceText(c, "bottomWidget"), "");
+    _YWidget *saved = c->createYWidget();
+    for (_YResource *r = saved->resources; r; r = r->next)
+        EXPECT_STRNE(r->name, "bottomWidget");  // left at its default
+    free_YWidget(saved);
+    // The relations are tied to the renamed widgets: they follow a rename.
+    ASSERT_TRUE((*form)[1]->setName("tall"));
+    EXPECT_EQ(resourceText(c, "topWidget"), "tall");
 }
 
 TEST_F(ProjectTest, ALinkToAnInterfaceTheProjectLacksIsReportedWithItsFile)

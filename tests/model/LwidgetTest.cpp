@@ -175,6 +175,38 @@ TEST_F(WidgetTreeTest, WidgetReferencesFollowRenamesAndDeletions)
     EXPECT_EQ(resourceText(second, "topWidget"), "");
 }
 
+TEST_F(WidgetTreeTest, AWidgetMovedToAnotherInterfaceLeavesNoNameBehind)
+{
+    Lwidget *otherForm = make("XmForm", "otherForm", project->addInterface((Lcreator *)nullptr)->getShell());
+    Lwidget *box = make("XmForm", "box", form);
+    Lwidget *ok = make("XmPushButton", "ok", box);
+    Lwidget *label = make("XmLabel", "label", box);
+    Lproperty *props = form->getProperties();
+    struct Case {
+        const char *where;
+        Lwidget *into;
+        const char *named;  // what the form's and the label's relations name afterwards
+    } cases[] = {
+        {"within the interface", form, "ok"},
+        {"into another interface", otherForm, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_TRUE(props->setResource("defaultButton", "ok", nullptr));
+        ASSERT_TRUE(props->setResource("initialFocus", "ok", nullptr));
+        ASSERT_TRUE(label->getProperties()->setResource("topWidget", "ok", nullptr));
+        ASSERT_TRUE(TreeDrop::drop(ok, c.into, false, true));
+        EXPECT_EQ(ok->getParent(), c.into);
+        EXPECT_EQ(resourceText(form, "defaultButton"), c.named);
+        EXPECT_EQ(resourceText(form, "initialFocus"), c.named);
+        EXPECT_EQ(resourceText(label, "topWidget"), c.named);
+        // A later rename reaches only relations of the button's own interface.
+        ASSERT_TRUE(ok->setName("fine"));
+        EXPECT_EQ(resourceText(form, "defaultButton"), *c.named ? "fine" : "");
+        ASSERT_TRUE(ok->setName("ok"));
+    }
+}
+
 TEST_F(WidgetTreeTest, PastedCopiesTakeTheirRelationsAlong)
 {
     make("XmPushButton", "outside", form);
