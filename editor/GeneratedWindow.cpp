@@ -8,6 +8,7 @@
 #include <Xm/Frame.h>
 
 #include "framework/XpmColors.h"
+#include "framework/XpmFile.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ Pixmap GeneratedWindow::createPixmapFromFile(const char *name)
     if (!path)
         return XmUNSPECIFIED_PIXMAP;
     Pixmap pixmap = readPixmap([path](Display *d, Window root, Pixmap *p, Pixmap *m, XpmAttributes *a) {
-        return XpmReadFileToPixmap(d, root, path, p, m, a);
+        return XpmFile::read(d, root, path, p, m, a);
     });
     XtFree(path);
     return pixmap;

@@ -19,6 +19,7 @@
 #include "designfile/YWriter.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "framework/ResourceFile.h"
 #include "framework/core/FileNames.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
@@ -118,7 +119,7 @@ void Lproject::openTestDisplay()
     topLevel = KivView::init(testClass, argc, argv, wysiwygResources[0] ? wysiwygResources : nullptr);
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
-    if (XrmDatabase help = XrmGetFileDatabase(helpFile)) {
+    if (XrmDatabase help = ResourceFile::read(helpFile)) {
         XrmDatabase database = XrmGetDatabase(display);
         XrmMergeDatabases(help, &database);
         XrmSetDatabase(display, database);
