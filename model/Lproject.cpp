@@ -43,14 +43,14 @@ Lproject::Lproject(const char *file, _YResult *record)
     if (msgCat)
         msgCat->getMsg(wysiwygResources, "DEFAULT_WYSIWYG_RESOURCES");
     setFilename(file);
-    if (record && record->helpfile[0]) {
-        char path[PATH_SIZE];
-        if (LprojectPaths::helpFileFromEntry(path, sizeof path, record->helpfile, filename))
-            takePath(helpFile, path, "HELPFILE");
-        else
-            fprintf(stderr, "Error: HELPFILE '%s' in the project's folder is too long; not taken.\n",
-                    record->helpfile);
-    }
+    // Without an entry, the help file is the default one beside the project
+    // file, wherever the program was started.
+    const char *entry = record && record->helpfile[0] ? record->helpfile : defaultHelpFile;
+    char path[PATH_SIZE];
+    if (LprojectPaths::helpFileFromEntry(path, sizeof path, entry, filename))
+        takePath(helpFile, path, "HELPFILE");
+    else
+        fprintf(stderr, "Error: HELPFILE '%s' in the project's folder is too long; not taken.\n", entry);
     // The interfaces of a record are shown at once; an empty project opens
     // its test display when first needed.
     if (record) {
@@ -444,6 +444,9 @@ void Lproject::fillRecord(_YResult *record, const char *folder)
     // An entry that would not fit names the file as the program knows it.
     if (!LprojectPaths::helpFileEntry(record->helpfile, sizeof record->helpfile, helpFile, folder, cwd))
         LprojectPaths::join(record->helpfile, sizeof record->helpfile, "", helpFile);
+    // The default beside the project file goes without saying.
+    if (strcmp(record->helpfile, defaultHelpFile) == 0)
+        record->helpfile[0] = '\0';
 }
 
 int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile, char mainProgram,

@@ -126,7 +126,8 @@ public:
     // A text that does not fit is refused with a warning line.
     void setSourcePath(const char *path);
     const char *getHelpFile() { return helpFile; }
-    // The help file of a project whose file names none.
+    // The help file of a project whose file names none, in the folder of
+    // the project file.
     static constexpr const char *defaultHelpFile = "kiv.hlp";
 
     // Files the project read or wrote, however their paths are written: a

@@ -301,8 +301,8 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
     } cases[] = {
         {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp", "/x/y/mine", "mine.pal"},
         {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp", "", "Templates.pal"},
-        // The default stays unnamed, so that it never turns into a path.
-        {"", "kiv.hlp", "", "", "Templates.pal"},
+        // The default lies beside the project file and stays unnamed.
+        {"", dir.path() + "/kiv.hlp", "", "", "Templates.pal"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.helpEntry);
@@ -321,6 +321,21 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
         delete project;
         project = nullptr;
     }
+}
+
+// Opened from another folder, a project without HELPFILE still shows the
+// help file beside it.
+TEST_F(ProjectTest, TheDefaultHelpFileIsTheOneBesideTheProjectFile)
+{
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("hf").c_str(), 0700), 0);
+    writeText(dir.file("hf/p.prj"), "LANG \"c\"\n");
+    writeText(dir.file("hf/kiv.hlp"), "*RyvHelp.help_0.title: Beside\n*RyvHelp.help_0.text: here\n");
+    writeText(dir.file("kiv.hlp"), "*RyvHelp.help_0.title: Working folder\n*RyvHelp.help_0.text: wrong\n");
+    inFolder(dir.path(), [&] { project = load("hf/p.prj"); });
+    EXPECT_STREQ(project->getHelpFile(), "hf/kiv.hlp");
+    ASSERT_TRUE(project->getHelpRoot());
+    EXPECT_STREQ(project->getHelpRoot()->getTitle(), "Beside");
 }
 
 // An interface file with one top widget of that name.
