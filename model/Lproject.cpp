@@ -20,6 +20,7 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/ResourceFile.h"
+#include "framework/SharedDisplay.h"
 #include "framework/core/FileNames.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
@@ -77,11 +78,9 @@ Lproject::~Lproject()
     if (topLevel) {
         if (Lresource::getTestShell() == topLevel)
             Lresource::setTestShell(nullptr);
-        // The connection stays open: the toolkit keeps each display's default
-        // fonts by the display's address and never forgets them, so a later
-        // test display opened at a closed one's address would draw with
-        // fonts the server has freed. Inside an event dispatch the widgets go
-        // when the dispatch is through.
+        // The connection stays open for the next project (SharedDisplay).
+        // Inside an event dispatch the widgets go when the dispatch is
+        // through.
         XtDestroyWidget(topLevel);
         topLevel = nullptr;
     }
@@ -106,17 +105,12 @@ void Lproject::openTestDisplay()
 {
     // The display of the program's own windows (its -display option, else
     // DISPLAY), whatever DISPLAY says now.
-    std::string programDisplay;
+    // One connection serves every project of the run, each starting from its
+    // resources as opened.
+    const char *programDisplay = nullptr;
     if (Widget main = KivView::getTopLevel())
         programDisplay = DisplayString(XtDisplay(main));
-    char option[] = "-display";
-    char *argv[4] = {testName, nullptr, nullptr, nullptr};
-    int argc = 1;
-    if (!programDisplay.empty()) {
-        argv[argc++] = option;
-        argv[argc++] = &programDisplay[0];
-    }
-    topLevel = KivView::init(testClass, argc, argv, wysiwygResources[0] ? wysiwygResources : nullptr);
+    topLevel = SharedDisplay::open(testName, testClass, programDisplay, wysiwygResources[0] ? wysiwygResources : nullptr);
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
     if (XrmDatabase help = ResourceFile::read(helpFile)) {
