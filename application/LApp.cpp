@@ -18,7 +18,9 @@
 #include "designfile/YRecords.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "framework/ResourceFile.h"
 #include "framework/core/FileNames.h"
+#include "framework/core/RegularFile.h"
 #include "live/LwhereEngine.h"
 #include "live/WidgetView.h"
 #include "model/DataFolder.h"
@@ -125,7 +127,7 @@ void LApp::readSettings()
     Widget shell = KivView::getTopLevel();
     char path[PATH_SIZE];
     if (SettingsFile::path(path, sizeof path)) {
-        if (XrmDatabase settings = XrmGetFileDatabase(path)) {
+        if (XrmDatabase settings = ResourceFile::read(path)) {
             // The settings file beats every other source.
             Display *display = XtDisplay(shell);
             XrmDatabase database = XrmGetDatabase(display);
@@ -180,7 +182,8 @@ void LApp::setFolders()
 void LApp::readLanguages()
 {
     std::string path = getDataFile("lang.cf");
-    FILE *file = fopen(path.c_str(), "r");
+    int err = 0;
+    FILE *file = RegularFile::open(path.c_str(), err);
     if (!file) {
         fprintf(stderr, "Fatal error, can't open file '%s'\n", path.c_str());
         return;

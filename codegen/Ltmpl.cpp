@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/RegularFile.h"
+
 namespace {
 
 char *copyOf(const char *s)
@@ -65,7 +67,8 @@ std::size_t unescapedLength(const char *code, const char *end)
 Ltmpl::Ltmpl(const char *file)
     : text(nullptr), length(0), capacity(0), path(copyOf(file ? file : "")), read(false)
 {
-    if (FILE *f = file ? std::fopen(file, "r") : nullptr) {
+    int err = 0;
+    if (FILE *f = RegularFile::open(file, err)) {
         read = readAll(f, text, length);
         std::fclose(f);
     }

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "YParser.h"
 #include "designfile/YReaderState.h"
 #include "designfile/YScanner.h"
+#include "framework/core/RegularFile.h"
 
 namespace {
 
@@ -91,40 +89,6 @@ void readAndParse(_YResult *r, FILE *file, size_t expected)
     r->errorLine = line;
 }
 
-// Why a file of this kind is not read: a FIFO or a device might never end.
-int refusal(const struct stat &st)
-{
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    return S_ISREG(st.st_mode) ? 0 : EINVAL;
-}
-
-// The regular file at path opened for reading, or null with r->error set.
-FILE *openRegular(_YResult *r, const char *path, struct stat &st)
-{
-    if (stat(path, &st) != 0) {
-        r->error = errno;
-        return nullptr;
-    }
-    if ((r->error = refusal(st)) != 0)
-        return nullptr;
-    // Not blocking, and checked again on what was opened: the path may name
-    // a FIFO by now.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        r->error = errno;
-        return nullptr;
-    }
-    FILE *file = nullptr;
-    if (fstat(fd, &st) != 0)
-        r->error = errno;
-    else if ((r->error = refusal(st)) == 0 && (file = fdopen(fd, "r")) == nullptr)
-        r->error = errno;
-    if (!file)
-        close(fd);
-    return file;
-}
-
 }  // namespace
 
 int qvdflex() { return scanner->next(); }
@@ -134,15 +98,11 @@ _YResult *parse(const char *path)
     _YResult *r = newResult();
     if (!r)
         return nullptr;
-    if (!path) {
-        r->error = EINVAL;
-        return r;
-    }
-    struct stat st;
-    FILE *file = openRegular(r, path, st);
+    off_t size = 0;
+    FILE *file = RegularFile::open(path, r->error, &size);
     if (!file)
         return r;
-    readAndParse(r, file, size_t(st.st_size));
+    readAndParse(r, file, size_t(size));
     if (fclose(file) != 0)
         r->error = errno;
     return r;

@@ -10,6 +10,7 @@
 #include <Xm/Frame.h>
 
 #include "framework/XpmColors.h"
+#include "framework/XpmFile.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ Pixmap GeneratedWindow::createPixmapFromFile(const char *name)
     if (!path)
         return XmUNSPECIFIED_PIXMAP;
     Pixmap pixmap = cachedPixmap(path, [path](Display *d, XImage **image, XImage **shape, XpmAttributes *a) {
-        return XpmReadFileToImage(d, path, image, shape, a);
+        return XpmFile::readImage(d, path, image, shape, a);
     });
     XtFree(path);
     return pixmap;

@@ -11,13 +11,18 @@
 
 #include "application/LApp.h"
 #include "editor/BoxText.h"
+#include "editor/TextImport.h"
 #include "editor/TextResView.h"
 #include "framework/core/AtomicFile.h"
+#include "framework/core/RegularFile.h"
 
 namespace {
 
 // The help node of the window.
 const unsigned HELP_NODE = 13;
+
+// The largest file imported: more is no text to edit in a resource value.
+const size_t IMPORT_LIMIT = 1024 * 1024;
 
 // Whether there is anything at path, even a file the user may not read or
 // a dangling link: that is not to be replaced without asking.
@@ -32,6 +37,39 @@ bool exists(const char *path)
 bool isWriteError(int err)
 {
     return err == ENOSPC || err == EDQUOT || err == EFBIG || err == EIO;
+}
+
+// Why the file at path was not imported (err from RegularFile::read), in
+// one line.
+void reportUnread(const std::string &path, int err)
+{
+    if (err == EINVAL)
+        std::printf("Can't read file '%s': not a regular file\n", path.c_str());
+    else if (err == EFBIG)
+        std::printf("Can't read file '%s': larger than 1 MiB\n", path.c_str());
+    else if (err == EISDIR || err == EIO)
+        std::printf("Can't read file '%s': %s\n", path.c_str(), std::strerror(err));
+    else
+        std::printf("Can't open file '%s' for reading.\n", path.c_str());
+    std::fflush(stdout);
+}
+
+// The bytes of the file at path that the import left out or converted, in
+// one line; nothing when there are none.
+void reportChanged(const std::string &path, size_t dropped, size_t converted)
+{
+    if (!dropped && !converted)
+        return;
+    std::string line = "Import of '" + path + "': ";
+    if (dropped)
+        line += std::to_string(dropped) + (dropped == 1 ? " NUL byte" : " NUL bytes") + " left out";
+    if (dropped && converted)
+        line += "; ";
+    if (converted)
+        line += std::to_string(converted) + (converted == 1 ? " byte" : " bytes") +
+                " not valid in this locale read as Latin-1";
+    std::printf("%s.\n", line.c_str());
+    std::fflush(stdout);
 }
 
 // Writes content to path, asking first when something is there already;
@@ -128,25 +166,15 @@ void TextEdit::importFile(Widget, XtPointer)
     std::string path = boxText(fileImportDialog);
     if (path.empty())
         return;
-    FILE *file = std::fopen(path.c_str(), "r");
-    if (!file) {
-        std::printf("Can't open file '%s' for reading.\n", path.c_str());
-        std::fflush(stdout);
-        return;
-    }
-    std::string content;
-    char block[8192];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
-        content.append(block, n);
-    int err = std::ferror(file) ? errno : 0;
-    std::fclose(file);
+    std::string bytes;
+    int err = RegularFile::read(path.c_str(), bytes, IMPORT_LIMIT);
     if (err) {
-        std::printf("Can't read file '%s': %s\n", path.c_str(), std::strerror(err));
-        std::fflush(stdout);
+        reportUnread(path, err);
         return;
     }
-    XmTextInsert(text, XmTextGetCursorPosition(text), (char *)content.c_str());
+    TextImport imported(bytes);
+    reportChanged(path, imported.getDropped(), imported.getConverted());
+    XmTextInsert(text, XmTextGetCursorPosition(text), (char *)imported.getText().c_str());
 }
 
 void TextEdit::exportFile(Widget, XtPointer)

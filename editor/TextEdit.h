@@ -48,8 +48,11 @@ protected:
     void helpMe(Widget w, XtPointer callData) override;
     // The Help menu's Quickhelp toggle is never shown: nothing to do.
     void quickHelpChanged(Widget w, XtPointer callData) override;
-    // OK in the import box: the whole file chosen is inserted at the cursor.
-    // A file that cannot be opened or read leaves the text as it was.
+    // OK in the import box: the whole file chosen is inserted at the cursor,
+    // when it is a regular file of at most 1 MiB. NUL bytes are left out and
+    // bytes that are no character of the locale are read as Latin-1, with a
+    // line saying so. A file that is refused or cannot be read leaves the
+    // text as it was.
     void importFile(Widget w, XtPointer callData) override;
     // OK in the export box: once the box's callback has returned, the text
     // is written to the file chosen, replacing it as a whole or not at all.

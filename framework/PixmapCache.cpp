@@ -9,6 +9,7 @@
 #include <Xm/Xm.h>
 
 #include "framework/XpmColors.h"
+#include "framework/XpmFile.h"
 #include "framework/core/TArray.h"
 
 using PixmapCache::Entry;
@@ -116,7 +117,7 @@ Entry *PixmapCache::loadEntry(Widget widget, const char *name)
     else if (const char *const *data = findIcon(name))
         status = XpmCreatePixmapFromData(display, root, const_cast<char **>(data), &e->pixmap, &e->mask, &e->attributes);
     else
-        status = XpmReadFileToPixmap(display, root, name, &e->pixmap, &e->mask, &e->attributes);
+        status = XpmFile::read(display, root, name, &e->pixmap, &e->mask, &e->attributes);
     if (status != XpmSuccess) {
         fprintf(stderr, "Error:%d while pixmap loading\n", status);
         if (status > 0) {  // a warning: something was made, but it is not kept

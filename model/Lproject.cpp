@@ -19,6 +19,8 @@
 #include "designfile/YWriter.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "framework/ResourceFile.h"
+#include "framework/SharedDisplay.h"
 #include "framework/core/FileNames.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
@@ -42,14 +44,14 @@ Lproject::Lproject(const char *file, _YResult *record)
     if (msgCat)
         msgCat->getMsg(wysiwygResources, "DEFAULT_WYSIWYG_RESOURCES");
     setFilename(file);
-    if (record && record->helpfile[0]) {
-        char path[PATH_SIZE];
-        if (LprojectPaths::helpFileFromEntry(path, sizeof path, record->helpfile, filename))
-            takePath(helpFile, path, "HELPFILE");
-        else
-            fprintf(stderr, "Error: HELPFILE '%s' in the project's folder is too long; not taken.\n",
-                    record->helpfile);
-    }
+    // Without an entry, the help file is the default one beside the project
+    // file, wherever the program was started.
+    const char *entry = record && record->helpfile[0] ? record->helpfile : defaultHelpFile;
+    char path[PATH_SIZE];
+    if (LprojectPaths::helpFileFromEntry(path, sizeof path, entry, filename))
+        takePath(helpFile, path, "HELPFILE");
+    else
+        fprintf(stderr, "Error: HELPFILE '%s' in the project's folder is too long; not taken.\n", entry);
     // The interfaces of a record are shown at once; an empty project opens
     // its test display when first needed.
     if (record) {
@@ -76,11 +78,9 @@ Lproject::~Lproject()
     if (topLevel) {
         if (Lresource::getTestShell() == topLevel)
             Lresource::setTestShell(nullptr);
-        // The connection stays open: the toolkit keeps each display's default
-        // fonts by the display's address and never forgets them, so a later
-        // test display opened at a closed one's address would draw with
-        // fonts the server has freed. Inside an event dispatch the widgets go
-        // when the dispatch is through.
+        // The connection stays open for the next project (SharedDisplay).
+        // Inside an event dispatch the widgets go when the dispatch is
+        // through.
         XtDestroyWidget(topLevel);
         topLevel = nullptr;
     }
@@ -105,20 +105,15 @@ void Lproject::openTestDisplay()
 {
     // The display of the program's own windows (its -display option, else
     // DISPLAY), whatever DISPLAY says now.
-    std::string programDisplay;
+    // One connection serves every project of the run, each starting from its
+    // resources as opened.
+    const char *programDisplay = nullptr;
     if (Widget main = KivView::getTopLevel())
         programDisplay = DisplayString(XtDisplay(main));
-    char option[] = "-display";
-    char *argv[4] = {testName, nullptr, nullptr, nullptr};
-    int argc = 1;
-    if (!programDisplay.empty()) {
-        argv[argc++] = option;
-        argv[argc++] = &programDisplay[0];
-    }
-    topLevel = KivView::init(testClass, argc, argv, wysiwygResources[0] ? wysiwygResources : nullptr);
+    topLevel = SharedDisplay::open(testName, testClass, programDisplay, wysiwygResources[0] ? wysiwygResources : nullptr);
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
-    if (XrmDatabase help = XrmGetFileDatabase(helpFile)) {
+    if (XrmDatabase help = ResourceFile::read(helpFile)) {
         XrmDatabase database = XrmGetDatabase(display);
         XrmMergeDatabases(help, &database);
         XrmSetDatabase(display, database);
@@ -443,6 +438,9 @@ void Lproject::fillRecord(_YResult *record, const char *folder)
     // An entry that would not fit names the file as the program knows it.
     if (!LprojectPaths::helpFileEntry(record->helpfile, sizeof record->helpfile, helpFile, folder, cwd))
         LprojectPaths::join(record->helpfile, sizeof record->helpfile, "", helpFile);
+    // The default beside the project file goes without saying.
+    if (strcmp(record->helpfile, defaultHelpFile) == 0)
+        record->helpfile[0] = '\0';
 }
 
 int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile, char mainProgram,

@@ -27,11 +27,12 @@ struct _YResult;
 // sources, the help file and the project file's name. There is one project
 // at a time, the current one.
 //
-// Each project opens its own connection to the display of the program's
-// windows, the test display (application "test", class "TarnuTest"), whose
-// resources start from the message DEFAULT_WYSIWYG_RESOURCES and the
-// project's help file. The live widgets of the interfaces and the project's
-// help tree live there; the connection closes when the project goes.
+// Each project has a test display on the display of the program's windows
+// (application "test", class "TarnuTest"), whose resources start from the
+// message DEFAULT_WYSIWYG_RESOURCES and the project's help file. The live
+// widgets of the interfaces and the project's help tree live there. The
+// projects of a run take the one connection over in turn, each with the
+// resources as the connection opened with them and its own help file.
 class Lproject : public Model {
 public:
     enum { PATH_SIZE = 4096 };
@@ -42,9 +43,10 @@ public:
     Lproject(const char *file, _YResult *record);
     Lproject(const Lproject &) = delete;
     Lproject &operator=(const Lproject &) = delete;
-    // Deletes the interfaces, the palette and the help tree, then closes the
-    // test display (after the event being dispatched, when called from one);
-    // no project is current afterwards.
+    // Deletes the interfaces, the palette and the help tree, then the test
+    // display's application shell (after the event being dispatched, when
+    // called from one), leaving the connection to the next project; no
+    // project is current afterwards.
     ~Lproject() override;
 
     // The own flag, the interface list's (an interface added or gone), any
@@ -126,7 +128,8 @@ public:
     // A text that does not fit is refused with a warning line.
     void setSourcePath(const char *path);
     const char *getHelpFile() { return helpFile; }
-    // The help file of a project whose file names none.
+    // The help file of a project whose file names none, in the folder of
+    // the project file.
     static constexpr const char *defaultHelpFile = "kiv.hlp";
 
     // Files the project read or wrote, however their paths are written: a

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/core/RegularFile.h"
 #include "model/DataFolder.h"
 
 namespace {
@@ -223,7 +224,8 @@ void LresEnum::readConfig()
     t.read = true;
     t.generation++;
     std::string path = getDataFile("enums.cf");
-    FILE *f = std::fopen(path.c_str(), "r");
+    int err = 0;
+    FILE *f = RegularFile::open(path.c_str(), err);
     if (!f) {
         std::fprintf(stderr, "Fatal error: can't find config file %s\n", path.c_str());
         return;

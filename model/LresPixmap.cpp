@@ -4,6 +4,7 @@
 #include <Xm/Xm.h>
 
 #include "framework/XpmColors.h"
+#include "framework/XpmFile.h"
 #include "model/LresCode.h"
 
 const LresAttribute *const *LresPixmap::offered() const
@@ -44,8 +45,7 @@ Pixmap LresPixmap::readPixmap() const
     XpmColors::use(attributes);
     Pixmap pixmap = 0;
     Pixmap mask = 0;
-    int status = XpmReadFileToPixmap(display, root, resolved ? resolved : text, &pixmap, &mask,
-                                     &attributes);
+    int status = XpmFile::read(display, root, resolved ? resolved : text, &pixmap, &mask, &attributes);
     XtFree(resolved);
     if (status != XpmSuccess)
         return XmUNSPECIFIED_PIXMAP;

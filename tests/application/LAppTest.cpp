@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,8 +16,10 @@
 
 #include "application/LApp.h"
 #include "designfile/YReader.h"
+#include "codegen/Ltmpl.h"
 #include "designfile/YRecords.h"
 #include "framework/KivView.h"
+#include "framework/PixmapCache.h"
 #include "framework/core/View.h"
 #include "live/LwhereEngine.h"
 #include "live/WidgetView.h"
@@ -24,8 +27,10 @@
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
+#include "model/LresEnum.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/Capture.h"
+#include "tests/support/FifoFeeder.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -293,6 +298,48 @@ TEST_F(LAppTest, MissingLanguageListLeavesNoLanguages)
         << c.err;
     EXPECT_EQ(a->getLanguages().getSize(), 0u);
     EXPECT_EQ(a->getProject()->getLang(), nullptr);
+}
+
+// Each file the program reads, made a FIFO: opening one waits for a writer
+// and would freeze the program. Here a writer comes, so that a reader that
+// waits gets its text instead of hanging the test.
+TEST_F(LAppTest, AFifoInPlaceOfAFileItReadsIsNotOpened)
+{
+    installTemplates();
+    const std::string data = installation.file("lib/X11/tarnu") + "/";
+    struct Case {
+        const char *what;
+        std::string path;
+        const char *text;
+        std::function<void()> read;
+    } cases[] = {
+        {"the settings file", home.file(".tarnurc"), "Tarnu.gridValue: 37\n", [&] { start(); }},
+        {"the language list", data + "lang.cf", "pascal p FALSE\n", [&] { start(); }},
+        {"the project's help file", work.file("kiv.hlp"), "*RyvHelp.help_0.title: Fed\n",
+         [&] { start()->getProject()->getHelpRoot(); }},
+        {"the enumeration table", data + "enums.cf", "XmFed\nfed FED\nend\n", [] { LresEnum::readConfig(); }},
+        {"a code template", data + "c.header.tmpl", "fed", [&] { Ltmpl((data + "c.header.tmpl").c_str()); }},
+        {"a picture", work.file("fed.xpm"), "/* XPM */\nstatic char *p[] = {\"1 1 1 1\", \". c red\", \".\"};\n",
+         [&] {
+             XpmAttributes a;
+             Pixmap pixmap, mask;
+             PixmapCache::getNamedPixmap(KivView::getTopLevel(), work.file("fed.xpm").c_str(), a, pixmap, mask);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            FifoFeeder fifo(c.path, c.text);
+            capture(c.read);
+            EXPECT_FALSE(fifo.fed());
+        }
+        stop();
+        unlink(c.path.c_str());
+    }
+    EXPECT_FALSE(LresEnum::isValid("XmFed"));
+    // The real table again for the tests after this one.
+    ASSERT_EQ(symlink(QUORVEL_SOURCE_DIR "/data/enums.cf", (data + "enums.cf").c_str()), 0);
+    LresEnum::readConfig();
 }
 
 TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)

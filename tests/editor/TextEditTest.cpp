@@ -3,6 +3,7 @@
 // exporting files, with the faults of each.
 #include "tests/support/AppFixture.h"
 
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "model/Lwidget.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/Capture.h"
+#include "tests/support/FifoFeeder.h"
 
 namespace {
 
@@ -313,6 +315,47 @@ TEST_F(TextEditTest, ImportInsertsTheFileAtTheCursorOrSaysWhyNot)
         EXPECT_EQ(choose(t, "fileImport", "fileImportDialog", c.path, true), line(c.line, c.path));
         EXPECT_EQ(shown(t), "HeAB\nCllo");
     }
+}
+
+// What cannot be text in the widget: files that would never end or make a
+// text nobody edits, and bytes the widget would stop at.
+TEST_F(TextEditTest, ImportTakesRegularFilesOfASaneSizeAndSaysWhatItChanged)
+{
+    // The widget holds characters of the locale it was made in.
+    std::string oldLocale = setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(setlocale(LC_ALL, "C.UTF-8"));
+    TextEdit *t = open();
+    ASSERT_NE(t, nullptr);
+    FifoFeeder fifo(files.file("fifo"), "fed");
+    writeText(files.file("big"), "");
+    ASSERT_EQ(truncate(files.file("big").c_str(), 1024 * 1024 + 1), 0);
+    writeText(files.file("binary"), std::string("a\0b\0\0c", 6));
+    writeText(files.file("latin1"), "caf\xe9 au lait");
+    writeText(files.file("both"), std::string("\xe9t\xe9\0", 4));
+    struct Case {
+        const char *what;
+        std::string path;
+        const char *line;
+        std::string inserted;
+    } cases[] = {
+        {"a FIFO", files.file("fifo"), "Can't read file '%s': not a regular file\n", ""},
+        {"a device", "/dev/null", "Can't read file '%s': not a regular file\n", ""},
+        {"a file over 1 MiB", files.file("big"), "Can't read file '%s': larger than 1 MiB\n", ""},
+        {"NUL bytes", files.file("binary"), "Import of '%s': 3 NUL bytes left out.\n", "abc"},
+        {"Latin-1", files.file("latin1"), "Import of '%s': 1 byte not valid in this locale read as Latin-1.\n",
+         "caf\xc3\xa9 au lait"},
+        {"both", files.file("both"),
+         "Import of '%s': 1 NUL byte left out; 2 bytes not valid in this locale read as Latin-1.\n",
+         "\xc3\xa9t\xc3\xa9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        show(t, "");
+        EXPECT_EQ(choose(t, "fileImport", "fileImportDialog", c.path), line(c.line, c.path));
+        EXPECT_EQ(shown(t), c.inserted);
+    }
+    EXPECT_FALSE(fifo.fed());
+    setlocale(LC_ALL, oldLocale.c_str());
 }
 
 TEST_F(TextEditTest, ExportWritesTheTextAndReplacesAFileOnlyAfterYes)

@@ -55,7 +55,7 @@ std::vector<std::string> entryNames(_YResult *r)
 
 class ProjectTest : public ProjectFixture {};
 
-TEST_F(ProjectTest, EachProjectHasATestDisplayOfItsOwn)
+TEST_F(ProjectTest, EveryProjectHasATestDisplayAndAllShareOneConnection)
 {
     unsigned before = displayCount();
     project = new Lproject(nullptr, nullptr);
@@ -74,7 +74,8 @@ TEST_F(ProjectTest, EachProjectHasATestDisplayOfItsOwn)
     ASSERT_TRUE(top);
     Display *test = XtDisplay(top);
     EXPECT_NE(test, display);
-    EXPECT_EQ(displayCount(), before + 1);
+    unsigned opened = displayCount();
+    EXPECT_LE(opened, before + 1);
     String name = nullptr, cls = nullptr;
     XtGetApplicationNameAndClass(test, &name, &cls);
     EXPECT_STREQ(name, "test");
@@ -89,20 +90,22 @@ TEST_F(ProjectTest, EachProjectHasATestDisplayOfItsOwn)
     project = nullptr;
     EXPECT_EQ(Lproject::current(), nullptr);
     EXPECT_EQ(Lresource::getTestShell(), nullptr);
-    // Its widgets go, its connection stays (see below).
-    EXPECT_EQ(displayCount(), before + 1);
 
-    // Replaced from inside an event dispatch (a menu command), the old
-    // widgets go once the dispatch is through; the new project opens a
-    // connection of its own when first needed.
-    project = new Lproject(nullptr, nullptr);
-    project->addInterface((Lcreator *)nullptr)->show();
-    EXPECT_EQ(displayCount(), before + 2);
+    // The next project, with a help file of its own, takes the connection
+    // over; so does the one after it, also when it replaces the other from
+    // inside an event dispatch (a menu command), and none of them sees the
+    // help texts of the one before.
+    capture([&] { project = load(fixtures + "load/load.prj"); });
+    EXPECT_EQ(XtDisplay(project->getTopLevel()), test);
+    EXPECT_EQ(resource(test, "test.RyvHelp.help_1.title", "TarnuTest.XmPushButton.Help_1.Title"), "The OK button");
     replaceInsideADispatch();
-    EXPECT_EQ(displayCount(), before + 2);
     EXPECT_EQ(Lproject::current(), project);
-    EXPECT_TRUE(project->getHelpRoot());
-    EXPECT_EQ(displayCount(), before + 3);
+    ASSERT_TRUE(project->getHelpRoot());
+    EXPECT_EQ(XtDisplay(project->getTopLevel()), test);
+    EXPECT_STREQ(project->getHelpRoot()->getTitle(), "Warning: Inconsistent Help resources.");
+    EXPECT_EQ(resource(test, "test.RyvHelp.help_1.title", "TarnuTest.XmPushButton.Help_1.Title"), "<none>");
+    EXPECT_EQ(resource(test, "test.RyvHelp.title", "TarnuTest.XmPushButton.Title"), "Help System");
+    EXPECT_EQ(displayCount(), opened);
 }
 
 int xErrors = 0;
@@ -112,33 +115,35 @@ int countError(Display *, XErrorEvent *)
     return 0;
 }
 
-// Projects come and go: the widgets of every new test display draw with
-// fonts of their own connection (the toolkit keeps each display's default
-// fonts by the display's address, also after the display closed).
-TEST_F(ProjectTest, TheWidgetsOfEveryNewProjectDrawWithFontsOfTheirOwn)
+// Projects come and go, any number of them, on one connection: the widgets
+// of every new project draw with fonts that the server still has.
+TEST_F(ProjectTest, TheWidgetsOfEveryNewProjectDrawOnTheOneConnection)
 {
     XErrorHandler previous = XSetErrorHandler(countError);
     xErrors = 0;
-    std::set<XFontStruct *> fonts;
+    std::set<Display *> connections;
+    unsigned before = displayCount();
     for (int i = 0; i < 8; i++) {
         SCOPED_TRACE(i);
         project = new Lproject(nullptr, nullptr);
         Widget top = project->getTopLevel();
         ASSERT_TRUE(top);
+        connections.insert(XtDisplay(top));
         Widget shell = XtVaCreatePopupShell("shell", topLevelShellWidgetClass, top, nullptr);
         Widget label = XtVaCreateManagedWidget("label", xmLabelWidgetClass, shell, nullptr);
         XtRealizeWidget(shell);
-        XSync(XtDisplay(top), False);
-        EXPECT_EQ(xErrors, 0);
         XmRenderTable table = nullptr;
         XFontStruct *font = nullptr;
         XtVaGetValues(label, XmNrenderTable, &table, nullptr);
         ASSERT_TRUE(table && XmeRenderTableGetDefaultFont(table, &font));
-        EXPECT_TRUE(fonts.insert(font).second) << "a font of an earlier project's display";
+        XSync(XtDisplay(top), False);
+        EXPECT_EQ(xErrors, 0);
         delete project;
         project = nullptr;
         processPending();
     }
+    EXPECT_EQ(connections.size(), 1u);
+    EXPECT_LE(displayCount(), before + 1);
     XSetErrorHandler(previous);
 }
 
@@ -302,8 +307,8 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
     } cases[] = {
         {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp", "/x/y/mine", "mine.pal"},
         {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp", "", "Templates.pal"},
-        // The default stays unnamed, so that it never turns into a path.
-        {"", "kiv.hlp", "", "", "Templates.pal"},
+        // The default lies beside the project file and stays unnamed.
+        {"", dir.path() + "/kiv.hlp", "", "", "Templates.pal"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.helpEntry);
@@ -322,6 +327,21 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
         delete project;
         project = nullptr;
     }
+}
+
+// Opened from another folder, a project without HELPFILE still shows the
+// help file beside it.
+TEST_F(ProjectTest, TheDefaultHelpFileIsTheOneBesideTheProjectFile)
+{
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("hf").c_str(), 0700), 0);
+    writeText(dir.file("hf/p.prj"), "LANG \"c\"\n");
+    writeText(dir.file("hf/kiv.hlp"), "*RyvHelp.help_0.title: Beside\n*RyvHelp.help_0.text: here\n");
+    writeText(dir.file("kiv.hlp"), "*RyvHelp.help_0.title: Working folder\n*RyvHelp.help_0.text: wrong\n");
+    inFolder(dir.path(), [&] { project = load("hf/p.prj"); });
+    EXPECT_STREQ(project->getHelpFile(), "hf/kiv.hlp");
+    ASSERT_TRUE(project->getHelpRoot());
+    EXPECT_STREQ(project->getHelpRoot()->getTitle(), "Beside");
 }
 
 // An interface file with one top widget of that name.
