@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "codegen/FileGenerator.h"
 #include "codegen/InterfaceInfo.h"
@@ -243,13 +245,18 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
 
 // A method becomes a handler function, and in C++ a member beside the
 // widgets: it needs a name the generated code can use, and none of the
-// widgets'. Each one that has not is told on standard error.
+// widgets'. Each one that has not is told on standard error. The widget
+// names are gathered once: an interface may have thousands of each.
 bool Linterface::methodsUsable(const InterfaceInfo &info)
 {
     bool usable = true;
+    std::unordered_set<std::string_view> widgetNames;
+    if (Lwidget *shell = top)
+        for (Lwidget *w : shell->subtree())
+            widgetNames.insert(w->getName());
     for (const MethodInfo *m : info.getMethods()) {
         const char *method = m->getMethod().c_str();
-        if (WidgetNaming::acceptable(method) && !existNamedWidget(method))
+        if (WidgetNaming::acceptable(method) && !widgetNames.count(method))
             continue;
         std::fprintf(stderr, "%s: the callback method '%s' cannot be used in generated code; rename it.\n", getName(),
                      method);
