@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -265,15 +266,24 @@ bool Linterface::methodsUsable(const InterfaceInfo &info)
     return usable;
 }
 
-int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
+std::unique_ptr<InterfaceInfo> Linterface::generationInfo()
 {
     if (!top)
-        return 0;
+        return nullptr;
+    auto info = std::make_unique<InterfaceInfo>(getName(), getDataFolder());
+    top->fillInterfaceInfo(info.get());
+    return methodsUsable(*info) ? std::move(info) : nullptr;
+}
+
+int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
+{
+    std::unique_ptr<InterfaceInfo> info = generationInfo();
+    return info ? generate(*info, language, overwriteStubs, files) : 0;
+}
+
+int Linterface::generate(const InterfaceInfo &info, const char *language, char overwriteStubs, RefArray<Lfile> &files)
+{
     Lproject *project = Lproject::current();
-    InterfaceInfo info(getName(), getDataFolder());
-    top->fillInterfaceInfo(&info);
-    if (!methodsUsable(info))
-        return 0;
     FileGenerator generator(getDataFolder(), project ? project->getSourcePath() : "", language, files);
     if (generator.addInterface(info, overwriteStubs))
         return 1;

@@ -170,29 +170,60 @@ TEST_F(GenerateTest, AMissingTemplateStopsTheInterfacesButKeepsWhatCameBefore)
               printed.err);
 }
 
-// A callback method names a handler function, and in C++ a member beside
-// the widgets: one the code cannot use stops the interface, told by name.
-TEST_F(GenerateTest, ACallbackMethodTheCodeCannotUseStopsTheInterface)
+// The callback resource of that name of the widget of the interface.
+Lresource *callbackOf(Linterface *interface, const char *widget, const char *callback)
 {
-    Lwidget *quit = interfaceNamed("Main")->getShell()->findNamedWidget("quitButton");
-    ASSERT_TRUE(quit);
-    RefArray<Lresource> &callbacks = quit->getProperties()->getCallbacks();
-    Lresource *activate = nullptr;
+    Lwidget *w = interface ? interface->getShell()->findNamedWidget(widget) : nullptr;
+    if (!w)
+        return nullptr;
+    RefArray<Lresource> &callbacks = w->getProperties()->getCallbacks();
     for (unsigned i = 0; i < callbacks.getSize(); i++)
-        if (std::string(callbacks[i]->getName()) == "activateCallback")
-            activate = callbacks[i];
+        if (std::string(callbacks[i]->getName()) == callback)
+            return callbacks[i];
+    return nullptr;
+}
+
+// A callback method names a handler function, and in C++ a member beside
+// the widgets: one the code cannot use stops the whole project, told by
+// name; no file is made, not even the Imakefile and the main program, which
+// would not build without the interface.
+TEST_F(GenerateTest, ACallbackMethodTheCodeCannotUseStopsTheProject)
+{
+    Lresource *activate = callbackOf(interfaceNamed("Main"), "quitButton", "activateCallback");
     ASSERT_TRUE(activate);
     for (const char *method : {"open", "delete", "form", "two words"}) {
         SCOPED_TRACE(method);
         activate->setString(method);
-        Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 0, 0, files)); });
+        Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 1, 1, files)); });
         EXPECT_EQ(std::string("Main: the callback method '") + method +
                       "' cannot be used in generated code; rename it.\n",
                   printed.err);
+        EXPECT_EQ(std::vector<std::string>(), namesOf(files, out.path()));
         deleteAll(files);
     }
     activate->setString("quitNow");
-    EXPECT_EQ(1, project->generate(1, 1, 0, 0, files));
+    EXPECT_EQ(1, project->generate(1, 1, 1, 1, files));
+}
+
+// C handlers are global functions named "<interface>_<method>": two
+// interfaces must not make one name, or the program does not link. C++
+// handlers are members and may.
+TEST_F(GenerateTest, TwoInterfacesDefiningOneCFunctionStopTheProject)
+{
+    ASSERT_TRUE(interfaceNamed("Main")->setName("a"));
+    ASSERT_TRUE(interfaceNamed("Panel")->setName("a_b"));
+    Lresource *quit = callbackOf(interfaceNamed("a"), "quitButton", "activateCallback");
+    Lresource *picked = callbackOf(interfaceNamed("a_b"), "list", "browseSelectionCallback");
+    ASSERT_TRUE(quit && picked);
+    quit->setString("b_c");
+    picked->setString("c");
+    project->setLang(hooks.getLang("c"));
+    Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 1, 1, files)); });
+    EXPECT_EQ("a_b_c: defined by the interface a and by the interface a_b; rename one of them.\n", printed.err);
+    EXPECT_EQ(0u, files.getSize());
+    deleteAll(files);
+    project->setLang(hooks.getLang("c++"));
+    EXPECT_EQ(1, project->generate(1, 1, 1, 1, files));
 }
 
 // Every resource and callback name of every class of the catalogue, named
