@@ -257,7 +257,7 @@ bool Linterface::methodsUsable(const InterfaceInfo &info)
             widgetNames.insert(w->getName());
     for (const MethodInfo *m : info.getMethods()) {
         const char *method = m->getMethod().c_str();
-        if (WidgetNaming::acceptable(method) && !widgetNames.count(method))
+        if (WidgetNaming::acceptableMethod(method) && !widgetNames.count(method))
             continue;
         std::fprintf(stderr, "%s: the callback method '%s' cannot be used in generated code; rename it.\n", getName(),
                      method);

@@ -226,6 +226,49 @@ TEST_F(GenerateTest, TwoInterfacesDefiningOneCFunctionStopTheProject)
     EXPECT_EQ(1, project->generate(1, 1, 1, 1, files));
 }
 
+// The names that the generated code gives its own parameters and locals
+// (parent, args, n, self, ...) do not name an interface: loading renames
+// such an interface, or else its code compiles, main program included.
+TEST_F(GenerateFixture, InterfacesNamedLikeTheCodesOwnNamesAreRenamedOrCompile)
+{
+    const std::vector<std::string> roots = {"parent", "args",     "n",    "self", "w",        "clientData", "callData",
+                                            "argc",   "argv",     "quit", "showHelp", "window", "helpId"};
+    TempDir design;
+    std::string projectFile;
+    for (const std::string &root : roots) {
+        projectFile += "INTERFACE \"" + root + ".i\"\n";
+        const std::string fields = "MANAGED \"TRUE\"\nQUICKHELP \"\"\nHELPID \"-1\"\nVIEWDATA \"\"\n";
+        writeText(design.file((root + ".i").c_str()),
+                  "WIDGET {\nNAME \"" + root + "\"\nCLASS \"TopLevelShell\"\n" + fields +
+                      "WIDGET {\nNAME \"press\"\nCLASS \"XmPushButton\"\n" + fields +
+                      "activateCallback \"pressed\" method\n}\n}\n");
+    }
+    writeText(design.file("roots.prj"), projectFile + "LANG \"c\"\nSTARTUP \"" + roots[0] + "\"\n");
+    std::unique_ptr<Lproject> p(load(design.file("roots.prj")));
+    std::vector<std::string> loaded = interfaceNames(p.get());
+    ASSERT_EQ(roots.size(), loaded.size());
+    for (const GeneratedLanguage &l : generatedLanguages) {
+        SCOPED_TRACE(l.name);
+        TempDir out;
+        generateInto(p.get(), l.name, out.path());
+        std::string compile = std::string(l.compiler) + " -Wall -Wextra -Werror -I. -c";
+        for (const std::string &name : loaded)
+            compile += " " + name + "." + l.extension + " " + name + "_base." + l.extension;
+        std::string output;
+        EXPECT_EQ(0, runIn(out.path(), compile, output)) << output;
+        // The main program of each as the start-up interface.
+        for (const std::string &name : loaded) {
+            p->setStartupInterface(p->getInterface(name.c_str()));
+            ASSERT_EQ(1, p->generate(0, 0, 0, 1, files));
+            std::string main = "main_" + name + "." + l.extension;
+            writeText(out.file(main.c_str()), files[0]->getText());
+            deleteAll(files);
+            EXPECT_EQ(0, runIn(out.path(), std::string(l.compiler) + " -Wall -Wextra -Werror -I. -c " + main, output))
+                << name << ":\n" << output;
+        }
+    }
+}
+
 // Every resource and callback name of every class of the catalogue, named
 // as the generated code names it (XmN, XtN where the Intrinsics alone
 // define it, or quoted), compiles against the classes' headers.
