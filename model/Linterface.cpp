@@ -20,6 +20,7 @@
 #include "model/Lcreator.h"
 #include "model/LiveHooks.h"
 #include "model/LprojectPaths.h"
+#include "model/LresCallback.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
@@ -259,8 +260,7 @@ bool Linterface::methodsUsable(const InterfaceInfo &info)
         const char *method = m->getMethod().c_str();
         if (WidgetNaming::acceptableMethod(method) && !widgetNames.count(method))
             continue;
-        std::fprintf(stderr, "%s: the callback method '%s' cannot be used in generated code; rename it.\n", getName(),
-                     method);
+        std::fprintf(stderr, "%s: %s.\n", getName(), LresCallback::unusableMethod(method).c_str());
         usable = false;
     }
     return usable;
