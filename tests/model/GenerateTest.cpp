@@ -542,6 +542,33 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
     EXPECT_EQ(0, runIn(out.path(), "./release", output)) << output;
 }
 
+// A window and the window it links are freed when the window is deleted
+// (C++) or its widgets are destroyed: the demo's start-up window made and
+// ended 5 times each way leaks nothing under the leak checker. The
+// toolkit's own caches live as long as the program and are left out.
+TEST_P(GeneratedPrograms, EndedWindowsAndTheirLinksLeakNothing)
+{
+    const GeneratedLanguage &l = GetParam();
+    std::unique_ptr<Lproject> demo(load(demoFolder + "/demo.prj"));
+    TempDir out;
+    generateInto(demo.get(), l.name, out.path());
+    fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
+    writeText(out.file("toolkit.supp"), "leak:libXm.so\nleak:libXt.so\nleak:libX11.so\nleak:libXpm.so\n"
+                                        "leak:libxcb.so\nleak:libXext.so\nleak:libfontconfig.so\n");
+    std::string x = l.extension, output;
+    ASSERT_EQ(0, runIn(out.path(),
+                       std::string(l.compiler) + " -g -fsanitize=address -I. -o leak " QUORVEL_SOURCE_DIR
+                                                 "/tests/fixtures/codegen/leak." + x + " Main." + x + " Main_base." +
+                           x + " Panel." + x + " Panel_base." + x + " " + l.support + " -lXm -lXpm -lXt -lX11",
+                       output))
+        << output;
+    EXPECT_EQ(0, runIn(out.path(),
+                       "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=toolkit.supp:print_suppressions=0 "
+                       "./leak",
+                       output))
+        << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),
                          [](const ::testing::TestParamInfo<GeneratedLanguage> &info) {
                              return languageTestName(info.param);
