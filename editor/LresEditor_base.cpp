@@ -37,7 +37,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Form = XtCreateWidget("Form", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Form);
         addQuickHelp(Form);
         addHelpId(Form, 3);
@@ -57,7 +57,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         QuickHelpLabel = XtCreateWidget("QuickHelpLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(QuickHelpLabel);
         addQuickHelp(QuickHelpLabel);
         addHelpId(QuickHelpLabel, -1);
@@ -74,7 +74,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Apply = XtCreateWidget("Apply", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Apply);
         addQuickHelp(Apply);
         addHelpId(Apply, -1);
@@ -92,7 +92,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Close = XtCreateWidget("Close", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Close);
         addQuickHelp(Close);
         addHelpId(Close, -1);
@@ -109,7 +109,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Help = XtCreateWidget("Help", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Help);
         addQuickHelp(Help);
         addHelpId(Help, -1);
@@ -127,7 +127,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ScrolledWindow = XtCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ScrolledWindow);
         addQuickHelp(ScrolledWindow);
         addHelpId(ScrolledWindow, -1);
@@ -138,7 +138,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Box = XtCreateWidget("Box", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(Box);
         addHelpId(Box, -1);
     }
@@ -155,7 +155,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraNameLabel = XtCreateWidget("ExtraNameLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraNameLabel);
         addQuickHelp(ExtraNameLabel);
         addHelpId(ExtraNameLabel, -1);
@@ -170,7 +170,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraNameText = XtCreateWidget("ExtraNameText", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraNameText);
         addQuickHelp(ExtraNameText);
         addHelpId(ExtraNameText, -1);
@@ -188,7 +188,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraManageLabel = XtCreateWidget("ExtraManageLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraManageLabel);
         addQuickHelp(ExtraManageLabel);
         addHelpId(ExtraManageLabel, -1);
@@ -203,7 +203,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraManageToggle = XtCreateWidget("ExtraManageToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraManageToggle);
         addQuickHelp(ExtraManageToggle);
         addHelpId(ExtraManageToggle, -1);
@@ -218,7 +218,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         AutoLoad = XtCreateWidget("AutoLoad", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(AutoLoad);
         addQuickHelp(AutoLoad);
         addHelpId(AutoLoad, -1);
@@ -238,7 +238,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Core = XtCreateWidget("Core", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Core);
         addQuickHelp(Core);
         addHelpId(Core, -1);
@@ -249,7 +249,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Specific = XtCreateWidget("Specific", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Specific);
         addQuickHelp(Specific);
         addHelpId(Specific, -1);
@@ -260,7 +260,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Constraint = XtCreateWidget("Constraint", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Constraint);
         addQuickHelp(Constraint);
         addHelpId(Constraint, -1);
@@ -271,7 +271,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Callbacks = XtCreateWidget("Callbacks", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Callbacks);
         addQuickHelp(Callbacks);
         addHelpId(Callbacks, -1);
@@ -282,7 +282,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Extra = XtCreateWidget("Extra", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Extra);
         addQuickHelp(Extra);
         addHelpId(Extra, -1);

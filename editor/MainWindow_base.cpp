@@ -46,7 +46,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmForm_1 = XtCreateWidget("XmForm_1", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmForm_1);
         addQuickHelp(XmForm_1);
         addHelpId(XmForm_1, 1);
@@ -75,7 +75,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(File);
         addQuickHelp(File);
         addHelpId(File, -1);
@@ -95,7 +95,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNew = XtCreateWidget("ProjectNew", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNew);
         addQuickHelp(ProjectNew);
         addHelpId(ProjectNew, 2);
@@ -106,7 +106,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileOpen = XtCreateWidget("FileOpen", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileOpen);
         addQuickHelp(FileOpen);
         addHelpId(FileOpen, -1);
@@ -117,7 +117,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileSave = XtCreateWidget("FileSave", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileSave);
         addQuickHelp(FileSave);
         addHelpId(FileSave, -1);
@@ -128,7 +128,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileSaveAs = XtCreateWidget("FileSaveAs", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileSaveAs);
         addQuickHelp(FileSaveAs);
         addHelpId(FileSaveAs, -1);
@@ -139,7 +139,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileExit = XtCreateWidget("FileExit", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileExit);
         addQuickHelp(FileExit);
         addHelpId(FileExit, -1);
@@ -150,7 +150,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Project = XtCreateWidget("Project", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Project);
         addQuickHelp(Project);
         addHelpId(Project, -1);
@@ -170,7 +170,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectSettings = XtCreateWidget("ProjectSettings", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectSettings);
         addQuickHelp(ProjectSettings);
         addHelpId(ProjectSettings, -1);
@@ -181,7 +181,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectPalette = XtCreateWidget("ProjectPalette", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectPalette);
         addQuickHelp(ProjectPalette);
         addHelpId(ProjectPalette, -1);
@@ -192,7 +192,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectLoadInterface = XtCreateWidget("ProjectLoadInterface", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectLoadInterface);
         addQuickHelp(ProjectLoadInterface);
         addHelpId(ProjectLoadInterface, -1);
@@ -203,7 +203,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectShowHelp = XtCreateWidget("ProjectShowHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(ProjectShowHelp);
         addHelpId(ProjectShowHelp, -1);
     }
@@ -213,7 +213,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectGenerate = XtCreateWidget("ProjectGenerate", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectGenerate);
         addQuickHelp(ProjectGenerate);
         addHelpId(ProjectGenerate, -1);
@@ -224,7 +224,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectExecute = XtCreateWidget("ProjectExecute", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectExecute);
         addQuickHelp(ProjectExecute);
         addHelpId(ProjectExecute, -1);
@@ -235,7 +235,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Widgets = XtCreateWidget("Widgets", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Widgets);
         addQuickHelp(Widgets);
         addHelpId(Widgets, -1);
@@ -255,7 +255,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetsPalette = XtCreateWidget("WidgetsPalette", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(WidgetsPalette);
         addQuickHelp(WidgetsPalette);
         addHelpId(WidgetsPalette, -1);
@@ -266,7 +266,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator = XtCreateWidget("XmSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator);
         addQuickHelp(XmSeparator);
         addHelpId(XmSeparator, -1);
@@ -278,7 +278,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellMenuButton = XtCreateWidget("ShellMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ShellMenuButton);
         addQuickHelp(ShellMenuButton);
         addHelpId(ShellMenuButton, -1);
@@ -300,7 +300,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerMenuButton = XtCreateWidget("ManagerMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ManagerMenuButton);
         addQuickHelp(ManagerMenuButton);
         addHelpId(ManagerMenuButton, -1);
@@ -322,7 +322,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitivesMenuButton = XtCreateWidget("PrimitivesMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PrimitivesMenuButton);
         addQuickHelp(PrimitivesMenuButton);
         addHelpId(PrimitivesMenuButton, -1);
@@ -344,7 +344,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogsMenuButton = XtCreateWidget("DialogsMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(DialogsMenuButton);
         addQuickHelp(DialogsMenuButton);
         addHelpId(DialogsMenuButton, -1);
@@ -365,7 +365,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Options = XtCreateWidget("Options", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Options);
         addQuickHelp(Options);
         addHelpId(Options, -1);
@@ -385,7 +385,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OptionsGrid = XtCreateWidget("OptionsGrid", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(OptionsGrid);
         addQuickHelp(OptionsGrid);
         addHelpId(OptionsGrid, -1);
@@ -396,7 +396,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         UpdatePolicy = XtCreateWidget("UpdatePolicy", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(UpdatePolicy);
         addQuickHelp(UpdatePolicy);
         addHelpId(UpdatePolicy, -1);
@@ -417,7 +417,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         minimalRefreshButton = XtCreateWidget("minimalRefreshButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(minimalRefreshButton);
         addQuickHelp(minimalRefreshButton);
         addHelpId(minimalRefreshButton, -1);
@@ -428,7 +428,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         optimalRefreshButton = XtCreateWidget("optimalRefreshButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(optimalRefreshButton);
         addQuickHelp(optimalRefreshButton);
         addHelpId(optimalRefreshButton, -1);
@@ -439,7 +439,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSaveButton = XtCreateWidget("autoSaveButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSaveButton);
         addQuickHelp(autoSaveButton);
         addHelpId(autoSaveButton, -1);
@@ -460,7 +460,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSaveOff = XtCreateWidget("autoSaveOff", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSaveOff);
         addQuickHelp(autoSaveOff);
         addHelpId(autoSaveOff, -1);
@@ -471,7 +471,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSave1 = XtCreateWidget("autoSave1", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSave1);
         addQuickHelp(autoSave1);
         addHelpId(autoSave1, -1);
@@ -482,7 +482,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSave3 = XtCreateWidget("autoSave3", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSave3);
         addQuickHelp(autoSave3);
         addHelpId(autoSave3, -1);
@@ -493,7 +493,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSave10 = XtCreateWidget("autoSave10", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSave10);
         addQuickHelp(autoSave10);
         addHelpId(autoSave10, -1);
@@ -504,7 +504,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelpToggle = XtCreateWidget("quickHelpToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelpToggle);
         addQuickHelp(quickHelpToggle);
         addHelpId(quickHelpToggle, -1);
@@ -515,7 +515,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_2 = XtCreateWidget("XmSeparator_2", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_2);
         addQuickHelp(XmSeparator_2);
         addHelpId(XmSeparator_2, -1);
@@ -526,7 +526,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OptionsSave = XtCreateWidget("OptionsSave", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(OptionsSave);
         addQuickHelp(OptionsSave);
         addHelpId(OptionsSave, -1);
@@ -537,7 +537,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Help = XtCreateWidget("Help", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Help);
         addQuickHelp(Help);
         addHelpId(Help, -1);
@@ -557,7 +557,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpForHelp = XtCreateWidget("HelpForHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpForHelp);
         addQuickHelp(HelpForHelp);
         addHelpId(HelpForHelp, -1);
@@ -568,7 +568,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpTutorial = XtCreateWidget("HelpTutorial", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpTutorial);
         addQuickHelp(HelpTutorial);
         addHelpId(HelpTutorial, -1);
@@ -579,7 +579,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpOnContext = XtCreateWidget("HelpOnContext", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpOnContext);
         addQuickHelp(HelpOnContext);
         addHelpId(HelpOnContext, -1);
@@ -590,7 +590,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_1 = XtCreateWidget("XmSeparator_1", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_1);
         addQuickHelp(XmSeparator_1);
         addHelpId(XmSeparator_1, -1);
@@ -601,7 +601,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpProduct = XtCreateWidget("HelpProduct", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpProduct);
         addQuickHelp(HelpProduct);
         addHelpId(HelpProduct, -1);
@@ -621,7 +621,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OpenIcon = XtCreateWidget("OpenIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(OpenIcon);
         addQuickHelp(OpenIcon);
         addHelpId(OpenIcon, -1);
@@ -641,7 +641,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         SaveIcon = XtCreateWidget("SaveIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(SaveIcon);
         addQuickHelp(SaveIcon);
         addHelpId(SaveIcon, -1);
@@ -661,7 +661,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PaletteIcon = XtCreateWidget("PaletteIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PaletteIcon);
         addQuickHelp(PaletteIcon);
         addHelpId(PaletteIcon, -1);
@@ -681,7 +681,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductIcon = XtCreateWidget("ProductIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProductIcon);
         addQuickHelp(ProductIcon);
         addHelpId(ProductIcon, -1);
@@ -700,7 +700,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_3 = XtCreateWidget("XmSeparator_3", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_3);
         addQuickHelp(XmSeparator_3);
         addHelpId(XmSeparator_3, -1);
@@ -720,7 +720,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetPaletteIcon = XtCreateWidget("WidgetPaletteIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(WidgetPaletteIcon);
         addQuickHelp(WidgetPaletteIcon);
         addHelpId(WidgetPaletteIcon, -1);
@@ -741,7 +741,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmPanedWindow_1 = XtCreateWidget("XmPanedWindow_1", xmPanedWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmPanedWindow_1);
         addQuickHelp(XmPanedWindow_1);
         addHelpId(XmPanedWindow_1, -1);
@@ -755,7 +755,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ViewForm = XtCreateWidget("ViewForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ViewForm);
         addQuickHelp(ViewForm);
         addHelpId(ViewForm, -1);
@@ -772,7 +772,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ViewLabel = XtCreateWidget("ViewLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ViewLabel);
         addQuickHelp(ViewLabel);
         addHelpId(ViewLabel, -1);
@@ -786,7 +786,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageForm = XtCreateWidget("MessageForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MessageForm);
         addQuickHelp(MessageForm);
         addHelpId(MessageForm, -1);
@@ -805,7 +805,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageLabel = XtCreateWidget("MessageLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MessageLabel);
         addQuickHelp(MessageLabel);
         addHelpId(MessageLabel, -1);
@@ -823,7 +823,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmScrolledWindow_1 = XtCreateWidget("XmScrolledWindow_1", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmScrolledWindow_1);
         addQuickHelp(XmScrolledWindow_1);
         addHelpId(XmScrolledWindow_1, -1);
@@ -839,7 +839,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmText_1 = XtCreateWidget("XmText_1", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmText_1);
         addQuickHelp(XmText_1);
         addHelpId(XmText_1, -1);
@@ -854,7 +854,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageClearButton = XtCreateWidget("MessageClearButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MessageClearButton);
         addQuickHelp(MessageClearButton);
         addHelpId(MessageClearButton, -1);
@@ -877,7 +877,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);
@@ -895,7 +895,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         TestModeToggle = XtCreateWidget("TestModeToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(TestModeToggle);
         addQuickHelp(TestModeToggle);
         addHelpId(TestModeToggle, -1);
@@ -915,7 +915,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExecIcon = XtCreateWidget("ExecIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExecIcon);
         addQuickHelp(ExecIcon);
         addHelpId(ExecIcon, -1);
@@ -1012,7 +1012,7 @@ void MainWindow_base::makeProductInfoDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PIClose = XtCreateWidget("PIClose", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PIClose);
         addQuickHelp(PIClose);
         addHelpId(PIClose, -1);
@@ -1029,7 +1029,7 @@ void MainWindow_base::makeProductInfoDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmLabel_1 = XtCreateWidget("XmLabel_1", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmLabel_1);
         addQuickHelp(XmLabel_1);
         addHelpId(XmLabel_1, -1);
@@ -1048,7 +1048,7 @@ void MainWindow_base::makeProductInfoDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductInfoLabel = XtCreateWidget("ProductInfoLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProductInfoLabel);
         addQuickHelp(ProductInfoLabel);
         addHelpId(ProductInfoLabel, -1);
@@ -1094,7 +1094,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewLabel = XtCreateWidget("ProjectNewLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewLabel);
         addQuickHelp(ProjectNewLabel);
         addHelpId(ProjectNewLabel, -1);
@@ -1110,7 +1110,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewText = XtCreateWidget("ProjectNewText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewText);
         addQuickHelp(ProjectNewText);
         addHelpId(ProjectNewText, -1);
@@ -1127,7 +1127,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewOk = XtCreateWidget("ProjectNewOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewOk);
         addQuickHelp(ProjectNewOk);
         addHelpId(ProjectNewOk, -1);
@@ -1144,7 +1144,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewCancel = XtCreateWidget("ProjectNewCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewCancel);
         addQuickHelp(ProjectNewCancel);
         addHelpId(ProjectNewCancel, -1);
@@ -1161,7 +1161,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewHelp = XtCreateWidget("ProjectNewHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewHelp);
         addQuickHelp(ProjectNewHelp);
         addHelpId(ProjectNewHelp, -1);
@@ -1176,7 +1176,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewSeparator = XtCreateWidget("ProjectNewSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewSeparator);
         addQuickHelp(ProjectNewSeparator);
         addHelpId(ProjectNewSeparator, -1);
@@ -1233,7 +1233,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameLabel = XtCreateWidget("PSNameLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSNameLabel);
         addQuickHelp(PSNameLabel);
         addHelpId(PSNameLabel, -1);
@@ -1249,7 +1249,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameText = XtCreateWidget("PSNameText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSNameText);
         addQuickHelp(PSNameText);
         addHelpId(PSNameText, -1);
@@ -1267,7 +1267,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteLabel = XtCreateWidget("PSPaletteLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSPaletteLabel);
         addQuickHelp(PSPaletteLabel);
         addHelpId(PSPaletteLabel, -1);
@@ -1283,7 +1283,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteText = XtCreateWidget("PSPaletteText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSPaletteText);
         addQuickHelp(PSPaletteText);
         addHelpId(PSPaletteText, -1);
@@ -1323,7 +1323,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_4 = XtCreateWidget("XmSeparator_4", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_4);
         addQuickHelp(XmSeparator_4);
         addHelpId(XmSeparator_4, -1);
@@ -1341,7 +1341,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSStartLabel = XtCreateWidget("PSStartLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSStartLabel);
         addQuickHelp(PSStartLabel);
         addHelpId(PSStartLabel, -1);
@@ -1357,7 +1357,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PCStartText = XtCreateWidget("PCStartText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PCStartText);
         addQuickHelp(PCStartText);
         addHelpId(PCStartText, -1);
@@ -1374,7 +1374,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSOk = XtCreateWidget("PSOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSOk);
         addQuickHelp(PSOk);
         addHelpId(PSOk, -1);
@@ -1391,7 +1391,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSCancel = XtCreateWidget("PSCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSCancel);
         addQuickHelp(PSCancel);
         addHelpId(PSCancel, -1);
@@ -1408,7 +1408,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSHelp = XtCreateWidget("PSHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSHelp);
         addQuickHelp(PSHelp);
         addHelpId(PSHelp, -1);
@@ -1426,7 +1426,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirLabel = XtCreateWidget("PSSourceDirLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSSourceDirLabel);
         addQuickHelp(PSSourceDirLabel);
         addHelpId(PSSourceDirLabel, -1);
@@ -1442,7 +1442,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirText = XtCreateWidget("PSSourceDirText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSSourceDirText);
         addQuickHelp(PSSourceDirText);
         addHelpId(PSSourceDirText, -1);
@@ -1459,7 +1459,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteFiles = XtCreateWidget("PSPaletteFiles", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(PSPaletteFiles);
         addHelpId(PSPaletteFiles, -1);
     }
@@ -1475,7 +1475,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirFiles = XtCreateWidget("PSSourceDirFiles", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSSourceDirFiles);
         addQuickHelp(PSSourceDirFiles);
         addHelpId(PSSourceDirFiles, -1);
@@ -1569,7 +1569,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGOk = XtCreateWidget("PGOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PGOk);
         addQuickHelp(PGOk);
         addHelpId(PGOk, -1);
@@ -1584,7 +1584,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGCancel = XtCreateWidget("PGCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PGCancel);
         addQuickHelp(PGCancel);
         addHelpId(PGCancel, -1);
@@ -1599,7 +1599,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGHelp = XtCreateWidget("PGHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PGHelp);
         addQuickHelp(PGHelp);
         addHelpId(PGHelp, -1);
@@ -1615,7 +1615,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         StubsGenerateToggle = XtCreateWidget("StubsGenerateToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(StubsGenerateToggle);
         addQuickHelp(StubsGenerateToggle);
         addHelpId(StubsGenerateToggle, -1);
@@ -1631,7 +1631,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ImakefileGenerateToggle = XtCreateWidget("ImakefileGenerateToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ImakefileGenerateToggle);
         addQuickHelp(ImakefileGenerateToggle);
         addHelpId(ImakefileGenerateToggle, -1);
@@ -1647,7 +1647,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MainGenerateToggle = XtCreateWidget("MainGenerateToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MainGenerateToggle);
         addQuickHelp(MainGenerateToggle);
         addHelpId(MainGenerateToggle, -1);
@@ -1666,7 +1666,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_5 = XtCreateWidget("XmSeparator_5", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_5);
         addQuickHelp(XmSeparator_5);
         addHelpId(XmSeparator_5, -1);
@@ -1713,7 +1713,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridOk = XtCreateWidget("GridOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridOk);
         addQuickHelp(GridOk);
         addHelpId(GridOk, -1);
@@ -1728,7 +1728,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridCancel = XtCreateWidget("GridCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridCancel);
         addQuickHelp(GridCancel);
         addHelpId(GridCancel, -1);
@@ -1743,7 +1743,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridHelp = XtCreateWidget("GridHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridHelp);
         addQuickHelp(GridHelp);
         addHelpId(GridHelp, -1);
@@ -1762,7 +1762,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridSeparator = XtCreateWidget("GridSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridSeparator);
         addQuickHelp(GridSeparator);
         addHelpId(GridSeparator, -1);
@@ -1789,7 +1789,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridModeOn = XtCreateWidget("GridModeOn", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridModeOn);
         addQuickHelp(GridModeOn);
         addHelpId(GridModeOn, -1);
@@ -1800,7 +1800,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridModeOff = XtCreateWidget("GridModeOff", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridModeOff);
         addQuickHelp(GridModeOff);
         addHelpId(GridModeOff, -1);
@@ -1816,7 +1816,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridValueLabel = XtCreateWidget("GridValueLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridValueLabel);
         addQuickHelp(GridValueLabel);
         addHelpId(GridValueLabel, -1);
@@ -1837,7 +1837,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridValue = XtCreateWidget("GridValue", xmScaleWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridValue);
         addQuickHelp(GridValue);
         addHelpId(GridValue, -1);
@@ -1966,7 +1966,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owOk = XtCreateWidget("owOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(owOk);
         addQuickHelp(owOk);
         addHelpId(owOk, -1);
@@ -1984,7 +1984,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owCancel = XtCreateWidget("owCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(owCancel);
         addQuickHelp(owCancel);
         addHelpId(owCancel, -1);
@@ -2001,7 +2001,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owHelp = XtCreateWidget("owHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(owHelp);
         addQuickHelp(owHelp);
         addHelpId(owHelp, -1);
@@ -2021,7 +2021,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow_1 = XtCreateWidget("scrolledWindow_1", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(scrolledWindow_1);
         addQuickHelp(scrolledWindow_1);
         addHelpId(scrolledWindow_1, -1);
@@ -2037,7 +2037,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         overwriteFilesList = XtCreateWidget("overwriteFilesList", xmListWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(overwriteFilesList);
         addQuickHelp(overwriteFilesList);
         addHelpId(overwriteFilesList, -1);
@@ -2090,7 +2090,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         executeRowColumn = XtCreateWidget("executeRowColumn", xmRowColumnWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(executeRowColumn);
         addQuickHelp(executeRowColumn);
         addHelpId(executeRowColumn, -1);
@@ -2101,7 +2101,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         xmkmfToggleButton = XtCreateWidget("xmkmfToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(xmkmfToggleButton);
         addQuickHelp(xmkmfToggleButton);
         addHelpId(xmkmfToggleButton, -1);
@@ -2112,7 +2112,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         makeDependToggleButton = XtCreateWidget("makeDependToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(makeDependToggleButton);
         addQuickHelp(makeDependToggleButton);
         addHelpId(makeDependToggleButton, -1);
@@ -2123,7 +2123,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         makeToggleButton = XtCreateWidget("makeToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(makeToggleButton);
         addQuickHelp(makeToggleButton);
         addHelpId(makeToggleButton, -1);
@@ -2134,7 +2134,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execToggleButton = XtCreateWidget("execToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execToggleButton);
         addQuickHelp(execToggleButton);
         addHelpId(execToggleButton, -1);
@@ -2151,7 +2151,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(separator_1);
         addQuickHelp(separator_1);
         addHelpId(separator_1, -1);
@@ -2170,7 +2170,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execOkButton = XtCreateWidget("execOkButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execOkButton);
         addQuickHelp(execOkButton);
         addHelpId(execOkButton, -1);
@@ -2190,7 +2190,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execCancelButton = XtCreateWidget("execCancelButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execCancelButton);
         addQuickHelp(execCancelButton);
         addHelpId(execCancelButton, -1);
@@ -2209,7 +2209,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execHelpButton = XtCreateWidget("execHelpButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execHelpButton);
         addQuickHelp(execHelpButton);
         addHelpId(execHelpButton, -1);
@@ -2231,7 +2231,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         StopIcon = XtCreateWidget("StopIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(StopIcon);
         addQuickHelp(StopIcon);
         addHelpId(StopIcon, -1);

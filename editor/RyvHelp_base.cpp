@@ -42,7 +42,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         form = XtCreateWidget("form", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(form);
         addQuickHelp(form);
         addHelpId(form, -1);
@@ -69,7 +69,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(File);
         addQuickHelp(File);
         addHelpId(File, -1);
@@ -89,7 +89,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Save = XtCreateWidget("Save", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(Save);
         addHelpId(Save, -1);
     }
@@ -99,7 +99,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         exportLatex = XtCreateWidget("exportLatex", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(exportLatex);
         addQuickHelp(exportLatex);
         addHelpId(exportLatex, -1);
@@ -110,7 +110,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Exit = XtCreateWidget("Exit", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Exit);
         addQuickHelp(Exit);
         addHelpId(Exit, -1);
@@ -121,7 +121,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Edit = XtCreateWidget("Edit", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(Edit);
         addHelpId(Edit, -1);
     }
@@ -140,7 +140,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         View = XtCreateWidget("View", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(View);
         addQuickHelp(View);
         addHelpId(View, -1);
@@ -160,7 +160,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         contentsButton = XtCreateWidget("contentsButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(contentsButton);
         addQuickHelp(contentsButton);
         addHelpId(contentsButton, -1);
@@ -171,7 +171,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Navigate = XtCreateWidget("Navigate", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Navigate);
         addQuickHelp(Navigate);
         addHelpId(Navigate, -1);
@@ -191,7 +191,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         findButton = XtCreateWidget("findButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(findButton);
         addQuickHelp(findButton);
         addHelpId(findButton, -1);
@@ -202,7 +202,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         historyBack = XtCreateWidget("historyBack", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(historyBack);
         addQuickHelp(historyBack);
         addHelpId(historyBack, -1);
@@ -213,7 +213,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         historyForward = XtCreateWidget("historyForward", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(historyForward);
         addQuickHelp(historyForward);
         addHelpId(historyForward, -1);
@@ -224,7 +224,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         lastSection = XtCreateWidget("lastSection", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(lastSection);
         addQuickHelp(lastSection);
         addHelpId(lastSection, -1);
@@ -235,7 +235,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         nextSection = XtCreateWidget("nextSection", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(nextSection);
         addQuickHelp(nextSection);
         addHelpId(nextSection, -1);
@@ -253,7 +253,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         backButton = XtCreateWidget("backButton", xmArrowButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(backButton);
         addQuickHelp(backButton);
         addHelpId(backButton, -1);
@@ -273,7 +273,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         panedWindow = XtCreateWidget("panedWindow", xmPanedWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(panedWindow);
         addQuickHelp(panedWindow);
         addHelpId(panedWindow, -1);
@@ -286,7 +286,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         frame = XtCreateWidget("frame", xmFrameWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(frame);
         addQuickHelp(frame);
         addHelpId(frame, -1);
@@ -297,7 +297,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow = XtCreateWidget("scrolledWindow", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(scrolledWindow);
         addQuickHelp(scrolledWindow);
         addHelpId(scrolledWindow, -1);
@@ -311,7 +311,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         text = XtCreateWidget("text", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(text);
         addQuickHelp(text);
         addHelpId(text, -1);
@@ -329,7 +329,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         forwardButton = XtCreateWidget("forwardButton", xmArrowButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(forwardButton);
         addQuickHelp(forwardButton);
         addHelpId(forwardButton, -1);
@@ -346,7 +346,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         titleLabel = XtCreateWidget("titleLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(titleLabel);
         addQuickHelp(titleLabel);
         addHelpId(titleLabel, -1);
@@ -367,7 +367,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         titleText = XtCreateWidget("titleText", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(titleText);
         addQuickHelp(titleText);
         addHelpId(titleText, -1);
@@ -388,7 +388,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);
@@ -501,7 +501,7 @@ void RyvHelp_base::makeFindDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         rowColumn_1 = XtCreateWidget("rowColumn_1", xmRowColumnWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(rowColumn_1);
         addQuickHelp(rowColumn_1);
         addHelpId(rowColumn_1, -1);
@@ -512,7 +512,7 @@ void RyvHelp_base::makeFindDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         findBeginToggle = XtCreateWidget("findBeginToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(findBeginToggle);
         addQuickHelp(findBeginToggle);
         addHelpId(findBeginToggle, -1);
@@ -523,7 +523,7 @@ void RyvHelp_base::makeFindDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         findCaseToggle = XtCreateWidget("findCaseToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(findCaseToggle);
         addQuickHelp(findCaseToggle);
         addHelpId(findCaseToggle, -1);
@@ -570,7 +570,7 @@ void RyvHelp_base::makeExportDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         plainText = XtCreateWidget("plainText", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(plainText);
         addQuickHelp(plainText);
         addHelpId(plainText, -1);
@@ -581,7 +581,7 @@ void RyvHelp_base::makeExportDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         latexFormat = XtCreateWidget("latexFormat", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(latexFormat);
         addQuickHelp(latexFormat);
         addHelpId(latexFormat, -1);
@@ -592,7 +592,7 @@ void RyvHelp_base::makeExportDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         htmlText = XtCreateWidget("htmlText", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(htmlText);
         addQuickHelp(htmlText);
         addHelpId(htmlText, -1);

@@ -146,7 +146,7 @@ TEST_F(GenerateTest, ProgramKeysNameEveryInterfaceWhenTheTemplateListIsMissing)
     EXPECT_EQ("Can't open file '" + data.file("c++.tmpl") + "'.\n", printed.err);
     ASSERT_EQ(std::vector<std::string>({"/Imakefile*", "/my_demo.C*"}), namesOf(files, out.path()));
     EXPECT_STREQ("my_demo|My_demo|my_demo.o Main.o Main_base.o Panel.o Panel_base.o|"
-                 "my_demo.C Main.C Main_base.C Panel.C Panel_base.C| Main.rf Panel.rf|/opt/tq",
+                 "my_demo.C Main.C Main_base.C Panel.C Panel_base.C|Main.rf Panel.rf|/opt/tq",
                  files[0]->getText());
     EXPECT_STREQ("Panel|my_demo", files[1]->getText());
 }
