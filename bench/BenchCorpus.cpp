@@ -33,11 +33,11 @@ _YWidget *cell(int row, int column, const _YWidget *before)
         addResource(w, "labelString", ("Field " + name).c_str(), "public");
         break;
     case 1:
-        addResource(w, "valueChangedCallback", "edited", "method");
+        addResource(w, "valueChangedCallback", (name + "Edited").c_str(), "method");
         addResource(w, "columns", "12", "private");
         break;
     case 2:
-        addResource(w, "activateCallback", "pressed", "method");
+        addResource(w, "activateCallback", (name + "Pressed").c_str(), "method");
         addResource(w, "labelString", "Apply", "public");
         break;
     default:

@@ -8,7 +8,9 @@ struct _YWidget;
 // The design files the load and generation benchmarks read: a window of
 // forms in a column, each a row of labels, text fields, push and toggle
 // buttons attached side by side, every widget with the few resources a
-// person sets (texts, attachments, a callback). Sizes are counted in widgets,
+// person sets (texts, attachments, a callback). Each callback has a method
+// of its own, as in a real interface, so that generation meets as many
+// handlers as callbacks. Sizes are counted in widgets,
 // the shell included.
 namespace BenchCorpus {
 

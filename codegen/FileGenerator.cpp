@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,27 @@ std::vector<std::string> FileGenerator::clashes(const std::vector<std::string> &
                       row.part[0] == '>' ? "the support files" : "the interface " + interface);
     claim(joinPath(sourceFolder.c_str(), "Imakefile"), "the Imakefile");
     claim(joinPath(sourceFolder.c_str(), keys.getMainFile().c_str()), "the main program");
+    return found;
+}
+
+std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const InterfaceInfo *> &interfaces) const
+{
+    std::vector<std::string> found;
+    if (language != "c")  // C++ makes them members and the create functions differ by name
+        return found;
+    std::unordered_map<std::string, const char *> definer;
+    auto define = [&](const std::string &symbol, const char *interface) {
+        auto [at, fresh] = definer.emplace(symbol, interface);
+        if (!fresh && std::strcmp(at->second, interface) != 0)
+            found.push_back(symbol + ": defined by the interface " + at->second + " and by the interface " +
+                            interface + "; rename one of them.");
+    };
+    for (const InterfaceInfo *info : interfaces) {
+        std::string name = info->getName();
+        define("create" + name, info->getName());
+        for (const MethodInfo *m : info->getMethods())
+            define(name + "_" + m->getMethod(), info->getName());
+    }
     return found;
 }
 

@@ -38,6 +38,12 @@ public:
     // one maker. A template list that cannot be read gives no files here;
     // generation reports it.
     std::vector<std::string> clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys);
+    // The functions that two of these interfaces would both define, where
+    // the language makes them global (C: "create<interface>" and the
+    // handlers "<interface>_<method>"): one line for each ("<symbol>:
+    // defined by the interface A and by the interface B; rename one of
+    // them."). The link of such a program fails.
+    std::vector<std::string> symbolClashes(const std::vector<const InterfaceInfo *> &interfaces) const;
 
     // Append the Imakefile and the main program, both user files; 0 when
     // the template cannot be opened (getUnopened() names it), else 1.

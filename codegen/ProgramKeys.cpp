@@ -44,7 +44,7 @@ void ProgramKeys::addInterface(const char *name)
     std::string base = std::string(name) + "_base";
     objects += " " + withNewSuffix(name, "o") + " " + withNewSuffix(base, "o");
     sources += " " + withNewSuffix(name, extension.c_str()) + " " + withNewSuffix(base, extension.c_str());
-    resourceFiles += " " + withNewSuffix(name, "rf");
+    resourceFiles += (resourceFiles.empty() ? "" : " ") + withNewSuffix(name, "rf");
 }
 
 void ProgramKeys::fillImakefile(Ltmpl &t) const

@@ -8,14 +8,16 @@ namespace {
 
 // The code that creates the widget from the locals parent, args and n. A
 // Motif creation function takes its name as a plain char *, hence the cast.
+// A long call goes on in a line indented once more than the statement:
+// a shell's stands in a function, a widget's in a block of one.
 std::string creationOf(const WidgetInput &w)
 {
     std::string name(w.name);
     if (w.linkedInterface)
-        return std::string("create") + w.linkedInterface + "(parent,\n\t\t\targs, n)";
+        return std::string("create") + w.linkedInterface + "(parent, args, n)";
     if (w.classVariable)
         return std::string(w.parent ? "XtCreateWidget(\"" : "XtCreatePopupShell(\"") + name + "\", " +
-               w.classVariable + ",\n\t\t\tparent, args, n)";
+               w.classVariable + (w.parent ? ",\n            " : ",\n        ") + "parent, args, n)";
     if (w.createFunction)
         return std::string(w.createFunction) + "(parent, (char *) \"" + name + "\", args, n)";
     return "";

@@ -39,7 +39,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         form_1 = XtCreateWidget("form_1", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(form_1);
         addQuickHelp(form_1);
         addHelpId(form_1, 10);
@@ -63,7 +63,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         redScale = XtCreateWidget("redScale", xmScaleWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(redScale);
         addQuickHelp(redScale);
         addHelpId(redScale, -1);
@@ -88,7 +88,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         greenScale = XtCreateWidget("greenScale", xmScaleWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(greenScale);
         addQuickHelp(greenScale);
         addHelpId(greenScale, -1);
@@ -112,7 +112,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         blueScale = XtCreateWidget("blueScale", xmScaleWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(blueScale);
         addQuickHelp(blueScale);
         addHelpId(blueScale, -1);
@@ -133,7 +133,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         sampleColor = XtCreateWidget("sampleColor", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(sampleColor);
         addQuickHelp(sampleColor);
         addHelpId(sampleColor, -1);
@@ -154,7 +154,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         colorText = XtCreateWidget("colorText", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(colorText);
         addQuickHelp(colorText);
         addHelpId(colorText, -1);
@@ -173,7 +173,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         okButton = XtCreateWidget("okButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(okButton);
         addQuickHelp(okButton);
         addHelpId(okButton, -1);
@@ -193,7 +193,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         cancelButton = XtCreateWidget("cancelButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(cancelButton);
         addQuickHelp(cancelButton);
         addHelpId(cancelButton, -1);
@@ -212,7 +212,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpButton = XtCreateWidget("helpButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(helpButton);
         addQuickHelp(helpButton);
         addHelpId(helpButton, -1);
@@ -234,7 +234,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(separator_1);
         addQuickHelp(separator_1);
         addHelpId(separator_1, -1);
@@ -255,7 +255,7 @@ void ColorSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);

@@ -40,7 +40,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         form_2 = XtCreateWidget("form_2", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(form_2);
         addQuickHelp(form_2);
         addHelpId(form_2, 11);
@@ -61,7 +61,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         sampleText = XtCreateWidget("sampleText", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(sampleText);
         addQuickHelp(sampleText);
         addHelpId(sampleText, -1);
@@ -80,7 +80,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         okButton = XtCreateWidget("okButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(okButton);
         addQuickHelp(okButton);
         addHelpId(okButton, -1);
@@ -100,7 +100,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         cancelButton = XtCreateWidget("cancelButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(cancelButton);
         addQuickHelp(cancelButton);
         addHelpId(cancelButton, -1);
@@ -119,7 +119,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpButton = XtCreateWidget("helpButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(helpButton);
         addQuickHelp(helpButton);
         addHelpId(helpButton, -1);
@@ -141,7 +141,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(separator_1);
         addQuickHelp(separator_1);
         addHelpId(separator_1, -1);
@@ -163,7 +163,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fontSelection = XtCreateWidget("fontSelection", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fontSelection);
         addQuickHelp(fontSelection);
         addHelpId(fontSelection, -1);
@@ -187,7 +187,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow_1 = XtCreateWidget("scrolledWindow_1", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(scrolledWindow_1);
         addQuickHelp(scrolledWindow_1);
         addHelpId(scrolledWindow_1, -1);
@@ -200,7 +200,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fontList = XtCreateWidget("fontList", xmListWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fontList);
         addQuickHelp(fontList);
         addHelpId(fontList, -1);
@@ -221,7 +221,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         companyDontCare = XtCreateWidget("companyDontCare", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(companyDontCare);
         addQuickHelp(companyDontCare);
         addHelpId(companyDontCare, -1);
@@ -257,7 +257,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         familyDontCare = XtCreateWidget("familyDontCare", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(familyDontCare);
         addQuickHelp(familyDontCare);
         addHelpId(familyDontCare, -1);
@@ -294,7 +294,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         sizeDontCare = XtCreateWidget("sizeDontCare", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(sizeDontCare);
         addQuickHelp(sizeDontCare);
         addHelpId(sizeDontCare, -1);
@@ -331,7 +331,7 @@ void FontSelect_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);

@@ -37,7 +37,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Form = XtCreateWidget("Form", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Form);
         addQuickHelp(Form);
         addHelpId(Form, 3);
@@ -57,7 +57,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         QuickHelpLabel = XtCreateWidget("QuickHelpLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(QuickHelpLabel);
         addQuickHelp(QuickHelpLabel);
         addHelpId(QuickHelpLabel, -1);
@@ -75,7 +75,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Apply = XtCreateWidget("Apply", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Apply);
         addQuickHelp(Apply);
         addHelpId(Apply, -1);
@@ -94,7 +94,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Close = XtCreateWidget("Close", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Close);
         addQuickHelp(Close);
         addHelpId(Close, -1);
@@ -112,7 +112,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Help = XtCreateWidget("Help", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Help);
         addQuickHelp(Help);
         addHelpId(Help, -1);
@@ -131,7 +131,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ScrolledWindow = XtCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ScrolledWindow);
         addQuickHelp(ScrolledWindow);
         addHelpId(ScrolledWindow, -1);
@@ -142,7 +142,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Box = XtCreateWidget("Box", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(Box);
         addHelpId(Box, -1);
     }
@@ -159,7 +159,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraNameLabel = XtCreateWidget("ExtraNameLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraNameLabel);
         addQuickHelp(ExtraNameLabel);
         addHelpId(ExtraNameLabel, -1);
@@ -176,7 +176,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraNameText = XtCreateWidget("ExtraNameText", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraNameText);
         addQuickHelp(ExtraNameText);
         addHelpId(ExtraNameText, -1);
@@ -195,7 +195,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraManageLabel = XtCreateWidget("ExtraManageLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraManageLabel);
         addQuickHelp(ExtraManageLabel);
         addHelpId(ExtraManageLabel, -1);
@@ -212,7 +212,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExtraManageToggle = XtCreateWidget("ExtraManageToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExtraManageToggle);
         addQuickHelp(ExtraManageToggle);
         addHelpId(ExtraManageToggle, -1);
@@ -227,7 +227,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         AutoLoad = XtCreateWidget("AutoLoad", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(AutoLoad);
         addQuickHelp(AutoLoad);
         addHelpId(AutoLoad, -1);
@@ -247,7 +247,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Core = XtCreateWidget("Core", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Core);
         addQuickHelp(Core);
         addHelpId(Core, -1);
@@ -258,7 +258,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Specific = XtCreateWidget("Specific", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Specific);
         addQuickHelp(Specific);
         addHelpId(Specific, -1);
@@ -269,7 +269,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Constraint = XtCreateWidget("Constraint", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Constraint);
         addQuickHelp(Constraint);
         addHelpId(Constraint, -1);
@@ -280,7 +280,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Callbacks = XtCreateWidget("Callbacks", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Callbacks);
         addQuickHelp(Callbacks);
         addHelpId(Callbacks, -1);
@@ -291,7 +291,7 @@ void LresEditor_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Extra = XtCreateWidget("Extra", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Extra);
         addQuickHelp(Extra);
         addHelpId(Extra, -1);

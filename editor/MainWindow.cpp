@@ -678,10 +678,13 @@ void MainWindow::generateOk(Widget, XtPointer)
     if (Lproject *project = application->getProject()) {
         setWaitCursor(1);
         // What was generated before a failure is listed; the generator
-        // reported the failure.
+        // reported the failure. A refused project generates nothing: there
+        // is no list to show.
         project->generate(1, overwriteStubs, imakefile, mainProgram, generatedFiles);
         setWaitCursor(0);
     }
+    if (generatedFiles.getSize() == 0)
+        return;
     OverwriteList rows;
     for (unsigned i = 0; i < generatedFiles.getSize(); i++) {
         Lfile *file = generatedFiles[i];

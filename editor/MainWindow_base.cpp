@@ -46,7 +46,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmForm_1 = XtCreateWidget("XmForm_1", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmForm_1);
         addQuickHelp(XmForm_1);
         addHelpId(XmForm_1, 1);
@@ -84,7 +84,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNew = XtCreateWidget("ProjectNew", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNew);
         addQuickHelp(ProjectNew);
         addHelpId(ProjectNew, 2);
@@ -95,7 +95,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileOpen = XtCreateWidget("FileOpen", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileOpen);
         addQuickHelp(FileOpen);
         addHelpId(FileOpen, -1);
@@ -106,7 +106,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileSave = XtCreateWidget("FileSave", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileSave);
         addQuickHelp(FileSave);
         addHelpId(FileSave, -1);
@@ -117,7 +117,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileSaveAs = XtCreateWidget("FileSaveAs", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileSaveAs);
         addQuickHelp(FileSaveAs);
         addHelpId(FileSaveAs, -1);
@@ -128,7 +128,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         FileExit = XtCreateWidget("FileExit", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(FileExit);
         addQuickHelp(FileExit);
         addHelpId(FileExit, -1);
@@ -140,7 +140,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(File);
         addQuickHelp(File);
         addHelpId(File, -1);
@@ -160,7 +160,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectSettings = XtCreateWidget("ProjectSettings", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectSettings);
         addQuickHelp(ProjectSettings);
         addHelpId(ProjectSettings, -1);
@@ -171,7 +171,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectPalette = XtCreateWidget("ProjectPalette", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectPalette);
         addQuickHelp(ProjectPalette);
         addHelpId(ProjectPalette, -1);
@@ -182,7 +182,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectLoadInterface = XtCreateWidget("ProjectLoadInterface", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectLoadInterface);
         addQuickHelp(ProjectLoadInterface);
         addHelpId(ProjectLoadInterface, -1);
@@ -193,7 +193,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectShowHelp = XtCreateWidget("ProjectShowHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(ProjectShowHelp);
         addHelpId(ProjectShowHelp, -1);
     }
@@ -203,7 +203,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectGenerate = XtCreateWidget("ProjectGenerate", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectGenerate);
         addQuickHelp(ProjectGenerate);
         addHelpId(ProjectGenerate, -1);
@@ -214,7 +214,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectExecute = XtCreateWidget("ProjectExecute", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectExecute);
         addQuickHelp(ProjectExecute);
         addHelpId(ProjectExecute, -1);
@@ -226,7 +226,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Project = XtCreateWidget("Project", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Project);
         addQuickHelp(Project);
         addHelpId(Project, -1);
@@ -246,7 +246,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetsPalette = XtCreateWidget("WidgetsPalette", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(WidgetsPalette);
         addQuickHelp(WidgetsPalette);
         addHelpId(WidgetsPalette, -1);
@@ -257,7 +257,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator = XtCreateWidget("XmSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator);
         addQuickHelp(XmSeparator);
         addHelpId(XmSeparator, -1);
@@ -280,7 +280,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellMenuButton = XtCreateWidget("ShellMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ShellMenuButton);
         addQuickHelp(ShellMenuButton);
         addHelpId(ShellMenuButton, -1);
@@ -303,7 +303,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerMenuButton = XtCreateWidget("ManagerMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ManagerMenuButton);
         addQuickHelp(ManagerMenuButton);
         addHelpId(ManagerMenuButton, -1);
@@ -326,7 +326,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitivesMenuButton = XtCreateWidget("PrimitivesMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PrimitivesMenuButton);
         addQuickHelp(PrimitivesMenuButton);
         addHelpId(PrimitivesMenuButton, -1);
@@ -349,7 +349,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogsMenuButton = XtCreateWidget("DialogsMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(DialogsMenuButton);
         addQuickHelp(DialogsMenuButton);
         addHelpId(DialogsMenuButton, -1);
@@ -361,7 +361,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Widgets = XtCreateWidget("Widgets", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Widgets);
         addQuickHelp(Widgets);
         addHelpId(Widgets, -1);
@@ -381,7 +381,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OptionsGrid = XtCreateWidget("OptionsGrid", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(OptionsGrid);
         addQuickHelp(OptionsGrid);
         addHelpId(OptionsGrid, -1);
@@ -402,7 +402,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         minimalRefreshButton = XtCreateWidget("minimalRefreshButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(minimalRefreshButton);
         addQuickHelp(minimalRefreshButton);
         addHelpId(minimalRefreshButton, -1);
@@ -413,7 +413,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         optimalRefreshButton = XtCreateWidget("optimalRefreshButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(optimalRefreshButton);
         addQuickHelp(optimalRefreshButton);
         addHelpId(optimalRefreshButton, -1);
@@ -425,7 +425,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         UpdatePolicy = XtCreateWidget("UpdatePolicy", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(UpdatePolicy);
         addQuickHelp(UpdatePolicy);
         addHelpId(UpdatePolicy, -1);
@@ -446,7 +446,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSaveOff = XtCreateWidget("autoSaveOff", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSaveOff);
         addQuickHelp(autoSaveOff);
         addHelpId(autoSaveOff, -1);
@@ -457,7 +457,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSave1 = XtCreateWidget("autoSave1", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSave1);
         addQuickHelp(autoSave1);
         addHelpId(autoSave1, -1);
@@ -468,7 +468,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSave3 = XtCreateWidget("autoSave3", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSave3);
         addQuickHelp(autoSave3);
         addHelpId(autoSave3, -1);
@@ -479,7 +479,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSave10 = XtCreateWidget("autoSave10", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSave10);
         addQuickHelp(autoSave10);
         addHelpId(autoSave10, -1);
@@ -491,7 +491,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         autoSaveButton = XtCreateWidget("autoSaveButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(autoSaveButton);
         addQuickHelp(autoSaveButton);
         addHelpId(autoSaveButton, -1);
@@ -502,7 +502,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelpToggle = XtCreateWidget("quickHelpToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelpToggle);
         addQuickHelp(quickHelpToggle);
         addHelpId(quickHelpToggle, -1);
@@ -513,7 +513,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_2 = XtCreateWidget("XmSeparator_2", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_2);
         addQuickHelp(XmSeparator_2);
         addHelpId(XmSeparator_2, -1);
@@ -524,7 +524,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OptionsSave = XtCreateWidget("OptionsSave", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(OptionsSave);
         addQuickHelp(OptionsSave);
         addHelpId(OptionsSave, -1);
@@ -536,7 +536,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Options = XtCreateWidget("Options", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Options);
         addQuickHelp(Options);
         addHelpId(Options, -1);
@@ -556,7 +556,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpForHelp = XtCreateWidget("HelpForHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpForHelp);
         addQuickHelp(HelpForHelp);
         addHelpId(HelpForHelp, -1);
@@ -567,7 +567,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpTutorial = XtCreateWidget("HelpTutorial", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpTutorial);
         addQuickHelp(HelpTutorial);
         addHelpId(HelpTutorial, -1);
@@ -578,7 +578,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpOnContext = XtCreateWidget("HelpOnContext", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpOnContext);
         addQuickHelp(HelpOnContext);
         addHelpId(HelpOnContext, -1);
@@ -589,7 +589,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_1 = XtCreateWidget("XmSeparator_1", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_1);
         addQuickHelp(XmSeparator_1);
         addHelpId(XmSeparator_1, -1);
@@ -600,7 +600,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         HelpProduct = XtCreateWidget("HelpProduct", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(HelpProduct);
         addQuickHelp(HelpProduct);
         addHelpId(HelpProduct, -1);
@@ -612,7 +612,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Help = XtCreateWidget("Help", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Help);
         addQuickHelp(Help);
         addHelpId(Help, -1);
@@ -633,7 +633,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         OpenIcon = XtCreateWidget("OpenIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(OpenIcon);
         addQuickHelp(OpenIcon);
         addHelpId(OpenIcon, -1);
@@ -655,7 +655,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         SaveIcon = XtCreateWidget("SaveIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(SaveIcon);
         addQuickHelp(SaveIcon);
         addHelpId(SaveIcon, -1);
@@ -677,7 +677,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PaletteIcon = XtCreateWidget("PaletteIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PaletteIcon);
         addQuickHelp(PaletteIcon);
         addHelpId(PaletteIcon, -1);
@@ -698,7 +698,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductIcon = XtCreateWidget("ProductIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProductIcon);
         addQuickHelp(ProductIcon);
         addHelpId(ProductIcon, -1);
@@ -718,7 +718,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_3 = XtCreateWidget("XmSeparator_3", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_3);
         addQuickHelp(XmSeparator_3);
         addHelpId(XmSeparator_3, -1);
@@ -740,7 +740,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetPaletteIcon = XtCreateWidget("WidgetPaletteIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(WidgetPaletteIcon);
         addQuickHelp(WidgetPaletteIcon);
         addHelpId(WidgetPaletteIcon, -1);
@@ -762,7 +762,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmPanedWindow_1 = XtCreateWidget("XmPanedWindow_1", xmPanedWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmPanedWindow_1);
         addQuickHelp(XmPanedWindow_1);
         addHelpId(XmPanedWindow_1, -1);
@@ -776,7 +776,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ViewForm = XtCreateWidget("ViewForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ViewForm);
         addQuickHelp(ViewForm);
         addHelpId(ViewForm, -1);
@@ -793,7 +793,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ViewLabel = XtCreateWidget("ViewLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ViewLabel);
         addQuickHelp(ViewLabel);
         addHelpId(ViewLabel, -1);
@@ -807,7 +807,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageForm = XtCreateWidget("MessageForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MessageForm);
         addQuickHelp(MessageForm);
         addHelpId(MessageForm, -1);
@@ -826,7 +826,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageLabel = XtCreateWidget("MessageLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MessageLabel);
         addQuickHelp(MessageLabel);
         addHelpId(MessageLabel, -1);
@@ -844,7 +844,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmScrolledWindow_1 = XtCreateWidget("XmScrolledWindow_1", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmScrolledWindow_1);
         addQuickHelp(XmScrolledWindow_1);
         addHelpId(XmScrolledWindow_1, -1);
@@ -860,7 +860,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmText_1 = XtCreateWidget("XmText_1", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmText_1);
         addQuickHelp(XmText_1);
         addHelpId(XmText_1, -1);
@@ -875,7 +875,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MessageClearButton = XtCreateWidget("MessageClearButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MessageClearButton);
         addQuickHelp(MessageClearButton);
         addHelpId(MessageClearButton, -1);
@@ -898,7 +898,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);
@@ -919,7 +919,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         TestModeToggle = XtCreateWidget("TestModeToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(TestModeToggle);
         addQuickHelp(TestModeToggle);
         addHelpId(TestModeToggle, -1);
@@ -941,7 +941,7 @@ void MainWindow_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ExecIcon = XtCreateWidget("ExecIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ExecIcon);
         addQuickHelp(ExecIcon);
         addHelpId(ExecIcon, -1);
@@ -1012,7 +1012,7 @@ void MainWindow_base::makeProductInfoDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PIClose = XtCreateWidget("PIClose", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PIClose);
         addQuickHelp(PIClose);
         addHelpId(PIClose, -1);
@@ -1029,7 +1029,7 @@ void MainWindow_base::makeProductInfoDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmLabel_1 = XtCreateWidget("XmLabel_1", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmLabel_1);
         addQuickHelp(XmLabel_1);
         addHelpId(XmLabel_1, -1);
@@ -1050,7 +1050,7 @@ void MainWindow_base::makeProductInfoDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProductInfoLabel = XtCreateWidget("ProductInfoLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProductInfoLabel);
         addQuickHelp(ProductInfoLabel);
         addHelpId(ProductInfoLabel, -1);
@@ -1094,7 +1094,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewLabel = XtCreateWidget("ProjectNewLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewLabel);
         addQuickHelp(ProjectNewLabel);
         addHelpId(ProjectNewLabel, -1);
@@ -1112,7 +1112,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewText = XtCreateWidget("ProjectNewText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewText);
         addQuickHelp(ProjectNewText);
         addHelpId(ProjectNewText, -1);
@@ -1129,7 +1129,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewOk = XtCreateWidget("ProjectNewOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewOk);
         addQuickHelp(ProjectNewOk);
         addHelpId(ProjectNewOk, -1);
@@ -1146,7 +1146,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewCancel = XtCreateWidget("ProjectNewCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewCancel);
         addQuickHelp(ProjectNewCancel);
         addHelpId(ProjectNewCancel, -1);
@@ -1163,7 +1163,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewHelp = XtCreateWidget("ProjectNewHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewHelp);
         addQuickHelp(ProjectNewHelp);
         addHelpId(ProjectNewHelp, -1);
@@ -1179,7 +1179,7 @@ void MainWindow_base::makeProjectNewDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ProjectNewSeparator = XtCreateWidget("ProjectNewSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ProjectNewSeparator);
         addQuickHelp(ProjectNewSeparator);
         addHelpId(ProjectNewSeparator, -1);
@@ -1233,7 +1233,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameLabel = XtCreateWidget("PSNameLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSNameLabel);
         addQuickHelp(PSNameLabel);
         addHelpId(PSNameLabel, -1);
@@ -1251,7 +1251,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSNameText = XtCreateWidget("PSNameText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSNameText);
         addQuickHelp(PSNameText);
         addHelpId(PSNameText, -1);
@@ -1270,7 +1270,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteLabel = XtCreateWidget("PSPaletteLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSPaletteLabel);
         addQuickHelp(PSPaletteLabel);
         addHelpId(PSPaletteLabel, -1);
@@ -1288,7 +1288,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteText = XtCreateWidget("PSPaletteText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSPaletteText);
         addQuickHelp(PSPaletteText);
         addHelpId(PSPaletteText, -1);
@@ -1329,7 +1329,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_4 = XtCreateWidget("XmSeparator_4", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_4);
         addQuickHelp(XmSeparator_4);
         addHelpId(XmSeparator_4, -1);
@@ -1347,7 +1347,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSStartLabel = XtCreateWidget("PSStartLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSStartLabel);
         addQuickHelp(PSStartLabel);
         addHelpId(PSStartLabel, -1);
@@ -1365,7 +1365,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PCStartText = XtCreateWidget("PCStartText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PCStartText);
         addQuickHelp(PCStartText);
         addHelpId(PCStartText, -1);
@@ -1382,7 +1382,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSOk = XtCreateWidget("PSOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSOk);
         addQuickHelp(PSOk);
         addHelpId(PSOk, -1);
@@ -1399,7 +1399,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSCancel = XtCreateWidget("PSCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSCancel);
         addQuickHelp(PSCancel);
         addHelpId(PSCancel, -1);
@@ -1416,7 +1416,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSHelp = XtCreateWidget("PSHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSHelp);
         addQuickHelp(PSHelp);
         addHelpId(PSHelp, -1);
@@ -1435,7 +1435,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirLabel = XtCreateWidget("PSSourceDirLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSSourceDirLabel);
         addQuickHelp(PSSourceDirLabel);
         addHelpId(PSSourceDirLabel, -1);
@@ -1453,7 +1453,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirText = XtCreateWidget("PSSourceDirText", xmTextFieldWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSSourceDirText);
         addQuickHelp(PSSourceDirText);
         addHelpId(PSSourceDirText, -1);
@@ -1472,7 +1472,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSPaletteFiles = XtCreateWidget("PSPaletteFiles", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(PSPaletteFiles);
         addHelpId(PSPaletteFiles, -1);
     }
@@ -1490,7 +1490,7 @@ void MainWindow_base::makeProjectSettingsDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PSSourceDirFiles = XtCreateWidget("PSSourceDirFiles", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PSSourceDirFiles);
         addQuickHelp(PSSourceDirFiles);
         addHelpId(PSSourceDirFiles, -1);
@@ -1569,7 +1569,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGOk = XtCreateWidget("PGOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PGOk);
         addQuickHelp(PGOk);
         addHelpId(PGOk, -1);
@@ -1584,7 +1584,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGCancel = XtCreateWidget("PGCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PGCancel);
         addQuickHelp(PGCancel);
         addHelpId(PGCancel, -1);
@@ -1599,7 +1599,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PGHelp = XtCreateWidget("PGHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PGHelp);
         addQuickHelp(PGHelp);
         addHelpId(PGHelp, -1);
@@ -1615,7 +1615,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         StubsGenerateToggle = XtCreateWidget("StubsGenerateToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(StubsGenerateToggle);
         addQuickHelp(StubsGenerateToggle);
         addHelpId(StubsGenerateToggle, -1);
@@ -1631,7 +1631,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ImakefileGenerateToggle = XtCreateWidget("ImakefileGenerateToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ImakefileGenerateToggle);
         addQuickHelp(ImakefileGenerateToggle);
         addHelpId(ImakefileGenerateToggle, -1);
@@ -1647,7 +1647,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         MainGenerateToggle = XtCreateWidget("MainGenerateToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(MainGenerateToggle);
         addQuickHelp(MainGenerateToggle);
         addHelpId(MainGenerateToggle, -1);
@@ -1666,7 +1666,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator_5 = XtCreateWidget("XmSeparator_5", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator_5);
         addQuickHelp(XmSeparator_5);
         addHelpId(XmSeparator_5, -1);
@@ -1713,7 +1713,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridOk = XtCreateWidget("GridOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridOk);
         addQuickHelp(GridOk);
         addHelpId(GridOk, -1);
@@ -1728,7 +1728,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridCancel = XtCreateWidget("GridCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridCancel);
         addQuickHelp(GridCancel);
         addHelpId(GridCancel, -1);
@@ -1743,7 +1743,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridHelp = XtCreateWidget("GridHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridHelp);
         addQuickHelp(GridHelp);
         addHelpId(GridHelp, -1);
@@ -1762,7 +1762,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridSeparator = XtCreateWidget("GridSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridSeparator);
         addQuickHelp(GridSeparator);
         addHelpId(GridSeparator, -1);
@@ -1789,7 +1789,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridModeOn = XtCreateWidget("GridModeOn", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridModeOn);
         addQuickHelp(GridModeOn);
         addHelpId(GridModeOn, -1);
@@ -1800,7 +1800,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridModeOff = XtCreateWidget("GridModeOff", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridModeOff);
         addQuickHelp(GridModeOff);
         addHelpId(GridModeOff, -1);
@@ -1816,7 +1816,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridValueLabel = XtCreateWidget("GridValueLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridValueLabel);
         addQuickHelp(GridValueLabel);
         addHelpId(GridValueLabel, -1);
@@ -1837,7 +1837,7 @@ void MainWindow_base::makeGridDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         GridValue = XtCreateWidget("GridValue", xmScaleWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(GridValue);
         addQuickHelp(GridValue);
         addHelpId(GridValue, -1);
@@ -1966,7 +1966,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owOk = XtCreateWidget("owOk", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(owOk);
         addQuickHelp(owOk);
         addHelpId(owOk, -1);
@@ -1984,7 +1984,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owCancel = XtCreateWidget("owCancel", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(owCancel);
         addQuickHelp(owCancel);
         addHelpId(owCancel, -1);
@@ -2001,7 +2001,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         owHelp = XtCreateWidget("owHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(owHelp);
         addQuickHelp(owHelp);
         addHelpId(owHelp, -1);
@@ -2022,7 +2022,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow_1 = XtCreateWidget("scrolledWindow_1", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(scrolledWindow_1);
         addQuickHelp(scrolledWindow_1);
         addHelpId(scrolledWindow_1, -1);
@@ -2038,7 +2038,7 @@ void MainWindow_base::makeOverwriteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         overwriteFilesList = XtCreateWidget("overwriteFilesList", xmListWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(overwriteFilesList);
         addQuickHelp(overwriteFilesList);
         addHelpId(overwriteFilesList, -1);
@@ -2090,7 +2090,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         executeRowColumn = XtCreateWidget("executeRowColumn", xmRowColumnWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(executeRowColumn);
         addQuickHelp(executeRowColumn);
         addHelpId(executeRowColumn, -1);
@@ -2101,7 +2101,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         xmkmfToggleButton = XtCreateWidget("xmkmfToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(xmkmfToggleButton);
         addQuickHelp(xmkmfToggleButton);
         addHelpId(xmkmfToggleButton, -1);
@@ -2112,7 +2112,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         makeDependToggleButton = XtCreateWidget("makeDependToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(makeDependToggleButton);
         addQuickHelp(makeDependToggleButton);
         addHelpId(makeDependToggleButton, -1);
@@ -2123,7 +2123,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         makeToggleButton = XtCreateWidget("makeToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(makeToggleButton);
         addQuickHelp(makeToggleButton);
         addHelpId(makeToggleButton, -1);
@@ -2134,7 +2134,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execToggleButton = XtCreateWidget("execToggleButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execToggleButton);
         addQuickHelp(execToggleButton);
         addHelpId(execToggleButton, -1);
@@ -2152,7 +2152,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         separator_1 = XtCreateWidget("separator_1", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(separator_1);
         addQuickHelp(separator_1);
         addHelpId(separator_1, -1);
@@ -2172,7 +2172,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execOkButton = XtCreateWidget("execOkButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execOkButton);
         addQuickHelp(execOkButton);
         addHelpId(execOkButton, -1);
@@ -2193,7 +2193,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execCancelButton = XtCreateWidget("execCancelButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execCancelButton);
         addQuickHelp(execCancelButton);
         addHelpId(execCancelButton, -1);
@@ -2213,7 +2213,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         execHelpButton = XtCreateWidget("execHelpButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(execHelpButton);
         addQuickHelp(execHelpButton);
         addHelpId(execHelpButton, -1);
@@ -2235,7 +2235,7 @@ void MainWindow_base::makeExecuteDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         StopIcon = XtCreateWidget("StopIcon", xmDrawnButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(StopIcon);
         addQuickHelp(StopIcon);
         addHelpId(StopIcon, -1);

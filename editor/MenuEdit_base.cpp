@@ -39,7 +39,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         form = XtCreateWidget("form", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(form);
         addQuickHelp(form);
         addHelpId(form, 12);
@@ -55,7 +55,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Label1 = XtCreateWidget("Label1", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Label1);
         addQuickHelp(Label1);
         addHelpId(Label1, -1);
@@ -73,7 +73,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Label2 = XtCreateWidget("Label2", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Label2);
         addQuickHelp(Label2);
         addHelpId(Label2, -1);
@@ -90,7 +90,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ArrowUp = XtCreateWidget("ArrowUp", xmArrowButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ArrowUp);
         addQuickHelp(ArrowUp);
         addHelpId(ArrowUp, -1);
@@ -108,7 +108,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ArrowDown = XtCreateWidget("ArrowDown", xmArrowButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ArrowDown);
         addQuickHelp(ArrowDown);
         addHelpId(ArrowDown, -1);
@@ -126,7 +126,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Label3 = XtCreateWidget("Label3", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Label3);
         addQuickHelp(Label3);
         addHelpId(Label3, -1);
@@ -144,7 +144,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         addLabelButton = XtCreateWidget("addLabelButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(addLabelButton);
         addQuickHelp(addLabelButton);
         addHelpId(addLabelButton, -1);
@@ -162,7 +162,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         addPushButtonLazy = XtCreateWidget("addPushButtonLazy", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(addPushButtonLazy);
         addQuickHelp(addPushButtonLazy);
         addHelpId(addPushButtonLazy, -1);
@@ -180,7 +180,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         addToggleButtonButton = XtCreateWidget("addToggleButtonButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(addToggleButtonButton);
         addQuickHelp(addToggleButtonButton);
         addHelpId(addToggleButtonButton, -1);
@@ -198,7 +198,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         addSeparatorButton = XtCreateWidget("addSeparatorButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(addSeparatorButton);
         addQuickHelp(addSeparatorButton);
         addHelpId(addSeparatorButton, -1);
@@ -216,7 +216,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         addSubMenuButton = XtCreateWidget("addSubMenuButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(addSubMenuButton);
         addQuickHelp(addSubMenuButton);
         addHelpId(addSubMenuButton, -1);
@@ -237,7 +237,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Separator = XtCreateWidget("Separator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Separator);
         addQuickHelp(Separator);
         addHelpId(Separator, -1);
@@ -257,7 +257,7 @@ void MenuEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         schliessenButton = XtCreateWidget("schliessenButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(schliessenButton);
         addQuickHelp(schliessenButton);
         addHelpId(schliessenButton, -1);

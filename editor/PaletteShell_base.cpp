@@ -30,7 +30,7 @@ void PaletteShell_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PaletteForm = XtCreateWidget("PaletteForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PaletteForm);
         addQuickHelp(PaletteForm);
         addHelpId(PaletteForm, 36);
@@ -47,7 +47,7 @@ void PaletteShell_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Close = XtCreateWidget("Close", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Close);
         addQuickHelp(Close);
         addHelpId(Close, -1);

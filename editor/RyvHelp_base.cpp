@@ -42,7 +42,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         form = XtCreateWidget("form", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(form);
         addQuickHelp(form);
         addHelpId(form, -1);
@@ -78,7 +78,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Save = XtCreateWidget("Save", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(Save);
         addHelpId(Save, -1);
     }
@@ -88,7 +88,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         exportLatex = XtCreateWidget("exportLatex", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(exportLatex);
         addQuickHelp(exportLatex);
         addHelpId(exportLatex, -1);
@@ -99,7 +99,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Exit = XtCreateWidget("Exit", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Exit);
         addQuickHelp(Exit);
         addHelpId(Exit, -1);
@@ -111,7 +111,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         File = XtCreateWidget("File", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(File);
         addQuickHelp(File);
         addHelpId(File, -1);
@@ -132,7 +132,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Edit = XtCreateWidget("Edit", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(Edit);
         addHelpId(Edit, -1);
     }
@@ -151,7 +151,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         contentsButton = XtCreateWidget("contentsButton", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(contentsButton);
         addQuickHelp(contentsButton);
         addHelpId(contentsButton, -1);
@@ -163,7 +163,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         View = XtCreateWidget("View", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(View);
         addQuickHelp(View);
         addHelpId(View, -1);
@@ -183,7 +183,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         findButton = XtCreateWidget("findButton", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(findButton);
         addQuickHelp(findButton);
         addHelpId(findButton, -1);
@@ -194,7 +194,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         historyBack = XtCreateWidget("historyBack", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(historyBack);
         addQuickHelp(historyBack);
         addHelpId(historyBack, -1);
@@ -205,7 +205,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         historyForward = XtCreateWidget("historyForward", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(historyForward);
         addQuickHelp(historyForward);
         addHelpId(historyForward, -1);
@@ -216,7 +216,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         lastSection = XtCreateWidget("lastSection", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(lastSection);
         addQuickHelp(lastSection);
         addHelpId(lastSection, -1);
@@ -227,7 +227,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         nextSection = XtCreateWidget("nextSection", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(nextSection);
         addQuickHelp(nextSection);
         addHelpId(nextSection, -1);
@@ -239,7 +239,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Navigate = XtCreateWidget("Navigate", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(Navigate);
         addQuickHelp(Navigate);
         addHelpId(Navigate, -1);
@@ -258,7 +258,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         backButton = XtCreateWidget("backButton", xmArrowButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(backButton);
         addQuickHelp(backButton);
         addHelpId(backButton, -1);
@@ -279,7 +279,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         panedWindow = XtCreateWidget("panedWindow", xmPanedWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(panedWindow);
         addQuickHelp(panedWindow);
         addHelpId(panedWindow, -1);
@@ -292,7 +292,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         frame = XtCreateWidget("frame", xmFrameWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(frame);
         addQuickHelp(frame);
         addHelpId(frame, -1);
@@ -303,7 +303,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow = XtCreateWidget("scrolledWindow", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(scrolledWindow);
         addQuickHelp(scrolledWindow);
         addHelpId(scrolledWindow, -1);
@@ -317,7 +317,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         text = XtCreateWidget("text", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(text);
         addQuickHelp(text);
         addHelpId(text, -1);
@@ -337,7 +337,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         forwardButton = XtCreateWidget("forwardButton", xmArrowButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(forwardButton);
         addQuickHelp(forwardButton);
         addHelpId(forwardButton, -1);
@@ -356,7 +356,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         titleLabel = XtCreateWidget("titleLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(titleLabel);
         addQuickHelp(titleLabel);
         addHelpId(titleLabel, -1);
@@ -379,7 +379,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         titleText = XtCreateWidget("titleText", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(titleText);
         addQuickHelp(titleText);
         addHelpId(titleText, -1);
@@ -400,7 +400,7 @@ void RyvHelp_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);
@@ -501,7 +501,7 @@ void RyvHelp_base::makeFindDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         rowColumn_1 = XtCreateWidget("rowColumn_1", xmRowColumnWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(rowColumn_1);
         addQuickHelp(rowColumn_1);
         addHelpId(rowColumn_1, -1);
@@ -512,7 +512,7 @@ void RyvHelp_base::makeFindDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         findBeginToggle = XtCreateWidget("findBeginToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(findBeginToggle);
         addQuickHelp(findBeginToggle);
         addHelpId(findBeginToggle, -1);
@@ -523,7 +523,7 @@ void RyvHelp_base::makeFindDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         findCaseToggle = XtCreateWidget("findCaseToggle", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(findCaseToggle);
         addQuickHelp(findCaseToggle);
         addHelpId(findCaseToggle, -1);
@@ -570,7 +570,7 @@ void RyvHelp_base::makeExportDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         plainText = XtCreateWidget("plainText", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(plainText);
         addQuickHelp(plainText);
         addHelpId(plainText, -1);
@@ -581,7 +581,7 @@ void RyvHelp_base::makeExportDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         latexFormat = XtCreateWidget("latexFormat", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(latexFormat);
         addQuickHelp(latexFormat);
         addHelpId(latexFormat, -1);
@@ -592,7 +592,7 @@ void RyvHelp_base::makeExportDialog()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         htmlText = XtCreateWidget("htmlText", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(htmlText);
         addQuickHelp(htmlText);
         addHelpId(htmlText, -1);

@@ -42,7 +42,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         form = XtCreateWidget("form", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(form);
         addQuickHelp(form);
         addHelpId(form, 13);
@@ -80,7 +80,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileImport = XtCreateWidget("fileImport", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileImport);
         addQuickHelp(fileImport);
         addHelpId(fileImport, -1);
@@ -91,7 +91,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileExport = XtCreateWidget("fileExport", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileExport);
         addQuickHelp(fileExport);
         addHelpId(fileExport, -1);
@@ -102,7 +102,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         XmSeparator = XtCreateWidget("XmSeparator", xmSeparatorWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(XmSeparator);
         addQuickHelp(XmSeparator);
         addHelpId(XmSeparator, -1);
@@ -114,7 +114,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileCloseAndSave = XtCreateWidget("fileCloseAndSave", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileCloseAndSave);
         addQuickHelp(fileCloseAndSave);
         addHelpId(fileCloseAndSave, -1);
@@ -125,7 +125,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileClose = XtCreateWidget("fileClose", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileClose);
         addQuickHelp(fileClose);
         addHelpId(fileClose, -1);
@@ -137,7 +137,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileMenuButton = XtCreateWidget("fileMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileMenuButton);
         addQuickHelp(fileMenuButton);
         addHelpId(fileMenuButton, -1);
@@ -157,7 +157,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         editCut = XtCreateWidget("editCut", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(editCut);
         addQuickHelp(editCut);
         addHelpId(editCut, -1);
@@ -168,7 +168,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         editCopy = XtCreateWidget("editCopy", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(editCopy);
         addQuickHelp(editCopy);
         addHelpId(editCopy, -1);
@@ -179,7 +179,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         editPaste = XtCreateWidget("editPaste", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(editPaste);
         addQuickHelp(editPaste);
         addHelpId(editPaste, -1);
@@ -191,7 +191,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         editMenuButton = XtCreateWidget("editMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(editMenuButton);
         addQuickHelp(editMenuButton);
         addHelpId(editMenuButton, -1);
@@ -211,7 +211,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpHelp = XtCreateWidget("helpHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(helpHelp);
         addQuickHelp(helpHelp);
         addHelpId(helpHelp, -1);
@@ -222,7 +222,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpQuickhelp = XtCreateWidget("helpQuickhelp", xmToggleButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         addQuickHelp(helpQuickhelp);
         addHelpId(helpQuickhelp, -1);
     }
@@ -233,7 +233,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpMenuButton = XtCreateWidget("helpMenuButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(helpMenuButton);
         addQuickHelp(helpMenuButton);
         addHelpId(helpMenuButton, -1);
@@ -256,7 +256,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         scrolledWindow = XtCreateWidget("scrolledWindow", xmScrolledWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(scrolledWindow);
         addQuickHelp(scrolledWindow);
         addHelpId(scrolledWindow, -1);
@@ -268,7 +268,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         text = XtCreateWidget("text", xmTextWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(text);
         addQuickHelp(text);
         addHelpId(text, -1);
@@ -289,7 +289,7 @@ void TextEdit_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelpLabel = XtCreateWidget("quickHelpLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelpLabel);
         addQuickHelp(quickHelpLabel);
         addHelpId(quickHelpLabel, -1);

@@ -40,7 +40,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetCreateForm = XtCreateWidget("WidgetCreateForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(WidgetCreateForm);
         addQuickHelp(WidgetCreateForm);
         addHelpId(WidgetCreateForm, 14);
@@ -66,7 +66,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         WidgetPanedWindow = XtCreateWidget("WidgetPanedWindow", xmPanedWindowWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(WidgetPanedWindow);
         addQuickHelp(WidgetPanedWindow);
         addHelpId(WidgetPanedWindow, -1);
@@ -82,7 +82,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellForm = XtCreateWidget("ShellForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ShellForm);
         addQuickHelp(ShellForm);
         addHelpId(ShellForm, -1);
@@ -101,7 +101,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellLabel = XtCreateWidget("ShellLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ShellLabel);
         addQuickHelp(ShellLabel);
         addHelpId(ShellLabel, -1);
@@ -117,7 +117,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerForm = XtCreateWidget("ManagerForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ManagerForm);
         addQuickHelp(ManagerForm);
         addHelpId(ManagerForm, -1);
@@ -136,7 +136,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerLabel = XtCreateWidget("ManagerLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(ManagerLabel);
         addQuickHelp(ManagerLabel);
         addHelpId(ManagerLabel, -1);
@@ -152,7 +152,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitiveForm = XtCreateWidget("PrimitiveForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PrimitiveForm);
         addQuickHelp(PrimitiveForm);
         addHelpId(PrimitiveForm, -1);
@@ -171,7 +171,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitiveLabel = XtCreateWidget("PrimitiveLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(PrimitiveLabel);
         addQuickHelp(PrimitiveLabel);
         addHelpId(PrimitiveLabel, -1);
@@ -187,7 +187,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogForm = XtCreateWidget("DialogForm", xmFormWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(DialogForm);
         addQuickHelp(DialogForm);
         addHelpId(DialogForm, -1);
@@ -206,7 +206,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogLabel = XtCreateWidget("DialogLabel", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(DialogLabel);
         addQuickHelp(DialogLabel);
         addHelpId(DialogLabel, -1);
@@ -227,7 +227,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         quickHelp = XtCreateWidget("quickHelp", xmLabelWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(quickHelp);
         addQuickHelp(quickHelp);
         addHelpId(quickHelp, -1);
@@ -271,7 +271,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileClose = XtCreateWidget("fileClose", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileClose);
         addQuickHelp(fileClose);
         addHelpId(fileClose, -1);
@@ -285,7 +285,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         fileButton = XtCreateWidget("fileButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(fileButton);
         addQuickHelp(fileButton);
         addHelpId(fileButton, -1);
@@ -311,7 +311,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         defaultShellButton = XtCreateWidget("defaultShellButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(defaultShellButton);
         addQuickHelp(defaultShellButton);
         addHelpId(defaultShellButton, -1);
@@ -335,7 +335,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpHelp = XtCreateWidget("helpHelp", xmPushButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(helpHelp);
         addQuickHelp(helpHelp);
         addHelpId(helpHelp, -1);
@@ -350,7 +350,7 @@ void WidgetPalette_base::createWidgets()
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         helpButton = XtCreateWidget("helpButton", xmCascadeButtonWidgetClass,
-			parent, args, n);
+            parent, args, n);
         XtManageChild(helpButton);
         addQuickHelp(helpButton);
         addHelpId(helpButton, -1);

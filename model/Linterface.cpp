@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "codegen/FileGenerator.h"
 #include "codegen/InterfaceInfo.h"
@@ -17,6 +20,7 @@
 #include "model/Lcreator.h"
 #include "model/LiveHooks.h"
 #include "model/LprojectPaths.h"
+#include "model/LresCallback.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
@@ -243,30 +247,43 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
 
 // A method becomes a handler function, and in C++ a member beside the
 // widgets: it needs a name the generated code can use, and none of the
-// widgets'. Each one that has not is told on standard error.
+// widgets'. Each one that has not is told on standard error. The widget
+// names are gathered once: an interface may have thousands of each.
 bool Linterface::methodsUsable(const InterfaceInfo &info)
 {
     bool usable = true;
+    std::unordered_set<std::string_view> widgetNames;
+    if (Lwidget *shell = top)
+        for (Lwidget *w : shell->subtree())
+            widgetNames.insert(w->getName());
     for (const MethodInfo *m : info.getMethods()) {
         const char *method = m->getMethod().c_str();
-        if (WidgetNaming::acceptable(method) && !existNamedWidget(method))
+        if (WidgetNaming::acceptableMethod(method) && !widgetNames.count(method))
             continue;
-        std::fprintf(stderr, "%s: the callback method '%s' cannot be used in generated code; rename it.\n", getName(),
-                     method);
+        std::fprintf(stderr, "%s: %s.\n", getName(), LresCallback::unusableMethod(method).c_str());
         usable = false;
     }
     return usable;
 }
 
-int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
+std::unique_ptr<InterfaceInfo> Linterface::generationInfo()
 {
     if (!top)
-        return 0;
+        return nullptr;
+    auto info = std::make_unique<InterfaceInfo>(getName(), getDataFolder());
+    top->fillInterfaceInfo(info.get());
+    return methodsUsable(*info) ? std::move(info) : nullptr;
+}
+
+int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
+{
+    std::unique_ptr<InterfaceInfo> info = generationInfo();
+    return info ? generate(*info, language, overwriteStubs, files) : 0;
+}
+
+int Linterface::generate(const InterfaceInfo &info, const char *language, char overwriteStubs, RefArray<Lfile> &files)
+{
     Lproject *project = Lproject::current();
-    InterfaceInfo info(getName(), getDataFolder());
-    top->fillInterfaceInfo(&info);
-    if (!methodsUsable(info))
-        return 0;
     FileGenerator generator(getDataFolder(), project ? project->getSourcePath() : "", language, files);
     if (generator.addInterface(info, overwriteStubs))
         return 1;

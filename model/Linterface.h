@@ -1,6 +1,7 @@
 #ifndef QUORVEL_LINTERFACE_H
 #define QUORVEL_LINTERFACE_H
 
+#include <memory>
 #include <string>
 
 #include "framework/core/Iconable.h"
@@ -89,8 +90,15 @@ public:
     // with overwriteStubs; a destination already in files is not added again.
     // Writes nothing. 0, with the message CANT_OPEN_FILE on standard error,
     // when the list or a template it names cannot be read (the files
-    // appended before stay); 0 without a top widget; else 1.
+    // appended before stay); 0 without a top widget or when a callback
+    // method cannot be used (generationInfo); else 1.
     int generate(const char *language, char overwriteStubs, RefArray<Lfile> &files);
+    // The same from records that generationInfo made.
+    int generate(const InterfaceInfo &info, const char *language, char overwriteStubs, RefArray<Lfile> &files);
+    // This interface's code-generation records; null without a top widget
+    // or when a callback method cannot name a handler (each such method is
+    // told on standard error).
+    std::unique_ptr<InterfaceInfo> generationInfo();
 
     // Whether a widget of the tree bears the name.
     char existNamedWidget(const char *name);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <Xm/PushB.h>
 
 #include "codegen/FileGenerator.h"
+#include "codegen/InterfaceInfo.h"
 #include "codegen/ProgramKeys.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
@@ -443,6 +445,18 @@ void Lproject::fillRecord(_YResult *record, const char *folder)
         record->helpfile[0] = '\0';
 }
 
+namespace {
+
+// Prints each line of a check; whether there was none.
+bool told(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        std::fprintf(stderr, "%s\n", line.c_str());
+    return lines.empty();
+}
+
+}  // namespace
+
 int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile, char mainProgram,
                        RefArray<Lfile> &files)
 {
@@ -459,16 +473,31 @@ int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile,
     for (unsigned i = 0; i < interfaces.getSize(); i++)
         if (interfaces[i])
             names.push_back(interfaces[i]->getName());
-    std::vector<std::string> clashes = generator.clashes(names, keys);
-    for (const std::string &clash : clashes)
-        std::fprintf(stderr, "%s\n", clash.c_str());
-    if (!clashes.empty())
+    if (!told(generator.clashes(names, keys)))
         return 0;
-    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+    // Whatever is refused stops the whole project before any file is made:
+    // a program without some of its interfaces does not build.
+    std::vector<std::unique_ptr<InterfaceInfo>> infos;
+    if (withInterfaces) {
+        bool usable = true;
+        for (unsigned i = 0; i < interfaces.getSize(); i++)
+            if (Linterface *interface = interfaces[i]) {
+                infos.push_back(interface->generationInfo());
+                usable = usable && infos.back();
+            }
+        if (!usable)
+            return 0;
+        std::vector<const InterfaceInfo *> all;
+        for (const auto &info : infos)
+            all.push_back(info.get());
+        if (!told(generator.symbolClashes(all)))
+            return 0;
+    }
+    for (unsigned i = 0, at = 0; i < interfaces.getSize(); i++) {
         Linterface *interface = interfaces[i];
         if (!interface)
             continue;
-        if (withInterfaces && result && !interface->generate(language, overwriteStubs, files))
+        if (withInterfaces && result && !interface->generate(*infos[at++], language, overwriteStubs, files))
             result = 0;
         keys.addInterface(interface->getName());
     }

@@ -5,6 +5,7 @@
 
 #include "framework/MsgCat.h"
 #include "model/LiveHooks.h"
+#include "model/WidgetNaming.h"
 
 LresCallback::LresCallback(const XtResource &r) : Lresource(r) {}
 
@@ -26,6 +27,21 @@ void LresCallback::setString(const char *newText)
     if (!text.empty() && !callbacks)
         callbacks = new XtCallbackRec[2]{{testCallback, this}, {nullptr, nullptr}};
     setValue(!text.empty() ? reinterpret_cast<long>(callbacks) : 0);
+}
+
+bool LresCallback::accepts(const char *newText, std::string &why)
+{
+    if (!textFits(newText, TEXT_SIZE, why))
+        return false;
+    if (!*newText || WidgetNaming::acceptableMethod(newText))
+        return true;
+    why = unusableMethod(newText);
+    return false;
+}
+
+std::string LresCallback::unusableMethod(const char *method)
+{
+    return std::string("the callback method '") + method + "' cannot be used in generated code; rename it";
 }
 
 char *LresCallback::getString(char *buf, unsigned &len)

@@ -19,11 +19,13 @@ public:
     // Takes text (at most 255 characters, else refused with a message); the
     // value is the callback list, or null for "".
     void setString(const char *text) override;
-    // A text that fits the field.
-    bool accepts(const char *text, std::string &why) override
-    {
-        return textFits(text, TEXT_SIZE, why);
-    }
+    // A text that fits the field and can name a handler of the generated
+    // code (WidgetNaming::acceptableMethod), or "" for none. A design file may
+    // still hold another: generation refuses it then.
+    bool accepts(const char *text, std::string &why) override;
+    // Why generated code cannot use method, in the words of both the
+    // resource editor and generation.
+    static std::string unusableMethod(const char *method);
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresCallback"; }
 

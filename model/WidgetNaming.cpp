@@ -58,6 +58,19 @@ const char *const generatedNames[] = {
     "tqSetQuickHelpLabel",
 };
 
+// Sorted: the parameters and locals of the generated functions and the main
+// program's own functions, which an interface's name (a type there) or its
+// root's member would meet. A handler's name never meets them: it is a
+// member, or carries the interface's name before it.
+const char *const localNames[] = {
+    "argc", "args", "argv", "callData", "clientData", "n", "parent", "quit", "self", "showHelp", "w",
+};
+
+bool localName(const char *name)
+{
+    return listed(std::begin(localNames), std::end(localNames), name);
+}
+
 // Sorted: what the compiler and the headers of generated code define or
 // declare, read from the installed headers when the builder is built.
 const char *const headerNames[] = {
@@ -86,12 +99,17 @@ bool reserved(const char *name)
         return true;
     return listed(std::begin(keywords), std::end(keywords), name) ||
            listed(std::begin(generatedNames), std::end(generatedNames), name) ||
-           listed(std::begin(headerNames), std::end(headerNames), name);
+           listed(std::begin(headerNames), std::end(headerNames), name) || localName(name);
 }
 
 bool acceptable(const char *name)
 {
     return wellFormed(name) && !reserved(name);
+}
+
+bool acceptableMethod(const char *name)
+{
+    return wellFormed(name) && (!reserved(name) || localName(name));
 }
 
 bool wellFormed(const char *name)

@@ -20,12 +20,16 @@ bool wellFormed(const char *name);
 // keyword of C or C++, a form the compilers reserve ("__x", "_X"), a name
 // that the headers of the generated code define or declare (None, Button1,
 // Window, exit, ...), a name of the generated code's own (main, open,
-// getBaseWidget, TqView, ...), or one ending like the generated classes,
+// getBaseWidget, TqView, ...) or of its functions' parameters and locals
+// (parent, args, n, self, ...), or one ending like the generated classes,
 // handlers and include guards ("_base", "_CB", "_h").
 bool reserved(const char *name);
 
 // wellFormed and not reserved: the names a widget may take.
 bool acceptable(const char *name);
+// The names a callback method may take: acceptable ones, and those that
+// are reserved only as the generated functions' parameters and locals.
+bool acceptableMethod(const char *name);
 
 // The first candidate that is acceptable and not taken: name itself, then
 // name followed by "_" and 1, 2, ... A candidate of 32 characters or more is

@@ -96,7 +96,7 @@ TEST_F(FileGeneratorTest, ProgramFilesAreUserFilesFilledWithTheProjectKeys)
     EXPECT_EQ(1, generator.addImakefile(keys));
     EXPECT_EQ(1, generator.addMainProgram(keys));
     EXPECT_EQ("/Imakefile 1 demo|Demo|demo.o main.o main_base.o dialog.o dialog_base.o|"
-              "demo.C main.C main_base.C dialog.C dialog_base.C| main.rf dialog.rf|/opt/q\n"
+              "demo.C main.C main_base.C dialog.C dialog_base.C|main.rf dialog.rf|/opt/q\n"
               "/demo.C 1 main demo\n",
               listed());
 

@@ -84,14 +84,14 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
 
     EXPECT_STREQ("getTopLevel()", info.getShell()->getParent());
     EXPECT_EQ("main\n"
-              "shell main XtCreatePopupShell(\"main\", topLevelShellWidgetClass,\n\t\t\tparent, args, n) "
+              "shell main XtCreatePopupShell(\"main\", topLevelShellWidgetClass,\n        parent, args, n) "
               "XmNwidth=300;XtNurgency=True; 2\n"
               "form|main|form|Widget|managed|widget|12|main|XtCreateWidget(\"form\", xmFormWidgetClass,\n"
-              "\t\t\tparent, args, n)||1|XmNlabelPixmap=createPixmapFromData(Logo_xpm);\n"
+              "            parent, args, n)||1|XmNlabelPixmap=createPixmapFromData(Logo_xpm);\n"
               "menu|form|menu|Widget|unmanaged|widget|-1|main|XmCreatePulldownMenu(parent, (char *) \"menu\", "
               "args, n)|converts|3|XmNlabelString=RES_CONVERT(\"XmString\", \"a \\\"b\\\"\");"
               "\"pri.vate\"=2;XmNiconPixmap=createPixmapFromData(Logo_xpm);\n"
-              "panel|form|panel|Panel*|managed|link|-1|main|createPanel(parent,\n\t\t\targs, n)||1|\n"
+              "panel|form|panel|Panel*|managed|link|-1|main|createPanel(parent, args, n)||1|\n"
               "menu.XmNmapCallback: call mapped[mapped]\n"
               "menu.XmNentryCallback: manage dialog[]\n"
               "menu.XmNunmapCallback: manage panel*[]\n"

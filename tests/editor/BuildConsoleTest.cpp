@@ -105,6 +105,17 @@ TEST_F(BuildConsoleTest, OverwriteRowsLineUpAndWriteTheSelected)
     EXPECT_NE(stat(blocked.c_str(), &s), 0);
 }
 
+// A refused project (an interface named like the project: its stub would
+// be the main program) is told in the output pane, and no empty list opens.
+TEST_F(BuildConsoleTest, ARefusedGenerationOpensNoOverwriteList)
+{
+    ASSERT_TRUE(project()->getInterface("orders")->setName("shop"));
+    activate("PGOk");
+    EXPECT_TRUE(outputHas("shop.c: written for the interface shop and for the main program; rename one of them.\n"));
+    Widget list = child("overwriteDialog");  // made when first needed
+    EXPECT_FALSE(list && XtIsManaged(list));
+}
+
 TEST_F(BuildConsoleTest, StepsRunInTurnAndFailuresKeepTheSelection)
 {
     // Start-up preselects xmkmf, idle.

@@ -363,6 +363,12 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
         {LresEditor::CORE, "background", "no-such-colour", "Nothing applied: background: no color \"no-such-colour\".\n"},
         {LresEditor::SPECIFIC, "fontList", "-no-such-font-*", "Nothing applied: fontList: no font \"-no-such-font-*\".\n"},
         {LresEditor::SPECIFIC, "mnemonic", "NoSuchKey", "Nothing applied: mnemonic: \"NoSuchKey\" is no KeySym.\n"},
+        // A method that the generated code cannot name, in generation's words.
+        {LresEditor::CALLBACKS, "helpCallback", "delete",
+         "Nothing applied: helpCallback: the callback method 'delete' cannot be used in generated code; rename it.\n"},
+        {LresEditor::CALLBACKS, "helpCallback", "on activate(); x",
+         "Nothing applied: helpCallback: the callback method 'on activate(); x' cannot be used in generated code; "
+         "rename it.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.resource);

@@ -146,7 +146,7 @@ TEST_F(GenerateTest, ProgramKeysNameEveryInterfaceWhenTheTemplateListIsMissing)
     EXPECT_EQ("Can't open file '" + data.file("c++.tmpl") + "'.\n", printed.err);
     ASSERT_EQ(std::vector<std::string>({"/Imakefile*", "/my_demo.C*"}), namesOf(files, out.path()));
     EXPECT_STREQ("my_demo|My_demo|my_demo.o Main.o Main_base.o Panel.o Panel_base.o|"
-                 "my_demo.C Main.C Main_base.C Panel.C Panel_base.C| Main.rf Panel.rf|/opt/tq",
+                 "my_demo.C Main.C Main_base.C Panel.C Panel_base.C|Main.rf Panel.rf|/opt/tq",
                  files[0]->getText());
     EXPECT_STREQ("Panel|my_demo", files[1]->getText());
 }
@@ -170,29 +170,103 @@ TEST_F(GenerateTest, AMissingTemplateStopsTheInterfacesButKeepsWhatCameBefore)
               printed.err);
 }
 
-// A callback method names a handler function, and in C++ a member beside
-// the widgets: one the code cannot use stops the interface, told by name.
-TEST_F(GenerateTest, ACallbackMethodTheCodeCannotUseStopsTheInterface)
+// The callback resource of that name of the widget of the interface.
+Lresource *callbackOf(Linterface *interface, const char *widget, const char *callback)
 {
-    Lwidget *quit = interfaceNamed("Main")->getShell()->findNamedWidget("quitButton");
-    ASSERT_TRUE(quit);
-    RefArray<Lresource> &callbacks = quit->getProperties()->getCallbacks();
-    Lresource *activate = nullptr;
+    Lwidget *w = interface ? interface->getShell()->findNamedWidget(widget) : nullptr;
+    if (!w)
+        return nullptr;
+    RefArray<Lresource> &callbacks = w->getProperties()->getCallbacks();
     for (unsigned i = 0; i < callbacks.getSize(); i++)
-        if (std::string(callbacks[i]->getName()) == "activateCallback")
-            activate = callbacks[i];
+        if (std::string(callbacks[i]->getName()) == callback)
+            return callbacks[i];
+    return nullptr;
+}
+
+// A callback method names a handler function, and in C++ a member beside
+// the widgets: one the code cannot use stops the whole project, told by
+// name; no file is made, not even the Imakefile and the main program, which
+// would not build without the interface.
+TEST_F(GenerateTest, ACallbackMethodTheCodeCannotUseStopsTheProject)
+{
+    Lresource *activate = callbackOf(interfaceNamed("Main"), "quitButton", "activateCallback");
     ASSERT_TRUE(activate);
     for (const char *method : {"open", "delete", "form", "two words"}) {
         SCOPED_TRACE(method);
         activate->setString(method);
-        Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 0, 0, files)); });
+        Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 1, 1, files)); });
         EXPECT_EQ(std::string("Main: the callback method '") + method +
                       "' cannot be used in generated code; rename it.\n",
                   printed.err);
+        EXPECT_EQ(std::vector<std::string>(), namesOf(files, out.path()));
         deleteAll(files);
     }
     activate->setString("quitNow");
-    EXPECT_EQ(1, project->generate(1, 1, 0, 0, files));
+    EXPECT_EQ(1, project->generate(1, 1, 1, 1, files));
+}
+
+// C handlers are global functions named "<interface>_<method>": two
+// interfaces must not make one name, or the program does not link. C++
+// handlers are members and may.
+TEST_F(GenerateTest, TwoInterfacesDefiningOneCFunctionStopTheProject)
+{
+    ASSERT_TRUE(interfaceNamed("Main")->setName("a"));
+    ASSERT_TRUE(interfaceNamed("Panel")->setName("a_b"));
+    Lresource *quit = callbackOf(interfaceNamed("a"), "quitButton", "activateCallback");
+    Lresource *picked = callbackOf(interfaceNamed("a_b"), "list", "browseSelectionCallback");
+    ASSERT_TRUE(quit && picked);
+    quit->setString("b_c");
+    picked->setString("c");
+    project->setLang(hooks.getLang("c"));
+    Captured printed = capture([&] { EXPECT_EQ(0, project->generate(1, 1, 1, 1, files)); });
+    EXPECT_EQ("a_b_c: defined by the interface a and by the interface a_b; rename one of them.\n", printed.err);
+    EXPECT_EQ(0u, files.getSize());
+    deleteAll(files);
+    project->setLang(hooks.getLang("c++"));
+    EXPECT_EQ(1, project->generate(1, 1, 1, 1, files));
+}
+
+// The names that the generated code gives its own parameters and locals
+// (parent, args, n, self, ...) do not name an interface: loading renames
+// such an interface, or else its code compiles, main program included.
+TEST_F(GenerateFixture, InterfacesNamedLikeTheCodesOwnNamesAreRenamedOrCompile)
+{
+    const std::vector<std::string> roots = {"parent", "args",     "n",    "self", "w",        "clientData", "callData",
+                                            "argc",   "argv",     "quit", "showHelp", "window", "helpId"};
+    TempDir design;
+    std::string projectFile;
+    for (const std::string &root : roots) {
+        projectFile += "INTERFACE \"" + root + ".i\"\n";
+        const std::string fields = "MANAGED \"TRUE\"\nQUICKHELP \"\"\nHELPID \"-1\"\nVIEWDATA \"\"\n";
+        writeText(design.file((root + ".i").c_str()),
+                  "WIDGET {\nNAME \"" + root + "\"\nCLASS \"TopLevelShell\"\n" + fields +
+                      "WIDGET {\nNAME \"press\"\nCLASS \"XmPushButton\"\n" + fields +
+                      "activateCallback \"pressed\" method\n}\n}\n");
+    }
+    writeText(design.file("roots.prj"), projectFile + "LANG \"c\"\nSTARTUP \"" + roots[0] + "\"\n");
+    std::unique_ptr<Lproject> p(load(design.file("roots.prj")));
+    std::vector<std::string> loaded = interfaceNames(p.get());
+    ASSERT_EQ(roots.size(), loaded.size());
+    for (const GeneratedLanguage &l : generatedLanguages) {
+        SCOPED_TRACE(l.name);
+        TempDir out;
+        generateInto(p.get(), l.name, out.path());
+        std::string compile = std::string(l.compiler) + " -Wall -Wextra -Werror -I. -c";
+        for (const std::string &name : loaded)
+            compile += " " + name + "." + l.extension + " " + name + "_base." + l.extension;
+        std::string output;
+        EXPECT_EQ(0, runIn(out.path(), compile, output)) << output;
+        // The main program of each as the start-up interface.
+        for (const std::string &name : loaded) {
+            p->setStartupInterface(p->getInterface(name.c_str()));
+            ASSERT_EQ(1, p->generate(0, 0, 0, 1, files));
+            std::string main = "main_" + name + "." + l.extension;
+            writeText(out.file(main.c_str()), files[0]->getText());
+            deleteAll(files);
+            EXPECT_EQ(0, runIn(out.path(), std::string(l.compiler) + " -Wall -Wextra -Werror -I. -c " + main, output))
+                << name << ":\n" << output;
+        }
+    }
 }
 
 // Every resource and callback name of every class of the catalogue, named
@@ -466,6 +540,33 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
                        output))
         << output;
     EXPECT_EQ(0, runIn(out.path(), "./release", output)) << output;
+}
+
+// A window and the window it links are freed when the window is deleted
+// (C++) or its widgets are destroyed: the demo's start-up window made and
+// ended 5 times each way leaks nothing under the leak checker. The
+// toolkit's own caches live as long as the program and are left out.
+TEST_P(GeneratedPrograms, EndedWindowsAndTheirLinksLeakNothing)
+{
+    const GeneratedLanguage &l = GetParam();
+    std::unique_ptr<Lproject> demo(load(demoFolder + "/demo.prj"));
+    TempDir out;
+    generateInto(demo.get(), l.name, out.path());
+    fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
+    writeText(out.file("toolkit.supp"), "leak:libXm.so\nleak:libXt.so\nleak:libX11.so\nleak:libXpm.so\n"
+                                        "leak:libxcb.so\nleak:libXext.so\nleak:libfontconfig.so\n");
+    std::string x = l.extension, output;
+    ASSERT_EQ(0, runIn(out.path(),
+                       std::string(l.compiler) + " -g -fsanitize=address -I. -o leak " QUORVEL_SOURCE_DIR
+                                                 "/tests/fixtures/codegen/leak." + x + " Main." + x + " Main_base." +
+                           x + " Panel." + x + " Panel_base." + x + " " + l.support + " -lXm -lXpm -lXt -lX11",
+                       output))
+        << output;
+    EXPECT_EQ(0, runIn(out.path(),
+                       "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=toolkit.supp:print_suppressions=0 "
+                       "./leak",
+                       output))
+        << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),

@@ -64,7 +64,8 @@ TEST(WidgetNaming, NamesTheGeneratedCodeCannotUse)
     for (const char *name : {"default", "new", "class", "delete", "int", "bool", "and", "main", "open", "close",
                              "getBaseWidget", "baseWidget", "createWidgets", "TqView", "tqInit", "None", "True",
                              "Button1", "Above", "unix", "Window", "Display", "Widget", "XtPointer", "exit", "index",
-                             "XmNwidth", "xmFormWidgetClass", "Main_base", "apply_CB", "Main_h"}) {
+                             "XmNwidth", "xmFormWidgetClass", "Main_base", "apply_CB", "Main_h", "parent", "args",
+                             "n", "self", "quit"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(WidgetNaming::wellFormed(name));
         EXPECT_TRUE(WidgetNaming::reserved(name));
@@ -76,10 +77,20 @@ TEST(WidgetNaming, NamesTheGeneratedCodeCannotUse)
         EXPECT_TRUE(WidgetNaming::reserved(name));
         EXPECT_EQ(free(name, {}), "widget");
     }
-    for (const char *name : {"okButton", "label", "text", "list", "form", "menuBar", "pushButton", "window", "parent",
-                             "name", "main_1", "Button1_1", "_x", "base", "quit"}) {
+    for (const char *name : {"okButton", "label", "text", "list", "form", "menuBar", "pushButton", "window",
+                             "name", "main_1", "Button1_1", "_x", "base", "parent_1"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(WidgetNaming::acceptable(name));
         EXPECT_EQ(free(name, {}), name);
     }
+}
+
+// A handler is a member or carries its interface's name: the generated
+// functions' parameters and locals may name methods, nothing else reserved may.
+TEST(WidgetNaming, MethodNames)
+{
+    for (const char *name : {"quit", "showHelp", "parent", "w", "apply"})
+        EXPECT_TRUE(WidgetNaming::acceptableMethod(name)) << name;
+    for (const char *name : {"delete", "open", "None", "apply_CB", "two words", ""})
+        EXPECT_FALSE(WidgetNaming::acceptableMethod(name)) << name;
 }

@@ -34,8 +34,8 @@ bool ofClass(Display *display, Window w, const char *applicationClass)
 }  // namespace
 
 const GeneratedLanguage generatedLanguages[2] = {
-    {"c", "c", "gcc", "TqSupport.c", "_base.h"},
-    {"c++", "C", "g++", "TqView.C", ".h"},
+    {"c", "c", "gcc -std=c89", "TqSupport.c", "_base.h"},
+    {"c++", "C", "g++ -std=c++11", "TqView.C", ".h"},
 };
 
 std::string languageTestName(const GeneratedLanguage &language)

@@ -19,7 +19,8 @@ Window viewableWindow(Display *display, const char *title, const char *applicati
 // A language of the generated code as the tests build it: its name in the
 // language list, the extension of its sources, its compiler, the support
 // source that comes with the interfaces, and what follows an interface's
-// name in the header that declares its create function.
+// name in the header that declares its create function. The compilers hold
+// the code to the oldest standard it promises: C89, C++11.
 struct GeneratedLanguage {
     const char *name;
     const char *extension;
