@@ -329,24 +329,44 @@ TEST_F(LresEditorTest, AParentOfAnotherClassRebuildsTheConstraintPageAtOnce)
         EXPECT_EQ(rows[i]->getResource(), now[i]);
 }
 
-TEST_F(LresEditorTest, ARefusedNameIsPutBackAndAGoodOneRenames)
+TEST_F(LresEditorTest, ARefusedNameStaysTypedWithTheReasonAndAGoodOneRenames)
 {
     Lwidget *label = widget("label");
     LresEditor *e = LresEditor::showEditor(label);
     e->switchTo(LresEditor::EXTRA);
     Widget name = child(e, "ExtraNameText");
-    for (const char *bad : {"1st", "button", "with blank"}) {
-        SCOPED_TRACE(bad);
-        XmTextSetString(name, (char *)bad);
-        e->apply();
+    const std::string form = " is no widget name: letters, digits and _ only, at most 32, not starting with a digit";
+    struct Case {
+        const char *name;
+        std::string why;
+    } cases[] = {
+        {"bad name!", "\"bad name!\"" + form},
+        {"1st", "\"1st\"" + form},
+        {"button", "\"button\" names another widget of the interface"},
+        {"main", "\"main\" is kept for the generated code"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        type(row(e, LresEditor::SPECIFIC, "labelString"), "Not yet");
+        XmTextSetString(name, (char *)c.name);
+        Captured out = capture([&] { EXPECT_FALSE(e->apply()); });
+        std::string line = "Nothing applied: name: " + c.why + ".";
+        EXPECT_EQ(out.out, line + "\n");
+        EXPECT_EQ(out.err, "");
         EXPECT_STREQ(label->getName(), "label");
+        EXPECT_EQ(text(resource(label, "labelString")), "Hello") << "nothing applied";
         char *shown = XmTextGetString(name);
-        EXPECT_STREQ(shown, "label");
+        EXPECT_STREQ(shown, c.name) << "kept to be corrected";
         XtFree(shown);
+        XmString s = nullptr;
+        XtVaGetValues(child(e, "QuickHelpLabel"), XmNlabelString, &s, nullptr);
+        EXPECT_EQ(text(s), line);
+        XmStringFree(s);
     }
     XmTextSetString(name, (char *)"greeting");
-    e->apply();
+    EXPECT_TRUE(e->apply());
     EXPECT_STREQ(label->getName(), "greeting");
+    EXPECT_EQ(text(resource(label, "labelString")), "Not yet");
     EXPECT_EQ(title(e), "Resources: greeting (XmLabel)");
 }
 
