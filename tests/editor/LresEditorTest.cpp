@@ -5,6 +5,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -404,6 +405,41 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
         XmStringFree(s);
         bad->update(CHANGE_VALUE);
     }
+}
+
+// Each value of an enumeration shows whole: its menu ends before the
+// attribute menu of the row begins, with the longest value chosen.
+TEST_F(LresEditorTest, EnumerationMenusEndBeforeTheAttributeMenu)
+{
+    LresEditor *e = LresEditor::showEditor(widget("label"));
+    unsigned seen = 0;
+    for (LresEditor::PropertyWin page : {LresEditor::CORE, LresEditor::SPECIFIC, LresEditor::CONSTRAINT}) {
+        e->switchTo(page);
+        RefArray<ResView> &rows = e->getRows(page);
+        for (unsigned i = 0; i < rows.getSize(); i++) {
+            Widget menu = XtNameToWidget(rows[i]->getRowForm(), "ResourceMenu"), pane = nullptr;
+            if (!menu)
+                continue;
+            SCOPED_TRACE(rows[i]->getResource()->getName());
+            seen++;
+            XtVaGetValues(menu, XmNsubMenuId, &pane, nullptr);
+            WidgetList values = nullptr;
+            Cardinal count = 0;
+            XtVaGetValues(pane, XmNchildren, &values, XmNnumChildren, &count, nullptr);
+            Widget longest = nullptr;
+            for (Cardinal v = 0; v < count; v++)
+                if (!longest || std::strlen(XtName(values[v])) > std::strlen(XtName(longest)))
+                    longest = values[v];
+            XtVaSetValues(menu, XmNmenuHistory, longest, nullptr);
+            processPending();
+            Position menuX = 0, attributesX = 0;
+            Dimension menuWidth = 0;
+            XtVaGetValues(menu, XmNx, &menuX, XmNwidth, &menuWidth, nullptr);
+            XtVaGetValues(XtNameToWidget(rows[i]->getRowForm(), "AttributesMenu"), XmNx, &attributesX, nullptr);
+            EXPECT_LE(menuX + menuWidth, attributesX) << XtName(longest);
+        }
+    }
+    EXPECT_GT(seen, 2u);
 }
 
 TEST_F(LresEditorTest, DeletingTheWidgetOrItsInterfaceDeletesItsEditor)
