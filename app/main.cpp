@@ -10,6 +10,7 @@
 #include "application/LApp.h"
 #include "application/LostDisplay.h"
 #include "editor/MainWindow.h"
+#include "editor/OutputPane.h"
 #include "editor/WidgetEditors.h"
 #include "framework/Converters.h"
 #include "framework/KivView.h"
@@ -34,6 +35,9 @@ int main(int argc, char **argv)
     // A file that outgrows the size limit fails its write instead of ending
     // the program: the atomic writer then keeps the old file.
     signal(SIGXFSZ, SIG_IGN);
+    // Started from a desktop, the program has no terminal: what it prints
+    // before its window exists is shown in the window's output pane too.
+    OutputPane::holdStartup();
     Widget shell = KivView::init("Tarnu", argc, argv, builtinResources());
     XSetErrorHandler(errorHandler);
     // Before the output pane takes standard error over.

@@ -227,8 +227,13 @@ void LApp::loadProject(const char *path, _YResult *result)
         if (!KivView::MsgBox(title, text, KivView::MsgBoxOkCancel))
             return;
     }
+    // Named relative to the start-up folder, the file is still the project's
+    // place: a name without a folder would read as one not yet chosen.
+    std::string file = path;
+    if (path[0] != '/' && startupDir[0])
+        file = std::string(startupDir) + "/" + path;
     delete project;
-    project = new Lproject(path, result);
+    project = new Lproject(file.c_str(), result);
     changed(CHANGE_PROJECT);
 }
 

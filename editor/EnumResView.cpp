@@ -23,11 +23,16 @@ EnumResView::EnumResView(Lresource *r, Widget parent, LresEditor *e) : ResView(r
                 watch(XtVaCreateManagedWidget(name, xmPushButtonWidgetClass, options, nullptr),
                       XmNactivateCallback);
     }
-    Arg args[3];
+    // Attached on the right too, so that the row is made wide enough for
+    // the longest value beside the attribute menu instead of under it.
+    Arg args[6];
     XtSetArg(args[0], XmNsubMenuId, options);
     XtSetArg(args[1], XmNleftAttachment, XmATTACH_FORM);
     XtSetArg(args[2], XmNleftOffset, VALUE_LEFT);
-    menu = XmCreateOptionMenu(getRowForm(), (char *)"ResourceMenu", args, 3);
+    XtSetArg(args[3], XmNrightAttachment, XmATTACH_WIDGET);
+    XtSetArg(args[4], XmNrightWidget, valueRight());
+    XtSetArg(args[5], XmNrightOffset, 5);
+    menu = XmCreateOptionMenu(getRowForm(), (char *)"ResourceMenu", args, 6);
     XtManageChild(menu);
     e->addQuickHelp(menu);
     showResource();

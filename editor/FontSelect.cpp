@@ -10,6 +10,7 @@
 #include <Xm/Text.h>
 
 #include "editor/FontNames.h"
+#include "framework/MenuColumns.h"
 #include "editor/TextResView.h"
 #include "framework/MsgCat.h"
 #include "model/LresFontList.h"
@@ -77,6 +78,7 @@ void FontSelect::addMenuEntries(Widget menu, const std::vector<std::string> &val
             XtVaSetValues(b, XmNmarginHeight, 0, XmNmarginWidth, 0, nullptr);
         XmStringFree(label);
     }
+    MenuColumns::fit(menu);
 }
 
 const std::vector<const char *> &FontSelect::serverFonts()

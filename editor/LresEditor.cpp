@@ -251,19 +251,27 @@ ResView *LresEditor::createResView(Lresource *r, Widget parent)
 char LresEditor::apply()
 {
     bool refused = false;
+    auto refuse = [&](const char *what, const std::string &why) {
+        std::string line = std::string(what) + ": " + why;
+        std::string text = message("RES_EDIT_REFUSED", line.c_str());
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        if (!refused)
+            showLine(text.c_str());
+        refused = true;
+    };
     for (int p = CORE; p < EXTRA; p++)
         for (unsigned i = 0; i < rows[p].getSize(); i++) {
             std::string why;
-            if (!rows[p][i]->refused(why))
-                continue;
-            std::string line = std::string(rows[p][i]->getResource()->getName()) + ": " + why;
-            std::string text = message("RES_EDIT_REFUSED", line.c_str());
-            std::printf("%s\n", text.c_str());
-            std::fflush(stdout);
-            if (!refused)
-                showLine(text.c_str());
-            refused = true;
+            if (rows[p][i]->refused(why))
+                refuse(rows[p][i]->getResource()->getName(), why);
         }
+    // A refused name stays in its field to be corrected.
+    char *typed = XmTextGetString(ExtraNameText);
+    std::string name = typed ? typed : "", why;
+    XtFree(typed);
+    if (widget->refusesName(name.c_str(), why))
+        refuse("name", why);
     if (refused)
         return 0;
     for (int p = CORE; p < EXTRA; p++) {
@@ -273,10 +281,7 @@ char LresEditor::apply()
     }
     // Read first: a new name refills the Extra page from the widget.
     char manage = XmToggleButtonGetState(ExtraManageToggle);
-    char *name = XmTextGetString(ExtraNameText);
-    if (!widget->setName(name))
-        XmTextSetString(ExtraNameText, (char *)widget->getName());
-    XtFree(name);
+    widget->setName(name.c_str());
     widget->setManage(manage);
     widget->changed(CHANGE_VALUE);
     return 1;

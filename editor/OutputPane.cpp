@@ -12,6 +12,20 @@ namespace {
 
 const size_t PASS = 256;
 
+// What holdStartup keeps: the streams it replaced and the text printed.
+struct Hold {
+    FILE *saved[2] = {nullptr, nullptr};
+    FILE *streams[2] = {nullptr, nullptr};
+    int fds[2] = {1, 2};
+    std::string text;
+};
+
+Hold &hold()
+{
+    static Hold *kept = new Hold;
+    return *kept;
+}
+
 }  // namespace
 
 OutputPane::OutputPane(Widget text, XtAppContext context) : text(text), context(context), owner(getpid()) {}
@@ -38,8 +52,51 @@ OutputPane::~OutputPane()
     }
 }
 
+void OutputPane::holdStartup()
+{
+    Hold &h = hold();
+    if (h.streams[0])
+        return;
+    cookie_io_functions_t io = {};
+    io.write = holdWrite;
+    for (int i = 0; i < 2; i++) {
+        FILE *&standard = i == 0 ? stdout : stderr;
+        fflush(standard);
+        h.streams[i] = fopencookie(&h.fds[i], "w", io);
+        if (!h.streams[i])
+            continue;
+        setbuf(h.streams[i], nullptr);
+        h.saved[i] = standard;
+        standard = h.streams[i];
+    }
+}
+
+ssize_t OutputPane::holdWrite(void *fd, const char *data, size_t size)
+{
+    hold().text.append(data, size);
+    return writeAll(*static_cast<int *>(fd), data, size);
+}
+
+std::string OutputPane::endHold()
+{
+    Hold &h = hold();
+    for (int i = 0; i < 2; i++) {
+        if (!h.streams[i])
+            continue;
+        (i == 0 ? stdout : stderr) = h.saved[i];
+        fclose(h.streams[i]);
+        h.streams[i] = nullptr;
+    }
+    std::string kept;
+    kept.swap(h.text);
+    return kept;
+}
+
 bool OutputPane::redirect()
 {
+    std::string held = endHold();
+    if (!held.empty())
+        append(held.data(), held.size());
     int out[2], err[2];
     if (pipe(out) < 0) {
         perror("pipe");

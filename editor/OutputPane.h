@@ -26,8 +26,14 @@ public:
     ~OutputPane();
 
     // Redirects standard output and standard error here. A failed pipe is
-    // reported with perror("pipe") and changes nothing; false then.
+    // reported with perror("pipe") and changes nothing; false then. What
+    // was held since holdStartup() is shown first.
     bool redirect();
+
+    // Until a pane redirects, what the process prints on its stdout and
+    // stderr streams is kept as well as printed: warnings about the design
+    // file loaded at start-up then also reach a user who has no terminal.
+    static void holdStartup();
 
     // Appends, in this order, what the process queued and what waits in
     // its children's standard output and standard error, so that a line
@@ -39,6 +45,9 @@ public:
     static size_t drain(int fd, std::string &out);
 
 private:
+    // Gives stdout and stderr back from holdStartup; what they kept.
+    static std::string endHold();
+    static ssize_t holdWrite(void *fd, const char *data, size_t size);
     static void inputCallback(XtPointer self, int *fd, XtInputId *id);
     static void queueTimer(XtPointer self, XtIntervalId *id);
     // A queued stream's cookie: its pane and the descriptor it stands for.

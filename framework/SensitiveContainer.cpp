@@ -221,10 +221,12 @@ unsigned int SensitiveContainer::queryPointer(short &x, short &y)
 
 void SensitiveContainer::button_press(Widget, XtPointer canvas, XEvent *event, Boolean *)
 {
-    SensitiveContainer *c = (SensitiveContainer *)canvas;
-    short x, y;
-    unsigned int mask = c->queryPointer(x, y);
-    c->button(event, x, y, mask);
+    // The press's own place and state: a quick tap is often released before
+    // the press is read, and the pointer then no longer holds the button.
+    // The event's state is that from before the press, without its button.
+    const XButtonEvent &press = event->xbutton;
+    unsigned int pressed = press.button >= Button1 && press.button <= Button5 ? Button1Mask << (press.button - Button1) : 0;
+    ((SensitiveContainer *)canvas)->button(event, (short)press.x, (short)press.y, press.state | pressed);
 }
 
 void SensitiveContainer::button(XEvent *event, short x, short y, unsigned int state)
@@ -320,11 +322,11 @@ void SensitiveContainer::button_motion(Widget, XtPointer canvas, XEvent *, Boole
     }
 }
 
-void SensitiveContainer::button_release(Widget, XtPointer canvas, XEvent *, Boolean *)
+void SensitiveContainer::button_release(Widget, XtPointer canvas, XEvent *event, Boolean *)
 {
     SensitiveContainer *c = (SensitiveContainer *)canvas;
-    short x, y;
-    unsigned int mask = c->queryPointer(x, y);
+    // Control as it was at the release, not as it is when it is read.
+    unsigned int mask = event->xbutton.state;
     c->unpressAll();
     if (!c->bandActive)
         return;

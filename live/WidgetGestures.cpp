@@ -1,6 +1,7 @@
 #include "live/WidgetGestures.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include <Xm/Xm.h>
 
@@ -22,6 +23,20 @@ const EventMask passedMask = ButtonReleaseMask | KeyPressMask | KeyReleaseMask |
                              LeaveWindowMask | Button2MotionMask | Button3MotionMask;
 
 
+// The live widgets attached, with the view each one's gestures go to.
+std::unordered_map<Widget, WidgetView *> &targets()
+{
+    static auto *attached = new std::unordered_map<Widget, WidgetView *>;
+    return *attached;
+}
+
+// The press dispatcher of each display before ours, to which ours passes on.
+std::unordered_map<Display *, XtEventDispatchProc> &previousDispatchers()
+{
+    static auto *previous = new std::unordered_map<Display *, XtEventDispatchProc>;
+    return *previous;
+}
+
 // (x, y) of window from, in the window of w.
 bool translate(Widget w, Window from, int &x, int &y)
 {
@@ -41,12 +56,43 @@ void WidgetGestures::attach(Widget w, WidgetView *target)
 {
     XtAddEventHandler(w, ButtonPressMask, False, ButtonPressEvent, target);
     XtAddEventHandler(w, passedMask, False, PassInTestMode, target);
+    targets()[w] = target;
+    XtAddCallback(w, XtNdestroyCallback, forget, nullptr);
+    Display *d = XtDisplay(w);
+    XtEventDispatchProc previous = XtSetEventDispatcher(d, ButtonPress, dispatchPress);
+    if (previous != dispatchPress)
+        previousDispatchers()[d] = previous;
 }
 
 void WidgetGestures::detach(Widget w, WidgetView *target)
 {
     XtRemoveEventHandler(w, ButtonPressMask, False, ButtonPressEvent, target);
     XtRemoveEventHandler(w, passedMask, False, PassInTestMode, target);
+    XtRemoveCallback(w, XtNdestroyCallback, forget, nullptr);
+    auto found = targets().find(w);
+    if (found != targets().end() && found->second == target)
+        targets().erase(found);
+}
+
+void WidgetGestures::forget(Widget w, XtPointer, XtPointer)
+{
+    targets().erase(w);
+}
+
+Boolean WidgetGestures::dispatchPress(XEvent *event)
+{
+    Display *d = event->xany.display;
+    if (!WidgetView::getTestMode()) {
+        Widget w = XtWindowToWidget(d, event->xany.window);
+        auto found = w && !XtIsSensitive(w) ? targets().find(w) : targets().end();
+        if (found != targets().end()) {
+            Boolean cont = False;
+            ButtonPressEvent(w, found->second, event, &cont);
+            return True;
+        }
+    }
+    auto previous = previousDispatchers().find(d);
+    return previous != previousDispatchers().end() && previous->second ? previous->second(event) : False;
 }
 
 void WidgetGestures::setMoveResize(MoveResize f)

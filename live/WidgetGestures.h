@@ -17,7 +17,9 @@ class WidgetView;
 // count one, CanvasGeometry) runs the default action of the selected
 // widgets; Button2 drags it; Button3 pops up the menu of the
 // selected widgets, or of the pressed one when it is not selected. In test
-// mode every event passes on to the widget.
+// mode every event passes on to the widget. Insensitive widgets (and those
+// in an insensitive manager) take the gestures too; in test mode they stay
+// without input, as in the built program.
 class WidgetGestures {
 public:
     // The interactive move or resize of a live widget pressed with Button1:
@@ -42,6 +44,10 @@ public:
     static RefArray<Controller> &getControllers();
 
 private:
+    // The display's press dispatcher: the toolkit gives an insensitive
+    // widget no input, but in editing mode its presses are the builder's.
+    static Boolean dispatchPress(XEvent *event);
+    static void forget(Widget w, XtPointer, XtPointer);
     static void ButtonPressEvent(Widget w, XtPointer target, XEvent *event, Boolean *cont);
     static void PassInTestMode(Widget, XtPointer, XEvent *, Boolean *cont);
     static void makeControllers(WidgetView *view);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -49,11 +50,10 @@ bool LresNumber::accepts(const char *text, std::string &why)
     long long n = std::strtoll(text, &end, 10);
     while (end && std::isspace(static_cast<unsigned char>(*end)))
         end++;
-    if (end == text || !end || *end || errno == ERANGE) {
+    if (end == text || !end || *end) {
         why = std::string("\"") + text + "\" is not a number";
         return false;
     }
-    // strtoll already keeps a value of eight bytes or more in range.
     unsigned bits = 8 * getSize();
     bool isSigned = !typeIn(getType(), unsignedTypes);
     long long low = isSigned ? LLONG_MIN : 0, high = LLONG_MAX;
@@ -61,8 +61,15 @@ bool LresNumber::accepts(const char *text, std::string &why)
         low = isSigned ? -(1LL << (bits - 1)) : 0;
         high = isSigned ? (1LL << (bits - 1)) - 1 : (1LL << bits) - 1;
     }
-    if (n < low || n > high) {
-        why = std::to_string(n) + " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+    // Digits beyond what strtoll holds are a number too, out of every range.
+    if (errno == ERANGE || n < low || n > high) {
+        std::string shown = std::to_string(n);
+        if (errno == ERANGE) {
+            while (std::isspace(static_cast<unsigned char>(*text)))
+                text++;
+            shown.assign(text, std::strcspn(text, " \t\n\v\f\r"));
+        }
+        why = shown + " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
         return false;
     }
     return true;

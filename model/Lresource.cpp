@@ -58,6 +58,10 @@ struct HashDescription {
     }
 };
 
+// Warning handlers that print nothing.
+void quietMsg(String, String, String, String, String *, Cardinal *) {}
+void quiet(String) {}
+
 }  // namespace
 
 Lresource::Lresource(const XtResource &r) : resource(intern(r)) {}
@@ -299,7 +303,15 @@ bool Lresource::convertText(const char *text, long *result) const
     XtArgVal storage = 0;
     XrmValue from = {static_cast<unsigned>(std::strlen(text) + 1), const_cast<char *>(text)};
     XrmValue to = {sizeof storage, reinterpret_cast<XPointer>(&storage)};
-    if (!XtConvertAndStore(testShell, XtRString, &from, resource->resource_type, &to))
+    // Every caller says in its own words that a text was refused: the
+    // toolkit's warning about it would only say it again.
+    XtAppContext context = XtWidgetToApplicationContext(testShell);
+    XtErrorMsgHandler oldMsgHandler = XtAppSetWarningMsgHandler(context, quietMsg);
+    XtErrorHandler oldHandler = XtAppSetWarningHandler(context, quiet);
+    Boolean converted = XtConvertAndStore(testShell, XtRString, &from, resource->resource_type, &to);
+    XtAppSetWarningHandler(context, oldHandler);
+    XtAppSetWarningMsgHandler(context, oldMsgHandler);
+    if (!converted)
         return false;
     *result = readSized(&storage, to.size, false);
     return true;

@@ -191,6 +191,22 @@ char Lwidget::isNameValid(const char *candidate)
     return WidgetNaming::acceptable(candidate) && !nameTaken(candidate);
 }
 
+bool Lwidget::refusesName(const char *candidate, std::string &why)
+{
+    if (name && std::strcmp(name, candidate) == 0)
+        return false;
+    const std::string quoted = std::string("\"") + candidate + "\"";
+    if (!WidgetNaming::wellFormed(candidate))
+        why = quoted + " is no widget name: letters, digits and _ only, at most 32, not starting with a digit";
+    else if (WidgetNaming::reserved(candidate))
+        why = quoted + " is kept for the generated code";
+    else if (nameTaken(candidate))
+        why = quoted + " names another widget of the interface";
+    else
+        return false;
+    return true;
+}
+
 bool Lwidget::nameTaken(const std::string &candidate)
 {
     Linterface *ifc = getInterface();

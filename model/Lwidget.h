@@ -83,6 +83,9 @@ public:
 
     // The naming rule for this widget in its current interface.
     char isNameValid(const char *candidate);
+    // Whether candidate cannot become this widget's name, and why not; the
+    // name it has already is no refusal.
+    bool refusesName(const char *candidate, std::string &why);
     char existNamedWidget(const char *candidate);
     // This widget or the first of its subtree in pre-order with that name.
     Lwidget *findNamedWidget(const char *candidate);

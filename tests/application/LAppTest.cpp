@@ -411,11 +411,15 @@ TEST_F(LAppTest, EmptyProjectOpensAgain)
 TEST_F(LAppTest, FileOfTheCommandLineIsTheFirstProjectElseTheEmptyOne)
 {
     const std::string demo = fixtures + "/project/demo.prj", missing = work.file("missing.prj");
+    // Named relative to the working folder, the project still knows where
+    // it was read from: saving goes there without asking.
+    writeText(work.file("demo.prj"), "");
     struct Case {
         std::string file, project;
         std::vector<std::string> boxes;
     } cases[] = {
         {demo, demo, {}},
+        {"demo.prj", work.file("demo.prj"), {}},
         {missing, "Untitled.prj", {"Quorvel - Error|System Error:\n" + missing + ": No such file or directory"}},
     };
     for (const Case &c : cases) {
@@ -424,6 +428,7 @@ TEST_F(LAppTest, FileOfTheCommandLineIsTheFirstProjectElseTheEmptyOne)
         EXPECT_EQ(boxes.seen, c.boxes) << c.file;
         ASSERT_TRUE(a->getProject()) << c.file;
         EXPECT_EQ(a->getProject()->getFilename(), c.project);
+        EXPECT_EQ(a->getProject()->isUnspecFilename(), c.project == "Untitled.prj") << c.file;
         EXPECT_EQ(Lproject::current(), a->getProject());
         EXPECT_FALSE(a->getProject()->getChangedFlag());
         stop();

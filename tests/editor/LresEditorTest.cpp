@@ -5,6 +5,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -329,24 +330,44 @@ TEST_F(LresEditorTest, AParentOfAnotherClassRebuildsTheConstraintPageAtOnce)
         EXPECT_EQ(rows[i]->getResource(), now[i]);
 }
 
-TEST_F(LresEditorTest, ARefusedNameIsPutBackAndAGoodOneRenames)
+TEST_F(LresEditorTest, ARefusedNameStaysTypedWithTheReasonAndAGoodOneRenames)
 {
     Lwidget *label = widget("label");
     LresEditor *e = LresEditor::showEditor(label);
     e->switchTo(LresEditor::EXTRA);
     Widget name = child(e, "ExtraNameText");
-    for (const char *bad : {"1st", "button", "with blank"}) {
-        SCOPED_TRACE(bad);
-        XmTextSetString(name, (char *)bad);
-        e->apply();
+    const std::string form = " is no widget name: letters, digits and _ only, at most 32, not starting with a digit";
+    struct Case {
+        const char *name;
+        std::string why;
+    } cases[] = {
+        {"bad name!", "\"bad name!\"" + form},
+        {"1st", "\"1st\"" + form},
+        {"button", "\"button\" names another widget of the interface"},
+        {"main", "\"main\" is kept for the generated code"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        type(row(e, LresEditor::SPECIFIC, "labelString"), "Not yet");
+        XmTextSetString(name, (char *)c.name);
+        Captured out = capture([&] { EXPECT_FALSE(e->apply()); });
+        std::string line = "Nothing applied: name: " + c.why + ".";
+        EXPECT_EQ(out.out, line + "\n");
+        EXPECT_EQ(out.err, "");
         EXPECT_STREQ(label->getName(), "label");
+        EXPECT_EQ(text(resource(label, "labelString")), "Hello") << "nothing applied";
         char *shown = XmTextGetString(name);
-        EXPECT_STREQ(shown, "label");
+        EXPECT_STREQ(shown, c.name) << "kept to be corrected";
         XtFree(shown);
+        XmString s = nullptr;
+        XtVaGetValues(child(e, "QuickHelpLabel"), XmNlabelString, &s, nullptr);
+        EXPECT_EQ(text(s), line);
+        XmStringFree(s);
     }
     XmTextSetString(name, (char *)"greeting");
-    e->apply();
+    EXPECT_TRUE(e->apply());
     EXPECT_STREQ(label->getName(), "greeting");
+    EXPECT_EQ(text(resource(label, "labelString")), "Not yet");
     EXPECT_EQ(title(e), "Resources: greeting (XmLabel)");
 }
 
@@ -390,6 +411,41 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
         XmStringFree(s);
         bad->update(CHANGE_VALUE);
     }
+}
+
+// Each value of an enumeration shows whole: its menu ends before the
+// attribute menu of the row begins, with the longest value chosen.
+TEST_F(LresEditorTest, EnumerationMenusEndBeforeTheAttributeMenu)
+{
+    LresEditor *e = LresEditor::showEditor(widget("label"));
+    unsigned seen = 0;
+    for (LresEditor::PropertyWin page : {LresEditor::CORE, LresEditor::SPECIFIC, LresEditor::CONSTRAINT}) {
+        e->switchTo(page);
+        RefArray<ResView> &rows = e->getRows(page);
+        for (unsigned i = 0; i < rows.getSize(); i++) {
+            Widget menu = XtNameToWidget(rows[i]->getRowForm(), "ResourceMenu"), pane = nullptr;
+            if (!menu)
+                continue;
+            SCOPED_TRACE(rows[i]->getResource()->getName());
+            seen++;
+            XtVaGetValues(menu, XmNsubMenuId, &pane, nullptr);
+            WidgetList values = nullptr;
+            Cardinal count = 0;
+            XtVaGetValues(pane, XmNchildren, &values, XmNnumChildren, &count, nullptr);
+            Widget longest = nullptr;
+            for (Cardinal v = 0; v < count; v++)
+                if (!longest || std::strlen(XtName(values[v])) > std::strlen(XtName(longest)))
+                    longest = values[v];
+            XtVaSetValues(menu, XmNmenuHistory, longest, nullptr);
+            processPending();
+            Position menuX = 0, attributesX = 0;
+            Dimension menuWidth = 0;
+            XtVaGetValues(menu, XmNx, &menuX, XmNwidth, &menuWidth, nullptr);
+            XtVaGetValues(XtNameToWidget(rows[i]->getRowForm(), "AttributesMenu"), XmNx, &attributesX, nullptr);
+            EXPECT_LE(menuX + menuWidth, attributesX) << XtName(longest);
+        }
+    }
+    EXPECT_GT(seen, 2u);
 }
 
 TEST_F(LresEditorTest, DeletingTheWidgetOrItsInterfaceDeletesItsEditor)

@@ -13,9 +13,11 @@
 
 #include "application/LApp.h"
 #include "editor/MainWindow.h"
+#include "editor/OutputPane.h"
 #include "framework/KivView.h"
 #include "model/Lproject.h"
 #include "tests/editor/MainWindowTable.h"
+#include "tests/support/Capture.h"
 
 #define QUORVEL_MAKE_DIALOG_OF_WINDOW(m, f) window->make##f();
 
@@ -41,7 +43,15 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure())
             return;
-        window = new MainWindow(start());
+        // As main does: what the start prints waits for the window's pane.
+        OutputPane::holdStartup();
+        if (startFile.empty()) {
+            window = new MainWindow(start());
+        } else {
+            LApp *started = nullptr;
+            startOutput = capture([&] { started = start(startFile.c_str()); });
+            window = new MainWindow(started);
+        }
         // The tests reach into every dialog, as a user who opened each would.
         if (withDialogs) {
             MAIN_WINDOW_DIALOGS(QUORVEL_MAKE_DIALOG_OF_WINDOW)
@@ -133,6 +143,9 @@ protected:
 
     MainWindow *window = nullptr;
     bool withDialogs;
+    // The design file named at start-up, and what its loading printed.
+    std::string startFile;
+    Captured startOutput;
 };
 
 #endif

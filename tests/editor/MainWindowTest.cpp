@@ -66,6 +66,36 @@ TEST_F(MainWindowTest, OutputOfTheProcessAndItsChildrenReachesThePane)
     EXPECT_EQ(output(), "");
 }
 
+// Started from a desktop, the program has no terminal to show what loading
+// the design file of its command line printed: the pane shows it too.
+class MainWindowStartedWithFile : public MainWindowTest {
+protected:
+    MainWindowStartedWithFile()
+    {
+        // Two widgets of one name: the later one is renamed, and that is told.
+        startFile = work.file("twice.i");
+        const std::string label = "  WIDGET {\n NAME \"label\" CLASS \"XmLabel\" MANAGED \"TRUE\" QUICKHELP \"\""
+                                  " VIEWDATA \"\"\n  }\n";
+        writeText(startFile, "WIDGET {\n NAME \"twice\" CLASS \"TopLevelShell\" MANAGED \"TRUE\" QUICKHELP \"\""
+                             " VIEWDATA \"\"\n WIDGET {\n  NAME \"form\" CLASS \"XmForm\" MANAGED \"TRUE\""
+                             " QUICKHELP \"\" VIEWDATA \"\"\n" +
+                                 label + label + " }\n}\n");
+    }
+};
+
+TEST_F(MainWindowStartedWithFile, WhatLoadingPrintedShowsInThePaneOnce)
+{
+    const std::string early = startOutput.out + startOutput.err;
+    ASSERT_NE(startOutput.err.find("label"), std::string::npos) << "the renaming is told";
+    ASSERT_TRUE(outputHas(early));
+    fprintf(stderr, "later\n");
+    ASSERT_TRUE(outputHas("later\n"));
+    std::string shown = output();
+    size_t at = shown.find(early);
+    EXPECT_EQ(shown.find(early, at + 1), std::string::npos) << "once";
+    EXPECT_LT(at, shown.find("later\n"));
+}
+
 TEST(OutputPaneDrain, ReadsWhatWaitsInPassesWithoutBlocking)
 {
     struct Case {

@@ -65,7 +65,9 @@ TEST_F(SensitiveContainerTest, PressOnEmptySpaceKeepsSelectionAndButtons2And3DoN
     press(canvas, 400, 150, Button1Mask, t + 2000);
     EXPECT_TRUE(canvas->isBandActive());
     // The release without motion: the band caught nothing.
-    SensitiveContainer::button_release(canvas->getWidget(), canvas, nullptr, nullptr);
+    XEvent release = {};
+    release.type = ButtonRelease;
+    SensitiveContainer::button_release(canvas->getWidget(), canvas, &release, nullptr);
     EXPECT_FALSE(canvas->isBandActive());
     EXPECT_EQ(selection(), "alpha");
 }
@@ -460,6 +462,46 @@ TEST_F(CanvasPointerTest, DraggingWithButton1OverItemsSelectsEachAndReleaseUnpre
     EXPECT_EQ(selection(), "alpha beta");
     EXPECT_EQ(canvas->getPressedItems().getSize(), 0u);
     EXPECT_FALSE(canvas->item(1)->getPressed());
+}
+
+// A tap: press and release (and a key let go) reach the server before the
+// canvas reads the press; it acts on what held when the press was made.
+TEST_F(CanvasPointerTest, ATapWhoseReleaseHasArrivedActsLikeASlowClick)
+{
+    build();
+    struct {
+        unsigned button;
+        bool control;
+        const char *selected;
+        unsigned popups;
+    } cases[] = {{1, false, "beta", 0}, {1, true, "alpha beta", 0}, {3, false, "alpha", 1}};
+    RefArray<Controller> &popups = SensitiveContainer::all();
+    KeyCode controlKey = XKeysymToKeycode(display, XK_Control_L);
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button << (c.control ? " with Control" : ""));
+        beta.select(0);
+        alpha.select(0);
+        while (popups.getSize())
+            delete (Controller *)popups[0];
+        processPending();
+        SensitiveContainer::lastTime = 0;  // no double click
+        pointerTo(display, area(), midX(1), midY(1));
+        ASSERT_TRUE(runUntil([&] { return inputIs(area(), midX(1), midY(1), 0); }));
+        if (c.control)
+            XTestFakeKeyEvent(display, controlKey, True, CurrentTime);
+        XTestFakeButtonEvent(display, c.button, True, CurrentTime);
+        XTestFakeButtonEvent(display, c.button, False, CurrentTime);
+        if (c.control)
+            XTestFakeKeyEvent(display, controlKey, False, CurrentTime);
+        XSync(display, False);
+        processPending();
+        EXPECT_EQ(selection(), c.selected);
+        EXPECT_EQ(popups.getSize(), c.popups);
+        EXPECT_FALSE(canvas->item(1)->getPressed()) << "the release let go of it";
+        if (popups.getSize() && popups[0]->getMenuWidget())
+            XtUnmanageChild(popups[0]->getMenuWidget());
+    }
+    processPending();
 }
 
 TEST_F(CanvasPointerTest, Button2DragsTheItemToADropSiteOfTheOtherConnection)

@@ -217,6 +217,43 @@ TEST_F(WidgetGesturesTest, MovingOrResizingSetsTheGeometryAndRebuilds)
     EXPECT_EQ(text->getProperties()->getResource("y"), sy + 6);
 }
 
+// The toolkit gives an insensitive widget no input, nor the children of an
+// insensitive manager; the builder's gestures reach them all the same. Only
+// test mode leaves them as dead as in the built program.
+TEST_F(WidgetGesturesTest, InsensitiveWidgetsTakeTheGesturesInEditingModeOnly)
+{
+    struct Case {
+        Lwidget *&madeInsensitive, *&clicked;
+    } cases[] = {{button, button}, {form, area}};
+    for (const Case &c : cases) {
+        std::string name = c.clicked->getName();
+        SCOPED_TRACE(name);
+        c.madeInsensitive->getProperties()->setResource("sensitive", 0L);
+        c.madeInsensitive->changed(CHANGE_VALUE);
+        ASSERT_TRUE(runUntil([&] {
+            return live(c.clicked) && !XtIsSensitive(live(c.clicked)) && allMapped(WidgetView::findWidget(ifc->getShell()));
+        }));
+        selectOnly({ifc->getShell()});
+        const std::string before = selectionNames();
+        log = Log();
+        gesture.pressed.clear();
+        ASSERT_TRUE(click(live(c.clicked), 10, 10));
+        EXPECT_EQ(selectionNames(), name);
+        EXPECT_EQ(gesture.pressed, std::vector<Widget>{live(c.clicked)}) << "the move or resize starts";
+        ASSERT_TRUE(click(live(c.clicked), 10, 10, 1, false, 2));
+        EXPECT_EQ(log.defaults, std::vector<std::string>{name}) << "a double click opens its editor";
+
+        WidgetView::SetTestMode(1);
+        selectOnly({ifc->getShell()});
+        log = Log();
+        ASSERT_TRUE(click(live(c.clicked), 10, 10, 1, false, 2));
+        WidgetView::SetTestMode(0);
+        EXPECT_EQ(selectionNames(), before);
+        EXPECT_TRUE(log.defaults.empty());
+    }
+    EXPECT_EQ(activated, 0);
+}
+
 TEST_F(WidgetGesturesTest, AGestureOnWhatALinkShowsActsOnTheLink)
 {
     Linterface *other = newInterface();

@@ -368,21 +368,24 @@ TEST_F(LresDisplayTest, ConvertedTextsAreAcceptedAsSetStringTakesThem)
         const char *resource, *text, *why;  // why null: accepted
     } cases[] = {
         {"background", "red", nullptr},
-        {"background", "no-such-colour", "no color \"no-such-colour\""},
+        {"background", "no-such-tint", "no color \"no-such-tint\""},
         {"fontList", "fixed", nullptr},
-        {"fontList", "fixed=a,-no-such-font-*=b", "no font \"fixed=a,-no-such-font-*=b\""},
+        {"fontList", "fixed=a,-no-such-face-*=b", "no font \"fixed=a,-no-such-face-*=b\""},
         {"mnemonic", "a", nullptr},
-        {"mnemonic", "NoSuchKey", "\"NoSuchKey\" is no KeySym"},
+        {"mnemonic", "NoSuchKeyAtAll", "\"NoSuchKeyAtAll\" is no KeySym"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto r = resourceOf(xmPushButtonWidgetClass, c.resource);
         std::string why;
+        // The refusal is ours alone: the toolkit's own warning would repeat it.
         Captured out = capture([&] { EXPECT_EQ(r->accepts(c.text, why), c.why == nullptr); });
         EXPECT_EQ(out.out, "");
+        EXPECT_EQ(out.err, "");
         EXPECT_EQ(why, c.why ? c.why : "");
         EXPECT_TRUE(r->isDefault());
-        capture([&] { r->setString(c.text); });
+        out = capture([&] { r->setString(c.text); });
+        EXPECT_EQ(out.err, "");
         EXPECT_EQ(r->isDefault(), c.why != nullptr);
     }
 }
