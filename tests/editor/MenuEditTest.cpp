@@ -331,6 +331,39 @@ TEST_F(MenuEditTest, OneEditorPerMenuWhichGoesWithItsMenu)
     ASSERT_TRUE(runUntil([&] { return kept.isNil(); }));
 }
 
+// The arrow's refusal waits in its box inside the arrow's own action; the
+// editor closed or its menu deleted meanwhile leaves that action a live
+// button to return to.
+TEST_F(MenuEditTest, TheEditorMayGoWhileItsErrorBoxIsUp)
+{
+    for (const char *way : {"Close", "Delete"}) {
+        SCOPED_TRACE(way);
+        Lwidget *bar = add(form, "XmCreateMenuBar", "menuBar", 0, 150);
+        form->changed(CHANGE_CHILDREN);
+        Ref<MenuEdit> editor(MenuEdit::showEditor(bar));
+        ASSERT_TRUE(runUntil([&] { return viewable(button(editor, "ArrowUp")); }));
+        selectOnly({bar});
+        auto box = [] { return XtNameToWidget(KivView::getTopLevel(), "MessageBoxShell.MessageBox"); };
+        std::vector<Step> steps = clickSteps(button(editor, "ArrowUp"), [&] { return box() != nullptr; });
+        if (std::string(way) == "Close") {
+            std::vector<Step> close = clickSteps(button(editor, "schliessenButton"));
+            // The button may be gone once it is let go.
+            close.back().until = [&] { return editor.isNil(); };
+            steps.insert(steps.end(), close.begin(), close.end());
+        } else
+            steps.push_back({[&] { insideDispatch(live(form), [&] { delete bar; }); }, [&] { return editor.isNil(); }});
+        steps.push_back({[&] {
+                             XmAnyCallbackStruct call = {XmCR_OK, nullptr};
+                             XtCallCallbacks(box(), XmNokCallback, &call);
+                         },
+                         [&] { return box() == nullptr; }});
+        ASSERT_TRUE(playGesture(steps));
+        processPending();
+        EXPECT_TRUE(editor.isNil());
+        delete child(form, "menuBar");
+    }
+}
+
 TEST_F(MenuEditTest, TheWidgetPopupOpensTheEditorOfMenus)
 {
     WidgetEditors installed;
