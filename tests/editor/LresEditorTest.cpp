@@ -354,6 +354,7 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
 {
     Lwidget *label = widget("label");
     LresEditor *e = LresEditor::showEditor(label);
+    const std::string tooLong(70000, 'x');
     struct Case {
         LresEditor::PropertyWin page;
         const char *resource, *value, *line;
@@ -363,6 +364,8 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
         {LresEditor::CORE, "background", "no-such-colour", "Nothing applied: background: no color \"no-such-colour\".\n"},
         {LresEditor::SPECIFIC, "fontList", "-no-such-font-*", "Nothing applied: fontList: no font \"-no-such-font-*\".\n"},
         {LresEditor::SPECIFIC, "mnemonic", "NoSuchKey", "Nothing applied: mnemonic: \"NoSuchKey\" is no KeySym.\n"},
+        {LresEditor::SPECIFIC, "labelString", tooLong.c_str(),
+         "Nothing applied: labelString: 70000 characters, more than the toolkit's 65534.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.resource);
