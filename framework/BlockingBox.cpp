@@ -2,11 +2,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <X11/Shell.h>
 #include <Xm/DialogS.h>
 #include <Xm/FileSB.h>
 #include <Xm/MessageB.h>
+
+#include "framework/WidgetRef.h"
 
 namespace {
 
@@ -61,13 +65,31 @@ void answerCallbacks(Widget shell, Widget box, BoxAnswer *a, bool add)
     change(shell, XmNpopdownCallback, popdownCB, a);
 }
 
+// The boxes waiting for their answers, and the widgets to destroy when the
+// last of them has it (null once Xt destroyed one with an ancestor).
+unsigned waiting = 0;
+std::vector<std::unique_ptr<WidgetRef>> &dying()
+{
+    // Lives as long as the process: a box may be up when it ends.
+    static auto *widgets = new std::vector<std::unique_ptr<WidgetRef>>;
+    return *widgets;
+}
+
 // The box's own loop. It returns after timers and input handlers too, so an
 // answer given by either is seen at once.
 void waitForAnswer(Widget shell, BoxAnswer *a)
 {
     XtAppContext context = XtWidgetToApplicationContext(shell);
+    waiting++;
     while (!a->answered)
         XtAppProcessEvent(context, XtIMAll);
+    if (--waiting > 0)
+        return;
+    std::vector<std::unique_ptr<WidgetRef>> due;
+    due.swap(dying());
+    for (const auto &w : due)
+        if (Widget held = *w)
+            XtDestroyWidget(held);
 }
 
 // Dismantles a box; its callbacks go first, since the shell may outlive the
@@ -181,4 +203,14 @@ int BlockingBox::file(Widget parent, const char *title, char *path, size_t pathS
 
     destroyBox(boxShell, box, &a);
     return a.result;
+}
+
+void BlockingBox::destroyAfterBoxes(Widget w)
+{
+    if (!waiting) {
+        XtDestroyWidget(w);
+        return;
+    }
+    dying().push_back(std::make_unique<WidgetRef>());
+    *dying().back() = w;
 }

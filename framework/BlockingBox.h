@@ -27,6 +27,13 @@ int message(Widget parent, const char *title, const char *text, unsigned char di
 // Cancel or closing the box.
 int file(Widget parent, const char *title, char *path, size_t pathSize, unsigned char dialogStyle);
 
+// Destroys w at once, or, while a box waits for its answer, once the
+// outermost box has it: the action that opened the box (a button's) goes on
+// with its widget when the box returns, and Xt destroys a widget at the end
+// of the innermost dispatch. The caller hides w meanwhile and takes its
+// callbacks off.
+void destroyAfterBoxes(Widget w);
+
 }  // namespace BlockingBox
 
 #endif

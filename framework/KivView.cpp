@@ -99,7 +99,7 @@ KivView::~KivView()
         close();
         Widget s = shell;
         shell = nullptr;
-        XtDestroyWidget(s);
+        BlockingBox::destroyAfterBoxes(s);
     }
     free(name);
 }
@@ -118,7 +118,7 @@ void KivView::wmDelete()
     close();
     if (Widget s = shell) {
         shell = nullptr;
-        XtDestroyWidget(s);
+        BlockingBox::destroyAfterBoxes(s);
     }
     delete this;
 }

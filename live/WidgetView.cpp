@@ -329,11 +329,26 @@ void WidgetView::widgetGone(Widget, XtPointer view, XtPointer)
     v->widget = nullptr;
 }
 
+namespace {
+
+bool isInside(Widget w, Widget ancestor)
+{
+    for (; w; w = XtParent(w))
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 Widget WidgetView::outerWidget()
 {
-    Widget outer = widget;
+    // A pulldown's menu shell hangs under the shell of the menu it is in,
+    // not under that menu: the climb ends at any ancestor of the parent
+    // view's widget.
     Widget parentWidget = parentView ? parentView->widget : nullptr;
-    while (outer && parentWidget && XtParent(outer) && XtParent(outer) != parentWidget)
+    Widget outer = widget;
+    while (outer && parentWidget && XtParent(outer) && !isInside(parentWidget, XtParent(outer)))
         outer = XtParent(outer);
     return outer;
 }
@@ -347,18 +362,6 @@ void WidgetView::destroyWidget()
         WidgetDragDrop::destroy(outer);
     }
 }
-
-namespace {
-
-bool isInside(Widget w, Widget ancestor)
-{
-    for (; w; w = XtParent(w))
-        if (w == ancestor)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void WidgetView::dropReferencesInto(Widget dying)
 {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <Xm/Xm.h>
 
 #include "designfile/YRecords.h"
+#include "model/Lwidget.h"
 
 Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved)
     : owner(owner), parentClass(parentCls)
@@ -50,9 +52,14 @@ Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YR
     }
     ends[CALLBACKS] = unsigned(items.size());
 
-    for (_YResource *r = saved; r; r = r->next)
+    for (_YResource *r = saved; r; r = r->next) {
+        std::string why;
         if (!setResource(r->name, r->value, r->type))
             fprintf(stderr, "Resource_name %s not found.\n", r->name);
+        else if (!find(r->name, true)->shownWhole(why))
+            fprintf(stderr, "Warning: %s of widget \"%s\" is shown cut: %s.\n", r->name,
+                    owner ? owner->getName() : "", why.c_str());
+    }
 }
 
 Lproperty::~Lproperty()

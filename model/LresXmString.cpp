@@ -1,9 +1,39 @@
 #include "model/LresXmString.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
+
+// The most the toolkit takes in one compound string.
+const size_t maxLines = 32767;
+const size_t maxChars = 65534;
+
+// Why the toolkit cannot take text whole; empty when it can.
+std::string pastLimits(const char *text)
+{
+    size_t length = std::strlen(text);
+    size_t lines = 1 + size_t(std::count(text, text + length, '\n'));
+    if (lines > maxLines)
+        return std::to_string(lines) + " lines, more than the toolkit's " + std::to_string(maxLines);
+    if (length > maxChars)
+        return std::to_string(length) + " characters, more than the toolkit's " + std::to_string(maxChars);
+    return "";
+}
+
+// The longest start of text within the toolkit's limits that ends on a
+// whole UTF-8 character.
+std::string shownStart(const char *text)
+{
+    size_t cut = 0, lines = 1;
+    for (; text[cut] && cut < maxChars; cut++)
+        if (text[cut] == '\n' && ++lines > maxLines)
+            break;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        cut--;
+    return std::string(text, cut);
+}
 
 XmString asXmString(long v)
 {
@@ -58,19 +88,36 @@ void LresXmString::applyToValue()
 
 void LresXmString::setString(const char *text)
 {
-    setValue(reinterpret_cast<long>(XmStringCreateLtoR(const_cast<char *>(text),
+    std::string shown = pastLimits(text).empty() ? text : shownStart(text);
+    setValue(reinterpret_cast<long>(XmStringCreateLtoR(const_cast<char *>(shown.c_str()),
                                                        const_cast<char *>(XmSTRING_DEFAULT_CHARSET))));
+    whole.set(text);
+}
+
+bool LresXmString::accepts(const char *text, std::string &why)
+{
+    why = pastLimits(text);
+    return why.empty();
 }
 
 char *LresXmString::getString(char *buf, unsigned &len)
 {
+    if (!whole.empty())
+        return giveText(whole.get(), buf, len);
     return giveText(textOf(asXmString(value)), buf, len);
+}
+
+bool LresXmString::shownWhole(std::string &why) const
+{
+    why = pastLimits(whole.get());
+    return why.empty();
 }
 
 void LresXmString::setValue(long v)
 {
     if (value && value != v)
         XmStringFree(asXmString(value));
+    whole.set(nullptr);
     Lresource::setValue(v);
 }
 

@@ -6,7 +6,10 @@
 #include "model/Lresource.h"
 
 // A compound-string resource. The value is an XmString that the resource
-// owns; its text form has a newline for every separator.
+// owns; its text form has a newline for every separator. The toolkit fails
+// on a compound string of more than 32767 lines or 65534 characters: the
+// text set is kept whole, and the value holds as much of its start as the
+// toolkit takes.
 class LresXmString : public Lresource {
 public:
     explicit LresXmString(const XtResource &r);
@@ -18,9 +21,12 @@ public:
     void applyToValue() override;
     // A compound string of text, a separator for every newline.
     void setString(const char *text) override;
-    // The string's text; "" without value.
+    // False for a text past the toolkit's limits.
+    bool accepts(const char *text, std::string &why) override;
+    // The text set, else the string's text; "" without value.
     char *getString(char *buf, unsigned &len) override;
-    // Frees the string held before.
+    bool shownWhole(std::string &why) const override;
+    // Frees the string held before; the text set goes with it.
     void setValue(long v) override;
     const char *getClassName() override { return "LresXmString"; }
 
@@ -28,6 +34,7 @@ public:
 
 private:
     XtArgVal scratch = 0;
+    LresText whole;
 };
 
 #endif

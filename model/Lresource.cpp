@@ -114,6 +114,11 @@ bool Lresource::accepts(const char *, std::string &)
     return true;
 }
 
+bool Lresource::shownWhole(std::string &) const
+{
+    return true;
+}
+
 char *Lresource::getCodeString(char *, unsigned &len)
 {
     len = 0;

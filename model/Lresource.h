@@ -58,6 +58,9 @@ public:
     // resource editor asks every row before it sets any of them.
     virtual bool accepts(const char *text, std::string &why);
     virtual char *getString(char *buf, unsigned &len) = 0;
+    // Whether the live widget gets the value whole; when not, why in a few
+    // words. The value is kept whole all the same.
+    virtual bool shownWhole(std::string &why) const;
     // The text form of the value, through both calls of getString.
     std::string valueText();
     // Stores v: the value is set and no longer the default; the views hear

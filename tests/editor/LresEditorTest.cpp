@@ -375,6 +375,7 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
 {
     Lwidget *label = widget("label");
     LresEditor *e = LresEditor::showEditor(label);
+    const std::string tooLong(70000, 'x');
     struct Case {
         LresEditor::PropertyWin page;
         const char *resource, *value, *line;
@@ -390,6 +391,8 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
         {LresEditor::CALLBACKS, "helpCallback", "on activate(); x",
          "Nothing applied: helpCallback: the callback method 'on activate(); x' cannot be used in generated code; "
          "rename it.\n"},
+        {LresEditor::SPECIFIC, "labelString", tooLong.c_str(),
+         "Nothing applied: labelString: 70000 characters, more than the toolkit's 65534.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.resource);

@@ -192,6 +192,45 @@ TEST_F(MenuEditTest, SubMenuOnAnEmptyMenuBarAddsACascadeAndThePulldownItOpens)
     EXPECT_EQ(opened, live((*bar)[1]));
 }
 
+// A pulldown's menu shell hangs under its parent menu's shell, outside the
+// widget it is the child of: deleting a menu takes what its views made and
+// leaves the interface, its other menus and the test display alive.
+TEST_F(MenuEditTest, DeletingANestedSubMenuTakesOnlyItsOwnWidgets)
+{
+    for (const char *deleted : {"inner", "bar"}) {
+        SCOPED_TRACE(deleted);
+        Lwidget *bar = add(form, "XmCreateMenuBar", "menuBar", 0, 150);
+        form->changed(CHANGE_CHILDREN);
+        press(MenuEdit::showEditor(bar), "addSubMenuButton");
+        processPending();
+        Lwidget *outer = child(bar, "pulldownMenu");
+        ASSERT_NE(outer, nullptr);
+        MenuEdit *editor = MenuEdit::showEditor(outer);
+        press(editor, "addSubMenuButton");
+        press(editor, "addSubMenuButton");
+        processPending();
+        ASSERT_EQ(outer->getSize(), 4u);
+        Lwidget *inner = (*outer)[3];
+        ASSERT_NE(live(inner), nullptr);
+        delete (std::string(deleted) == "inner" ? inner : bar);
+        processPending();
+        EXPECT_NE(live(ifc->getShell()), nullptr);
+        EXPECT_NE(live(rows), nullptr);
+        if (std::string(deleted) == "inner") {
+            ASSERT_EQ(outer->getSize(), 3u);
+            for (unsigned i = 0; i < 3; i++)
+                EXPECT_NE(live((*outer)[i]), nullptr) << (*outer)[i]->getName();
+        }
+        Lwidget *after = add(form, "XmPushButton", "after", 0, 0);
+        form->changed(CHANGE_CHILDREN);
+        processPending();
+        ASSERT_NE(live(after), nullptr);
+        EXPECT_EQ(XtParent(live(after)), live(form));
+        for (Lwidget *w : {after, child(form, "menuBar")})
+            delete w;
+    }
+}
+
 // The one selected child moves a place; the ends stay; any other selection
 // is refused with the error box and moves nothing.
 TEST_F(MenuEditTest, MovesTheOneSelectedChild)
@@ -290,6 +329,39 @@ TEST_F(MenuEditTest, OneEditorPerMenuWhichGoesWithItsMenu)
     processPending();
     sendDelete(kept->getPopupShell());
     ASSERT_TRUE(runUntil([&] { return kept.isNil(); }));
+}
+
+// The arrow's refusal waits in its box inside the arrow's own action; the
+// editor closed or its menu deleted meanwhile leaves that action a live
+// button to return to.
+TEST_F(MenuEditTest, TheEditorMayGoWhileItsErrorBoxIsUp)
+{
+    for (const char *way : {"Close", "Delete"}) {
+        SCOPED_TRACE(way);
+        Lwidget *bar = add(form, "XmCreateMenuBar", "menuBar", 0, 150);
+        form->changed(CHANGE_CHILDREN);
+        Ref<MenuEdit> editor(MenuEdit::showEditor(bar));
+        ASSERT_TRUE(runUntil([&] { return viewable(button(editor, "ArrowUp")); }));
+        selectOnly({bar});
+        auto box = [] { return XtNameToWidget(KivView::getTopLevel(), "MessageBoxShell.MessageBox"); };
+        std::vector<Step> steps = clickSteps(button(editor, "ArrowUp"), [&] { return box() != nullptr; });
+        if (std::string(way) == "Close") {
+            std::vector<Step> close = clickSteps(button(editor, "schliessenButton"));
+            // The button may be gone once it is let go.
+            close.back().until = [&] { return editor.isNil(); };
+            steps.insert(steps.end(), close.begin(), close.end());
+        } else
+            steps.push_back({[&] { insideDispatch(live(form), [&] { delete bar; }); }, [&] { return editor.isNil(); }});
+        steps.push_back({[&] {
+                             XmAnyCallbackStruct call = {XmCR_OK, nullptr};
+                             XtCallCallbacks(box(), XmNokCallback, &call);
+                         },
+                         [&] { return box() == nullptr; }});
+        ASSERT_TRUE(playGesture(steps));
+        processPending();
+        EXPECT_TRUE(editor.isNil());
+        delete child(form, "menuBar");
+    }
 }
 
 TEST_F(MenuEditTest, TheWidgetPopupOpensTheEditorOfMenus)

@@ -543,6 +543,42 @@ TEST_F(ProjectTest, MalformedWidgetNamesOfALoadedFileAreRenamedWithAWarningAndKe
     EXPECT_EQ(resourceText(c, "topWidget"), "tall");
 }
 
+// A compound string past the toolkit's limits loads with a warning, whole,
+// and is saved back unchanged.
+TEST_F(ProjectTest, ACompoundStringTooLongForTheToolkitLoadsAndSavesWhole)
+{
+    std::string lines;
+    for (int i = 0; i < 32768; i++)
+        lines += (i ? "\n" : "") + std::string("1234567");
+    const struct {
+        const char *what;
+        std::string text;
+        const char *warning;
+    } cases[] = {
+        {"one line", std::string(70000, 'x'),
+         "Warning: labelString of widget \"label\" is shown cut: 70000 characters, more than the toolkit's 65534.\n"},
+        {"many lines", lines,
+         "Warning: labelString of widget \"label\" is shown cut: 32768 lines, more than the toolkit's 32767.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeText(dir.file("long.i"),
+                  widgetText("longText", "TopLevelShell", {},
+                             widgetText("label", "XmLabel", {{"labelString", c.text}}, "")));
+        project = new Lproject(nullptr, nullptr);
+        Linterface *ifc = nullptr;
+        EXPECT_EQ(capture([&] { ifc = addFile(project, dir.file("long.i")); }).err, c.warning);
+        ASSERT_TRUE(ifc);
+        Lwidget *label = (*ifc->getShell())[0];
+        EXPECT_EQ(resourceText(label, "labelString"), c.text);
+        ASSERT_TRUE(ifc->save(dir.file("saved.i").c_str()));
+        EXPECT_NE(readText(dir.file("saved.i")).find("\"" + c.text + "\""), std::string::npos);
+        delete project;
+        project = nullptr;
+    }
+}
+
 TEST_F(ProjectTest, ALinkToAnInterfaceTheProjectLacksIsReportedWithItsFile)
 {
     TempDir dir;
