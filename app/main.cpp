@@ -34,12 +34,14 @@ int main(int argc, char **argv)
     // A file that outgrows the size limit fails its write instead of ending
     // the program: the atomic writer then keeps the old file.
     signal(SIGXFSZ, SIG_IGN);
+    // Before the built-in resources are made: their texts and fonts follow
+    // the locale's encoding.
+    setlocale(LC_ALL, "");
     Widget shell = KivView::init("Tarnu", argc, argv, builtinResources());
     XSetErrorHandler(errorHandler);
     // Before the output pane takes standard error over.
     LostDisplay::install();
     addConverter(shell);
-    setlocale(LC_ALL, "");
     XtSetLanguageProc(XtWidgetToApplicationContext(shell), nullptr, nullptr);
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
     LApp::addLibDovHook(MainWindow::withLibDov);

@@ -20,6 +20,7 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/FileNames.h"
+#include "framework/core/LocaleText.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
@@ -115,7 +116,9 @@ void Lproject::openTestDisplay()
         argv[argc++] = option;
         argv[argc++] = &programDisplay[0];
     }
-    topLevel = KivView::init(testClass, argc, argv, wysiwygResources[0] ? wysiwygResources : nullptr);
+    // The help window and popup menus there take the fonts of the locale.
+    std::string fallbacks = LocaleText::withFontSets(wysiwygResources);
+    topLevel = KivView::init(testClass, argc, argv, fallbacks.empty() ? nullptr : fallbacks.c_str());
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
     if (XrmDatabase help = XrmGetFileDatabase(helpFile)) {
