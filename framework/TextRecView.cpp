@@ -30,7 +30,7 @@ void TextRecView::measure()
     if (XFontSet set = container->getFontSet()) {
         XRectangle ink, logical;
         XmbTextExtents(set, name, (int)strlen(name), &ink, &logical);
-        width = (unsigned short)(ink.x + ink.width + 2 * margin);
+        width = (unsigned short)(2 * ink.x + ink.width + 2 * margin);  // lbearing + rbearing
         XmbTextExtents(set, "W", 1, &ink, &logical);
         height = (unsigned short)(ink.height + 2 * margin);
         return;
