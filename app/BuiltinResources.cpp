@@ -15,6 +15,7 @@
 #include "editor/WidgetPalette_base.h"
 #include "framework/KivView.h"
 #include "framework/MessageResources.h"
+#include "framework/core/LocaleText.h"
 #include "live/WidgetBrowse.h"
 
 namespace {
@@ -77,7 +78,7 @@ const char *builtinResources()
                                  TextEdit_base::resourceLines, PaletteShell_base::resourceLines,
                                  WidgetBrowse::builtInResources, messageResources, builtinHelp})
             addPart(t, part);
-        return t;
+        return LocaleText::withFontSets(LocaleText::fromLatin1(t.c_str()).c_str());
     }();
     return text.c_str();
 }

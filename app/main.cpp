@@ -35,6 +35,9 @@ int main(int argc, char **argv)
     // A file that outgrows the size limit fails its write instead of ending
     // the program: the atomic writer then keeps the old file.
     signal(SIGXFSZ, SIG_IGN);
+    // Before the built-in resources are made: their texts and fonts follow
+    // the locale's encoding.
+    setlocale(LC_ALL, "");
     // Started from a desktop, the program has no terminal: what it prints
     // before its window exists is shown in the window's output pane too.
     OutputPane::holdStartup();
@@ -43,7 +46,6 @@ int main(int argc, char **argv)
     // Before the output pane takes standard error over.
     LostDisplay::install();
     addConverter(shell);
-    setlocale(LC_ALL, "");
     XtSetLanguageProc(XtWidgetToApplicationContext(shell), nullptr, nullptr);
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
     LApp::addLibDovHook(MainWindow::withLibDov);

@@ -37,7 +37,8 @@ private:
 
     static void drawLine(XmTextWidget w, unsigned int line, XmTextPosition from, XmTextPosition to, XmHighlightMode mode);
     void draw(long from, long to, XmHighlightMode mode);
-    void drawRun(const TextRun &run, const char *chars, long from, bool selected, int rightEdge);
+    void drawRun(const TextRun &run, const char *chars, const std::vector<long> &starts, long from, bool selected,
+                 int rightEdge);
     void makeContexts();
 
     Widget text;
@@ -46,6 +47,7 @@ private:
     Source *source;
     void *ownDraw;
     GC gc[contexts] = {};
+    XFontSet fontSet = nullptr;  // the text's, when it has one; else a font
     short ascent = 0;
     short descent = 0;
 };

@@ -15,6 +15,7 @@
 #include "editor/BoxText.h"
 #include "editor/HelpTreeView.h"
 #include "framework/MsgCat.h"
+#include "framework/core/LocaleText.h"
 #include "help/HelpFileNames.h"
 #include "help/HelpNode.h"
 #include "help/HelpText.h"
@@ -76,7 +77,7 @@ Widget RyvHelp::withDefaults(Widget parent)
     Widget on = parent ? parent : getTopLevel();
     Display *display = XtDisplay(on);
     XrmDatabase database = XrmGetDatabase(display);
-    XrmCombineDatabase(XrmGetStringDatabase(resourceLines), &database, False);
+    XrmCombineDatabase(XrmGetStringDatabase(LocaleText::withFontSets(resourceLines).c_str()), &database, False);
     XrmSetDatabase(display, database);
     return parent;
 }
@@ -297,13 +298,30 @@ std::vector<TextRange> RyvHelp::links()
         for (unsigned i = 0; i < all.getSize(); i++)
             ranges.push_back({all[i]->getBegin(), all[i]->getEnd()});
     }
+    return inWidget(ranges);
+}
+
+// The document counts bytes, the text widget characters of the locale.
+std::vector<TextRange> RyvHelp::inWidget(std::vector<TextRange> ranges)
+{
+    if (!LocaleText::multibyte())
+        return ranges;
+    std::string shown = textOf(text);
+    for (TextRange &r : ranges)
+        r = {LocaleText::characters(shown.c_str(), r.begin), LocaleText::characters(shown.c_str(), r.end)};
     return ranges;
+}
+
+long RyvHelp::inDocument(XmTextPosition position)
+{
+    return LocaleText::multibyte() ? LocaleText::bytes(textOf(text).c_str(), position) : position;
 }
 
 HelpNode *RyvHelp::linkAt(int x, int y)
 {
     HelpNode *node = current;
-    return node ? node->getLinks()->getClickedHelpNode(XmTextXYToPos(text, (Position)x, (Position)y)) : nullptr;
+    return node ? node->getLinks()->getClickedHelpNode(inDocument(XmTextXYToPos(text, (Position)x, (Position)y)))
+                : nullptr;
 }
 
 void RyvHelp::buttonPressEvent(Widget, XtPointer window, XEvent *event, Boolean *)
@@ -335,7 +353,7 @@ void RyvHelp::insertLink(HelpNode *target)
     XmTextPosition left, right;
     if (!node || !target || !XmTextGetSelectionPosition(text, &left, &right) || left >= right)
         return;
-    node->getLinks()->add(new HelpNodeLink(target, left, right));
+    node->getLinks()->add(new HelpNodeLink(target, inDocument(left), inDocument(right)));
     painter->redraw();
 }
 
@@ -344,8 +362,10 @@ void RyvHelp::textValueChanged(Widget, XtPointer callData)
     if (ignoreModify)
         return;
     XmTextVerifyCallbackStruct *change = (XmTextVerifyCallbackStruct *)callData;
+    // Before the change: the widget still holds the text the positions count in.
     if (HelpNode *node = current)
-        node->getLinks()->update(change->startPos, change->endPos, change->text ? change->text->length : 0);
+        node->getLinks()->update(inDocument(change->startPos), inDocument(change->endPos),
+                                 change->text ? change->text->length : 0);
     highlights.clear();
 }
 
@@ -443,7 +463,7 @@ void RyvHelp::okFindDialog(Widget, XtPointer)
                 XmTextPosition at = hit - node->getText();
                 XmToggleButtonSetState(findBeginToggle, False, False);
                 setSelectedHelpNode(node, search.c_str(), caseSensitive);
-                XmTextSetTopCharacter(text, at);
+                XmTextSetTopCharacter(text, LocaleText::characters(node->getText(), at));
                 return;
             }
     XBell(XtDisplay(text), 100);

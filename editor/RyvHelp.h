@@ -56,7 +56,7 @@ public:
     HelpNode *getCurrent() const { return current; }
     HelpHistory &getHistory() { return history; }
     HelpTreeView *getTreeView() { return treeView; }
-    // The search hits highlighted in the shown text.
+    // The search hits highlighted in the shown text, in bytes.
     const std::vector<TextRange> &getHighlights() const { return highlights; }
 
     void wmDelete() override;
@@ -94,7 +94,10 @@ protected:
 
 private:
     std::vector<TextRange> links() override;
-    std::vector<TextRange> hits() override { return highlights; }
+    std::vector<TextRange> hits() override { return inWidget(highlights); }
+    // Byte ranges of the shown text as the text widget counts, and back.
+    std::vector<TextRange> inWidget(std::vector<TextRange> ranges);
+    long inDocument(XmTextPosition position);
 
     static Widget withDefaults(Widget parent);
     // Shows the history's current entry without changing the history.

@@ -133,11 +133,29 @@ char KivView::savePosition()
     return savePositionFlag;
 }
 
+namespace {
+
+XtErrorMsgHandler toolkitWarning = nullptr;
+
+// A font set of the locale names one font per charset of the locale, most
+// of them scripts the server has no font of that family for; those
+// characters show as the font set's default. Saying so at every font set
+// made would tell the user nothing to act on.
+void warningMsg(String name, String type, String cls, String text, String *params, Cardinal *count)
+{
+    if (name && strcmp(name, "missingCharsetList") == 0)
+        return;
+    toolkitWarning(name, type, cls, text, params, count);
+}
+
+}  // namespace
+
 Widget KivView::init(const char *appClass, int &argc, char **argv, const char *fallback)
 {
     if (!context) {
         XtToolkitInitialize();
         context = XtCreateApplicationContext();
+        toolkitWarning = XtAppSetWarningMsgHandler(context, warningMsg);
     }
     Display *d = XtOpenDisplay(context, nullptr, nullptr, appClass, nullptr, 0, &argc, argv);
     if (!d) {

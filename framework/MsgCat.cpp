@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/MessageResources.h"
+#include "framework/core/LocaleText.h"
 
 MsgCat *msgCat = nullptr;
 
@@ -88,7 +89,8 @@ MsgCat::MsgCat(XrmDatabase database) : database(database) {}
 std::string MsgCat::format(const char *key) const
 {
     const char *builtinValue = builtinMessageValue(key);
-    std::string builtin = builtinValue ? unescape(builtinValue) : std::string();
+    // As the built-in resource text holds it: in the locale's encoding.
+    std::string builtin = builtinValue ? LocaleText::fromLatin1(unescape(builtinValue).c_str()) : std::string();
 
     // The built-in line "KEY" is merged without overriding, so a user's "KEY"
     // keeps its place; but it outranks a user's "*KEY". A one-component name

@@ -94,11 +94,13 @@ void SensitiveContainer::createGCs()
             XtPointer font = XmFontListEntryGetFont(entry, &type);
             if (type == XmFONT_IS_FONT && font)
                 fid = ((XFontStruct *)font)->fid;
+            else if (type == XmFONT_IS_FONTSET)
+                fontSet = (XFontSet)font;
             break;
         }
         XmFontListFreeFontContext(context);
     }
-    if (!fid) {
+    if (!fid && !fontSet) {
         loadedFont = XLoadQueryFont(d, "fixed");
         if (loadedFont)
             fid = loadedFont->fid;

@@ -49,6 +49,10 @@ public:
     Widget getWidget() { return widget; }
     GC getForegroundGC() { return foregroundGC; }
     GC getBackgroundGC() { return backgroundGC; }
+    // The font set of the label font list (the fonts of a multibyte
+    // locale), which names are drawn with; null when it holds a font, which
+    // the foreground context carries.
+    XFontSet getFontSet() { return fontSet; }
     Rec &getViewport() { return viewport; }
     char isBandActive() { return bandActive; }
     Rec &getBandRec() { return bandRec; }
@@ -113,6 +117,7 @@ protected:
 
 private:
     XFontStruct *loadedFont = nullptr;  // "fixed", when the font list has none
+    XFontSet fontSet = nullptr;         // the font list's
 };
 
 #endif

@@ -27,6 +27,14 @@ void TextRecView::measure()
     const char *name = iconable->getName();
     if (!name || !widget || !foregroundGC)
         return;
+    if (XFontSet set = container->getFontSet()) {
+        XRectangle ink, logical;
+        XmbTextExtents(set, name, (int)strlen(name), &ink, &logical);
+        width = (unsigned short)(2 * ink.x + ink.width + 2 * margin);  // lbearing + rbearing
+        XmbTextExtents(set, "W", 1, &ink, &logical);
+        height = (unsigned short)(ink.height + 2 * margin);
+        return;
+    }
     Display *display = XtDisplay(widget);
     XGCValues values;
     XGetGCValues(display, foregroundGC, GCFont, &values);
@@ -84,8 +92,11 @@ void TextRecView::draw(char inverse)
     Window window = XtWindow(widget);
     bool dark = iconable->isSelected() || inverse;
     XFillRectangle(display, window, dark ? foregroundGC : backgroundGC, x, y, width + 1, height + 1);
-    XDrawString(display, window, dark ? backgroundGC : foregroundGC, x + margin, y + height - margin, name,
-                (int)strlen(name));
+    GC ink = dark ? backgroundGC : foregroundGC;
+    if (XFontSet set = container->getFontSet())
+        XmbDrawString(display, window, set, ink, x + margin, y + height - margin, name, (int)strlen(name));
+    else
+        XDrawString(display, window, ink, x + margin, y + height - margin, name, (int)strlen(name));
 }
 
 void TextRecView::setEditable(char on)

@@ -10,9 +10,10 @@ class HelpNode;
 // The nodes of a document by id.
 using HelpNodesById = std::unordered_map<unsigned int, HelpNode *>;
 
-// A hypertext link: the characters begin (inclusive) to end (exclusive) of
-// the owning node's text lead to the target node. The link deletes itself
-// when its target dies.
+// A hypertext link: the bytes begin (inclusive) to end (exclusive) of the
+// owning node's text lead to the target node; a character of several bytes
+// counts each (the help file holds the same offsets). The link deletes
+// itself when its target dies.
 class HelpNodeLink : public Lobject {
 public:
     // Reads "target begin end" from the start of text as "%d %ld %ld"
@@ -47,8 +48,8 @@ public:
     // written only when it is not null and that large.
     void getString(char *buffer, unsigned int &length) const;
 
-    // The owning text had the characters start..end replaced by length new
-    // ones; moves the range and answers true when the edit covers the link.
+    // The owning text had the bytes start..end replaced by length new ones;
+    // moves the range and answers true when the edit covers the link.
     bool update(long start, long end, int length);
 
 private:

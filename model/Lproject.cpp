@@ -24,6 +24,7 @@
 #include "framework/ResourceFile.h"
 #include "framework/SharedDisplay.h"
 #include "framework/core/FileNames.h"
+#include "framework/core/LocaleText.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
@@ -112,7 +113,9 @@ void Lproject::openTestDisplay()
     const char *programDisplay = nullptr;
     if (Widget main = KivView::getTopLevel())
         programDisplay = DisplayString(XtDisplay(main));
-    topLevel = SharedDisplay::open(testName, testClass, programDisplay, wysiwygResources[0] ? wysiwygResources : nullptr);
+    // The help window and popup menus there take the fonts of the locale.
+    std::string fallbacks = LocaleText::withFontSets(wysiwygResources);
+    topLevel = SharedDisplay::open(testName, testClass, programDisplay, fallbacks.empty() ? nullptr : fallbacks.c_str());
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
     if (XrmDatabase help = ResourceFile::read(helpFile)) {

@@ -10,6 +10,7 @@
 #include "editor/FontNames.h"
 #include "editor/FontSelect.h"
 #include "tests/support/Capture.h"
+#include "tests/support/ScopedLocale.h"
 
 namespace {
 
@@ -177,6 +178,23 @@ TEST_F(FontSelectTest, ATypedPatternFiltersTheListAndAChosenFontShowsInTheSample
     EXPECT_EQ(fieldText(child(f, "fontSelection")), names[1]);
     EXPECT_EQ(f->getMatching()[1], names[1]);
     EXPECT_EQ(sampleFont(f), names[1]);
+}
+
+// The sample's last line holds "§": in each locale the text widget takes
+// the whole of it.
+TEST_F(FontSelectTest, TheSampleIsWholeInTheLocalesEncoding)
+{
+    for (const LocaleSample &c : localeSamples) {
+        ScopedLocale locale(c.locale);
+        ASSERT_TRUE(locale.available()) << c.locale;
+        FontSelect *f = openChooser();
+        ASSERT_NE(f, nullptr);
+        char *shown = XmTextGetString(child(f, "sampleText"));
+        std::string sample = shown;
+        XtFree(shown);
+        EXPECT_EQ(sample.substr(sample.rfind('\n') + 1), c.lastLine) << c.locale;
+        delete f;  // the next is made in the next locale
+    }
 }
 
 // The toolkit would show a fallback font and report nothing: the chooser

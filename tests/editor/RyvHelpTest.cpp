@@ -3,6 +3,7 @@
 // project's help from the menu and from a live widget.
 #include "tests/editor/MainWindowFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
 #include "tests/support/Boxes.h"
+#include "tests/support/ScopedLocale.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -132,8 +134,9 @@ protected:
         XtFree(t);
         return s;
     }
-    // Pixels of the text area drawn in the colour named.
-    int pixelsOf(const char *colour)
+    // Pixels of the text area drawn in the colour named; with to, only
+    // those on the characters from from to to, which share a line.
+    int pixelsOf(const char *colour, XmTextPosition from = 0, XmTextPosition to = -1)
     {
         Widget text = part("text");
         Display *d = XtDisplay(text);
@@ -142,13 +145,40 @@ protected:
         EXPECT_TRUE(XAllocNamedColor(d, map, colour, &screen, &exact));
         XWindowAttributes a;
         XGetWindowAttributes(d, XtWindow(text), &a);
+        Position left = 0, top = 0, right = (Position)a.width, bottom = (Position)a.height, y;
+        if (to >= 0) {
+            EXPECT_TRUE(XmTextPosToXY(text, from, &left, &y) && XmTextPosToXY(text, to, &right, &y));
+            top = y - 14;
+            bottom = y + 4;
+        }
         XImage *image = XGetImage(d, XtWindow(text), 0, 0, a.width, a.height, AllPlanes, ZPixmap);
         int count = 0;
-        for (int y = 0; y < a.height; y++)
-            for (int x = 0; x < a.width; x++)
+        for (int y = std::max<int>(top, 0); y < std::min<int>(bottom, a.height); y++)
+            for (int x = std::max<int>(left, 0); x < std::min<int>(right, a.width); x++)
                 count += XGetPixel(image, x, y) == screen.pixel;
         XDestroyImage(image);
         return count;
+    }
+    // A first-button press on the character at position, as the server
+    // delivers it.
+    void clickAt(XmTextPosition position)
+    {
+        Widget text = part("text");
+        Position x = 0, y = 0;
+        ASSERT_TRUE(XmTextPosToXY(text, position, &x, &y));
+        XEvent event = {};
+        event.xbutton.type = ButtonPress;
+        event.xbutton.display = XtDisplay(text);
+        event.xbutton.window = XtWindow(text);
+        event.xbutton.button = Button1;
+        event.xbutton.x = x + 2;
+        event.xbutton.y = y - 4;
+        event.xbutton.time = XtLastTimestampProcessed(XtDisplay(text));
+        XtDispatchEvent(&event);
+        event.xbutton.type = ButtonRelease;
+        event.xbutton.state = Button1Mask;
+        XtDispatchEvent(&event);
+        processPending();
     }
 
     // The entries of node's popup menu in the window, blank-separated; with
@@ -410,6 +440,79 @@ TEST_F(HelpWindowTest, LinksAndHitsShowInTheirColours)
     XmTextSetSelection(part("text"), 0, 7, CurrentTime);
     processPending();
     EXPECT_GT(pixelsOf("red"), 2 * drawn);
+}
+
+// The document counts bytes of its texts, the text widget characters of the
+// locale: hits, links, scrolling, clicks and typing meet at the same
+// characters, and links made in the window are saved where they were made.
+TEST_F(HelpWindowTest, HitsAndLinksAfterTextOfSeveralBytesACharacterStayOnTheirCharacters)
+{
+    struct {
+        const char *locale;
+        const char *prefix;
+        long prefixBytes, prefixCharacters;
+        const char *typed;
+        long typedBytes;
+    } cases[] = {
+        {"C", "u e E -", 7, 7, "E", 1},
+        {"C.UTF-8", "\xC3\xBC \xC3\xA9 \xE2\x82\xAC \xE2\x80\x94", 13, 7, "\xE2\x82\xAC", 3},  // "ü é € —", "€"
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScopedLocale locale(c.locale);
+        ASSERT_TRUE(locale.available());
+        openDocument(work.file("u.hlp").c_str());
+        // "hit" is a line below four short ones; "N" on the next links to N.
+        std::string body = std::string(c.prefix) + "\na\nb\nc\nd\nhit\nsee N\n";
+        for (int i = 0; i < 40; i++)
+            body += "x\n";
+        long hitByte = c.prefixBytes + 9, hitChar = c.prefixCharacters + 9;
+        sections[0]->setText(body.c_str());
+        delete (*sections[0]->getLinks())[0];
+        sections[0]->getLinks()->add(new HelpNodeLink(sections[3], hitByte + 8, hitByte + 9));
+        Widget text = part("text");
+        XtVaSetValues(text, XmNrows, 10, nullptr);
+
+        find("hit", true, true);
+        ASSERT_EQ(help->getCurrent(), sections[0]);
+        EXPECT_EQ(hits(), std::to_string(hitByte) + "-" + std::to_string(hitByte + 3) + " ");
+        EXPECT_EQ(XmTextGetTopCharacter(text), hitChar);
+        processPending();
+        EXPECT_GT(pixelsOf("red", hitChar, hitChar + 3), 5);
+        EXPECT_GT(pixelsOf("steelblue4", hitChar + 8, hitChar + 9), 2);
+        clickAt(hitChar + 8);
+        EXPECT_EQ(help->getCurrent(), sections[3]);
+
+        help->setSelectedHelpNode(sections[0], nullptr, 0);
+        XmTextSetSelection(text, hitChar + 4, hitChar + 7, CurrentTime);
+        help->insertLink(sections[2]);
+        XmTextInsert(text, 0, (char *)c.typed);
+        LinkArray &links = *sections[0]->getLinks();
+        ASSERT_EQ(links.getSize(), 2u);
+        EXPECT_EQ(links[0]->getBegin(), hitByte + 8 + c.typedBytes);
+        EXPECT_EQ(links[1]->getBegin(), hitByte + 4 + c.typedBytes);
+        EXPECT_EQ(links[1]->getEnd(), hitByte + 7 + c.typedBytes);
+
+        press("Save");
+        XrmDatabase saved = XrmGetFileDatabase(work.file("u.hlp").c_str());
+        ASSERT_TRUE(saved);
+        DatabaseHelpSource source(saved);
+        std::unique_ptr<HelpNode> reread(new HelpNode(source));
+        XrmDestroyDatabase(saved);
+        HelpNode *again = reread->find(sections[0]->getId());
+        ASSERT_NE(again, nullptr);
+        std::string stored = again->getText();
+        EXPECT_EQ(stored, c.typed + body);
+        std::string linked;
+        LinkArray &read = *again->getLinks();
+        for (unsigned i = 0; i < read.getSize(); i++)
+            linked += stored.substr(read[i]->getBegin(), read[i]->getEnd() - read[i]->getBegin()) + " ";
+        EXPECT_EQ(linked, "N see ");
+        delete help;
+        help = nullptr;
+        delete root;
+        root = nullptr;
+    }
 }
 
 TEST_F(HelpWindowTest, EditsMoveLinksAtOnceAndReachTheSectionWhenTakenOver)

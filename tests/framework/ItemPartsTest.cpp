@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/Capture.h"
+#include "tests/support/ScopedLocale.h"
 #include "framework/ExpandBoxPixmaps.h"
 #include "framework/StatePixmapRecView.h"
 #include "framework/WinView.h"
@@ -75,6 +76,22 @@ TEST_F(ItemPartsTest, NameSizeComesFromTheFontMetricsWithMargins)
     XGCValues bg;
     XGetGCValues(display, canvas->getBackgroundGC(), GCForeground, &bg);
     EXPECT_EQ(pixelAt(display, XtWindow(canvas->getWidget()), 400, 100), bg.foreground);
+}
+
+// In a UTF-8 locale the label font list is a font set of the locale: a name
+// is measured in its characters, "\xC3\xBC" in the cell of "u".
+TEST_F(ItemPartsTest, NamesInAFontSetAreMeasuredInCharactersOfTheLocale)
+{
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.available());
+    XrmDatabase db = XtDatabase(display);
+    XrmPutLineResource(&db, "*SensitiveContainer.labelFontList: -misc-fixed-medium-r-normal--13-*-*-*-*-*-*-*:");
+    Node plain("uuuu"), umlauts("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
+    nodes.add(&plain);
+    nodes.add(&umlauts);
+    build({10, 110, 210, 310, 410});
+    EXPECT_GT(canvas->item(3)->text->getWidth(), 4 * 4);
+    EXPECT_EQ(canvas->item(4)->text->getWidth(), canvas->item(3)->text->getWidth());
 }
 
 TEST_F(ItemPartsTest, SelectedNameIsDrawnInverseOnABoxOnePixelLarger)

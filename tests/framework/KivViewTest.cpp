@@ -18,6 +18,7 @@
 #include <Xm/Text.h>
 
 #include "tests/support/Capture.h"
+#include "tests/support/ScopedLocale.h"
 #include "framework/KivView.h"
 #include "framework/core/Model.h"
 
@@ -580,3 +581,21 @@ TEST_F(KivViewTest, HelpIdentifiersOpenTheHelpUnderTheWaitCursor)
 }
 
 }  // namespace
+
+// A font set of a UTF-8 locale lacks the scripts the server has no font of
+// its family for; the toolkit's warning about that tells the user nothing.
+// Its other warnings still show.
+TEST_F(KivViewTest, AFontSetLackingCharsetsOfTheLocaleWarnsNothing)
+{
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.available());
+    Widget shell = createShell();
+    auto convert = [&](const char *name) {
+        XFontSet set = nullptr;
+        XrmValue from = {(unsigned)strlen(name) + 1, (XPointer)name}, to = {sizeof set, (XPointer)&set};
+        return capture([&] { XtConvertAndStore(shell, XtRString, &from, XtRFontSet, &to); }).err;
+    };
+    EXPECT_EQ(convert("-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*"), "");
+    EXPECT_NE(convert("-nosuch-font-medium-r-*-*-12-*-*-*-*-*-*-*"), "");
+    XtDestroyWidget(shell);
+}

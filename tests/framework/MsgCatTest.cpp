@@ -7,11 +7,14 @@
 
 #include "framework/MessageResources.h"
 #include "framework/MsgCat.h"
+#include "framework/core/LocaleText.h"
+#include "tests/support/ScopedLocale.h"
 
 namespace {
 
 // A display database as the program builds it: the user's resources first,
-// then the built-in text merged in without overriding them.
+// then the built-in text, in the locale's encoding, merged in without
+// overriding them.
 class MsgCatTest : public ::testing::Test {
 protected:
     MsgCat &catalogue(const char *userResources = "")
@@ -19,7 +22,7 @@ protected:
         release();
         XrmInitialize();
         database = XrmGetStringDatabase(userResources);
-        XrmCombineDatabase(XrmGetStringDatabase(messageResources), &database, False);
+        XrmCombineDatabase(XrmGetStringDatabase(LocaleText::fromLatin1(messageResources).c_str()), &database, False);
         cat.reset(new MsgCat(database));
         return *cat;
     }
@@ -216,6 +219,22 @@ TEST_F(MsgCatTest, BuiltInTextWithoutDatabaseEqualsTheMergedOne)
     }
     bare.getMsg(buffer, "NO_SUCH_KEY");
     EXPECT_STREQ(buffer, "");
+}
+
+// The sample's "§" reaches the toolkit in the encoding of the locale, from
+// the database and without one.
+TEST_F(MsgCatTest, BuiltInTextsAreInTheLocalesEncoding)
+{
+    for (const LocaleSample &c : localeSamples) {
+        ScopedLocale locale(c.locale);
+        ASSERT_TRUE(locale.available()) << c.locale;
+        MsgCat bare(static_cast<XrmDatabase>(nullptr));
+        for (MsgCat *m : {&catalogue(), &bare}) {
+            m->getMsg(buffer, "SAMPLE_FONT_TEXT");
+            const char *last = std::strrchr(buffer, '\n');
+            EXPECT_STREQ(last ? last + 1 : buffer, c.lastLine) << c.locale;
+        }
+    }
 }
 
 TEST_F(MsgCatTest, UserTextReplacesTheBuiltInOneWithOrWithoutStar)
