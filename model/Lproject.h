@@ -100,6 +100,9 @@ public:
     // that fails; with imakefile, the Imakefile; with mainProgram, the main
     // program named after the project file with the language's extension.
     // The program's keys name every interface even when generation stopped.
+    // A refused project appends nothing and gives 0, each refusal told on
+    // standard error: two makers of one file, a callback method the code
+    // cannot use, or (C) two interfaces defining one function.
     // Writes nothing. 1 when everything was produced, else 0 (each template
     // that could not be read reported as by Linterface::generate).
     int generate(char interfaces, char overwriteStubs, char imakefile, char mainProgram, RefArray<Lfile> &files);

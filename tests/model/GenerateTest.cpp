@@ -520,6 +520,15 @@ TEST_P(GeneratedPrograms, CompileRunAndShowTheirStartupWindow)
     }
 }
 
+// The language's support files, as generation writes them, into out.
+void copySupport(const GeneratedLanguage &l, TempDir &out)
+{
+    bool c = std::string(l.name) == "c";
+    std::string templates = QUORVEL_SOURCE_DIR "/data/templates/" + std::string(l.name) + "/" + l.name;
+    fs::copy_file(templates + (c ? ".TqSupport_h.tmpl" : ".TqView_h.tmpl"), out.file(c ? "TqSupport.h" : "TqView.h"));
+    fs::copy_file(templates + (c ? ".TqSupport_c.tmpl" : ".TqView_C.tmpl"), out.file(l.support));
+}
+
 // Converted compound strings and tables are released once their widget
 // exists, not held by the parent until it goes: a lasting parent of many
 // widgets does not grow.
@@ -527,11 +536,7 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
 {
     TempDir out;
     const GeneratedLanguage &l = GetParam();
-    bool c = std::string(l.name) == "c";
-    const char *header = c ? "TqSupport.h" : "TqView.h";
-    std::string templates = QUORVEL_SOURCE_DIR "/data/templates/" + std::string(l.name) + "/" + l.name;
-    fs::copy_file(templates + (c ? ".TqSupport_h.tmpl" : ".TqView_h.tmpl"), out.file(header));
-    fs::copy_file(templates + (c ? ".TqSupport_c.tmpl" : ".TqView_C.tmpl"), out.file(l.support));
+    copySupport(l, out);
     std::string output;
     ASSERT_EQ(0, runIn(out.path(),
                        std::string(l.compiler) + " -Wall -Wextra -Werror -I. -o release " QUORVEL_SOURCE_DIR
@@ -542,10 +547,33 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
     EXPECT_EQ(0, runIn(out.path(), "./release", output)) << output;
 }
 
+// Builds folder's program "checked" from the test program name.<extension>
+// of tests/fixtures/codegen and the sources with the leak checker, and runs
+// it; the toolkit's own caches, which live as long as the program, are left
+// out of the leaks (the libraries whose frames their allocations pass).
+// The exit status; what was printed goes to output.
+int runLeakChecked(const std::string &folder, const GeneratedLanguage &l, const std::string &name,
+                   const std::string &sources, std::string &output)
+{
+    std::string supp;
+    for (const char *library : {"libXm", "libXt", "libX11", "libxcb", "libXext", "libfontconfig"})
+        supp += std::string("leak:") + library + ".so\n";
+    writeText(folder + "/toolkit.supp", supp);
+    int built = runIn(folder,
+                      std::string(l.compiler) + " -g -fsanitize=address -I. -o checked " QUORVEL_SOURCE_DIR
+                                                "/tests/fixtures/codegen/" + name + "." + l.extension + " " +
+                          sources + " " + l.support + " -lXm -lXpm -lXt -lX11",
+                      output);
+    if (built)
+        return built;
+    return runIn(folder,
+                 "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=toolkit.supp:print_suppressions=0 ./checked",
+                 output);
+}
+
 // A window and the window it links are freed when the window is deleted
 // (C++) or its widgets are destroyed: the demo's start-up window made and
-// ended 5 times each way leaks nothing under the leak checker. The
-// toolkit's own caches live as long as the program and are left out.
+// ended 5 times each way leaks nothing under the leak checker.
 TEST_P(GeneratedPrograms, EndedWindowsAndTheirLinksLeakNothing)
 {
     const GeneratedLanguage &l = GetParam();
@@ -553,20 +581,22 @@ TEST_P(GeneratedPrograms, EndedWindowsAndTheirLinksLeakNothing)
     TempDir out;
     generateInto(demo.get(), l.name, out.path());
     fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
-    writeText(out.file("toolkit.supp"), "leak:libXm.so\nleak:libXt.so\nleak:libX11.so\nleak:libXpm.so\n"
-                                        "leak:libxcb.so\nleak:libXext.so\nleak:libfontconfig.so\n");
     std::string x = l.extension, output;
-    ASSERT_EQ(0, runIn(out.path(),
-                       std::string(l.compiler) + " -g -fsanitize=address -I. -o leak " QUORVEL_SOURCE_DIR
-                                                 "/tests/fixtures/codegen/leak." + x + " Main." + x + " Main_base." +
-                           x + " Panel." + x + " Panel_base." + x + " " + l.support + " -lXm -lXpm -lXt -lX11",
-                       output))
+    EXPECT_EQ(0, runLeakChecked(out.path(), l, "leak",
+                                "Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x, output))
         << output;
-    EXPECT_EQ(0, runIn(out.path(),
-                       "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=toolkit.supp:print_suppressions=0 "
-                       "./leak",
-                       output))
-        << output;
+}
+
+// A picture's transparent pixels show the background of labels and
+// buttons, from a file and from data, and reading pictures leaks nothing.
+TEST_P(GeneratedPrograms, PicturesAreClearWhereTransparentAndLeakNothing)
+{
+    TempDir out;
+    const GeneratedLanguage &l = GetParam();
+    copySupport(l, out);
+    writeText(out.file("dot.xpm"), "/* XPM */\nstatic char *dot[] = {\"2 1 2 1\", \"  c None\", \". c #ff0000\", \" .\"};\n");
+    std::string output;
+    EXPECT_EQ(0, runLeakChecked(out.path(), l, "picture", "", output)) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),

@@ -92,21 +92,21 @@ TEST_F(WidgetTreeTest, PastedSubtreeNamesAreFreeAgainstTheInterfaceAndEachOther)
 
 TEST_F(WidgetTreeTest, CutAndCopyFollowTheSelectionOrder)
 {
-    Lwidget *parent = make("XmRowColumn", "parent", form);
+    Lwidget *parent = make("XmRowColumn", "outer", form);
     Lwidget *child = make("XmPushButton", "child", parent);
     struct Case {
         bool childFirst;
         char cut;
         std::vector<std::string> board;
     } cases[] = {
-        {false, 0, {"parent{child}", "child"}},
-        {true, 0, {"child", "parent{child}"}},
-        {true, 1, {"child", "parent"}},
-        {false, 1, {"parent{child}"}},
+        {false, 0, {"outer{child}", "child"}},
+        {true, 0, {"child", "outer{child}"}},
+        {true, 1, {"child", "outer"}},
+        {false, 1, {"outer{child}"}},
     };
     for (const Case &c : cases) {
         if (!parent) {  // the cut before removed them: make them again
-            parent = make("XmRowColumn", "parent", form);
+            parent = make("XmRowColumn", "outer", form);
             child = make("XmPushButton", "child", parent);
         }
         RefArray<Lwidget> selection;
@@ -118,8 +118,8 @@ TEST_F(WidgetTreeTest, CutAndCopyFollowTheSelectionOrder)
             board.push_back(names(Lwidget::clipboard()[i]));
         EXPECT_EQ(board, c.board) << "child first " << c.childFirst << " cut " << int(c.cut);
         if (c.cut) {
-            EXPECT_EQ(form->findNamedWidget("parent"), c.childFirst ? form->findNamedWidget("parent") : nullptr);
-            delete form->findNamedWidget("parent");
+            EXPECT_EQ(form->findNamedWidget("outer"), c.childFirst ? form->findNamedWidget("outer") : nullptr);
+            delete form->findNamedWidget("outer");
             parent = child = nullptr;
         }
     }
