@@ -227,7 +227,8 @@ void SensitiveContainer::button_press(Widget, XtPointer canvas, XEvent *event, B
     // the press is read, and the pointer then no longer holds the button.
     // The event's state is that from before the press, without its button.
     const XButtonEvent &press = event->xbutton;
-    unsigned int pressed = press.button >= Button1 && press.button <= Button5 ? Button1Mask << (press.button - Button1) : 0;
+    bool known = press.button >= Button1 && press.button <= Button5;
+    unsigned int pressed = known ? Button1Mask << (press.button - Button1) : 0;
     ((SensitiveContainer *)canvas)->button(event, (short)press.x, (short)press.y, press.state | pressed);
 }
 

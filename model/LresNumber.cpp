@@ -48,6 +48,7 @@ bool LresNumber::accepts(const char *text, std::string &why)
     errno = 0;
     char *end = nullptr;
     long long n = std::strtoll(text, &end, 10);
+    bool overflow = errno == ERANGE;
     while (end && std::isspace(static_cast<unsigned char>(*end)))
         end++;
     if (end == text || !end || *end) {
@@ -62,9 +63,9 @@ bool LresNumber::accepts(const char *text, std::string &why)
         high = isSigned ? (1LL << (bits - 1)) - 1 : (1LL << bits) - 1;
     }
     // Digits beyond what strtoll holds are a number too, out of every range.
-    if (errno == ERANGE || n < low || n > high) {
+    if (overflow || n < low || n > high) {
         std::string shown = std::to_string(n);
-        if (errno == ERANGE) {
+        if (overflow) {
             while (std::isspace(static_cast<unsigned char>(*text)))
                 text++;
             shown.assign(text, std::strcspn(text, " \t\n\v\f\r"));

@@ -186,7 +186,7 @@ TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
                           {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
                            {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", displayVariable}},
                           {"-display", server.name(), "shop.prj"});
-        Window main = waitForWindow(own, "Quorvel - shop.prj");
+        Window main = waitForWindow(own, "Quorvel - " + work.file("shop.prj"));
         EXPECT_TRUE(main) << s.printed();
         EXPECT_TRUE(waitForWindow(own, "orders"));
         EXPECT_TRUE(waitForWindow(own, "stock"));
@@ -211,7 +211,7 @@ TEST(QuorvelRun, ADoubleClickOnAWidgetOpensItsResourceEditor)
                       {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
                        {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()}},
                       {"shop.prj"});
-    Window main = waitForWindow(own, "Quorvel - shop.prj");
+    Window main = waitForWindow(own, "Quorvel - " + work.file("shop.prj"));
     Window orders = waitForWindow(own, "orders");
     ASSERT_TRUE(main && orders) << s.printed();
     // Beside the main window: no window manager places it.
@@ -264,7 +264,7 @@ TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
     // on the command line replaces the empty one and opens one.
     int empty = connections({}, "Quorvel - Untitled.prj");
     EXPECT_GE(empty, 1);
-    EXPECT_EQ(connections({"shop.prj"}, "Quorvel - shop.prj"), empty + 1);
+    EXPECT_EQ(connections({"shop.prj"}, "Quorvel - " + work.file("shop.prj")), empty + 1);
 }
 
 TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError)
@@ -273,7 +273,7 @@ TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError
     struct Case {
         const char *what;
         const char *file;  // an interface makes the empty project a changed one
-        const char *project;  // what the main window's title names
+        const char *project;  // the project's file name
         const char *window;  // the title of an interface's window
         Loss loss;
         bool blocked;  // a folder is in the way of the saved project file
@@ -309,7 +309,9 @@ TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError
                           {c.file});
         Window interface = waitForWindow(own, c.window);
         EXPECT_TRUE(interface) << s.printed();
-        EXPECT_TRUE(waitForWindow(own, std::string("Quorvel - ") + c.project)) << s.printed();
+        // A project read from a file is named by its full path.
+        const std::string title = strcmp(c.file, c.project) ? c.project : work.file(c.project);
+        EXPECT_TRUE(waitForWindow(own, "Quorvel - " + title)) << s.printed();
         if (c.loss == TEST_DISPLAY_KILLED && interface) {
             XKillClient(own, interface);
             XSync(own, False);

@@ -806,7 +806,7 @@ TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsNearest
         ASSERT_TRUE(projectHelp) << c.widget;
         ASSERT_TRUE(projectHelp->getCurrent()) << c.widget;
         EXPECT_STREQ(projectHelp->getCurrent()->getTitle(), c.section) << c.widget;
-        EXPECT_STREQ(projectHelp->getFilename(), "help.hlp");
+        EXPECT_EQ(projectHelp->getFilename(), work.file("help.hlp")) << "in the project's folder";
     }
 }
 

@@ -231,7 +231,8 @@ TEST_F(WidgetGesturesTest, InsensitiveWidgetsTakeTheGesturesInEditingModeOnly)
         c.madeInsensitive->getProperties()->setResource("sensitive", 0L);
         c.madeInsensitive->changed(CHANGE_VALUE);
         ASSERT_TRUE(runUntil([&] {
-            return live(c.clicked) && !XtIsSensitive(live(c.clicked)) && allMapped(WidgetView::findWidget(ifc->getShell()));
+            Widget shown = live(c.clicked);
+            return shown && !XtIsSensitive(shown) && allMapped(WidgetView::findWidget(ifc->getShell()));
         }));
         selectOnly({ifc->getShell()});
         const std::string before = selectionNames();
