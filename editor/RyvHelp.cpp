@@ -1,5 +1,6 @@
 #include "editor/RyvHelp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -302,13 +303,26 @@ std::vector<TextRange> RyvHelp::links()
 }
 
 // The document counts bytes, the text widget characters of the locale.
+// One walk through the text serves every offset: the widget draws line by
+// line, asking each time.
 std::vector<TextRange> RyvHelp::inWidget(std::vector<TextRange> ranges)
 {
-    if (!LocaleText::multibyte())
+    if (!LocaleText::multibyte() || ranges.empty())
         return ranges;
     std::string shown = textOf(text);
-    for (TextRange &r : ranges)
-        r = {LocaleText::characters(shown.c_str(), r.begin), LocaleText::characters(shown.c_str(), r.end)};
+    std::vector<long *> offsets;
+    for (TextRange &r : ranges) {
+        offsets.push_back(&r.begin);
+        offsets.push_back(&r.end);
+    }
+    std::sort(offsets.begin(), offsets.end(), [](const long *a, const long *b) { return *a < *b; });
+    long byte = 0, characters = 0;
+    for (long *offset : offsets) {
+        long at = std::max(*offset, byte);
+        characters += LocaleText::characters(shown.c_str() + std::min<long>(byte, (long)shown.size()), at - byte);
+        byte = at;
+        *offset = characters;
+    }
     return ranges;
 }
 
