@@ -388,7 +388,6 @@ void RyvHelp::dialogMade(Widget dialog)
     // An identifier that is refused stays in the field, with a line under
     // it that says why.
     if (dialog == identDialog) {
-        XtVaSetValues(dialog, XmNautoUnmanage, False, nullptr);
         identFault = XtVaCreateManagedWidget("identFault", xmLabelWidgetClass, dialog, XmNalignment,
                                              XmALIGNMENT_BEGINNING, nullptr);
         setLabel(identFault, "");

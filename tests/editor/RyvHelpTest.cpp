@@ -756,7 +756,11 @@ TEST_F(HelpWindowTest, EditIdentifierRefusesWhatWouldBreakTheHeaderAndSaysWhy)
         Widget dialog = part("identDialog");
         ASSERT_TRUE(XtIsManaged(dialog));
         XmTextSetString(XmSelectionBoxGetChild(dialog, XmDIALOG_TEXT), (char *)c.typed);
-        press("identDialog", XmNokCallback);
+        // Through the button, as a click: the dialog's own handling runs too.
+        XmAnyCallbackStruct call = {};
+        call.reason = XmCR_ACTIVATE;
+        XtCallCallbacks(XmSelectionBoxGetChild(dialog, XmDIALOG_OK_BUTTON), XmNactivateCallback, &call);
+        processPending();
         EXPECT_STREQ(sections[1]->getIdent(), c.ident) << c.typed;
         EXPECT_EQ(XtIsManaged(dialog), *c.reason != 0) << c.typed;
         Widget why = part("identFault");
