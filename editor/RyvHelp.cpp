@@ -385,9 +385,10 @@ void RyvHelp::dialogMade(Widget dialog)
         XtUnmanageChild(XmFileSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
     else
         XtUnmanageChild(XmSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
-    // An identifier that is refused stays in the field, with a line under
-    // it that says why.
+    // An identifier that is refused stays in the field, with a line above
+    // it that says why; the dialog goes by OK or Cancel only.
     if (dialog == identDialog) {
+        XtAddCallback(dialog, XmNcancelCallback, [](Widget w, XtPointer, XtPointer) { XtUnmanageChild(w); }, nullptr);
         identFault = XtVaCreateManagedWidget("identFault", xmLabelWidgetClass, dialog, XmNalignment,
                                              XmALIGNMENT_BEGINNING, nullptr);
         setLabel(identFault, "");

@@ -738,6 +738,15 @@ std::string labelText(Widget label)
     return s;
 }
 
+// A button of a dialog activated as a click does: the dialog's own handling
+// of it runs too.
+void clickButton(Widget dialog, unsigned char which)
+{
+    XmAnyCallbackStruct call = {};
+    call.reason = XmCR_ACTIVATE;
+    XtCallCallbacks(XmSelectionBoxGetChild(dialog, which), XmNactivateCallback, &call);
+}
+
 // The header defines each identifier: one that is no C identifier, or one
 // that another section has, would break it.
 TEST_F(HelpWindowTest, EditIdentifierRefusesWhatWouldBreakTheHeaderAndSaysWhy)
@@ -756,11 +765,7 @@ TEST_F(HelpWindowTest, EditIdentifierRefusesWhatWouldBreakTheHeaderAndSaysWhy)
         Widget dialog = part("identDialog");
         ASSERT_TRUE(XtIsManaged(dialog));
         XmTextSetString(XmSelectionBoxGetChild(dialog, XmDIALOG_TEXT), (char *)c.typed);
-        // Through the button, as a click: the dialog's own handling runs too.
-        XmAnyCallbackStruct call = {};
-        call.reason = XmCR_ACTIVATE;
-        XtCallCallbacks(XmSelectionBoxGetChild(dialog, XmDIALOG_OK_BUTTON), XmNactivateCallback, &call);
-        processPending();
+        clickButton(dialog, XmDIALOG_OK_BUTTON);
         EXPECT_STREQ(sections[1]->getIdent(), c.ident) << c.typed;
         EXPECT_EQ(XtIsManaged(dialog), *c.reason != 0) << c.typed;
         Widget why = part("identFault");
@@ -770,7 +775,8 @@ TEST_F(HelpWindowTest, EditIdentifierRefusesWhatWouldBreakTheHeaderAndSaysWhy)
             char *kept = XmTextGetString(XmSelectionBoxGetChild(dialog, XmDIALOG_TEXT));
             EXPECT_STREQ(kept, c.typed);
             XtFree(kept);
-            XtUnmanageChild(dialog);
+            clickButton(dialog, XmDIALOG_CANCEL_BUTTON);
+            EXPECT_FALSE(XtIsManaged(dialog));
         }
     }
 }
