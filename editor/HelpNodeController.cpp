@@ -1,5 +1,6 @@
 #include "editor/HelpNodeController.h"
 
+#include "editor/HelpTreeView.h"
 #include "editor/RyvHelp.h"
 #include "help/HelpNode.h"
 
@@ -29,8 +30,13 @@ void HelpNodeController::act(MenuEntry *entry)
     } else if (entry->match("EditIdent")) {
         window->editIdent(node);
     } else if (entry->match("Subsection")) {
-        node->add(new HelpNode(node, 0));
+        HelpNode *added = new HelpNode(node, 0);
+        node->add(added);
         node->changed(CHANGE_CHILDREN);
+        // A collapsed section opens to show its new one, whose row the
+        // tree makes when the command is through.
+        if (HelpTreeView *tree = window->getTreeView())
+            tree->expand(node);
     } else if (entry->match("Link")) {
         window->insertLink(node);
     } else if (entry->match("Delete")) {

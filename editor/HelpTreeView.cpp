@@ -33,3 +33,15 @@ Controller *HelpTreeView::getController(SensitiveRec *item)
 {
     return new HelpNodeController(dynamic_cast<HelpNode *>(item->getModel()), item, window);
 }
+
+void HelpTreeView::expand(HelpNode *section)
+{
+    scrollToMakeVisible(section);
+    for (unsigned i = 0; i < items.getSize(); i++)
+        if (items[i]->getModel() == section) {
+            TreeNodeView *row = static_cast<TreeNodeView *>((SensitiveRec *)items[i]);
+            if (!row->getExpanded())
+                row->showChildren();
+            return;
+        }
+}

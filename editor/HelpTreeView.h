@@ -18,6 +18,8 @@ public:
 
     Controller *getController(SensitiveRec *item) override;
     bool acceptsDrop(TreeNodeBase *dragged) override;
+    // Shows the children of section, opening it and its ancestors.
+    void expand(HelpNode *section);
 
 private:
     RyvHelp *window;

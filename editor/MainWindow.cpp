@@ -256,12 +256,22 @@ void MainWindow::saveProject()
         return;
     }
     setWaitCursor(1);
-    if (project->save(nullptr)) {
+    if (saveWithHelp(project, nullptr)) {
         char text[256];
         msgCat->getMsg(text, "PROJECT_SAVE_SUCCESS");
         puts(text);
     }
     setWaitCursor(0);
+}
+
+bool MainWindow::saveWithHelp(Lproject *project, const char *path)
+{
+    bool saved = project->save(path);
+    // The help window holds the help's edits; unchanged help stays as read.
+    RyvHelp *help = dynamic_cast<RyvHelp *>(project->getHelpWindow());
+    if (help && help->getHelpNode()->getChangedFlag() && !help->save())
+        saved = false;
+    return saved;
 }
 
 void MainWindow::exitProgram()
@@ -577,7 +587,7 @@ void MainWindow::saveProjectOk(Widget, XtPointer)
         application->changed(CHANGE_PROJECT);
     }
     std::string before = project->getFilename();
-    if (project->save(path.c_str())) {
+    if (saveWithHelp(project, path.c_str())) {
         char text[256];
         msgCat->getMsg(text, "PROJECT_SAVE_SUCCESS");
         puts(text);

@@ -16,6 +16,7 @@
 
 class LApp;
 class Lcreator;
+class Lproject;
 class PaletteView;
 struct _YResult;
 
@@ -116,6 +117,9 @@ private:
     // first use.
     void showTemplates();
     void saveProject();
+    // Saves the project (Lproject::save) and its help when that changed;
+    // true when everything was written.
+    static bool saveWithHelp(Lproject *project, const char *path);
     void exitProgram();
     // Asks key under titleKey in a box of style; true for OK or Yes.
     static bool ask(const char *titleKey, const char *key, MsgBoxStyle style);

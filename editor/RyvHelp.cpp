@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <X11/cursorfont.h>
 #include <Xm/FileSB.h>
+#include <Xm/Label.h>
 #include <Xm/RowColumn.h>
 #include <Xm/SelectioB.h>
 #include <Xm/Text.h>
@@ -24,6 +26,14 @@
 #include "model/HelpHooks.h"
 
 namespace {
+
+// Whether the two names lead to one existing file.
+bool sameFile(const char *a, const char *b)
+{
+    struct stat first, second;
+    return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 // What a text widget holds.
 std::string textOf(Widget w)
@@ -368,6 +378,7 @@ void RyvHelp::insertLink(HelpNode *target)
     if (!node || !target || !XmTextGetSelectionPosition(text, &left, &right) || left >= right)
         return;
     node->getLinks()->add(new HelpNodeLink(target, inDocument(left), inDocument(right)));
+    node->edited();
     painter->redraw();
 }
 
@@ -377,9 +388,11 @@ void RyvHelp::textValueChanged(Widget, XtPointer callData)
         return;
     XmTextVerifyCallbackStruct *change = (XmTextVerifyCallbackStruct *)callData;
     // Before the change: the widget still holds the text the positions count in.
-    if (HelpNode *node = current)
+    if (HelpNode *node = current) {
         node->getLinks()->update(inDocument(change->startPos), inDocument(change->endPos),
                                  change->text ? change->text->length : 0);
+        node->edited();
+    }
     highlights.clear();
 }
 
@@ -395,6 +408,8 @@ void RyvHelp::deleteSection(HelpNode *node)
     delete node;
     parent->changed(CHANGE_CHILDREN);
     setSensitivity();
+    // Links into the subtree died with it.
+    painter->redraw();
 }
 
 void RyvHelp::dialogMade(Widget dialog)
@@ -404,6 +419,14 @@ void RyvHelp::dialogMade(Widget dialog)
         XtUnmanageChild(XmFileSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
     else
         XtUnmanageChild(XmSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
+    // An identifier that is refused stays in the field, with a line above
+    // it that says why; the dialog goes by OK or Cancel only.
+    if (dialog == identDialog) {
+        XtAddCallback(dialog, XmNcancelCallback, [](Widget w, XtPointer, XtPointer) { XtUnmanageChild(w); }, nullptr);
+        identFault = XtVaCreateManagedWidget("identFault", xmLabelWidgetClass, dialog, XmNalignment,
+                                             XmALIGNMENT_BEGINNING, nullptr);
+        setLabel(identFault, "");
+    }
 }
 
 void RyvHelp::editTitle(HelpNode *node)
@@ -439,23 +462,55 @@ void RyvHelp::identDialogMap(Widget, XtPointer)
 {
     if (HelpNode *node = identNode)
         setBoxText(identDialog, node->getIdent());
+    setLabel(identFault, "");
 }
 
 void RyvHelp::identChanged(Widget, XtPointer)
 {
-    if (HelpNode *node = identNode)
-        node->setIdent(boxText(identDialog).c_str());
+    HelpNode *node = identNode;
+    std::string ident = boxText(identDialog);
+    char reason[1024] = "";
+    if (node && msgCat) {
+        HelpNode::IdentFault fault = node->identFault(ident.c_str());
+        if (fault == HelpNode::IdentFault::notIdentifier)
+            msgCat->getMsg(reason, "HELP_IDENT_INVALID", ident.substr(0, 64).c_str());
+        else if (fault == HelpNode::IdentFault::inUse)
+            msgCat->getMsg(reason, "HELP_IDENT_USED", ident.c_str(), node->identOwner(ident.c_str())->getTitle());
+    }
+    setLabel(identFault, reason);
+    if (*reason)
+        return;
+    if (node && ident != node->getIdent()) {
+        node->setIdent(ident.c_str());
+        node->edited();
+    }
+    XtUnmanageChild(identDialog);
 }
 
-void RyvHelp::saveFile(Widget, XtPointer)
+void RyvHelp::setLabel(Widget label, const char *text)
+{
+    XmString value = XmStringCreateLocalized((char *)text);
+    XtVaSetValues(label, XmNlabelString, value, nullptr);
+    XmStringFree(value);
+}
+
+void RyvHelp::saveFile(Widget, XtPointer) { save(); }
+
+bool RyvHelp::save()
 {
     if (!editable)
-        return;
+        return false;
     saveText();
-    if (int err = root->saveTo(filename))
-        AppHooks::get().showSystemError(filename, err);
-    if (int err = root->saveHeaderTo(headerName))
-        AppHooks::get().showSystemError(headerName, err);
+    auto written = [](const char *file, int err) {
+        if (err)
+            AppHooks::get().showSystemError(file, err);
+        return !err;
+    };
+    bool saved = written(filename, root->saveTo(filename));
+    saved = written(headerName, root->saveHeaderTo(headerName)) && saved;
+    if (saved)
+        root->resetChangedFlag();
+    return saved;
 }
 
 // Finding
@@ -514,6 +569,18 @@ void RyvHelp::do_export(Widget, XtPointer)
     std::string name = boxText(exportDialog);
     if (name.empty())
         return;
+    if (editable && (sameFile(name.c_str(), filename) || sameFile(name.c_str(), headerName))) {
+        std::string text(name.size() + 256, '\0');
+        if (msgCat)
+            msgCat->getMsg(&text[0], text.size(), "HELP_EXPORT_OWN_FILE", name.c_str());
+        AppHooks::get().showError(text.c_str());
+        XtManageChild(exportDialog);
+        return;
+    }
+    if (access(name.c_str(), F_OK) == 0 && !AppHooks::get().askOverwrite(name.c_str())) {
+        XtManageChild(exportDialog);
+        return;
+    }
     saveText();
     Widget chosen = nullptr;
     XtVaGetValues(exportType, XmNmenuHistory, &chosen, nullptr);

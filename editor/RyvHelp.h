@@ -48,6 +48,10 @@ public:
     bool setFilename(const char *name);
     // An edit of the shown section becomes its text.
     void saveText();
+    // Takes over an edit and writes the help file and its header (each
+    // failure shown as a system error); true when both were written, the
+    // document then no longer unsaved. False in a read-only window.
+    bool save();
 
     const char *getFilename() const { return filename; }
     const char *getHeaderName() const { return headerName; }
@@ -106,6 +110,7 @@ private:
     void highlight(HelpNode *node, const char *search, char caseSensitive);
     void setTextArea(const char *value);
     void setSensitivity();
+    static void setLabel(Widget label, const char *text);
     // The format of an entry of the format menu.
     HelpExport::Format exportFormat(Widget entry);
     HelpNode *linkAt(int x, int y);
@@ -123,6 +128,7 @@ private:
     Ref<HelpNode> current;
     Ref<HelpNode> titleNode;
     Ref<HelpNode> identNode;
+    Widget identFault = nullptr;  // the identifier dialog's line saying why
     Ref<HelpTreeView> treeView;  // owned
     char filename[4096] = "";
     char headerName[4096] = "";

@@ -461,6 +461,7 @@ void RyvHelp_base::makeIdentDialog()
     {
         Widget parent = form;
         Arg args[] = {
+            {(String) XmNautoUnmanage, (XtArgVal) 0},
             {(String) XmNdialogStyle, (XtArgVal) XmDIALOG_FULL_APPLICATION_MODAL},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;

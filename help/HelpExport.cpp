@@ -96,8 +96,10 @@ int HelpExport::write(HelpNode *top, const char *parentNumber, int depth)
     HelpPrinter out(file);
     if (format == html)
         out("<META http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n");
+    // A LaTeX2e frame: the compatibility mode of \documentstyle cannot
+    // declare the input encoding, and letters beyond ASCII would be lost.
     if (format == latex && depth == 0)
-        out("\\documentstyle{article}\n\n");
+        out("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\n");
 
     // The open nodes from top down, each with the number of the child to
     // write next and the length of its own section number.

@@ -25,6 +25,38 @@ const char *const missingText =
 
 char *copyOf(const char *text) { return strdup(text ? text : ""); }
 
+// A title is one line: line ends become blanks.
+std::string oneLine(const char *text)
+{
+    std::string line = text ? text : "";
+    for (char &c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return line;
+}
+
+const char *const cKeywords[] = {
+    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+    "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
+    "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void",
+    "volatile", "while", "_Bool", "_Complex", "_Imaginary",
+};
+
+// A C identifier that is no keyword: what a #define can name.
+bool isCIdentifier(const char *text)
+{
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!letter(*text))
+        return false;
+    for (const char *p = text; *p; p++)
+        if (!letter(*p) && !(*p >= '0' && *p <= '9'))
+            return false;
+    for (const char *keyword : cKeywords)
+        if (strcmp(text, keyword) == 0)
+            return false;
+    return true;
+}
+
 enum class SectionToken { id, notPositive, outOfRange };
 
 // A sections token read as atoi reads it (white space, a sign, digits, and
@@ -136,7 +168,7 @@ HelpNode::HelpNode(HelpNode *parent, unsigned int id) : anchor(parent->anchor), 
         read(reading);
         return;
     }
-    unsigned int next = 0;
+    unsigned int next = top->nextFree;
     top->newID(next);
     this->id = next;
     buildPath();
@@ -155,6 +187,10 @@ HelpNode::HelpNode(HelpNode *parent, unsigned int id, Reading &reading)
 
 HelpNode::~HelpNode()
 {
+    // The numbers of a section deleted from its document are never given
+    // out again. Its sections are taken out of it before they die.
+    if (getParent())
+        newID(top()->nextFree);
     deleteSections();
     free(path);
     free(title);
@@ -189,6 +225,10 @@ void HelpNode::readDocument(HelpSource &source)
     Reading reading(source);
     read(reading);
     resolveLinks(this);
+    unsigned int id;
+    if (resources.nextId && sectionId(resources.nextId, id) == SectionToken::id)
+        nextFree = id;
+    newID(nextFree);
 }
 
 void HelpNode::read(Reading &reading)
@@ -210,7 +250,7 @@ void HelpNode::buildPath()
 void HelpNode::getResources(Reading &reading)
 {
     reading.source.getResources(path, resources);
-    replace(title, resources.title ? resources.title : missingTitle);
+    replace(title, oneLine(resources.title ? resources.title : missingTitle).c_str());
     replace(ident, resources.ident);
     replace(text, resources.text ? resources.text : missingText);
     if (resources.hypertextLinks)
@@ -379,10 +419,14 @@ HelpNode *HelpNode::getLast()
 
 void HelpNode::setTitle(const char *title)
 {
-    replace(this->title, title);
-    if (*ident)
-        return;
-    std::string derived = std::string("HID_") + this->title;
+    replace(this->title, oneLine(title).c_str());
+    if (!*ident)
+        replace(ident, derivedIdent().c_str());
+}
+
+std::string HelpNode::derivedIdent()
+{
+    std::string derived = std::string("HID_") + title;
     for (size_t i = 4; i < derived.size(); i++) {
         char c = derived[i];
         if (c >= 'a' && c <= 'z')
@@ -391,8 +435,52 @@ void HelpNode::setTitle(const char *title)
             c = '_';
         derived[i] = c;
     }
-    replace(ident, derived.c_str());
+    std::string unique = derived;
+    for (unsigned n = 2; identOwner(unique.c_str()); n++)
+        unique = derived + "_" + std::to_string(n);
+    return unique;
 }
+
+HelpNode *HelpNode::top()
+{
+    HelpNode *node = this;
+    while (node->getParent())
+        node = node->getParent();
+    return node;
+}
+
+HelpNode *HelpNode::identOwner(const char *ident)
+{
+    HelpNode *owner = nullptr;
+    preOrder(top(), [this, ident, &owner](HelpNode *node) {
+        if (node != this && strcmp(node->ident, ident) == 0)
+            owner = node;
+        return !owner;
+    });
+    return owner;
+}
+
+HelpNode::IdentFault HelpNode::identFault(const char *ident)
+{
+    if (!*ident)
+        return IdentFault::none;
+    if (!isCIdentifier(ident))
+        return IdentFault::notIdentifier;
+    return identOwner(ident) ? IdentFault::inUse : IdentFault::none;
+}
+
+void HelpNode::changed(unsigned long flags)
+{
+    if (flags != CHANGE_SELECT && flags != CHANGE_EXPAND)
+        edited();
+    TreeNode<HelpNode>::changed(flags);
+}
+
+void HelpNode::edited() { top()->unsaved = 1; }
+
+char HelpNode::getChangedFlag() { return top()->unsaved; }
+
+void HelpNode::resetChangedFlag() { top()->unsaved = 0; }
 
 void HelpNode::setIdent(const char *ident) { replace(this->ident, ident); }
 
@@ -473,6 +561,12 @@ void HelpNode::writeOwn(HelpPrinter &out)
         out("\n");
     }
     writeValue(out, "text", text);
+    if (!getParent()) {
+        unsigned int next = 0;
+        newID(next);
+        if (nextFree > next)
+            out("*RyvHelp.%s.nextId: %u\n", path, nextFree);
+    }
     out("\n");
 }
 
@@ -489,10 +583,24 @@ int HelpNode::writeTo(FILE *file)
 int HelpNode::writeHeader(FILE *file)
 {
     HelpPrinter out(file);
-    preOrder(this, [&out](HelpNode *node) {
-        // An empty identifier would make a broken #define.
-        if (*node->ident)
-            out("#ifndef %s\n#define %s %d\n#endif\n\n", node->ident, node->ident, (int)node->id);
+    std::unordered_map<std::string, unsigned int> defined;
+    preOrder(this, [&out, &defined](HelpNode *node) {
+        // An empty identifier defines nothing; one that is no C identifier
+        // would break the header, and a second section's would be lost.
+        const char *ident = node->ident;
+        if (!*ident)
+            return true;
+        if (!isCIdentifier(ident)) {
+            fprintf(stderr, "Warning: section %u: '%s' is not a C identifier; it is not defined.\n", node->id,
+                    ident);
+            return true;
+        }
+        auto first = defined.emplace(ident, node->id);
+        if (!first.second)
+            fprintf(stderr, "Warning: section %u has the identifier %s of section %u; it is not defined again.\n",
+                    node->id, ident, first.first->second);
+        else
+            out("#ifndef %s\n#define %s %d\n#endif\n\n", ident, ident, (int)node->id);
         return !out.error;
     });
     return out.error;

@@ -46,6 +46,26 @@ public:
     void setIdent(const char *ident);
     void setText(const char *text);
 
+    enum class IdentFault { none, notIdentifier, inUse };
+    // Why ident cannot be this section's identifier, which the header
+    // defines: it must be a C identifier (not a keyword) that no other
+    // section of the document has. An empty one can: it defines nothing.
+    IdentFault identFault(const char *ident);
+    // The first other section of the document with that identifier; null
+    // when none.
+    HelpNode *identOwner(const char *ident);
+
+    // A change announced; any but a selection or an opened or closed
+    // section marks the document unsaved.
+    void changed(unsigned long flags) override;
+    // Marks the document unsaved without announcing a change: for an edit
+    // that the help window holds until it takes it over.
+    void edited();
+    // Whether the document changed since it was read or saved, the same for
+    // every section of it; reset after a save.
+    char getChangedFlag() override;
+    void resetChangedFlag() override;
+
     // The subtree as a help resource file and as an identifier header; 0 or
     // the errno value of the first failing write.
     int writeTo(FILE *file);
@@ -90,6 +110,9 @@ private:
     bool nextSection(const std::string &list, size_t &at, Reading &reading,
                      unsigned int &childId);
     void deleteSections();
+    HelpNode *top();
+    // The identifier derived from the title, made unique in the document.
+    std::string derivedIdent();
     void writeOwn(HelpPrinter &out);
     void writeValue(HelpPrinter &out, const char *resource, const char *value);
     static void replace(char *&field, const char *value);
@@ -102,6 +125,12 @@ private:
     char *title = nullptr;
     char *text = nullptr;
     char *ident = nullptr;
+    // Kept by the root: the document changed since it was read or saved, and
+    // the number the next new section takes, above every number the document
+    // gave out or read (written as the root's "nextId" when a deleted
+    // section's number would otherwise come back).
+    char unsaved = 0;
+    unsigned int nextFree = 0;
 };
 
 #endif

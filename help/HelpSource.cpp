@@ -20,6 +20,7 @@ const HelpResourceName helpResourceNames[] = {
     {"sections", "Sections", offsetof(HelpResources, sections)},
     {"hypertextLinks", "HyperTextLinks", offsetof(HelpResources, hypertextLinks)},
     {"text", "Text", offsetof(HelpResources, text)},
+    {"nextId", "NextId", offsetof(HelpResources, nextId)},
 };
 const unsigned helpResourceCount = sizeof helpResourceNames / sizeof helpResourceNames[0];
 

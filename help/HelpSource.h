@@ -4,13 +4,15 @@
 #include <X11/Intrinsic.h>
 
 // The five resources of one help node as the resource manager hands them
-// out: pointers into the database, null when missing.
+// out: pointers into the database, null when missing; and the number of the
+// next new section, which only the root may have.
 struct HelpResources {
     String title;
     String sections;
     String text;
     String ident;
     String hypertextLinks;
+    String nextId;
 };
 
 // Where a help document's resources are looked up, by the node's path

@@ -21,10 +21,10 @@
 #include "designfile/YWriter.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
-#include "framework/ResourceFile.h"
 #include "framework/SharedDisplay.h"
 #include "framework/core/FileNames.h"
 #include "framework/core/LocaleText.h"
+#include "help/HelpFile.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
@@ -118,10 +118,16 @@ void Lproject::openTestDisplay()
     topLevel = SharedDisplay::open(testName, testClass, programDisplay, fallbacks.empty() ? nullptr : fallbacks.c_str());
     Display *display = XtDisplay(topLevel);
     // The help texts override whatever the other sources say.
-    if (XrmDatabase help = ResourceFile::read(helpFile)) {
+    long nulAt;
+    if (XrmDatabase help = HelpFile::read(helpFile, nulAt)) {
         XrmDatabase database = XrmGetDatabase(display);
         XrmMergeDatabases(help, &database);
         XrmSetDatabase(display, database);
+    } else if (nulAt >= 0) {
+        std::string text(PATH_SIZE + 256, '\0');
+        if (msgCat)
+            msgCat->getMsg(&text[0], text.size(), "HELP_FILE_NUL", helpFile, nulAt);
+        AppHooks::get().showError(text.c_str());
     }
     Widget anchor = XtVaCreateWidget("RyvHelp", xmPushButtonWidgetClass, topLevel, nullptr);
     helpRoot = new HelpNode(anchor);
@@ -196,7 +202,9 @@ void Lproject::setSourcePath(const char *path)
 char Lproject::getChangedFlag()
 {
     Lpalette *templates = palette;
-    return Model::getChangedFlag() || interfaces.getChangedFlag() || (templates && templates->getChangedFlag());
+    HelpNode *help = helpRoot;
+    return Model::getChangedFlag() || interfaces.getChangedFlag() || (templates && templates->getChangedFlag()) ||
+           (help && help->getChangedFlag());
 }
 
 void Lproject::resetChangedFlag()

@@ -36,6 +36,7 @@ WIDGET {
       QUICKHELP ""
       HELPID "-1"
       VIEWDATA ""
+      autoUnmanage "0" private
       dialogStyle "XmDIALOG_FULL_APPLICATION_MODAL" private
       dialogTitle "Change Identifier" public
       selectionLabelString "Identifier:" public

@@ -199,4 +199,30 @@ TEST_F(BuiltinHelpTest, TheLanguageListAndTemplateListShownAreTheInstalledOnes)
     EXPECT_NE(textOf(31).find("\n\n" + list + "\n"), std::string::npos) << list;
 }
 
+// What the texts say the program does, where it once said otherwise; and
+// how a project's own help is written and reached from the program made
+// of the project.
+TEST_F(BuiltinHelpTest, TextsSayWhatTheProgramDoes)
+{
+    const struct {
+        unsigned id;
+        const char *says, *saysNot;
+    } cases[] = {
+        {15, "The ... button beside Source Path", "The buttons beside the fields"},
+        {20, "right side of this dialog", nullptr},
+        {24, "F1 over any widget", "widget that has a help section"},
+        {7, "HELPFILE line", "unless the project names another"},
+        {7, "HELPID", nullptr},
+        {7, "kiv_hlp.h", nullptr},
+        {7, "setHelpHandler", nullptr},
+    };
+    for (const auto &c : cases) {
+        std::string text = textOf(c.id);
+        EXPECT_NE(text.find(c.says), std::string::npos) << c.id << ": " << c.says;
+        if (c.saysNot) {
+            EXPECT_EQ(text.find(c.saysNot), std::string::npos) << c.id << ": " << c.saysNot;
+        }
+    }
+}
+
 }  // namespace

@@ -284,6 +284,22 @@ protected:
         return s;
     }
 
+    // The program started anew with the help file "Manual" (HID_MANUAL,
+    // text "first") and its project's help window opened from the menu.
+    RyvHelp *openManual()
+    {
+        delete window;
+        stop();
+        writeText(work.file("kiv.hlp"), "*RyvHelp.help_0.title: Manual\n"
+                                        "*RyvHelp.help_0.ident: HID_MANUAL\n"
+                                        "*RyvHelp.help_0.text: first\n");
+        window = new MainWindow(start());
+        window->open();
+        processPending();
+        activate("ProjectShowHelp");
+        return dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+    }
+
     HelpNode *root = nullptr;
     HelpNode *sections[4] = {};
     RyvHelp *help = nullptr;
@@ -587,12 +603,11 @@ TEST_F(HelpWindowTest, SubsectionsTakeTheNextFreeIdsOfTheDocumentUnderEverySelec
     EXPECT_EQ((*underK)[0]->getId(), 7u);
     EXPECT_EQ((*root)[4]->getId(), 8u);
     EXPECT_EQ(outline(root), "Top(K(SUBSECTION(SUBSECTION)) L M(SUBSECTION) N SUBSECTION)");
-    // The tree has rows for them; below the root they start collapsed.
-    ASSERT_TRUE(row(help, underM));
-    EXPECT_FALSE(row(help, underM)->getVisible());
-    help->setSelectedHelpNode(underM, nullptr, 0);
-    processPending();
-    EXPECT_TRUE(row(help, underM)->getVisible());
+    // The tree shows them: a collapsed section opens for its new one.
+    for (HelpNode *added : {underK, underM, (*underK)[0]}) {
+        ASSERT_TRUE(row(help, added));
+        EXPECT_TRUE(row(help, added)->getVisible()) << added->getId();
+    }
 }
 
 TEST_F(HelpWindowTest, LinkTakesOnlyASelectionAndDeleteTakesTheSubtreeWithEveryLinkIntoIt)
@@ -701,7 +716,7 @@ TEST_F(HelpWindowTest, ExportDialogSwitchesTheSuffixAndExportsTheFormatShown)
     struct Case {
         const char *entry, *name, *start;
     } cases[] = {
-        {"latexFormat", "/documentation.tex", "\\documentstyle{article}"},
+        {"latexFormat", "/documentation.tex", "\\documentclass{article}"},
         {"htmlText", "/documentation.html", "<META"},
         {"plainText", "/documentation.txt", "Top\n---\n"},
     };
@@ -726,16 +741,7 @@ TEST_F(HelpWindowTest, ExportDialogSwitchesTheSuffixAndExportsTheFormatShown)
 
 TEST_F(HelpWindowTest, AProjectsHelpIsEditedSavedWithItsHeaderExportedAndReadBack)
 {
-    delete window;
-    stop();
-    writeText(work.file("kiv.hlp"), "*RyvHelp.help_0.title: Manual\n"
-                                    "*RyvHelp.help_0.ident: HID_MANUAL\n"
-                                    "*RyvHelp.help_0.text: first\n");
-    window = new MainWindow(start());
-    window->open();
-    processPending();
-    activate("ProjectShowHelp");
-    RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+    RyvHelp *projectHelp = openManual();
     ASSERT_TRUE(projectHelp);
     EXPECT_TRUE(projectHelp->isEditable());
     EXPECT_STREQ(projectHelp->getFilename(), "kiv.hlp");
@@ -808,6 +814,161 @@ TEST_F(HelpWindowTest, HelpCallbackOfALiveWidgetOpensTheProjectsHelpAtItsNearest
         EXPECT_STREQ(projectHelp->getCurrent()->getTitle(), c.section) << c.widget;
         EXPECT_EQ(projectHelp->getFilename(), work.file("help.hlp")) << "in the project's folder";
     }
+}
+
+TEST_F(HelpWindowTest, ALinkThatDiesWithItsTargetIsNoLongerDrawn)
+{
+    openDocument("help.hlp");
+    help->setSelectedHelpNode(sections[0], nullptr, 0);  // "see N here", a link to N
+    processPending();
+    ASSERT_GT(pixelsOf("steelblue4"), 5);
+    popup(sections[3], "Delete");
+    processPending();
+    EXPECT_EQ(pixelsOf("steelblue4"), 0);
+}
+
+// The label of the line under the identifier's field.
+std::string labelText(Widget label)
+{
+    XmString value = nullptr;
+    XtVaGetValues(label, XmNlabelString, &value, nullptr);
+    char *text = value ? (char *)XmStringUnparse(value, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
+                                                 XmOUTPUT_ALL)
+                       : nullptr;
+    std::string s = text ? text : "";
+    XtFree(text);
+    XmStringFree(value);
+    return s;
+}
+
+// A button of a dialog activated as a click does: the dialog's own handling
+// of it runs too.
+void clickButton(Widget dialog, unsigned char which)
+{
+    XmAnyCallbackStruct call = {};
+    call.reason = XmCR_ACTIVATE;
+    XtCallCallbacks(XmSelectionBoxGetChild(dialog, which), XmNactivateCallback, &call);
+}
+
+// The header defines each identifier: one that is no C identifier, or one
+// that another section has, would break it.
+TEST_F(HelpWindowTest, EditIdentifierRefusesWhatWouldBreakTheHeaderAndSaysWhy)
+{
+    openDocument("help.hlp");  // K, L, M, N: HID_K to HID_N
+    const struct {
+        const char *typed, *ident, *reason;
+    } cases[] = {
+        {"not an ident", "HID_L", "'not an ident' is not a C identifier."},
+        {"HID_K", "HID_L", "'HID_K' is the identifier of the section 'K' already."},
+        {"HID_LIST", "HID_LIST", ""},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        popup(sections[1], "EditIdent");
+        Widget dialog = part("identDialog");
+        ASSERT_TRUE(XtIsManaged(dialog));
+        XmTextSetString(XmSelectionBoxGetChild(dialog, XmDIALOG_TEXT), (char *)c.typed);
+        clickButton(dialog, XmDIALOG_OK_BUTTON);
+        EXPECT_STREQ(sections[1]->getIdent(), c.ident) << c.typed;
+        EXPECT_EQ(XtIsManaged(dialog), *c.reason != 0) << c.typed;
+        Widget why = part("identFault");
+        ASSERT_TRUE(why);
+        EXPECT_EQ(labelText(why), c.reason) << c.typed;
+        if (*c.reason) {
+            char *kept = XmTextGetString(XmSelectionBoxGetChild(dialog, XmDIALOG_TEXT));
+            EXPECT_STREQ(kept, c.typed);
+            XtFree(kept);
+            clickButton(dialog, XmDIALOG_CANCEL_BUTTON);
+            EXPECT_FALSE(XtIsManaged(dialog));
+        }
+    }
+}
+
+TEST_F(HelpWindowTest, ExportAsksBeforeReplacingAFileAndNeverReplacesTheHelpFile)
+{
+    writeText(work.file("help.hlp"), "the help");
+    writeText(work.file("doc.txt"), "old");
+    openDocument("help.hlp");
+    press("exportLatex");
+    auto exportTo = [this](const char *name, bool answer) {
+        XmTextSetString(XmFileSelectionBoxGetChild(part("exportDialog"), XmDIALOG_TEXT), (char *)name);
+        Boxes boxes({answer});
+        press("exportDialog", XmNokCallback);
+        return boxes.seen;
+    };
+    std::vector<std::string> seen = exportTo("doc.txt", false);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "Quorvel - File exist|Do you wan't to overwrite 'doc.txt'?");
+    EXPECT_EQ(readText(work.file("doc.txt")), "old");
+    EXPECT_EQ(exportTo("doc.txt", true).size(), 1u);
+    EXPECT_EQ(readText(work.file("doc.txt")).substr(0, 4), "Top\n");
+    // The help file and its header hold the document: no export goes there.
+    for (const std::string &own : {work.file("help.hlp"), std::string("./help_hlp.h")}) {
+        writeText(work.file("help_hlp.h"), "the header");
+        seen = exportTo(own.c_str(), true);
+        ASSERT_EQ(seen.size(), 1u) << own;
+        EXPECT_NE(seen[0].find("Error"), std::string::npos) << seen[0];
+    }
+    EXPECT_EQ(readText(work.file("help.hlp")), "the help");
+    EXPECT_EQ(readText(work.file("help_hlp.h")), "the header");
+}
+
+// The project's help edited in its window is a change of the project: Exit
+// asks, and Save of the project writes the help file and its header.
+TEST_F(HelpWindowTest, EditedHelpIsAnUnsavedChangeOfTheProjectThatItsSaveWrites)
+{
+    RyvHelp *projectHelp = openManual();
+    ASSERT_TRUE(projectHelp);
+    EXPECT_FALSE(project()->getChangedFlag());
+    // Typed only: the window holds the edit until it is taken over.
+    XmTextInsert(part(projectHelp, "text"), 5, (char *)" edited");
+    EXPECT_TRUE(project()->getChangedFlag());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Boxes boxes({false});
+            window->act("fileexit");
+            _exit(10 + (int)boxes.seen.size());
+        },
+        testing::ExitedWithCode(11), "");
+
+    project()->setFilename(work.file("p.prj").c_str());
+    window->act("filesave");
+    EXPECT_FALSE(project()->getChangedFlag());
+    EXPECT_NE(readText(work.file("kiv.hlp")).find("*RyvHelp.help_0.text: first edited\n"), std::string::npos);
+    EXPECT_EQ(readText(work.file("kiv_hlp.h")), "#ifndef HID_MANUAL\n#define HID_MANUAL 0\n#endif\n\n");
+
+    // A retitled section too; unchanged help is not written.
+    project()->getHelpRoot()->setTitle("Guide");
+    project()->getHelpRoot()->changed(CHANGE_NAME);
+    EXPECT_TRUE(project()->getChangedFlag());
+    window->act("filesave");
+    EXPECT_NE(readText(work.file("kiv.hlp")).find("title: Guide\n"), std::string::npos);
+    writeText(work.file("kiv.hlp"), "mine");
+    window->act("filesave");
+    EXPECT_EQ(readText(work.file("kiv.hlp")), "mine");
+}
+
+// The resource reader would stop at the byte and give the warning document
+// without a word, which a save would then write over the file.
+TEST_F(HelpWindowTest, AHelpFileHoldingANulByteIsSaidAndKeptUnlessTheHelpIsSaved)
+{
+    delete window;
+    stop();
+    const std::string bytes = std::string("*RyvHelp.help_0.title: Manual\n*RyvHelp.help_0.text: a") + '\0' + "b\n";
+    writeText(work.file("kiv.hlp"), bytes);
+    {
+        Boxes boxes;
+        window = new MainWindow(start());
+        project()->getHelpRoot();
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_NE(boxes.seen[0].find("kiv.hlp"), std::string::npos) << boxes.seen[0];
+        EXPECT_NE(boxes.seen[0].find("NUL"), std::string::npos) << boxes.seen[0];
+    }
+    EXPECT_STREQ(project()->getHelpRoot()->getTitle(), "Warning: Inconsistent Help resources.");
+    project()->setFilename(work.file("p.prj").c_str());
+    window->act("filesave");
+    EXPECT_EQ(readText(work.file("kiv.hlp")), bytes);
 }
 
 }  // namespace

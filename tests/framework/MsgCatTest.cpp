@@ -123,6 +123,11 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         {"ERROR_CREATE_DIALOG", "Can't create a dialog on root."},
         // The program's own: typed text that does not fit is refused with it.
         {"TEXT_TOO_LONG", "The name or path beginning '%s' is too long."},
+        {"HELP_FILE_NUL", "The help file '%s' holds a NUL byte at offset %ld: it was not read,\\n"
+                          "and it stays as it is unless the help is saved."},
+        {"HELP_IDENT_INVALID", "'%s' is not a C identifier."},
+        {"HELP_IDENT_USED", "'%s' is the identifier of the section '%s' already."},
+        {"HELP_EXPORT_OWN_FILE", "'%s' holds the help document; export it to another file."},
         {"LCREATOR_DESCRIPTION", "%s"},
         {"DEFAULT_WYSIWYG_RESOURCES", nullptr},  // the lines below
     };
@@ -197,7 +202,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 52u);
+    EXPECT_EQ(builtinKeys().size(), 56u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,

@@ -98,7 +98,7 @@ TEST(HelpExport, LatexWritesTheFrameAndSectionsByDepth)
     HelpNode *c;
     HelpNode *root = smallDocument(c);
     EXPECT_EQ(exported([root](FILE *f) { return root->exportLatex(f, 0); }),
-              "\\documentstyle{article}\n\n"
+              "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\n"
               "\\title{Top}\n\\author{Latex Export}\n\\parindent0cm\n\\begin{document}\n\n"
               "\\maketitle\n\n\\tableofcontents\n\\bigskip\n\n"
               "Intro\n\n"
@@ -247,7 +247,7 @@ TEST(HelpExport, SaveWritesTheWholeFileOrReportsTheFailure)
 HelpNode *specialDocument()
 {
     const char *specials = "\\ % # { } ^ ~ & _ $ < > \" ' \\\\ {} $$ %% && <> </H2> &amp; \\end{document} "
-                           "caf\xc3\xa9 \\par";
+                           "caf\xc3\xa9 \\par \xc3\xbc \xe2\x82\xac \xe2\x80\x94";
     DatabaseHelpSource nothing(nullptr);
     HelpNode *root = new HelpNode(nothing);
     root->setTitle(specials);
@@ -305,8 +305,11 @@ TEST(HelpExport, SpecialCharactersCompileWithLatex)
     std::string output = runIn(dir.path(), std::string(latex) + " -interaction=nonstopmode -halt-on-error doc.tex",
                                status);
     EXPECT_EQ(status, 0) << output;
-    // No error, even one that nonstop mode goes past.
+    // No error, even one that nonstop mode goes past, and every letter in
+    // the fonts.
     EXPECT_EQ(output.find("\n! "), std::string::npos) << output;
+    std::string log = readText(dir.file("doc.log"));
+    EXPECT_EQ(log.find("Missing character"), std::string::npos) << log;
     delete root;
 }
 

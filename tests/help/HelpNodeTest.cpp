@@ -473,4 +473,117 @@ TEST(HelpNode, SavingReportsWriteErrorsAndLeavesTheOldFiles)
     delete root;
 }
 
+TEST(HelpNode, EditsOfAnySectionMarkTheWholeDocumentUnsaved)
+{
+    HelpNode *root = smallTree();
+    HelpNode *one = root->find(1);
+    EXPECT_FALSE(root->getChangedFlag());
+    // Selecting and opening sections in the contents tree is no edit.
+    const struct {
+        unsigned long flags;
+        bool unsaved;
+    } cases[] = {{CHANGE_SELECT, false}, {CHANGE_EXPAND, false}, {CHANGE_NAME, true}, {CHANGE_CHILDREN, true}};
+    for (const auto &c : cases) {
+        root->resetChangedFlag();
+        one->changed(c.flags);
+        EXPECT_EQ(root->getChangedFlag() != 0, c.unsaved) << c.flags;
+        EXPECT_EQ(one->getChangedFlag(), root->getChangedFlag()) << c.flags;
+    }
+    // An edit held elsewhere (the help window's text) marks it without a
+    // change announced.
+    root->resetChangedFlag();
+    root->find(2)->edited();
+    EXPECT_TRUE(root->getChangedFlag());
+    root->resetChangedFlag();
+    EXPECT_FALSE(one->getChangedFlag());
+    delete root;
+}
+
+// Deleting the highest section would otherwise give its number, which a
+// saved header and the designs' help ids still use, to the next new one;
+// the document keeps the next free number, in the file too.
+TEST(HelpNode, ANumberOnceGivenOutIsNeverGivenToAnotherSection)
+{
+    std::string warnings;
+    HelpNode *root = readQuietly("*RyvHelp.help_0.sections: 1 2\n", warnings);
+    delete root->find(2);
+    HelpNode *added = new HelpNode(root, 0);
+    root->add(added);
+    EXPECT_EQ(added->getId(), 3u);
+    delete added;
+    std::string text = written(root);
+    EXPECT_NE(text.find("*RyvHelp.help_0.nextId: 4\n"), std::string::npos) << text;
+    HelpNode *again = readQuietly(text, warnings);
+    HelpNode *next = new HelpNode(again, 0);
+    EXPECT_EQ(next->getId(), 4u);
+    delete next;
+    // Read back, it is written as it was.
+    EXPECT_EQ(written(again), text);
+    delete again;
+    delete root;
+}
+
+TEST(HelpNode, IdentifiersMustBeCIdentifiersThatNoOtherSectionUses)
+{
+    HelpNode *root = smallTree();  // HID_HELP, HID_ONE and an empty one
+    HelpNode *one = root->find(1), *two = root->find(2);
+    const struct {
+        HelpNode *node;
+        const char *ident;
+        HelpNode::IdentFault fault;
+    } cases[] = {
+        {two, "HID_TWO", HelpNode::IdentFault::none},
+        {two, "_x9", HelpNode::IdentFault::none},
+        {two, "", HelpNode::IdentFault::none},
+        {one, "HID_ONE", HelpNode::IdentFault::none},
+        {two, "not an ident", HelpNode::IdentFault::notIdentifier},
+        {two, "9lives", HelpNode::IdentFault::notIdentifier},
+        {two, "HID-TWO", HelpNode::IdentFault::notIdentifier},
+        {two, "HID_TWO ", HelpNode::IdentFault::notIdentifier},
+        {two, "int", HelpNode::IdentFault::notIdentifier},
+        {two, "HID_ONE", HelpNode::IdentFault::inUse},
+        {one, "HID_HELP", HelpNode::IdentFault::inUse},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.node->identFault(c.ident), c.fault) << c.ident;
+    // A derived identifier is made unique as well.
+    two->setTitle("One");
+    EXPECT_STREQ(two->getIdent(), "HID_ONE_2");
+    delete root;
+}
+
+TEST(HelpNode, HeaderDefinesOnlyValidIdentifiersOnceAndWarnsOfTheOthers)
+{
+    std::string warnings;
+    HelpNode *root = readQuietly("*RyvHelp.help_0.ident: HID_TOP\n"
+                                 "*RyvHelp.help_0.sections: 1 2 3\n"
+                                 "*RyvHelp.help_1.ident: HID_SAME\n"
+                                 "*RyvHelp.help_2.ident: HID_SAME\n"
+                                 "*RyvHelp.help_3.ident: not one\n",
+                                 warnings);
+    std::string text;
+    Captured printed = capture([&] { text = header(root); });
+    EXPECT_EQ(text, "#ifndef HID_TOP\n#define HID_TOP 0\n#endif\n\n"
+                    "#ifndef HID_SAME\n#define HID_SAME 1\n#endif\n\n");
+    EXPECT_EQ(printed.err, "Warning: section 2 has the identifier HID_SAME of section 1; it is not defined again.\n"
+                           "Warning: section 3: 'not one' is not a C identifier; it is not defined.\n");
+    delete root;
+}
+
+// A title is one line: it heads a section of every export and is one line
+// of the contents tree.
+TEST(HelpNode, TitlesAreOneLine)
+{
+    DatabaseHelpSource nothing(nullptr);
+    HelpNode node(nothing);
+    node.setTitle("RENAMED\n");
+    EXPECT_STREQ(node.getTitle(), "RENAMED ");
+    node.setName("two\r\nlines");
+    EXPECT_STREQ(node.getTitle(), "two  lines");
+    std::string warnings;
+    HelpNode *read = readQuietly("*RyvHelp.help_0.title: A\\nB\n", warnings);
+    EXPECT_STREQ(read->getTitle(), "A B");
+    delete read;
+}
+
 }  // namespace
