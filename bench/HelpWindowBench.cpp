@@ -5,7 +5,7 @@
 //   stay within 0.3 s.
 // - Deep: a chain of 2,000 sections, the last of them shown as Find shows
 //   it: every section above it is expanded and the tree scrolls to it.
-// The document is made and deleted outside the timing.
+// The document is read and deleted outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,24 +33,29 @@ void settle(Display *display)
     }
 }
 
-// count sections below a root: all children of the root, or each the
-// child of the one before.
-HelpNode *document(int count, bool deep, HelpNode *&last)
+// A document of count sections below a root: all children of the root,
+// or each the child of the one before (deep). It is read from a resource
+// database, as the program reads its help, which takes linear time.
+HelpNode *document(int count, bool deep)
 {
-    DatabaseHelpSource nothing(nullptr);
-    HelpNode *root = new HelpNode(nothing);
-    root->setTitle("Top");
-    HelpNode *parent = root;
-    last = root;
-    for (int i = 1; i <= count; i++) {
-        HelpNode *node = new HelpNode(parent, 0);
-        parent->add(node);
-        node->setTitle(("Section " + std::to_string(i)).c_str());
-        node->setText("Section text");
-        last = node;
-        if (deep)
-            parent = node;
+    std::string text;
+    for (int i = 0; i <= count; i++) {
+        std::string path = "*RyvHelp.help_" + std::to_string(i);
+        text += path + ".title: " + (i ? "Section " + std::to_string(i) : std::string("Top")) + "\n";
+        text += path + ".text: Section text\n";
     }
+    std::string rootSections;
+    for (int i = 1; i <= count; i++) {
+        if (!deep)
+            rootSections += " " + std::to_string(i);
+        else if (i < count)
+            text += "*RyvHelp.help_" + std::to_string(i) + ".sections: " + std::to_string(i + 1) + "\n";
+    }
+    text += "*RyvHelp.help_0.sections:" + (deep ? std::string(" 1") : rootSections) + "\n";
+    XrmDatabase db = XrmGetStringDatabase(text.c_str());
+    DatabaseHelpSource source(db);
+    HelpNode *root = new HelpNode(source);
+    XrmDestroyDatabase(db);
     return root;
 }
 
@@ -60,8 +65,13 @@ void open(benchmark::State &state, bool deep)
     int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        HelpNode *last = nullptr;
-        HelpNode *root = document(count, deep, last);
+        HelpNode *root = document(count, deep);
+        HelpNode *last = root->find(unsigned(count));
+        if (!last) {
+            state.SkipWithError("document read incompletely");
+            delete root;
+            break;
+        }
         settle(display);
         state.ResumeTiming();
         RyvHelp *help = new RyvHelp(nullptr, nullptr, root);
