@@ -26,10 +26,9 @@ SensitiveContainer::SensitiveContainer(ContainerBase *model, Widget parent) : Wi
     // would outgrow the 16 bits of X geometry.
     top = XtVaCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass, parent, XmNscrollingPolicy,
                            XmAPPLICATION_DEFINED, XmNscrollBarDisplayPolicy, XmSTATIC, nullptr);
-    horizontalBar = XtVaCreateManagedWidget("HorScrollBar", xmScrollBarWidgetClass, top, XmNorientation,
-                                            XmHORIZONTAL, nullptr);
-    verticalBar = XtVaCreateManagedWidget("VertScrollBar", xmScrollBarWidgetClass, top, XmNorientation, XmVERTICAL,
-                                          nullptr);
+    horizontalBar =
+        XtVaCreateWidget("HorScrollBar", xmScrollBarWidgetClass, top, XmNorientation, XmHORIZONTAL, nullptr);
+    verticalBar = XtVaCreateWidget("VertScrollBar", xmScrollBarWidgetClass, top, XmNorientation, XmVERTICAL, nullptr);
     widget = XtVaCreateManagedWidget("SensitiveContainer", xmBulletinBoardWidgetClass, top, XmNresizePolicy,
                                      XmRESIZE_NONE, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
     XmScrolledWindowSetAreas(top, horizontalBar, verticalBar, widget);
@@ -150,6 +149,30 @@ void SensitiveContainer::setArea(unsigned width, unsigned height)
     viewport.x = CanvasGeometry::clampOffset(viewport.x, areaWidth, viewport.width);
     viewport.y = CanvasGeometry::clampOffset(viewport.y, areaHeight, viewport.height);
     updateBars();
+    fitBars();
+}
+
+void SensitiveContainer::fitBars()
+{
+    if (fittingBars || !horizontalBar || !verticalBar)
+        return;
+    Dimension spacing = 0, barWidth = 0, barHeight = 0;
+    XtVaGetValues(top, XmNspacing, &spacing, nullptr);
+    XtVaGetValues(verticalBar, XmNwidth, &barWidth, nullptr);
+    XtVaGetValues(horizontalBar, XmNheight, &barHeight, nullptr);
+    bool vertical = XtIsManaged(verticalBar), horizontal = XtIsManaged(horizontalBar);
+    unsigned fullWidth = viewport.width + (vertical ? barWidth + spacing : 0);
+    unsigned fullHeight = viewport.height + (horizontal ? barHeight + spacing : 0);
+    CanvasGeometry::Bars need = CanvasGeometry::barsNeeded(areaWidth, areaHeight, fullWidth, fullHeight,
+                                                           barWidth + spacing, barHeight + spacing);
+    if (need.vertical == vertical && need.horizontal == horizontal)
+        return;
+    fittingBars = true;
+    (need.vertical ? XtManageChild : XtUnmanageChild)(verticalBar);
+    (need.horizontal ? XtManageChild : XtUnmanageChild)(horizontalBar);
+    queryViewport();
+    configure();
+    fittingBars = false;
 }
 
 void SensitiveContainer::updateBars()

@@ -108,6 +108,9 @@ protected:
     // The pointer in canvas coordinates, and the state mask.
     unsigned int queryPointer(int &x, int &y);
     void updateBars();
+    // Shows a scroll bar only where the canvas is larger than the view;
+    // lays the canvas out anew in the view that is left.
+    void fitBars();
     void createGCs();
     // Adds or removes the handlers of the drawing area and the callbacks of
     // the scroll bars.
@@ -137,6 +140,7 @@ protected:
     CanvasRec viewport;
     unsigned areaWidth = 1;
     unsigned areaHeight = 1;
+    bool fittingBars = false;
 
 private:
     XFontStruct *font = nullptr;

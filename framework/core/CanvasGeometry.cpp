@@ -65,6 +65,19 @@ CanvasGeometry::Bar CanvasGeometry::bar(unsigned extent, unsigned view, int offs
     return b;
 }
 
+CanvasGeometry::Bars CanvasGeometry::barsNeeded(unsigned areaWidth, unsigned areaHeight, unsigned fullWidth,
+                                                unsigned fullHeight, unsigned barWidth, unsigned barHeight)
+{
+    // Each bar narrows the view for the other.
+    auto beyond = [](unsigned area, unsigned full, unsigned taken) { return full < taken || area > full - taken; };
+    Bars b;
+    b.vertical = beyond(areaHeight, fullHeight, 0);
+    b.horizontal = beyond(areaWidth, fullWidth, b.vertical ? barWidth : 0);
+    if (b.horizontal && !b.vertical)
+        b.vertical = beyond(areaHeight, fullHeight, barHeight);
+    return b;
+}
+
 short CanvasGeometry::onWindow(int coordinate, int offset)
 {
     // Windows are at most a screen wide; this keeps away from the 16-bit

@@ -43,6 +43,17 @@ struct Bar {
 };
 Bar bar(unsigned extent, unsigned view, int offset);
 
+// Which scroll bars a canvas of areaWidth by areaHeight needs in a place
+// of fullWidth by fullHeight (the view without bars), where a vertical bar
+// takes barWidth of the width and a horizontal one barHeight of the
+// height: a bar only where the canvas is larger than what is left of the view.
+struct Bars {
+    bool horizontal = false;
+    bool vertical = false;
+};
+Bars barsNeeded(unsigned areaWidth, unsigned areaHeight, unsigned fullWidth, unsigned fullHeight, unsigned barWidth,
+                unsigned barHeight);
+
 // A canvas coordinate in the window that shows the canvas from offset on.
 // What lies far outside the window is drawn at its edge at most, so that
 // lines across the view keep their place within the 16 bits of X.

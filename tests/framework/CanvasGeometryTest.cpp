@@ -122,6 +122,24 @@ TEST(CanvasGeometry, OffsetStaysInTheCanvasAndTheBarsShowTheViewsShare)
     // A view not yet sized still makes a valid bar.
     EXPECT_EQ(CanvasGeometry::bar(100, 0, 0).sliderSize, 1);
 
+    // A view of 200 x 100 without bars; each bar takes 15.
+    struct {
+        const char *what;
+        unsigned width, height;
+        bool horizontal, vertical;
+    } bars[] = {
+        {"fits", 200, 100, false, false},
+        {"too tall", 150, 101, false, true},
+        {"too tall, and too wide beside the vertical bar", 190, 101, true, true},
+        {"too wide", 201, 80, true, false},
+        {"too wide, and too tall above the horizontal bar", 201, 90, true, true},
+    };
+    for (auto &b : bars) {
+        CanvasGeometry::Bars need = CanvasGeometry::barsNeeded(b.width, b.height, 200, 100, 15, 15);
+        EXPECT_EQ(need.horizontal, b.horizontal) << b.what;
+        EXPECT_EQ(need.vertical, b.vertical) << b.what;
+    }
+
     struct {
         int coordinate, offset;
         short expected;

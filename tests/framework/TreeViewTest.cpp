@@ -392,19 +392,24 @@ void TreeViewTest::showsAndTakesClick(int count, bool deep, int targetIndex)
     ASSERT_TRUE(nx >= 0 && ny >= 0 && nx + name->getWidth() <= int(port.width) &&
                 ny + name->getHeight() <= int(port.height))
         << "the name at " << nx << ", " << ny << " of the view";
-    XImage *drawn =
-        XGetImage(display, XtWindow(area), nx, ny, name->getWidth(), name->getHeight(), AllPlanes, ZPixmap);
-    ASSERT_NE(drawn, nullptr);
     Pixel foreground = 0;
     XtVaGetValues(tree->getWidget(), XmNforeground, &foreground, nullptr);
-    bool inked = false;
-    for (int y = 0; y < drawn->height && !inked; y++)
-        for (int x = 0; x < drawn->width && !inked; x++)
-            inked = XGetPixel(drawn, x, y) == foreground;
-    XDestroyImage(drawn);
-    EXPECT_TRUE(inked) << "the name is drawn";
+    // Drawn once the exposures of the scroll have come back from the server.
+    auto inked = [&] {
+        XImage *drawn =
+            XGetImage(display, XtWindow(area), nx, ny, name->getWidth(), name->getHeight(), AllPlanes, ZPixmap);
+        bool found = false;
+        for (int y = 0; drawn && y < drawn->height && !found; y++)
+            for (int x = 0; x < drawn->width && !found; x++)
+                found = XGetPixel(drawn, x, y) == foreground;
+        if (drawn)
+            XDestroyImage(drawn);
+        return found;
+    };
+    EXPECT_TRUE(runUntil(inked, 5000)) << "the name is drawn";
 
     int cx = nx + 3, cy = ny + name->getHeight() / 2;
+    SensitiveContainer::lastTime = 0;  // no double click with a click before
     ASSERT_TRUE(playGesture({
         pointerStep(area, cx, cy, 0),
         {[] { pointerButton(display, 1, true); }, [=] { return inputIs(area, cx, cy, Button1Mask); }},
