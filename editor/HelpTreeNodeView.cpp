@@ -9,14 +9,14 @@ HelpTreeNodeView::HelpTreeNodeView(TreeView *tree, TreeNodeView *parent, HelpNod
     gap = 5;
 }
 
-void HelpTreeNodeView::select(char add, short x, short y)
+void HelpTreeNodeView::select(char add, int x, int y)
 {
     TreeNodeView::select(add, x, y);
     if (window && helpNode && helpNode->isSelected())
         window->setSelectedHelpNode(helpNode, nullptr, 0);
 }
 
-void HelpTreeNodeView::move(Widget w, XEvent *event, short x, short y, unsigned char operations)
+void HelpTreeNodeView::move(Widget w, XEvent *event, int x, int y, unsigned char operations)
 {
     if (window && window->isEditable())
         TreeNodeView::move(w, event, x, y, operations);

@@ -15,8 +15,8 @@ public:
     explicit HelpTreeNodeView(RyvHelp *window) : window(window) {}
     HelpTreeNodeView(TreeView *tree, TreeNodeView *parent, HelpNode *node, RyvHelp *window);
 
-    void select(char add, short x, short y) override;
-    void move(Widget w, XEvent *event, short x, short y, unsigned char operations) override;
+    void select(char add, int x, int y) override;
+    void move(Widget w, XEvent *event, int x, int y, unsigned char operations) override;
     TreeNodeView *copy(TreeView *tree, TreeNodeView *parent, TreeNodeBase *node) override;
 
 private:

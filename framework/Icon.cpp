@@ -29,7 +29,7 @@ void Icon::update(unsigned long flags)
         expose();
 }
 
-void Icon::setPosition(short px, short py)
+void Icon::setPosition(int px, int py)
 {
     RecView::setPosition(px, py);
     PixmapRecView *picture = pixmapView;
@@ -52,7 +52,7 @@ void Icon::setPosition(short px, short py)
         name->setPosition(l.nameX, l.nameY);
 }
 
-char Icon::isIn(short px, short py)
+char Icon::isIn(int px, int py)
 {
     return (textView && textView->isIn(px, py)) || (pixmapView && pixmapView->isIn(px, py));
 }
@@ -65,7 +65,7 @@ void Icon::draw(char inverse)
         textView->draw(inverse);
 }
 
-void Icon::edit(short, short, char on)
+void Icon::edit(int, int, char on)
 {
     if (textView)
         textView->setEditable(on);
@@ -78,7 +78,7 @@ void Icon::configure()
         view->configure();
 }
 
-char Icon::isBefore(short px, short py)
+char Icon::isBefore(int px, int py)
 {
     return px <= x && py >= y;
 }
@@ -87,6 +87,7 @@ void Icon::highlightBefore(char on)
 {
     if (!widget || !XtWindow(widget))
         return;
-    XDrawLine(XtDisplay(widget), XtWindow(widget), on ? foregroundGC : backgroundGC, x - 5, y, x - 5,
-              y + getHeight());
+    short lineX = view->windowX(x - 5);
+    XDrawLine(XtDisplay(widget), XtWindow(widget), on ? foregroundGC : backgroundGC, lineX, view->windowY(y), lineX,
+              view->windowY(y + getHeight()));
 }

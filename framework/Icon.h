@@ -26,16 +26,16 @@ public:
     void update(unsigned long flags) override;
     const char *getName() override { return "IconView"; }
     // Places the parts and takes the icon's size from them.
-    void setPosition(short px, short py) override;
+    void setPosition(int px, int py) override;
     unsigned short getWidth() override { return width; }
     unsigned short getHeight() override { return height; }
     // On the picture or the name; the rest of the rectangle misses.
-    char isIn(short px, short py) override;
+    char isIn(int px, int py) override;
     void draw(char inverse) override;
-    void edit(short px, short py, char on) override;
+    void edit(int px, int py, char on) override;
     void configure() override;
     // Left of the icon and not above its top.
-    char isBefore(short px, short py) override;
+    char isBefore(int px, int py) override;
     void highlightBefore(char on) override;
 
     PixmapRecView *getPixmapView() { return pixmapView; }

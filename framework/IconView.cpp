@@ -30,10 +30,8 @@ void IconView::update(unsigned long flags)
 
 unsigned short IconView::getParentWidth()
 {
-    Widget clip = nullptr;
-    XtVaGetValues(top, XmNclipWindow, &clip, nullptr);
     Dimension width = 0;
-    XtVaGetValues(clip ? clip : (Widget)top, XmNwidth, &width, nullptr);
+    XtVaGetValues(widget, XmNwidth, &width, nullptr);
     return width;
 }
 
@@ -73,9 +71,9 @@ void IconView::calculate()
 void IconView::configure()
 {
     calculate();
-    unsigned short width = 1, height = 1;
+    unsigned width = 1, height = 1;
     IconLayout::areaSize(geometry(), spacing, width, height);
-    XtVaSetValues(widget, XmNwidth, (Dimension)width, XmNheight, (Dimension)height, nullptr);
+    setArea(width, height);
     Widget area = widget;
     if (!XtWindow(area))
         return;

@@ -11,7 +11,7 @@ class SensitiveRec;
 
 // The icon part of an item: the model's picture with a drop shadow, and a
 // pressed image one pixel lower and to the right without it. Both images
-// are composed once and copied on every draw.
+// are composed once per canvas (CanvasPictures) and copied on every draw.
 class PixmapRecView : public RecView {
 public:
     PixmapRecView(Iconable *model, SensitiveRec *owner);
@@ -19,7 +19,7 @@ public:
     // The item deletes its parts.
     bool destroyFromModel() override { return false; }
 
-    // CHANGE_NAME (a new name or picture) composes the images again.
+    // CHANGE_NAME (a new name or picture) takes the images anew.
     void update(unsigned long flags) override;
     unsigned short getWidth() override { return width; }
     unsigned short getHeight() override { return height; }
@@ -30,18 +30,13 @@ public:
 
 protected:
     void buildImages();
-    void freeImages();
 
     Iconable *iconable;
     SensitiveRec *owner;
     SensitiveContainer *container;
     Widget widget = nullptr;
-    // Kept for freeing the images: the canvas destroys the drawing area
-    // before it deletes its items.
-    Display *display = nullptr;
     GC foregroundGC = nullptr;
-    GC backgroundGC = nullptr;
-    Pixmap pixmap = 0;
+    Pixmap pixmap = 0;  // the canvas's
     Pixmap pressedPixmap = 0;
     // The picture's size plus 2; 0 x 0 without a picture.
     unsigned short width = 0;

@@ -22,10 +22,16 @@ RefArray<Controller> &SensitiveContainer::all()
 
 SensitiveContainer::SensitiveContainer(ContainerBase *model, Widget parent) : WinView(model), container(model)
 {
-    top = XtVaCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass, parent, XmNscrollingPolicy, XmAUTOMATIC,
-                           nullptr);
+    // The canvas scrolls itself: a drawing area as large as the canvas
+    // would outgrow the 16 bits of X geometry.
+    top = XtVaCreateWidget("ScrolledWindow", xmScrolledWindowWidgetClass, parent, XmNscrollingPolicy,
+                           XmAPPLICATION_DEFINED, XmNscrollBarDisplayPolicy, XmSTATIC, nullptr);
+    horizontalBar =
+        XtVaCreateWidget("HorScrollBar", xmScrollBarWidgetClass, top, XmNorientation, XmHORIZONTAL, nullptr);
+    verticalBar = XtVaCreateWidget("VertScrollBar", xmScrollBarWidgetClass, top, XmNorientation, XmVERTICAL, nullptr);
     widget = XtVaCreateManagedWidget("SensitiveContainer", xmBulletinBoardWidgetClass, top, XmNresizePolicy,
-                                     XmRESIZE_GROW, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
+                                     XmRESIZE_NONE, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
+    XmScrolledWindowSetAreas(top, horizontalBar, verticalBar, widget);
     XtInsertEventHandler(top, StructureNotifyMask, False, configureEvent, this, XtListHead);
     connectHandlers(true);
     createGCs();
@@ -42,6 +48,7 @@ SensitiveContainer::~SensitiveContainer()
     }
     if (Widget t = top)
         XtDestroyWidget(t);
+    pictures.reset();
     if (foregroundGC)
         XFreeGC(display, foregroundGC);
     if (backgroundGC)
@@ -63,8 +70,7 @@ void SensitiveContainer::connectHandlers(bool add)
     handler(widget, ButtonReleaseMask, False, button_release, this);
     handler(widget, PointerMotionMask, False, mouse_move, this);
     auto callback = add ? XtAddCallback : XtRemoveCallback;
-    Widget bars[2] = {nullptr, nullptr};
-    XtVaGetValues(top, XmNverticalScrollBar, &bars[0], XmNhorizontalScrollBar, &bars[1], nullptr);
+    Widget bars[2] = {verticalBar, horizontalBar};
     static const char *const scrollCallbacks[] = {
         XmNdecrementCallback, XmNincrementCallback, XmNdragCallback,     XmNpageDecrementCallback,
         XmNpageIncrementCallback, XmNtoBottomCallback, XmNtoTopCallback, XmNvalueChangedCallback,
@@ -92,18 +98,22 @@ void SensitiveContainer::createGCs()
                 continue;
             XmFontType type;
             XtPointer font = XmFontListEntryGetFont(entry, &type);
-            if (type == XmFONT_IS_FONT && font)
-                fid = ((XFontStruct *)font)->fid;
-            else if (type == XmFONT_IS_FONTSET)
+            if (type == XmFONT_IS_FONT && font) {
+                this->font = (XFontStruct *)font;
+                fid = this->font->fid;
+            } else if (type == XmFONT_IS_FONTSET) {
                 fontSet = (XFontSet)font;
+            }
             break;
         }
         XmFontListFreeFontContext(context);
     }
     if (!fid && !fontSet) {
         loadedFont = XLoadQueryFont(d, "fixed");
-        if (loadedFont)
+        if (loadedFont) {
+            font = loadedFont;
             fid = loadedFont->fid;
+        }
     }
     XGCValues values;
     unsigned long mask = GCForeground | GCBackground;
@@ -118,23 +128,89 @@ void SensitiveContainer::createGCs()
     values.foreground = background;
     backgroundGC = XCreateGC(d, root, mask, &values);
     xorGC = XorGC::create(widget);
+    pictures.reset(new CanvasPictures(widget, foregroundGC, backgroundGC));
     XFlushGC(d, foregroundGC);
     XFlushGC(d, backgroundGC);
 }
 
 void SensitiveContainer::queryViewport()
 {
-    Widget clip = nullptr;
-    XtVaGetValues(top, XmNclipWindow, &clip, nullptr);
     Dimension width = 0, height = 0;
-    XtVaGetValues(clip ? clip : (Widget)top, XmNwidth, &width, XmNheight, &height, nullptr);
-    Position x = 0, y = 0;
-    XtVaGetValues(widget, XmNx, &x, XmNy, &y, nullptr);
-    viewport.x = -x;
-    viewport.y = -y;
+    XtVaGetValues(widget, XmNwidth, &width, XmNheight, &height, nullptr);
     viewport.width = width;
     viewport.height = height;
+    viewport.x = CanvasGeometry::clampOffset(viewport.x, areaWidth, width);
+    viewport.y = CanvasGeometry::clampOffset(viewport.y, areaHeight, height);
+    updateBars();
 }
+
+void SensitiveContainer::setArea(unsigned width, unsigned height)
+{
+    areaWidth = width;
+    areaHeight = height;
+    viewport.x = CanvasGeometry::clampOffset(viewport.x, areaWidth, viewport.width);
+    viewport.y = CanvasGeometry::clampOffset(viewport.y, areaHeight, viewport.height);
+    updateBars();
+    fitBars();
+}
+
+void SensitiveContainer::fitBars()
+{
+    if (fittingBars || !horizontalBar || !verticalBar)
+        return;
+    Dimension spacing = 0, barWidth = 0, barHeight = 0;
+    XtVaGetValues(top, XmNspacing, &spacing, nullptr);
+    XtVaGetValues(verticalBar, XmNwidth, &barWidth, nullptr);
+    XtVaGetValues(horizontalBar, XmNheight, &barHeight, nullptr);
+    bool vertical = XtIsManaged(verticalBar), horizontal = XtIsManaged(horizontalBar);
+    unsigned fullWidth = viewport.width + (vertical ? barWidth + spacing : 0);
+    unsigned fullHeight = viewport.height + (horizontal ? barHeight + spacing : 0);
+    CanvasGeometry::Bars need = CanvasGeometry::barsNeeded(areaWidth, areaHeight, fullWidth, fullHeight,
+                                                           barWidth + spacing, barHeight + spacing);
+    if (need.vertical == vertical && need.horizontal == horizontal)
+        return;
+    fittingBars = true;
+    (need.vertical ? XtManageChild : XtUnmanageChild)(verticalBar);
+    (need.horizontal ? XtManageChild : XtUnmanageChild)(horizontalBar);
+    queryViewport();
+    configure();
+    fittingBars = false;
+}
+
+void SensitiveContainer::updateBars()
+{
+    struct {
+        Widget bar;
+        CanvasGeometry::Bar values;
+    } bars[2] = {{horizontalBar, CanvasGeometry::bar(areaWidth, viewport.width, viewport.x)},
+                 {verticalBar, CanvasGeometry::bar(areaHeight, viewport.height, viewport.y)}};
+    for (auto &b : bars)
+        if (b.bar)
+            XtVaSetValues(b.bar, XmNminimum, 0, XmNmaximum, b.values.maximum, XmNsliderSize, b.values.sliderSize,
+                          XmNvalue, b.values.value, XmNincrement, 16, XmNpageIncrement, b.values.pageIncrement,
+                          nullptr);
+}
+
+void SensitiveContainer::scrollTo(int x, int y)
+{
+    x = CanvasGeometry::clampOffset(x, areaWidth, viewport.width);
+    y = CanvasGeometry::clampOffset(y, areaHeight, viewport.height);
+    bool moved = x != viewport.x || y != viewport.y;
+    viewport.x = x;
+    viewport.y = y;
+    updateBars();
+    if (!moved)
+        return;
+    // The rename field is a window of its own: it goes with its item.
+    if (SensitiveRec *edited = editedItem)
+        edited->configure();
+    if (Window w = XtWindow(widget))
+        XClearArea(display, w, 0, 0, 0, 0, True);
+}
+
+short SensitiveContainer::windowX(int x) { return CanvasGeometry::onWindow(x, viewport.x); }
+
+short SensitiveContainer::windowY(int y) { return CanvasGeometry::onWindow(y, viewport.y); }
 
 void SensitiveContainer::configureEvent(Widget, XtPointer canvas, XEvent *event, Boolean *)
 {
@@ -154,12 +230,17 @@ void SensitiveContainer::expose(Widget, XtPointer canvas, XEvent *event, Boolean
         c->items[i]->expose();
 }
 
-void SensitiveContainer::scrollCB(Widget, XtPointer canvas, XtPointer)
+void SensitiveContainer::scrollCB(Widget bar, XtPointer canvas, XtPointer call)
 {
-    ((SensitiveContainer *)canvas)->queryViewport();
+    SensitiveContainer *c = (SensitiveContainer *)canvas;
+    int value = ((XmScrollBarCallbackStruct *)call)->value;
+    if (bar == c->horizontalBar)
+        c->scrollTo(value, c->viewport.y);
+    else
+        c->scrollTo(c->viewport.x, value);
 }
 
-SensitiveRec *SensitiveContainer::hitItem(short x, short y)
+SensitiveRec *SensitiveContainer::hitItem(int x, int y)
 {
     for (unsigned i = 0; i < items.getSize(); i++) {
         SensitiveRec *item = items[i];
@@ -169,7 +250,7 @@ SensitiveRec *SensitiveContainer::hitItem(short x, short y)
     return nullptr;
 }
 
-SensitiveRec *SensitiveContainer::queryAsChild(short x, short y)
+SensitiveRec *SensitiveContainer::queryAsChild(int x, int y)
 {
     for (unsigned i = 0; i < items.getSize(); i++)
         if (items[i]->isIn(x, y))
@@ -177,7 +258,7 @@ SensitiveRec *SensitiveContainer::queryAsChild(short x, short y)
     return nullptr;
 }
 
-SensitiveRec *SensitiveContainer::queryInsertBefore(short x, short y)
+SensitiveRec *SensitiveContainer::queryInsertBefore(int x, int y)
 {
     for (unsigned i = 0; i < items.getSize(); i++)
         if (items[i]->isBefore(x, y))
@@ -187,10 +268,11 @@ SensitiveRec *SensitiveContainer::queryInsertBefore(short x, short y)
 
 void SensitiveContainer::mouse_move(Widget, XtPointer canvas, XEvent *event, Boolean *)
 {
-    ((SensitiveContainer *)canvas)->doQuickHelp(event->xmotion.x, event->xmotion.y);
+    SensitiveContainer *c = (SensitiveContainer *)canvas;
+    c->doQuickHelp(event->xmotion.x + c->viewport.x, event->xmotion.y + c->viewport.y);
 }
 
-void SensitiveContainer::doQuickHelp(short x, short y)
+void SensitiveContainer::doQuickHelp(int x, int y)
 {
     Widget label = quickHelpLabel;
     if (!label)
@@ -210,14 +292,14 @@ void SensitiveContainer::doQuickHelp(short x, short y)
     quickHelpItem = found;
 }
 
-unsigned int SensitiveContainer::queryPointer(short &x, short &y)
+unsigned int SensitiveContainer::queryPointer(int &x, int &y)
 {
     Window root, child;
     int rootX, rootY, winX = 0, winY = 0;
     unsigned int mask = 0;
     XQueryPointer(display, XtWindow(widget), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
-    x = (short)winX;
-    y = (short)winY;
+    x = winX + viewport.x;
+    y = winY + viewport.y;
     return mask;
 }
 
@@ -226,13 +308,14 @@ void SensitiveContainer::button_press(Widget, XtPointer canvas, XEvent *event, B
     // The press's own place and state: a quick tap is often released before
     // the press is read, and the pointer then no longer holds the button.
     // The event's state is that from before the press, without its button.
+    SensitiveContainer *c = (SensitiveContainer *)canvas;
     const XButtonEvent &press = event->xbutton;
     bool known = press.button >= Button1 && press.button <= Button5;
     unsigned int pressed = known ? Button1Mask << (press.button - Button1) : 0;
-    ((SensitiveContainer *)canvas)->button(event, (short)press.x, (short)press.y, press.state | pressed);
+    c->button(event, press.x + c->viewport.x, press.y + c->viewport.y, press.state | pressed);
 }
 
-void SensitiveContainer::button(XEvent *event, short x, short y, unsigned int state)
+void SensitiveContainer::button(XEvent *event, int x, int y, unsigned int state)
 {
     Time now = event->xbutton.time;
     bool doubleClick = CanvasGeometry::isDoubleClick(now, lastTime);
@@ -242,7 +325,7 @@ void SensitiveContainer::button(XEvent *event, short x, short y, unsigned int st
             bandActive = 1;
             bandAnchorX = x;
             bandAnchorY = y;
-            bandRec = Rec();
+            bandRec = CanvasRec();
             bandRec.x = x;
             bandRec.y = y;
             bandItems.empty();
@@ -304,7 +387,7 @@ void SensitiveContainer::unpressAll()
 void SensitiveContainer::button_motion(Widget, XtPointer canvas, XEvent *, Boolean *)
 {
     SensitiveContainer *c = (SensitiveContainer *)canvas;
-    short x, y;
+    int x, y;
     unsigned int mask = c->queryPointer(x, y);
     if (c->bandActive && (mask & Button1Mask)) {
         c->rubberDraw(x, y, 1);
@@ -360,12 +443,15 @@ void SensitiveContainer::selectBand(RefArray<SensitiveRec> &band, char ctrl)
     }
 }
 
-void SensitiveContainer::rubberDraw(short x, short y, char update)
+void SensitiveContainer::rubberDraw(int x, int y, char update)
 {
     Window window = XtWindow(widget);
     auto outline = [&] {
-        if (window)
-            XDrawRectangle(display, window, xorGC, bandRec.x, bandRec.y, bandRec.width, bandRec.height);
+        if (!window)
+            return;
+        int left = windowX(bandRec.x), top = windowY(bandRec.y);
+        XDrawRectangle(display, window, xorGC, left, top, windowX(bandRec.right()) - left,
+                       windowY(bandRec.bottom()) - top);
     };
     outline();
     if (!update)
@@ -403,17 +489,17 @@ Controller *SensitiveContainer::getController(SensitiveRec *item)
     return new Controller(item->getModel(), item);
 }
 
-void SensitiveContainer::makePopup(SensitiveRec *item, short x, short y)
+void SensitiveContainer::makePopup(SensitiveRec *item, int x, int y)
 {
     RefArray<Controller> &list = all();
     while (list.getSize())
         delete (Controller *)list[0];
     controllersFor(item, list);
     if (list.getSize())
-        list[0]->popupMenu(widget, x, y, list);
+        list[0]->popupMenu(widget, windowX(x), windowY(y), list);
 }
 
-void SensitiveContainer::edit(SensitiveRec *item, short x, short y, char on)
+void SensitiveContainer::edit(SensitiveRec *item, int x, int y, char on)
 {
     if (on) {
         if (SensitiveRec *edited = editedItem) {
@@ -470,24 +556,6 @@ void SensitiveContainer::scrollToMakeVisible(Iconable *model)
     SensitiveRec *item = itemOf(model);
     if (!item || !item->getVisible())
         return;
-    Rec itemRec;
-    itemRec.x = item->getX();
-    itemRec.y = item->getY();
-    itemRec.width = item->getWidth();
-    itemRec.height = item->getHeight();
-    Position ax = 0, ay = 0;
-    Dimension aw = 0, ah = 0;
-    XtVaGetValues(widget, XmNx, &ax, XmNy, &ay, XmNwidth, &aw, XmNheight, &ah, nullptr);
-    Rec area;
-    area.x = ax;
-    area.y = ay;
-    area.width = aw;
-    area.height = ah;
-    CanvasGeometry::Scroll s = CanvasGeometry::scrollToShow(viewport, itemRec, area);
-    Widget vertical = nullptr, horizontal = nullptr;
-    XtVaGetValues(top, XmNverticalScrollBar, &vertical, XmNhorizontalScrollBar, &horizontal, nullptr);
-    if (s.setH && horizontal)
-        XmScrollBarSetValues(horizontal, s.h, 0, 0, 0, True);
-    if (s.setV && vertical)
-        XmScrollBarSetValues(vertical, s.v, 0, 0, 0, True);
+    CanvasGeometry::Scroll s = CanvasGeometry::scrollToShow(viewport, item->getRec(), areaWidth, areaHeight);
+    scrollTo(s.setH ? s.h : viewport.x, s.setV ? s.v : viewport.y);
 }

@@ -40,19 +40,19 @@ void SensitiveRec::expose()
 {
     if (!visible || !container || !widget || !XtWindow(widget) || !isInRecPart(container->getViewport()))
         return;
-    XDrawRectangle(XtDisplay(widget), XtWindow(widget), highlighted ? foregroundGC : backgroundGC, x - 1, y - 1,
-                   getWidth() + 2, getHeight() + 2);
+    XDrawRectangle(XtDisplay(widget), XtWindow(widget), highlighted ? foregroundGC : backgroundGC,
+                   container->windowX(x - 1), container->windowY(y - 1), getWidth() + 2, getHeight() + 2);
     draw(0);
 }
 
-void SensitiveRec::select(char add, short, short)
+void SensitiveRec::select(char add, int, int)
 {
     iconable->select(add);
 }
 
-void SensitiveRec::edit(short, short, char) {}
+void SensitiveRec::edit(int, int, char) {}
 
-void SensitiveRec::move(Widget w, XEvent *event, short, short, unsigned char operations)
+void SensitiveRec::move(Widget w, XEvent *event, int, int, unsigned char operations)
 {
     draggedObject = this;
     Atom *targets = nullptr;

@@ -23,18 +23,18 @@ public:
     // Draws the item when it is visible and in view.
     virtual void expose();
     // x and y serve subclasses that react to the part hit.
-    virtual void select(char add, short x, short y);
+    virtual void select(char add, int x, int y);
     // Starts a drag of the item from w.
-    virtual void move(Widget w, XEvent *event, short x, short y, unsigned char operations);
+    virtual void move(Widget w, XEvent *event, int x, int y, unsigned char operations);
     // Starts or ends the renaming of the name part; nothing here.
-    virtual void edit(short x, short y, char on);
+    virtual void edit(int x, int y, char on);
     virtual void configure() = 0;
     virtual void dragQueryExports(Atom *&targets, unsigned &count, Widget &icon);
     // The drag data: "DELETE", "COMPOUND_TEXT" (the name) and the model's
     // class target (its drag token). Subclasses may add targets.
     virtual Boolean convert(Widget w, Atom *selection, Atom *target, Atom *type, XtPointer *value,
                             unsigned long *length, int *format);
-    virtual char isBefore(short x, short y) = 0;
+    virtual char isBefore(int x, int y) = 0;
     virtual void highlightBefore(char on) = 0;
 
     void setPressed(char on);

@@ -6,7 +6,8 @@
 
 StatePixmapRecView::StatePixmapRecView(Iconable *model, SensitiveRec *owner) : RecView(model)
 {
-    if (SensitiveContainer *container = owner ? owner->getContainer() : nullptr) {
+    container = owner ? owner->getContainer() : nullptr;
+    if (container) {
         foregroundGC = container->getForegroundGC();
         backgroundGC = container->getBackgroundGC();
         widget = container->getWidget();
@@ -78,7 +79,7 @@ void StatePixmapRecView::draw(char)
     if (!widget || !XtWindow(widget) || !s)
         return;
     Display *display = XtDisplay(widget);
-    int px = x + s->dx, py = y + s->dy;
+    int px = container->windowX(x + s->dx), py = container->windowY(y + s->dy);
     XSetClipMask(display, foregroundGC, s->mask);
     XSetClipOrigin(display, foregroundGC, px, py);
     XCopyArea(display, s->pixmap, XtWindow(widget), foregroundGC, 0, 0, s->width, s->height, px, py);

@@ -6,6 +6,7 @@
 #include "framework/core/Iconable.h"
 #include "framework/core/RecView.h"
 
+class SensitiveContainer;
 class SensitiveRec;
 
 // A small picture chosen by a state number (the tree's expand box). The
@@ -46,6 +47,7 @@ protected:
     RefArray<StatePixmap> states;  // owned
     unsigned short width = 0;
     unsigned short height = 0;
+    SensitiveContainer *container = nullptr;
     GC foregroundGC = nullptr;
     GC backgroundGC = nullptr;
     Widget widget = nullptr;

@@ -35,14 +35,16 @@ void TextRecView::measure()
         height = (unsigned short)(ink.height + 2 * margin);
         return;
     }
-    Display *display = XtDisplay(widget);
-    XGCValues values;
-    XGetGCValues(display, foregroundGC, GCFont, &values);
+    // Measured here from the canvas's font, not by the server: a tree of
+    // thousands of rows would wait for thousands of replies.
+    XFontStruct *font = container->getFont();
+    if (!font)
+        return;
     int direction, ascent, descent;
     XCharStruct overall;
-    XQueryTextExtents(display, values.font, name, (int)strlen(name), &direction, &ascent, &descent, &overall);
+    XTextExtents(font, name, (int)strlen(name), &direction, &ascent, &descent, &overall);
     width = (unsigned short)(overall.lbearing + overall.rbearing + 2 * margin);
-    XQueryTextExtents(display, values.font, "W", 1, &direction, &ascent, &descent, &overall);
+    XTextExtents(font, "W", 1, &direction, &ascent, &descent, &overall);
     height = (unsigned short)(overall.ascent + overall.descent + 2 * margin);
 }
 
@@ -66,11 +68,12 @@ unsigned short TextRecView::getHeight()
     return height;
 }
 
-void TextRecView::setPosition(short px, short py)
+void TextRecView::setPosition(int px, int py)
 {
     RecView::setPosition(px, py);
     if (editing && (Widget)textWidget)
-        XtVaSetValues(textWidget, XmNx, (Position)px, XmNy, (Position)py, nullptr);
+        XtVaSetValues(textWidget, XmNx, (Position)container->windowX(px), XmNy, (Position)container->windowY(py),
+                      nullptr);
 }
 
 void TextRecView::update(unsigned long flags)
@@ -91,12 +94,13 @@ void TextRecView::draw(char inverse)
     Display *display = XtDisplay(widget);
     Window window = XtWindow(widget);
     bool dark = iconable->isSelected() || inverse;
-    XFillRectangle(display, window, dark ? foregroundGC : backgroundGC, x, y, width + 1, height + 1);
+    short left = container->windowX(x), top = container->windowY(y);
+    XFillRectangle(display, window, dark ? foregroundGC : backgroundGC, left, top, width + 1, height + 1);
     GC ink = dark ? backgroundGC : foregroundGC;
     if (XFontSet set = container->getFontSet())
-        XmbDrawString(display, window, set, ink, x + margin, y + height - margin, name, (int)strlen(name));
+        XmbDrawString(display, window, set, ink, left + margin, top + height - margin, name, (int)strlen(name));
     else
-        XDrawString(display, window, ink, x + margin, y + height - margin, name, (int)strlen(name));
+        XDrawString(display, window, ink, left + margin, top + height - margin, name, (int)strlen(name));
 }
 
 void TextRecView::setEditable(char on)
@@ -108,8 +112,9 @@ void TextRecView::setEditable(char on)
         // Several lines: a name may hold line breaks, and a single-line
         // field would ignore the rows given below.
         if (!(Widget)textWidget)
-            textWidget = XtVaCreateManagedWidget("TextEdit", xmTextWidgetClass, widget, XmNx, (Position)x, XmNy,
-                                                 (Position)y, XmNmappedWhenManaged, False, XmNeditMode,
+            textWidget = XtVaCreateManagedWidget("TextEdit", xmTextWidgetClass, widget, XmNx,
+                                                 (Position)container->windowX(x), XmNy,
+                                                 (Position)container->windowY(y), XmNmappedWhenManaged, False, XmNeditMode,
                                                  XmMULTI_LINE_EDIT, nullptr);
         Widget text = textWidget;
         const char *name = iconable->getName();
@@ -119,8 +124,8 @@ void TextRecView::setEditable(char on)
             for (const char *p = name; *p; p++)
                 if (*p == '\n')
                     rows++;
-            XtVaSetValues(text, XmNcolumns, (short)(length ? length : 10), XmNrows, rows, XmNx, (Position)x, XmNy,
-                          (Position)y, nullptr);
+            XtVaSetValues(text, XmNcolumns, (short)(length ? length : 10), XmNrows, rows, XmNx,
+                          (Position)container->windowX(x), XmNy, (Position)container->windowY(y), nullptr);
             XmTextSetString(text, (char *)name);
         }
         if (XtIsRealized(text))

@@ -27,7 +27,7 @@ public:
     // While editing: the text field's size.
     unsigned short getWidth() override;
     unsigned short getHeight() override;
-    void setPosition(short px, short py) override;
+    void setPosition(int px, int py) override;
     void update(unsigned long flags) override;
     void draw(char inverse) override;
 

@@ -100,7 +100,7 @@ void TreeNodeView::update(unsigned long flags)
     }
 }
 
-void TreeNodeView::setPosition(short px, short py)
+void TreeNodeView::setPosition(int px, int py)
 {
     RecView::setPosition(px, py);
     TreeLayout::Row row;
@@ -127,10 +127,9 @@ void TreeNodeView::calculate()
     fullRec = TreeLayout::subtreeExtent(*this, indent, gap, expanded);
 }
 
-char TreeNodeView::isInRecPart(Rec &r)
+char TreeNodeView::isInRecPart(const CanvasRec &r)
 {
-    return !(fullRec.x + fullRec.width < r.x || r.x + r.width < fullRec.x) && fullRec.y + fullRec.height >= r.y &&
-           r.y + r.height >= fullRec.y;
+    return fullRec.overlaps(r);
 }
 
 void TreeNodeView::draw(char inverse)
@@ -140,14 +139,18 @@ void TreeNodeView::draw(char inverse)
     Display *d = XtDisplay(widget);
     Window w = XtWindow(widget);
     if (node->hasChildren() && expanded && children.getSize()) {
-        int lineX = x + indent / 2;
+        // Only the lines in view: a node may have thousands of children.
+        const CanvasRec &port = tree->getViewport();
+        short lineX = tree->windowX(x + indent / 2);
         int top = expandIcon ? expandIcon->getBottomBorder() : y + rowHeight;
         TreeNodeView *last = children[children.getSize() - 1];
-        XDrawLine(d, w, foregroundGC, lineX, top, lineX, last->y + last->rowHeight / 2);
+        XDrawLine(d, w, foregroundGC, lineX, tree->windowY(top), lineX, tree->windowY(last->y + last->rowHeight / 2));
         for (unsigned i = 0; i < children.getSize(); i++) {
             TreeNodeView *c = children[i];
             int middle = c->y + c->rowHeight / 2;
-            XDrawLine(d, w, foregroundGC, lineX, middle, c->x - 1, middle);
+            if (middle >= port.y && middle <= port.bottom())
+                XDrawLine(d, w, foregroundGC, lineX, tree->windowY(middle), tree->windowX(c->x - 1),
+                          tree->windowY(middle));
         }
     }
     RecView *parts[3] = {expandIcon, pixmapView, textView};
@@ -156,7 +159,7 @@ void TreeNodeView::draw(char inverse)
             p->draw(inverse);
 }
 
-void TreeNodeView::select(char add, short px, short py)
+void TreeNodeView::select(char add, int px, int py)
 {
     if (expandIcon && expandIcon->isIn(px, py)) {
         if (expanded)
@@ -168,7 +171,7 @@ void TreeNodeView::select(char add, short px, short py)
     SensitiveRec::select(add, px, py);
 }
 
-void TreeNodeView::edit(short, short, char on)
+void TreeNodeView::edit(int, int, char on)
 {
     if (textView)
         textView->setEditable(on);
@@ -180,7 +183,7 @@ void TreeNodeView::configure()
         tree->refreshTree();
 }
 
-char TreeNodeView::isBefore(short px, short py)
+char TreeNodeView::isBefore(int px, int py)
 {
     return x <= px && px <= x + rowWidth && y - gap <= py && py <= y;
 }
@@ -189,8 +192,9 @@ void TreeNodeView::highlightBefore(char on)
 {
     if (!widget || !XtWindow(widget))
         return;
-    int lineY = y - gap / 2;
-    XDrawLine(XtDisplay(widget), XtWindow(widget), on ? foregroundGC : backgroundGC, x, lineY, x + getWidth(), lineY);
+    short lineY = tree->windowY(y - gap / 2);
+    XDrawLine(XtDisplay(widget), XtWindow(widget), on ? foregroundGC : backgroundGC, tree->windowX(x), lineY,
+              tree->windowX(x + getWidth()), lineY);
 }
 
 void TreeNodeView::visibilityChanged(char v)

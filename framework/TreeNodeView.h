@@ -2,7 +2,7 @@
 #define QUORVEL_TREENODEVIEW_H
 
 #include "framework/PixmapRecView.h"
-#include "framework/core/Rec.h"
+#include "framework/core/CanvasRec.h"
 #include "framework/core/RefArray.h"
 #include "framework/SensitiveRec.h"
 #include "framework/StatePixmapRecView.h"
@@ -44,20 +44,20 @@ public:
     void update(unsigned long flags) override;
     const char *getName() override { return "TreeNodeView"; }
     // Places the row and its parts; the children are placed by calculate.
-    void setPosition(short px, short py) override;
+    void setPosition(int px, int py) override;
     unsigned short getWidth() override { return rowWidth; }
     unsigned short getHeight() override { return rowHeight; }
     // Against the extent of the row and its expanded subtree, so that the
     // lines to the children are redrawn too.
-    char isInRecPart(Rec &r) override;
+    char isInRecPart(const CanvasRec &r) override;
     void draw(char inverse) override;
     // A press on the expand box shows or hides the children and selects
     // nothing.
-    void select(char add, short px, short py) override;
-    void edit(short px, short py, char on) override;
+    void select(char add, int px, int py) override;
+    void edit(int px, int py, char on) override;
     void configure() override;
     // In the gap just above the row.
-    char isBefore(short px, short py) override;
+    char isBefore(int px, int py) override;
     void highlightBefore(char on) override;
 
     // Lays out the expanded subtree below the row.
@@ -68,7 +68,7 @@ public:
     void hideChildren();
 
     TreeNodeBase *getTreeNodeBase() { return node; }
-    const Rec &getFullRec() { return fullRec; }
+    const CanvasRec &getFullRec() { return fullRec; }
     RefArray<TreeNodeView> &getChildren() { return children; }
     TreeNodeView *getTNVParent() { return parent; }
     ExpandIcon *getExpandIcon() { return expandIcon; }
@@ -91,7 +91,7 @@ protected:
     unsigned short rowWidth = 0;
     unsigned short rowHeight = 0;
     RefArray<TreeNodeView> children;  // owned
-    Rec fullRec;
+    CanvasRec fullRec;
     Ref<ExpandIcon> expandIcon;  // owned
     Ref<PixmapRecView> pixmapView;  // owned
     Ref<TextRecView> textView;  // owned

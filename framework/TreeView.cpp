@@ -70,12 +70,9 @@ void TreeView::refreshTree()
         return;
     r->setPosition(TreeLayout::origin, TreeLayout::origin);
     r->calculate();
-    Dimension width = (Dimension)(r->getFullRec().width + TreeLayout::areaMargin);
-    Dimension height = (Dimension)(r->getFullRec().height + TreeLayout::areaMargin);
-    XtVaSetValues(area, XmNunitType, XmPIXELS, XmNwidth, width, XmNheight, height, nullptr);
-    XFlush(display);
     queryViewport();
-    XClearArea(display, XtWindow(area), 0, 0, width, height, True);
+    setArea(r->getFullRec().width + TreeLayout::areaMargin, r->getFullRec().height + TreeLayout::areaMargin);
+    XClearArea(display, XtWindow(area), 0, 0, 0, 0, True);
 }
 
 void TreeView::scrollToMakeVisible(Iconable *model)
@@ -95,7 +92,7 @@ void TreeView::scrollToMakeVisible(Iconable *model)
     SensitiveContainer::scrollToMakeVisible(model);
 }
 
-TreeNodeView *TreeView::dropTarget(short x, short y, char &before)
+TreeNodeView *TreeView::dropTarget(int x, int y, char &before)
 {
     before = 0;
     for (unsigned i = 0; i < items.getSize(); i++)
@@ -137,7 +134,7 @@ void TreeView::dragProc(Widget w, XtPointer, XtPointer call)
         break;
     case XmCR_DROP_SITE_MOTION_MESSAGE: {
         char before = 0;
-        TreeNodeView *target = tree->dropTarget(cb->x, cb->y, before);
+        TreeNodeView *target = tree->dropTarget(cb->x + tree->viewport.x, cb->y + tree->viewport.y, before);
         TreeNodeBase *node = target ? target->getTreeNodeBase() : nullptr;
         Widget icon = nullptr;
         const TreeDragIcons &icons = TreeDragIcons::of(w);
@@ -161,10 +158,11 @@ void TreeView::dragProc(Widget w, XtPointer, XtPointer call)
 void TreeView::dropProc(Widget w, XtPointer, XtPointer call)
 {
     XmDropProcCallbackStruct *cb = (XmDropProcCallbackStruct *)call;
+
     TreeView *tree = nullptr;
     XtVaGetValues(w, XmNuserData, &tree, nullptr);
     char before = 0;
-    TreeNodeView *target = tree ? tree->dropTarget(cb->x, cb->y, before) : nullptr;
+    TreeNodeView *target = tree ? tree->dropTarget(cb->x + tree->viewport.x, cb->y + tree->viewport.y, before) : nullptr;
     TreeNodeBase *root = tree ? (TreeNodeBase *)tree->root : nullptr;
     // A help request or a drop that neither moves nor copies takes nothing.
     if (!target || !root || cb->dropAction != XmDROP ||

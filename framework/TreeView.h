@@ -39,7 +39,7 @@ public:
     // Where a drop at (x, y) goes: the visible row containing the point,
     // else the visible row whose gap above holds it (before set). Hidden
     // rows keep stale positions and never take a drop.
-    TreeNodeView *dropTarget(short x, short y, char &before);
+    TreeNodeView *dropTarget(int x, int y, char &before);
     // Whether a node dropped here may be taken at all, before the drop
     // rules; every node by default.
     virtual bool acceptsDrop(TreeNodeBase *dragged);

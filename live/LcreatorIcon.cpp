@@ -28,7 +28,7 @@ Icon *LcreatorIcon::copy(Iconable *model, IconView *view)
     return new LcreatorIcon(static_cast<Lcreator *>(model), view);
 }
 
-void LcreatorIcon::select(char, short, short)
+void LcreatorIcon::select(char, int, int)
 {
     Ref<SensitiveRec> self(this);  // an error box's loop may close the palette
     LcreatorController::create(entry);
@@ -36,7 +36,7 @@ void LcreatorIcon::select(char, short, short)
         setPressed(0);
 }
 
-void LcreatorIcon::move(Widget w, XEvent *event, short x, short y, unsigned char operations)
+void LcreatorIcon::move(Widget w, XEvent *event, int x, int y, unsigned char operations)
 {
     dropOffer();  // a drag that never finished
     Icon::move(w, event, x, y, operations);

@@ -17,10 +17,10 @@ public:
     Icon *copy(Iconable *model, IconView *view) override;
     // Places a new widget of the entry (the entry itself is never
     // selected), then shows the icon released.
-    void select(char add, short x, short y) override;
+    void select(char add, int x, int y) override;
     // Starts the drag; the widget it offers dies at the drag's end unless a
     // drop site took it into a tree.
-    void move(Widget w, XEvent *event, short x, short y, unsigned char operations) override;
+    void move(Widget w, XEvent *event, int x, int y, unsigned char operations) override;
     // The three targets in the order above, and the entry's picture.
     void dragQueryExports(Atom *&targets, unsigned &count, Widget &icon) override;
     // "Lwidget" gives the token of a parentless widget of the entry's class

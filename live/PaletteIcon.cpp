@@ -14,7 +14,7 @@ Icon *PaletteIcon::copy(Iconable *model, IconView *view)
     return new PaletteIcon(static_cast<Lwidget *>(model), view);
 }
 
-void PaletteIcon::select(char, short, short)
+void PaletteIcon::select(char, int, int)
 {
     // The placement runs its own loop: the palette and its window may go.
     Ref<SensitiveRec> self(this);

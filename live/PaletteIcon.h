@@ -17,7 +17,7 @@ public:
 
     Icon *copy(Iconable *model, IconView *view) override;
     // Places a copy (Button3 cancels), then shows the icon released.
-    void select(char add, short x, short y) override;
+    void select(char add, int x, int y) override;
 
 private:
     Lwidget *templateWidget = nullptr;

@@ -4,7 +4,7 @@
 
 #include "framework/core/CanvasGeometry.h"
 
-void IconLayout::place(IconParts &icon, short x, short y, unsigned short gap, bool oneRow)
+void IconLayout::place(IconParts &icon, int x, int y, unsigned short gap, bool oneRow)
 {
     unsigned short pw = icon.pictureWidth, ph = icon.pictureHeight;
     unsigned short tw = icon.named ? icon.nameWidth : 0, th = icon.named ? icon.nameHeight : 0;
@@ -13,15 +13,15 @@ void IconLayout::place(IconParts &icon, short x, short y, unsigned short gap, bo
         icon.height = icon.named && th > ph ? th : ph;
         icon.pictureX = x;
         icon.pictureY = y;
-        icon.nameX = (short)(x + pw + gap);
-        icon.nameY = (short)(y + CanvasGeometry::centre(ph, th));
+        icon.nameX = x + pw + gap;
+        icon.nameY = y + CanvasGeometry::centre(ph, th);
     } else {
         icon.width = icon.named && tw > pw ? tw : pw;
         icon.height = icon.named ? ph + gap + th : ph;
-        icon.pictureX = (short)(x + CanvasGeometry::centre(icon.width, pw));
+        icon.pictureX = x + CanvasGeometry::centre(icon.width, pw);
         icon.pictureY = y;
-        icon.nameX = (short)(x + CanvasGeometry::centre(icon.width, tw));
-        icon.nameY = (short)(y + ph + gap);
+        icon.nameX = x + CanvasGeometry::centre(icon.width, tw);
+        icon.nameY = y + ph + gap;
     }
 }
 
@@ -44,16 +44,16 @@ void IconLayout::arrange(std::vector<Slot> &slots, unsigned short spacing, unsig
     int rowTop = spacing;
     // At the left margin, centred in the first cell (one-row mode: flush).
     auto startRow = [&](Slot &s) {
-        s.x = (short)(oneRow ? spacing : spacing + half - s.width / 2);
-        s.y = (short)rowTop;
+        s.x = oneRow ? spacing : spacing + half - s.width / 2;
+        s.y = rowTop;
     };
     startRow(slots[0]);
     int bottom = slots[0].y + slots[0].height;
     int cellLeft = spacing + cell + spacing;
     for (size_t i = 1; i < slots.size(); i++) {
         Slot &s = slots[i];
-        s.x = (short)(cellLeft + half - s.width / 2);
-        s.y = (short)rowTop;
+        s.x = cellLeft + half - s.width / 2;
+        s.y = rowTop;
         if (s.x + s.width + spacing > limit || oneRow) {
             rowTop = bottom + spacing;
             startRow(s);
@@ -65,8 +65,7 @@ void IconLayout::arrange(std::vector<Slot> &slots, unsigned short spacing, unsig
     }
 }
 
-void IconLayout::areaSize(const std::vector<Slot> &slots, unsigned short spacing, unsigned short &width,
-                          unsigned short &height)
+void IconLayout::areaSize(const std::vector<Slot> &slots, unsigned short spacing, unsigned &width, unsigned &height)
 {
     int right = 0, bottom = 0;
     for (const Slot &s : slots) {
@@ -75,6 +74,6 @@ void IconLayout::areaSize(const std::vector<Slot> &slots, unsigned short spacing
         if (s.y + s.height > bottom)
             bottom = s.y + s.height;
     }
-    width = (unsigned short)(right ? right + spacing : 1);
-    height = (unsigned short)(bottom ? bottom + spacing : 1);
+    width = right ? right + spacing : 1;
+    height = bottom ? bottom + spacing : 1;
 }

@@ -18,23 +18,23 @@ struct IconParts {
     unsigned short nameHeight = 0;
     unsigned short width = 0;
     unsigned short height = 0;
-    short pictureX = 0;
-    short pictureY = 0;
-    short nameX = 0;
-    short nameY = 0;
+    int pictureX = 0;
+    int pictureY = 0;
+    int nameX = 0;
+    int nameY = 0;
 };
 
 // The icon at (x, y) with gap between picture and name. In a grid the
 // name stands below the picture, both centred; in one-row mode it
 // stands right of the picture, centred on the picture's middle.
-void place(IconParts &icon, short x, short y, unsigned short gap, bool oneRow);
+void place(IconParts &icon, int x, int y, unsigned short gap, bool oneRow);
 
 // An icon's size and, from arrange, its top-left corner.
 struct Slot {
     unsigned short width = 0;
     unsigned short height = 0;
-    short x = 0;
-    short y = 0;
+    int x = 0;
+    int y = 0;
 };
 
 // spacing + the widest icon + spacing.
@@ -49,8 +49,7 @@ void arrange(std::vector<Slot> &slots, unsigned short spacing, unsigned short vi
 
 // The drawing area's size for the placed slots: the farthest right and
 // bottom edges plus spacing, or 1 where there is nothing.
-void areaSize(const std::vector<Slot> &slots, unsigned short spacing, unsigned short &width,
-              unsigned short &height);
+void areaSize(const std::vector<Slot> &slots, unsigned short spacing, unsigned &width, unsigned &height);
 
 }  // namespace IconLayout
 

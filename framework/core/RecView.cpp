@@ -1,18 +1,16 @@
 #include "framework/core/RecView.h"
 
-// In int: the far edges of a view near the end of the 16-bit range do not wrap.
-
-char RecView::isIn(short px, short py)
+char RecView::isIn(int px, int py)
 {
-    return x <= px && px <= x + getWidth() && y <= py && py <= y + getHeight();
+    return getRec().isIn(px, py);
 }
 
-char RecView::isInRec(Rec &r)
+char RecView::isInRec(const CanvasRec &r)
 {
-    return x >= r.x && x + getWidth() <= r.x + r.width && y >= r.y && y + getHeight() <= r.y + r.height;
+    return getRec().isInside(r);
 }
 
-char RecView::isInRecPart(Rec &r)
+char RecView::isInRecPart(const CanvasRec &r)
 {
-    return !(x + getWidth() < r.x || r.x + r.width < x) && y + getHeight() >= r.y && r.y + r.height >= y;
+    return getRec().overlaps(r);
 }

@@ -1,7 +1,7 @@
 #ifndef QUORVEL_RECVIEW_H
 #define QUORVEL_RECVIEW_H
 
-#include "framework/core/Rec.h"
+#include "framework/core/CanvasRec.h"
 #include "framework/core/View.h"
 
 // A view of a model that occupies a rectangle of an item canvas: an item, or
@@ -10,7 +10,8 @@ class RecView : public View {
 public:
     explicit RecView(Model *model) : View(model) {}
 
-    virtual void setPosition(short px, short py)
+    // In canvas coordinates, which outgrow the 16 bits of X geometry.
+    virtual void setPosition(int px, int py)
     {
         x = px;
         y = py;
@@ -18,22 +19,23 @@ public:
     virtual unsigned short getWidth() = 0;
     virtual unsigned short getHeight() = 0;
     // Edges included.
-    virtual char isIn(short px, short py);
+    virtual char isIn(int px, int py);
     // Wholly inside r, edges included.
-    virtual char isInRec(Rec &r);
+    virtual char isInRec(const CanvasRec &r);
     // Overlapping r, edges included.
-    virtual char isInRecPart(Rec &r);
+    virtual char isInRecPart(const CanvasRec &r);
     // inverse: drawn as under a rubber band.
     virtual void draw(char inverse) = 0;
 
-    short getX() { return x; }
-    short getY() { return y; }
+    int getX() { return x; }
+    int getY() { return y; }
+    CanvasRec getRec() { return {x, y, getWidth(), getHeight()}; }
     int getRightBorder() { return x + getWidth(); }
     int getBottomBorder() { return y + getHeight(); }
 
 protected:
-    short x = 0;
-    short y = 0;
+    int x = 0;
+    int y = 0;
 };
 
 #endif

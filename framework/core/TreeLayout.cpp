@@ -2,7 +2,7 @@
 
 #include "framework/core/CanvasGeometry.h"
 
-void TreeLayout::placeRow(Row &row, short x, short y)
+void TreeLayout::placeRow(Row &row, int x, int y)
 {
     Part *parts[3] = {&row.expand, &row.icon, &row.name};
     row.height = 0;
@@ -14,8 +14,8 @@ void TreeLayout::placeRow(Row &row, short x, short y)
     for (Part *p : parts) {
         if (!p->present)
             continue;
-        p->x = (short)left;
-        p->y = (short)(y + CanvasGeometry::centre(row.height, p->height));
+        p->x = left;
+        p->y = y + CanvasGeometry::centre(row.height, p->height);
         left += p->width + (p == &row.name ? 0 : partSpacing);
     }
     row.width = (unsigned short)(left - x);

@@ -1,7 +1,7 @@
 #ifndef QUORVEL_TREELAYOUT_H
 #define QUORVEL_TREELAYOUT_H
 
-#include "framework/core/Rec.h"
+#include "framework/core/CanvasRec.h"
 
 // The arithmetic of the tree view, apart from X so that it can be checked
 // without a display: where the parts of a row stand, and how a subtree
@@ -20,8 +20,8 @@ struct Part {
     bool present = false;
     unsigned short width = 0;
     unsigned short height = 0;
-    short x = 0;
-    short y = 0;
+    int x = 0;
+    int y = 0;
 };
 
 // Expand box, icon and name from left to right; placeRow sets the size.
@@ -35,7 +35,7 @@ struct Row {
 
 // Sizes the row at (x, y) and places its parts side by side, each
 // centred on the row's middle.
-void placeRow(Row &row, short x, short y);
+void placeRow(Row &row, int x, int y);
 
 // Places the children of an expanded node in stacked rows, each indent
 // to the right of node's row and gap below the extent of the one
@@ -45,7 +45,7 @@ void placeRow(Row &row, short x, short y);
 // setPosition(x, y), calculate() (which lays out that child's subtree)
 // and getFullRec() (the extent calculate() found).
 template <class N>
-Rec subtreeExtent(N &node, unsigned short indent, unsigned short gap, bool expanded)
+CanvasRec subtreeExtent(N &node, unsigned short indent, unsigned short gap, bool expanded)
 {
     unsigned width = node.getWidth();
     int nextY = node.getY() + node.getHeight() + gap;
@@ -54,18 +54,18 @@ Rec subtreeExtent(N &node, unsigned short indent, unsigned short gap, bool expan
             N *child = node.childAt(i);
             if (!child)
                 continue;
-            child->setPosition((short)(node.getX() + indent), (short)nextY);
+            child->setPosition(node.getX() + indent, nextY);
             child->calculate();
-            const Rec &r = child->getFullRec();
+            const CanvasRec &r = child->getFullRec();
             nextY += r.height + gap;
             if (r.width + indent > width)
                 width = r.width + indent;
         }
-    Rec full;
+    CanvasRec full;
     full.x = node.getX();
     full.y = node.getY();
-    full.width = (unsigned short)width;
-    full.height = (unsigned short)(nextY - node.getY() - gap);
+    full.width = width;
+    full.height = (unsigned)(nextY - node.getY() - gap);
     return full;
 }
 

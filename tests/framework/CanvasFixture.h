@@ -64,7 +64,7 @@ public:
         return icon && icon->getWidth() > w ? icon->getWidth() : w;
     }
     unsigned short getHeight() override { return text->getHeight() + (icon ? icon->getHeight() : 0); }
-    void setPosition(short px, short py) override
+    void setPosition(int px, int py) override
     {
         SensitiveRec::setPosition(px, py);
         if (icon)
@@ -78,8 +78,8 @@ public:
             icon->draw(inverse);
         text->draw(inverse);
     }
-    void edit(short, short, char on) override { text->setEditable(on); }
-    char isBefore(short, short) override { return 0; }
+    void edit(int, int, char on) override { text->setEditable(on); }
+    char isBefore(int, int) override { return 0; }
     void highlightBefore(char) override {}
     TextRecView *text;
     PixmapRecView *icon = nullptr;
@@ -120,7 +120,7 @@ public:
     {
         for (unsigned i = 0; i < items.getSize() && i < xs.size(); i++)
             items[i]->setPosition(xs[i], y0);
-        XtVaSetValues(widget, XmNwidth, areaWidth, XmNheight, areaHeight, nullptr);
+        setArea(areaWidth, areaHeight);
     }
     void act(const char *) override {}
     Controller *getController(SensitiveRec *item) override
@@ -131,7 +131,7 @@ public:
     Container<Node> *nodes;
     std::vector<short> xs;
     short y0;
-    Dimension areaWidth = 600, areaHeight = 200;
+    unsigned areaWidth = 600, areaHeight = 200;
     std::vector<std::string> log;
 };
 

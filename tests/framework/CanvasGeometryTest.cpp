@@ -8,9 +8,9 @@
 
 namespace {
 
-Rec rec(short x, short y, unsigned short w, unsigned short h)
+CanvasRec rec(int x, int y, unsigned w, unsigned h)
 {
-    Rec r;
+    CanvasRec r;
     r.x = x;
     r.y = y;
     r.width = w;
@@ -37,28 +37,28 @@ TEST(CanvasGeometry, DoubleClickIsAtMost299MillisecondsByTheServerClock)
 
 TEST(CanvasGeometry, BandSpansAnchorAndPointAndWaitsToLeaveItsRowAndColumn)
 {
-    Rec band = rec(50, 60, 0, 0);
+    CanvasRec band = rec(50, 60, 0, 0);
     CanvasGeometry::bandRec(band, 50, 60, 80, 60);  // on the anchor's row
-    EXPECT_EQ(band.width, 0);
+    EXPECT_EQ(band.width, 0u);
     CanvasGeometry::bandRec(band, 50, 60, 50, 90);  // on its column
-    EXPECT_EQ(band.height, 0);
+    EXPECT_EQ(band.height, 0u);
     CanvasGeometry::bandRec(band, 50, 60, 20, 100);
     EXPECT_EQ(band.x, 20);
     EXPECT_EQ(band.y, 60);
-    EXPECT_EQ(band.width, 30);
-    EXPECT_EQ(band.height, 40);
+    EXPECT_EQ(band.width, 30u);
+    EXPECT_EQ(band.height, 40u);
     CanvasGeometry::bandRec(band, 50, 60, 50, 10);  // back on the column: kept
-    EXPECT_EQ(band.width, 30);
-    EXPECT_EQ(band.height, 40);
+    EXPECT_EQ(band.width, 30u);
+    EXPECT_EQ(band.height, 40u);
 }
 
 TEST(CanvasGeometry, ScrollShowsAnItemAtTheNearEdgeAndRefusesOutOfRangeValues)
 {
-    // A view of 200 x 100 at (100, 50) of a drawing area of 1000 x 800.
-    Rec viewport = rec(100, 50, 200, 100), area = rec(-100, -50, 1000, 800);
+    // A view of 200 x 100 at (100, 50) of a canvas of 1000 x 800.
+    CanvasRec viewport = rec(100, 50, 200, 100);
     struct {
         const char *what;
-        Rec item;
+        CanvasRec item;
         bool setH;
         int h;
         bool setV;
@@ -73,7 +73,7 @@ TEST(CanvasGeometry, ScrollShowsAnItemAtTheNearEdgeAndRefusesOutOfRangeValues)
         {"beyond the scroll range", rec(990, 60, 40, 20), false, 0, true, 60},
     };
     for (auto &c : cases) {
-        CanvasGeometry::Scroll s = CanvasGeometry::scrollToShow(viewport, c.item, area);
+        CanvasGeometry::Scroll s = CanvasGeometry::scrollToShow(viewport, c.item, 1000, 800);
         EXPECT_EQ(s.setH, c.setH) << c.what;
         EXPECT_EQ(s.setV, c.setV) << c.what;
         if (s.setH && c.setH) {
@@ -85,9 +85,67 @@ TEST(CanvasGeometry, ScrollShowsAnItemAtTheNearEdgeAndRefusesOutOfRangeValues)
     }
     // An item wider than the view is aligned with its left edge, not taken
     // for visible.
-    CanvasGeometry::Scroll wide = CanvasGeometry::scrollToShow(viewport, rec(120, 60, 300, 20), area);
+    CanvasGeometry::Scroll wide = CanvasGeometry::scrollToShow(viewport, rec(120, 60, 300, 20), 1000, 800);
     EXPECT_TRUE(wide.setH);
     EXPECT_EQ(wide.h, 120);
+    // Rows far past the 16 bits of X geometry are reached all the same.
+    CanvasGeometry::Scroll far = CanvasGeometry::scrollToShow(viewport, rec(200, 427245, 80, 20), 1000, 440020);
+    EXPECT_TRUE(far.setV);
+    EXPECT_EQ(far.v, 427245 - 100 + 20);
+}
+
+// The canvas scrolls itself: its offset stays within the canvas, the bars
+// show the view's share of it, and what is drawn lands in 16-bit reach.
+TEST(CanvasGeometry, OffsetStaysInTheCanvasAndTheBarsShowTheViewsShare)
+{
+    struct {
+        int offset;
+        unsigned extent, view;
+        int clamped;
+    } offsets[] = {
+        {-5, 1000, 200, 0}, {500, 1000, 200, 500}, {900, 1000, 200, 800}, {70000, 440020, 300, 70000},
+        {50, 100, 200, 0},  // all of it in view
+    };
+    for (auto &o : offsets)
+        EXPECT_EQ(CanvasGeometry::clampOffset(o.offset, o.extent, o.view), o.clamped) << o.offset << " of " << o.extent;
+
+    CanvasGeometry::Bar tall = CanvasGeometry::bar(440020, 300, 500000);
+    EXPECT_EQ(tall.maximum, 440020);
+    EXPECT_EQ(tall.sliderSize, 300);
+    EXPECT_EQ(tall.value, 440020 - 300);
+    EXPECT_EQ(tall.pageIncrement, 300);
+    // A canvas smaller than the view: one slider over the whole bar.
+    CanvasGeometry::Bar small = CanvasGeometry::bar(100, 300, 0);
+    EXPECT_EQ(small.maximum, 300);
+    EXPECT_EQ(small.sliderSize, 300);
+    EXPECT_EQ(small.value, 0);
+    // A view not yet sized still makes a valid bar.
+    EXPECT_EQ(CanvasGeometry::bar(100, 0, 0).sliderSize, 1);
+
+    // A view of 200 x 100 without bars; each bar takes 15.
+    struct {
+        const char *what;
+        unsigned width, height;
+        bool horizontal, vertical;
+    } bars[] = {
+        {"fits", 200, 100, false, false},
+        {"too tall", 150, 101, false, true},
+        {"too tall, and too wide beside the vertical bar", 190, 101, true, true},
+        {"too wide", 201, 80, true, false},
+        {"too wide, and too tall above the horizontal bar", 201, 90, true, true},
+    };
+    for (auto &b : bars) {
+        CanvasGeometry::Bars need = CanvasGeometry::barsNeeded(b.width, b.height, 200, 100, 15, 15);
+        EXPECT_EQ(need.horizontal, b.horizontal) << b.what;
+        EXPECT_EQ(need.vertical, b.vertical) << b.what;
+    }
+
+    struct {
+        int coordinate, offset;
+        short expected;
+    } points[] = {{427250, 427000, 250}, {427000, 427250, -250}, {5, 427000, -16000}, {440000, 0, 16000}};
+    for (auto &p : points)
+        EXPECT_EQ(CanvasGeometry::onWindow(p.coordinate, p.offset), p.expected) << p.coordinate << " - " << p.offset;
 }
 
 TEST(CanvasGeometry, CentreTruncatesEachHalf)
@@ -100,7 +158,7 @@ TEST(CanvasGeometry, CentreTruncatesEachHalf)
 
 class Box : public RecView {
 public:
-    Box(short bx, short by, unsigned short w, unsigned short h) : RecView(nullptr), w(w), h(h) { setPosition(bx, by); }
+    Box(int bx, int by, unsigned short w, unsigned short h) : RecView(nullptr), w(w), h(h) { setPosition(bx, by); }
     unsigned short getWidth() override { return w; }
     unsigned short getHeight() override { return h; }
     void update(unsigned long) override {}
@@ -114,7 +172,7 @@ TEST(RecView, HitTestsIncludeTheEdges)
     EXPECT_EQ(b.getRightBorder(), 40);
     EXPECT_EQ(b.getBottomBorder(), 60);
     struct {
-        short x, y;
+        int x, y;
         bool in;
     } points[] = {{10, 20, true}, {40, 60, true}, {40, 20, true}, {10, 60, true}, {9, 30, false},
                   {41, 30, false}, {20, 19, false}, {20, 61, false}};
@@ -123,7 +181,7 @@ TEST(RecView, HitTestsIncludeTheEdges)
 
     struct {
         const char *what;
-        Rec r;
+        CanvasRec r;
         bool inside, overlap;
     } rects[] = {
         {"exactly", rec(10, 20, 30, 40), true, true},
@@ -156,7 +214,7 @@ public:
     unsigned short getHeight() override { return 10; }
     void draw(char) override {}
     void configure() override {}
-    char isBefore(short, short) override { return 0; }
+    char isBefore(int, int) override { return 0; }
     void highlightBefore(char) override {}
 };
 

@@ -25,7 +25,7 @@ TEST(IconLayout, GridWrapsAtTheVisibleWidthAndOneRowStacks)
         unsigned short visibleWidth;
         bool oneRow;
         std::vector<std::pair<int, int>> corners;
-        unsigned short areaWidth, areaHeight;
+        unsigned areaWidth, areaHeight;
     } cases[] = {
         {"one row of cells 80 wide from x = 10, 100, 190", 300, false, {{30, 10}, {110, 10}, {205, 10}}, 265, 70},
         {"right edge plus spacing equal to the width still fits", 265, false, {{30, 10}, {110, 10}, {205, 10}}, 265,
@@ -45,7 +45,7 @@ TEST(IconLayout, GridWrapsAtTheVisibleWidthAndOneRowStacks)
             EXPECT_EQ(s[i].x, c.corners[i].first) << c.what << ", icon " << i;
             EXPECT_EQ(s[i].y, c.corners[i].second) << c.what << ", icon " << i;
         }
-        unsigned short w = 0, h = 0;
+        unsigned w = 0, h = 0;
         IconLayout::areaSize(s, 10, w, h);
         EXPECT_EQ(w, c.areaWidth) << c.what;
         EXPECT_EQ(h, c.areaHeight) << c.what;
@@ -53,7 +53,7 @@ TEST(IconLayout, GridWrapsAtTheVisibleWidthAndOneRowStacks)
 
     std::vector<IconLayout::Slot> none;
     IconLayout::arrange(none, 10, 300, false);
-    unsigned short w = 0, h = 0;
+    unsigned w = 0, h = 0;
     IconLayout::areaSize(none, 10, w, h);
     EXPECT_EQ(w, 1);
     EXPECT_EQ(h, 1);

@@ -40,7 +40,7 @@ protected:
             XtDestroyWidget(shell);
         processPending();
     }
-    // The view in a shell whose clip window is visibleWidth wide.
+    // The view in a shell whose view is visibleWidth wide.
     void show(Dimension visibleWidth)
     {
         shell = XtVaAppCreateShell("icons", "QuorvelTest", applicationShellWidgetClass, display, XmNwidth, 400,
@@ -53,7 +53,7 @@ protected:
         processPending();
         setVisibleWidth(visibleWidth);
     }
-    // Resizes the shell until the clip window is that wide (scroll bars
+    // Resizes the shell until the view is that wide (scroll bars
     // come and go with the size).
     void setVisibleWidth(Dimension visibleWidth)
     {
@@ -66,18 +66,8 @@ protected:
         ASSERT_EQ(view->getParentWidth(), visibleWidth);
     }
     Icon *icon(unsigned i) { return static_cast<Icon *>((SensitiveRec *)view->getItems()[i]); }
-    Dimension areaWidth()
-    {
-        Dimension w = 0;
-        XtVaGetValues(view->getWidget(), XmNwidth, &w, nullptr);
-        return w;
-    }
-    Dimension areaHeight()
-    {
-        Dimension h = 0;
-        XtVaGetValues(view->getWidget(), XmNheight, &h, nullptr);
-        return h;
-    }
+    unsigned areaWidth() { return view->getAreaWidth(); }
+    unsigned areaHeight() { return view->getAreaHeight(); }
 
     Element narrow{"", "@Wide38"}, wide{"", "@Wide58"}, middle{"", "@Wide48"};
     Container<Element> elements;
@@ -89,8 +79,8 @@ TEST_F(IconViewTest, EmptyViewIsOnePixel)
 {
     show(300);
     EXPECT_EQ(view->getItems().getSize(), 0u);
-    EXPECT_EQ(areaWidth(), 1);
-    EXPECT_EQ(areaHeight(), 1);
+    EXPECT_EQ(areaWidth(), 1u);
+    EXPECT_EQ(areaHeight(), 1u);
 }
 
 // Pictures of 38, 58 and 48 give parts of 40, 60 and 50; without names the
@@ -114,14 +104,14 @@ TEST_F(IconViewTest, GridWrapsAtTheVisibleWidthAndOneRowStacksFlushLeft)
     setVisibleWidth(200);
     EXPECT_EQ(icon(2)->getX(), 25) << "wrapped by the resize";
     EXPECT_EQ(icon(2)->getY(), 10 + 22 + 10);
-    EXPECT_EQ(areaWidth(), 170 + 10);
+    EXPECT_EQ(areaWidth(), 170u + 10);
 
     view->setOneRow(1);
     for (unsigned i = 0; i < 3; i++)
         EXPECT_EQ(icon(i)->getX(), 10) << i;
     EXPECT_EQ(icon(1)->getY(), 10 + 22 + 10);
     EXPECT_EQ(icon(2)->getY(), 10 + 2 * (22 + 10));
-    EXPECT_EQ(areaHeight(), 10 + 3 * 22 + 2 * 10 + 10);
+    EXPECT_EQ(areaHeight(), 10u + 3 * 22 + 2 * 10 + 10);
 }
 
 TEST_F(IconViewTest, OnlyThePictureAndTheNameAreHitAndNamesCanBeSwitchedOff)
@@ -161,7 +151,7 @@ TEST_F(IconViewTest, OnlyThePictureAndTheNameAreHitAndNamesCanBeSwitchedOff)
     narrow.changed(CHANGE_NAME);
     ASSERT_GT(name->getWidth(), oldWidth);
     EXPECT_EQ(i->getWidth(), name->getWidth());
-    EXPECT_EQ(areaWidth(), i->getX() + i->getWidth() + 10);
+    EXPECT_EQ(int(areaWidth()), i->getX() + i->getWidth() + 10);
     EXPECT_EQ(view->getMinWidth(), 10 + name->getWidth() + 10);
 
     // Names off: the next rebuild makes icons without a name part, which

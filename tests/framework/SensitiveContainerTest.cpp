@@ -309,7 +309,7 @@ TEST_F(SensitiveContainerTest, ScrollToMakeVisibleAlignsTheItemWithTheView)
     canvas->areaWidth = 1200;
     canvas->configure();
     processPending();
-    Rec before = canvas->getViewport();
+    CanvasRec before = canvas->getViewport();
     ASSERT_EQ(before.x, 0);
     canvas->scrollToMakeVisible(&alpha);
     processPending();

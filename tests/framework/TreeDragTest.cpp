@@ -78,7 +78,8 @@ protected:
     short aimY(const Aim &a)
     {
         TreeNodeView *v = row(a.tree, a.name);
-        return a.gap ? v->getY() - 3 : v->getTextView()->getY() + 3;
+        // A pixel into the gap: the drop site leaves out the area's top edge.
+        return a.gap ? v->getY() - 1 : v->getTextView()->getY() + 3;
     }
 
     // Drags with Button2 from one row to another (Control held for a copy),

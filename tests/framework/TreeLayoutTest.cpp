@@ -15,13 +15,13 @@ struct Node {
         row.icon = {true, 34, 34};
         row.name = {true, nameWidth, 19};
     }
-    short getX() { return x; }
-    short getY() { return y; }
+    int getX() { return x; }
+    int getY() { return y; }
     unsigned short getWidth() { return row.width; }
     unsigned short getHeight() { return row.height; }
     unsigned childCount() { return (unsigned)children.size(); }
     Node *childAt(unsigned i) { return children[i]; }
-    void setPosition(short px, short py)
+    void setPosition(int px, int py)
     {
         x = px;
         y = py;
@@ -33,14 +33,14 @@ struct Node {
             indent = row.expand.width;
         fullRec = TreeLayout::subtreeExtent(*this, indent, 10, expanded);
     }
-    const Rec &getFullRec() { return fullRec; }
+    const CanvasRec &getFullRec() { return fullRec; }
 
     TreeLayout::Row row;
-    short x = 0, y = 0;
+    int x = 0, y = 0;
     unsigned short indent = 30;
     bool expanded = true;
     std::vector<Node *> children;
-    Rec fullRec;
+    CanvasRec fullRec;
 };
 
 #define EXPECT_REC(r, ex, ey, ew, eh)          \
@@ -107,6 +107,32 @@ TEST(TreeLayout, CollapsedSubtreeTakesOnlyItsRowAndDeeperExtentsPushLaterRowsDow
     TreeLayout::placeRow(picture, 0, 0);
     EXPECT_EQ(picture.width, 25);
     EXPECT_EQ(picture.height, 10);
+}
+
+// Far beyond the 16 bits of X geometry, in length and in depth, every row
+// keeps its own place and the extent its whole size.
+TEST(TreeLayout, RowsAndExtentsReachPastSixteenBits)
+{
+    struct {
+        const char *shape;
+        int count;
+        bool deep;
+    } cases[] = {{"10,000 rows", 10000, false}, {"2,000 levels", 2000, true}};
+    for (auto &c : cases) {
+        std::vector<Node> nodes(c.count + 1, Node(true, 50));
+        for (int i = 1; i <= c.count; i++)
+            nodes[c.deep ? i - 1 : 0].children.push_back(&nodes[i]);
+        nodes[0].setPosition(TreeLayout::origin, TreeLayout::origin);
+        nodes[0].calculate();
+        // Rows 34 high with gaps of 10; each level 16 further right.
+        for (int i : {1, 9710 % c.count, c.count}) {
+            EXPECT_EQ(nodes[i].y, 5 + 44 * i) << c.shape << ", row " << i;
+            EXPECT_EQ(nodes[i].x, 5 + (c.deep ? 16 * i : 16)) << c.shape << ", row " << i;
+        }
+        EXPECT_EQ(nodes[0].fullRec.height, 44u * c.count + 34) << c.shape;
+        // Rows of 16 + 5 + 34 + 5 + 50, the deepest 16 right of its parent's.
+        EXPECT_EQ(nodes[0].fullRec.width, 16u * (c.deep ? c.count : 1) + 110) << c.shape;
+    }
 }
 
 }  // namespace

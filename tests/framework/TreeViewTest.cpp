@@ -1,6 +1,8 @@
 #include "tests/framework/TreeFixture.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include <Xm/DropSMgr.h>
 
@@ -36,6 +38,9 @@ protected:
         processPending();
     }
 
+    void showsAndTakesClick(int count, bool deep, int targetIndex);
+    std::unique_ptr<TNode> bigRoot;  // outlives the tree that shows it
+
     TNode root{"root"};
     Widget shell = nullptr;
     TreeView *tree = nullptr;
@@ -66,10 +71,8 @@ TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartJoinedByLinesAndSizeTheDr
     EXPECT_EQ(r->getPixmapView()->getX(), 5 + 16 + 5);
     EXPECT_EQ(r->getTextView()->getX(), 5 + 16 + 5 + 34 + 5);
 
-    Dimension width = 0, height = 0;
-    XtVaGetValues(tree->getWidget(), XmNwidth, &width, XmNheight, &height, nullptr);
-    EXPECT_EQ(width, r->getFullRec().width + 11);
-    EXPECT_EQ(height, r->getFullRec().height + 11);
+    EXPECT_EQ(tree->getAreaWidth(), r->getFullRec().width + 11);
+    EXPECT_EQ(tree->getAreaHeight(), r->getFullRec().height + 11);
     EXPECT_EQ(r->getFullRec().height, second->getY() + second->getHeight() - 5);
 
     // A longer name lays the tree out anew.
@@ -80,8 +83,7 @@ TEST_F(TreeViewTest, RowsStandUnderTheExpandBoxGapApartJoinedByLinesAndSizeTheDr
     ASSERT_GT(second->getWidth(), oldWidth);
     EXPECT_EQ(second->getWidth(), 34 + 5 + second->getTextView()->getWidth());
     EXPECT_EQ(r->getFullRec().width, 16 + second->getWidth());
-    XtVaGetValues(tree->getWidget(), XmNwidth, &width, nullptr);
-    EXPECT_EQ(width, r->getFullRec().width + 11);
+    EXPECT_EQ(tree->getAreaWidth(), r->getFullRec().width + 11);
 
     // A line runs down from the expand box, in the middle of the indent, to
     // the middle of the last child's row, and one across to each child's row.
@@ -244,7 +246,7 @@ TEST_F(TreeViewTest, ScrollToMakeVisibleExpandsEveryCollapsedAncestor)
     EXPECT_TRUE(row(tree, "middle")->getExpanded());
     EXPECT_TRUE(row(tree, "middle")->getVisible());
     EXPECT_TRUE(v->getVisible());
-    Rec &port = tree->getViewport();
+    const CanvasRec &port = tree->getViewport();
     EXPECT_GT(port.y, 0) << "scrolled down";
     EXPECT_GE(v->getY(), port.y);
     EXPECT_LE(v->getY() + v->getHeight(), port.y + port.height);
@@ -335,6 +337,106 @@ TEST_F(TreeViewTest, OnlyShownRowsTakeADrop)
                  {0, 1, false}};
     for (auto &e : edges)
         EXPECT_EQ(b->isBefore(b->getX() + e.dx, b->getY() + e.dy) != 0, e.in) << e.dx << "," << e.dy;
+}
+
+// The window the canvas shows through: the scrolled window's clip window
+// when it has one, else the drawing area itself.
+Widget shownArea(SensitiveContainer *canvas)
+{
+    Widget clip = nullptr;
+    XtVaGetValues(canvas->getTop(), XmNclipWindow, &clip, nullptr);
+    return clip ? clip : canvas->getWidget();
+}
+
+// A tree of count sections below "top", all under it or each under the one
+// before (deep). Every row must stand below the one before it; collapsed
+// under the root, as a document is read, the target is then scrolled to
+// as Find does, which opens every level above it: it must show in the
+// view with its name drawn, and a click where it shows must select it.
+void TreeViewTest::showsAndTakesClick(int count, bool deep, int targetIndex)
+{
+    bigRoot.reset(new TNode("top"));
+    TNode *parent = bigRoot.get(), *target = nullptr;
+    for (int i = 1; i <= count; i++) {
+        TNode *n = new TNode("Section " + std::to_string(i), parent);
+        if (i == targetIndex)
+            target = n;
+        if (deep)
+            parent = n;
+    }
+    tree = showTree(display, bigRoot.get(), shell, 0, 0, 300, 300);
+    RefArray<SensitiveRec> &items = tree->getItems();
+    ASSERT_EQ(items.getSize(), unsigned(count + 1));
+    unsigned misplaced = 0;
+    for (unsigned i = 1; i < items.getSize() && !misplaced; i++)
+        if (items[i]->getY() <= items[i - 1]->getY())
+            misplaced = i;
+    EXPECT_EQ(misplaced, 0u) << "a row at or above the one before it";
+
+    row(tree, "top")->hideChildren();
+    processPending();
+    tree->scrollToMakeVisible(target);
+    processPending();
+    TreeNodeView *v = static_cast<TreeNodeView *>((SensitiveRec *)items[targetIndex]);
+    ASSERT_EQ(v->getModel(), target);
+    ASSERT_TRUE(v->getVisible());
+    auto &port = tree->getViewport();
+    EXPECT_GE(v->getX(), port.x);
+    EXPECT_GE(v->getY(), port.y);
+    EXPECT_LE(v->getX() + v->getWidth(), port.x + int(port.width));
+    EXPECT_LE(v->getY() + v->getHeight(), port.y + int(port.height));
+
+    Widget area = shownArea(tree);
+    TextRecView *name = v->getTextView();
+    int nx = name->getX() - port.x, ny = name->getY() - port.y;
+    ASSERT_TRUE(nx >= 0 && ny >= 0 && nx + name->getWidth() <= int(port.width) &&
+                ny + name->getHeight() <= int(port.height))
+        << "the name at " << nx << ", " << ny << " of the view";
+    Pixel foreground = 0;
+    XtVaGetValues(tree->getWidget(), XmNforeground, &foreground, nullptr);
+    // Drawn once the exposures of the scroll have come back from the server.
+    auto inked = [&] {
+        XImage *drawn =
+            XGetImage(display, XtWindow(area), nx, ny, name->getWidth(), name->getHeight(), AllPlanes, ZPixmap);
+        bool found = false;
+        for (int y = 0; drawn && y < drawn->height && !found; y++)
+            for (int x = 0; x < drawn->width && !found; x++)
+                found = XGetPixel(drawn, x, y) == foreground;
+        if (drawn)
+            XDestroyImage(drawn);
+        return found;
+    };
+    EXPECT_TRUE(runUntil(inked, 5000)) << "the name is drawn";
+
+    int cx = nx + 3, cy = ny + name->getHeight() / 2;
+    SensitiveContainer::lastTime = 0;  // no double click with a click before
+    ASSERT_TRUE(playGesture({
+        pointerStep(area, cx, cy, 0),
+        {[] { pointerButton(display, 1, true); }, [=] { return inputIs(area, cx, cy, Button1Mask); }},
+        {[] { pointerButton(display, 1, false); }, [=] { return inputIs(area, cx, cy, 0); }},
+    }));
+    EXPECT_TRUE(target->isSelected());
+}
+
+// Trees far longer and deeper than the 16 bits of X geometry reach.
+TEST_F(TreeViewTest, RowsBeyondTheReachOfXGeometryShowAndTakeTheirClicks)
+{
+    struct {
+        const char *shape;
+        int count;
+        bool deep;
+        int target;
+    } cases[] = {{"10,000 rows", 10000, false, 9710}, {"2,000 levels", 2000, true, 2000}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.shape);
+        showsAndTakesClick(c.count, c.deep, c.target);
+        delete tree;
+        tree = nullptr;
+        XtDestroyWidget(shell);
+        shell = nullptr;
+        processPending();
+        bigRoot.reset();
+    }
 }
 
 }  // namespace

@@ -463,7 +463,7 @@ void XFixture::addSolidPicture(const char *name, int width, int height)
     WinView::addIcon(name, data);
 }
 
-void XFixture::press(SensitiveContainer *canvas, short x, short y, unsigned int state, Time t)
+void XFixture::press(SensitiveContainer *canvas, int x, int y, unsigned int state, Time t)
 {
     XEvent e = {};
     e.xbutton.type = ButtonPress;

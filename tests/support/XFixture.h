@@ -134,7 +134,7 @@ protected:
 
     // A synthetic press at (x, y) of canvas's drawing area, at server time t
     // with the pointer's state mask: the canvas's reaction without real input.
-    static void press(SensitiveContainer *canvas, short x, short y, unsigned int state, Time t);
+    static void press(SensitiveContainer *canvas, int x, int y, unsigned int state, Time t);
 
     // Whether the pointer is at (x, y) of w's window with exactly the
     // buttons and Shift, Control and Mod1 of state held, and every event
