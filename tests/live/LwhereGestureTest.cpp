@@ -110,7 +110,7 @@ TEST(LwhereGesture, PassesEndInAPlaceOrACancel)
          2,
          true,
          {}},
-        // Once the gesture is done the events are no longer read.
+        // Once the gesture is done, later events of its pass count no more.
         {"Button3 pressed after the tap", true,
          {{{press(1, 50, 60), release(1, 50, 60), press(3, 50, 60)}, up(40, 40)}}, 1, false, {50, 60, 0, 0}},
         {"Button3 pressed after a press without size", false,
