@@ -8,6 +8,7 @@
 
 #include "framework/XorGC.h"
 #include "live/LwhereGeometry.h"
+#include "live/LwhereGesture.h"
 #include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
@@ -213,10 +214,15 @@ bool LwhereEngine::passEnds(const Pointer &p, bool stop)
         where.cancelled = 1;
         stop = true;
     }
+    flushPass(stop);
+    return stop;
+}
+
+void LwhereEngine::flushPass(bool stop)
+{
     XFlush(display);
     if (!stop)
         pollPause();
-    return stop;
 }
 
 Window LwhereEngine::parentWindow(Window w)
@@ -288,93 +294,70 @@ void LwhereEngine::askPlace(char sized)
         where.cancelled = 1;
         return;
     }
-    const Cursor corners[] = {br, bl, tl, tr};
-    bool pressed = false, drawn = false, stop = false;
-    int x0 = 0, y0 = 0, lastX = 0, lastY = 0, endX = 0, endY = 0;
-    Window pressWindow = root;
-    auto press = [&](int x, int y) {
-        pressed = true;
-        x0 = lastX = x;
-        y0 = lastY = y;
-        pressWindow = windowUnderPointer(root);
-        stop = !sized;
-    };
-    auto release = [&](int x, int y) {
-        stop = true;
-        endX = x;
-        endY = y;
-    };
-    while (!stop) {
-        // The grab confines the pointer to this screen: a failed query
-        // leaves no point to return.
-        if (!query(root, p)) {
-            where.cancelled = 1;
-            break;
-        }
-        // A quick click (a tap on a touchpad) presses and releases between
-        // two queries: the grab's events still tell it. The server sent
-        // them no later than the query's answer, so a press or release
-        // taken from them is newer than the query, which then waits for the
-        // next pass.
-        XButtonEvent e;
-        bool newer = false;
-        while (!stop && nextButtonEvent(grabbed, e)) {
-            if (e.button == Button3 && e.type == ButtonPress) {
-                p.mask |= Button3Mask;
-            } else if (e.button == Button1 && e.type == ButtonPress && !pressed) {
-                press(e.x_root, e.y_root);
-                newer = true;
-            } else if (e.button == Button1 && e.type == ButtonRelease && pressed) {
-                release(e.x_root, e.y_root);
-                newer = true;
-            }
-        }
-        if (stop || newer) {
-            // The grab's events ended the placement or are ahead of the query.
-        } else if (!pressed) {
-            if (p.mask & Button1Mask)
-                press(p.rootX, p.rootY);
-        } else if (!(p.mask & Button1Mask)) {
-            release(p.rootX, p.rootY);
-        } else {
-            int px = towards(p.rootX, x0, grid), py = towards(p.rootY, y0, grid);
-            if (px != lastX || py != lastY) {
-                Corner corner = cornerOf(px, py, x0, y0);
-                if (corner != KEEP)
-                    XChangeActivePointerGrab(display, 0, corners[corner], CurrentTime);
-                if (drawn)
-                    drawBand(root, x0, y0, lastX, lastY);
-                drawBand(root, x0, y0, px, py);
-                drawn = true;
-                lastX = px;
-                lastY = py;
-            }
-        }
-        stop = passEnds(p, stop);
-    }
-    if (drawn)
-        drawBand(root, x0, y0, lastX, lastY);
+    LwhereGesture gesture(sized, grid);
+    Window pressWindow = feed(gesture, root, grabbed);
     XUngrabPointer(display, CurrentTime);
     XFlush(display);
+    where.cancelled = !gesture.isDone() || gesture.isCancelled();
     if (where.cancelled)
         return;
 
     Window target = findContainer(pressWindow, root);
-    int cornerX = x0, cornerY = y0;
-    if (sized) {
-        endX = towards(endX, x0, grid);
-        endY = towards(endY, y0, grid);
-        cornerX = endX < x0 ? endX : x0;
-        cornerY = endY < y0 ? endY : y0;
-        where.width = toSize(abs(x0 - endX));
-        where.height = toSize(abs(y0 - endY));
-    }
-    int tx = cornerX, ty = cornerY;
+    const LwhereGesture::Placed placed = gesture.getPlaced();
+    where.width = placed.width;
+    where.height = placed.height;
+    int tx = placed.x, ty = placed.y;
     Window child;
     if (target != root)
-        XTranslateCoordinates(display, root, target, cornerX, cornerY, &tx, &ty, &child);
+        XTranslateCoordinates(display, root, target, placed.x, placed.y, &tx, &ty, &child);
     where.x = toPosition(down(tx, grid));
     where.y = toPosition(down(ty, grid));
+}
+
+Window LwhereEngine::feed(LwhereGesture &gesture, Window root, unsigned long grabbed)
+{
+    Pointer p;
+    Window pressWindow = root;
+    while (!gesture.isDone()) {
+        // The grab confines the pointer to this screen: a failed query
+        // leaves no point to return.
+        if (!query(root, p))
+            break;
+        // A quick click (a tap on a touchpad) presses and releases between
+        // two queries: the grab's events still tell it.
+        XButtonEvent e;
+        while (!gesture.isDone() && nextButtonEvent(grabbed, e)) {
+            if (gesture.event({e.type == ButtonPress, e.button, e.x_root, e.y_root}) == LwhereGesture::PRESSED)
+                pressWindow = windowUnderPointer(root);
+        }
+        const LwhereGesture::Band before = gesture.getBand();
+        switch (gesture.sample({p.rootX, p.rootY, (p.mask & Button1Mask) != 0, (p.mask & Button3Mask) != 0})) {
+        case LwhereGesture::PRESSED:
+            pressWindow = windowUnderPointer(root);
+            break;
+        case LwhereGesture::DRAGGED:
+            moveBand(root, before, gesture.getBand());
+            break;
+        case LwhereGesture::NONE:
+            break;
+        }
+        flushPass(gesture.isDone());
+    }
+    const LwhereGesture::Band &band = gesture.getBand();
+    if (band.shown)
+        drawBand(root, band.x0, band.y0, band.x, band.y);
+    return pressWindow;
+}
+
+void LwhereEngine::moveBand(Window root, const LwhereGesture::Band &from, const LwhereGesture::Band &to)
+{
+    const Cursor corners[] = {br, bl, tl, tr};
+    Corner corner = cornerOf(to.x, to.y, to.x0, to.y0);
+    if (corner != KEEP)
+        XChangeActivePointerGrab(display, 0, corners[corner], CurrentTime);
+    if (from.shown)
+        drawBand(root, from.x0, from.y0, from.x, from.y);
+    drawBand(root, to.x0, to.y0, to.x, to.y);
 }
 
 Lwhere LwhereEngine::track(Widget widget)

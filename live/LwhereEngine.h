@@ -4,6 +4,7 @@
 #include <X11/Intrinsic.h>
 
 #include "framework/core/Rec.h"
+#include "live/LwhereGesture.h"
 #include "model/Lwhere.h"
 
 // The interactive placement on the test display: it asks the user for a
@@ -72,12 +73,21 @@ private:
     // The end of one pass of a polling loop: Button3 cancels. Whether the
     // loop stops.
     bool passEnds(const Pointer &p, bool stop);
+    // Sends the pass's requests and, unless the loop stops, pauses.
+    static void flushPass(bool stop);
     // The rubber band from the start to (x, y): sides, diagonals and size.
     void drawBand(Window root, int x0, int y0, int x, int y);
+    // The band moved: the cursor follows its direction from the start, the
+    // band shown before is erased and the new one drawn.
+    void moveBand(Window root, const LwhereGesture::Band &from, const LwhereGesture::Band &to);
     // The container for a press on window pressed: sets parent and answers
     // its window, or root when there is none.
     Window findContainer(Window pressed, Window root);
     void askPlace(char sized);
+    // Feeds gesture from the pointer on root and the grab's button events
+    // since request number grabbed, with its feedback, until it is done or
+    // a query fails. Answers the window pressed (root before a press).
+    Window feed(LwhereGesture &gesture, Window root, unsigned long grabbed);
     void follow(Widget widget);
     static void forget();
     static int closeDisplay(Display *display, XExtCodes *codes);
