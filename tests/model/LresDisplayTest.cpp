@@ -2,8 +2,10 @@
 // real widgets, and the test callback.
 #include "tests/support/XFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -387,6 +389,60 @@ TEST_F(LresDisplayTest, ConvertedTextsAreAcceptedAsSetStringTakesThem)
         out = capture([&] { r->setString(c.text); });
         EXPECT_EQ(out.err, "");
         EXPECT_EQ(r->isDefault(), c.why != nullptr);
+    }
+}
+
+// The toolkit fails on a compound string of 32768 lines or of 65535
+// characters: such a text is refused where it is typed, and one set all the
+// same (from a file) is kept whole while the live value holds its start.
+// (The toolkit keeps some separators of a long string for good, so this
+// runs with the display's tests, without leak detection.)
+TEST_F(LresDisplayTest, CompoundStringsPastTheToolkitsLimits)
+{
+    auto lines = [](size_t count, const std::string &line) {
+        std::string text;
+        for (size_t i = 0; i < count; i++)
+            text += (i ? "\n" : "") + line;
+        return text;
+    };
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *why;     // null: the toolkit takes it whole
+        size_t shownLength;  // of the live value's text, separators left out
+    } cases[] = {
+        {"65534 characters", std::string(65534, 'x'), nullptr, 65534},
+        {"65535 characters", std::string(65535, 'x'), "65535 characters, more than the toolkit's 65534", 65534},
+        {"70000 characters", std::string(70000, 'x'), "70000 characters, more than the toolkit's 65534", 65534},
+        {"32767 lines", lines(32767, "a"), nullptr, 32767},
+        {"32768 lines", lines(32768, "a"), "32768 lines, more than the toolkit's 32767", 32767},
+        {"262,143 characters", lines(32768, "1234567"), "32768 lines, more than the toolkit's 32767", 8191 * 7 + 6},
+        {"a cut inside a character", std::string(65533, 'x') + "\xc3\xa9",
+         "65535 characters, more than the toolkit's 65534", 65533},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = resourceOf(xmPushButtonWidgetClass, "labelString");
+        std::string why;
+        EXPECT_EQ(r->accepts(c.text.c_str(), why), c.why == nullptr);
+        EXPECT_EQ(why, c.why ? c.why : "");
+        EXPECT_TRUE(r->isDefault());
+        r->setString(c.text.c_str());
+        EXPECT_EQ(textOf(*r), c.text);
+        why.clear();
+        EXPECT_EQ(r->shownWhole(why), c.why == nullptr);
+        EXPECT_EQ(why, c.why ? c.why : "");
+        // The live value: the text's start, in whole characters.
+        XmString live = reinterpret_cast<XmString>(r->getValue());
+        ASSERT_NE(live, nullptr);
+        EXPECT_LE(XmStringLineCount(live), 32767);
+        char *shown = static_cast<char *>(
+            XmStringUnparse(live, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL));
+        ASSERT_NE(shown, nullptr);
+        std::string start = c.text;
+        start.erase(std::remove(start.begin(), start.end(), '\n'), start.end());
+        EXPECT_EQ(std::string(shown), start.substr(0, c.shownLength));
+        XtFree(shown);
     }
 }
 
