@@ -336,16 +336,21 @@ std::vector<TextRange> RyvHelp::inWidget(std::vector<TextRange> ranges)
     return ranges;
 }
 
-long RyvHelp::inDocument(XmTextPosition position)
+TextRange RyvHelp::inDocument(TextRange range)
 {
-    return LocaleText::multibyte() ? LocaleText::bytes(textOf(text).c_str(), position) : position;
+    if (!LocaleText::multibyte())
+        return range;
+    const std::string shown = textOf(text);
+    return {LocaleText::bytes(shown.c_str(), range.begin), LocaleText::bytes(shown.c_str(), range.end)};
 }
 
 HelpNode *RyvHelp::linkAt(int x, int y)
 {
     HelpNode *node = current;
-    return node ? node->getLinks()->getClickedHelpNode(inDocument(XmTextXYToPos(text, (Position)x, (Position)y)))
-                : nullptr;
+    if (!node)
+        return nullptr;
+    XmTextPosition at = XmTextXYToPos(text, (Position)x, (Position)y);
+    return node->getLinks()->getClickedHelpNode(inDocument({at, at}).begin);
 }
 
 void RyvHelp::buttonPressEvent(Widget, XtPointer window, XEvent *event, Boolean *)
@@ -377,7 +382,8 @@ void RyvHelp::insertLink(HelpNode *target)
     XmTextPosition left, right;
     if (!node || !target || !XmTextGetSelectionPosition(text, &left, &right) || left >= right)
         return;
-    node->getLinks()->add(new HelpNodeLink(target, inDocument(left), inDocument(right)));
+    TextRange bytes = inDocument({left, right});
+    node->getLinks()->add(new HelpNodeLink(target, bytes.begin, bytes.end));
     node->edited();
     painter->redraw();
 }
@@ -389,8 +395,8 @@ void RyvHelp::textValueChanged(Widget, XtPointer callData)
     XmTextVerifyCallbackStruct *change = (XmTextVerifyCallbackStruct *)callData;
     // Before the change: the widget still holds the text the positions count in.
     if (HelpNode *node = current) {
-        node->getLinks()->update(inDocument(change->startPos), inDocument(change->endPos),
-                                 change->text ? change->text->length : 0);
+        TextRange changed = inDocument({change->startPos, change->endPos});
+        node->getLinks()->update(changed.begin, changed.end, change->text ? change->text->length : 0);
         node->edited();
     }
     highlights.clear();

@@ -101,7 +101,8 @@ private:
     std::vector<TextRange> hits() override { return inWidget(highlights); }
     // Byte ranges of the shown text as the text widget counts, and back.
     std::vector<TextRange> inWidget(std::vector<TextRange> ranges);
-    long inDocument(XmTextPosition position);
+    // Both ends from one copy of the widget's text.
+    TextRange inDocument(TextRange range);
 
     static Widget withDefaults(Widget parent);
     // Shows the history's current entry without changing the history.

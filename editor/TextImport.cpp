@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "framework/core/LocaleText.h"
+
 TextImport::TextImport(const std::string &bytes)
 {
     text.reserve(bytes.size());
     // A single-byte locale takes every byte but NUL as it is.
-    const bool multibyte = MB_CUR_MAX > 1;
+    const bool multibyte = LocaleText::multibyte();
     std::mbstate_t state{};
     const char *p = bytes.data();
     const char *end = p + bytes.size();

@@ -139,8 +139,13 @@ void SensitiveContainer::queryViewport()
     XtVaGetValues(widget, XmNwidth, &width, XmNheight, &height, nullptr);
     viewport.width = width;
     viewport.height = height;
-    viewport.x = CanvasGeometry::clampOffset(viewport.x, areaWidth, width);
-    viewport.y = CanvasGeometry::clampOffset(viewport.y, areaHeight, height);
+    clampViewport();
+}
+
+void SensitiveContainer::clampViewport()
+{
+    viewport.x = CanvasGeometry::clampOffset(viewport.x, areaWidth, viewport.width);
+    viewport.y = CanvasGeometry::clampOffset(viewport.y, areaHeight, viewport.height);
     updateBars();
 }
 
@@ -148,9 +153,7 @@ void SensitiveContainer::setArea(unsigned width, unsigned height)
 {
     areaWidth = width;
     areaHeight = height;
-    viewport.x = CanvasGeometry::clampOffset(viewport.x, areaWidth, viewport.width);
-    viewport.y = CanvasGeometry::clampOffset(viewport.y, areaHeight, viewport.height);
-    updateBars();
+    clampViewport();
     fitBars();
 }
 

@@ -111,6 +111,8 @@ protected:
     void rubberDraw(int x, int y, char update);
     // The pointer in canvas coordinates, and the state mask.
     unsigned int queryPointer(int &x, int &y);
+    // Keeps the scroll offset within the canvas, and the bars with it.
+    void clampViewport();
     void updateBars();
     // Shows a scroll bar only where the canvas is larger than the view;
     // lays the canvas out anew in the view that is left.

@@ -154,9 +154,7 @@ HelpNode::HelpNode(HelpSource &source) { readDocument(source); }
 
 HelpNode::HelpNode(HelpNode *parent, unsigned int id) : anchor(parent->anchor), id(id)
 {
-    HelpNode *top = parent;
-    while (top->getParent())
-        top = top->getParent();
+    HelpNode *top = parent->top();
     if (id > 0) {
         WidgetHelpSource fromAnchor(anchor);
         DatabaseHelpSource nothing(nullptr);

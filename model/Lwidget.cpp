@@ -197,7 +197,8 @@ bool Lwidget::refusesName(const char *candidate, std::string &why)
         return false;
     const std::string quoted = std::string("\"") + candidate + "\"";
     if (!WidgetNaming::wellFormed(candidate))
-        why = quoted + " is no widget name: letters, digits and _ only, at most 32, not starting with a digit";
+        why = quoted + " is no widget name: letters, digits and _ only, at most " +
+              std::to_string(WidgetNaming::maxLength) + ", not starting with a digit";
     else if (WidgetNaming::reserved(candidate))
         why = quoted + " is kept for the generated code";
     else if (nameTaken(candidate))

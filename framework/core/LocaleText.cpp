@@ -1,6 +1,7 @@
 #include "framework/core/LocaleText.h"
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -95,15 +96,25 @@ std::string LocaleText::withFontSets(const char *lines)
     return out;
 }
 
+namespace {
+
+// Walks text until maxBytes bytes, maxChars characters or its end: at and
+// count are the bytes and the characters passed.
+void walk(const char *text, long maxBytes, long maxChars, long &at, long &count)
+{
+    std::mbstate_t state = std::mbstate_t();
+    for (at = 0, count = 0; at < maxBytes && count < maxChars && text[at]; count++)
+        at += (long)characterLength(text + at, state);
+}
+
+}  // namespace
+
 long LocaleText::characters(const char *text, long bytes)
 {
     if (!multibyte())
         return bytes;
-    long count = 0;
-    std::mbstate_t state = std::mbstate_t();
-    long at = 0;
-    for (; at < bytes && text[at]; count++)
-        at += (long)characterLength(text + at, state);
+    long at, count;
+    walk(text, bytes, LONG_MAX, at, count);
     return count + (bytes > at ? bytes - at : 0);
 }
 
@@ -111,10 +122,7 @@ long LocaleText::bytes(const char *text, long characters)
 {
     if (!multibyte())
         return characters;
-    long at = 0;
-    std::mbstate_t state = std::mbstate_t();
-    long count = 0;
-    for (; count < characters && text[at]; count++)
-        at += (long)characterLength(text + at, state);
+    long at, count;
+    walk(text, LONG_MAX, characters, at, count);
     return at + (characters - count);
 }
