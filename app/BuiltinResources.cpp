@@ -27,6 +27,11 @@ const char fonts[] =
     "*Popupmenu*fontList:\t-adobe-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1\n"
     "*dragReceiverProtocolStyle:\tDRAG_PREFER_DYNAMIC\n"
     "*dragInitiatorProtocolStyle:\tDRAG_PREFER_DYNAMIC\n"
+    // A scroll bar of a scrolled window that drags may scroll registers a
+    // drop site whose target the toolkit takes from the scroll bar's own
+    // memory: each start pays three round trips per scroll bar and leaves
+    // a new target list in the server's table for good.
+    "*autoDragModel:\tAUTO_DRAG_DISABLED\n"
     // The in-place rename field of the item canvases.
     "*SensitiveContainer.XmText.highlightThickness:\t1\n"
     "*SensitiveContainer.XmText.marginHeight:\t2\n"

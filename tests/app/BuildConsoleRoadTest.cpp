@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <X11/keysym.h>
+#include <Xm/DragDrop.h>
 #include <Xm/FileSB.h>
+#include <Xm/ScrollBar.h>
 
 #include "app/BuiltinResources.h"
 #include "tests/support/Boxes.h"
@@ -80,6 +82,31 @@ TEST_F(BuildConsoleRoadTest, OpenGenerateWriteBuildAndRunFromTheMenus)
     EXPECT_TRUE(running());
     ASSERT_TRUE(click("StopIcon", [&] { return !running(); }));
     EXPECT_TRUE(outputHas("--- terminated by signal 9\n"));
+}
+
+// Under the program's resources no scroll bar of a window is a drop site:
+// the toolkit would register each with a target read from the scroll bar's
+// own memory, three round trips at every start and a new entry in the
+// server's target table each time.
+TEST_F(BuildConsoleRoadTest, NoScrollBarOfTheWindowIsADropSite)
+{
+    std::vector<Widget> bars;
+    std::vector<Widget> open = {window->getPopupShell()};
+    while (!open.empty()) {
+        Widget w = open.back();
+        open.pop_back();
+        if (XmIsScrollBar(w))
+            bars.push_back(w);
+        if (XtIsComposite(w)) {
+            WidgetList children = nullptr;
+            Cardinal n = 0;
+            XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &n, nullptr);
+            open.insert(open.end(), children, children + n);
+        }
+    }
+    ASSERT_FALSE(bars.empty());
+    for (Widget bar : bars)
+        EXPECT_FALSE(XmDropSiteRegistered(bar)) << XtName(XtParent(bar)) << "." << XtName(bar);
 }
 
 }  // namespace
