@@ -31,13 +31,12 @@ bool savedText(HelpNode &root, std::string &text)
     FILE *memory = open_memstream(&data, &size);
     if (!memory)
         return false;
-    int err = root.writeTo(memory);
-    if (fclose(memory) != 0 && !err)
-        err = 1;
-    if (!err)
+    bool written = root.writeTo(memory) == 0;
+    bool closed = fclose(memory) == 0;
+    if (written && closed)
         text.assign(data, size);
     free(data);
-    return !err;
+    return written && closed;
 }
 
 // A resource file's text with one resource a line: a value continued over
