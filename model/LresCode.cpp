@@ -45,6 +45,21 @@ std::string cStringLiteral(const char *text)
     return literal + "\"";
 }
 
+std::string cStringLiteralLines(const std::string &text)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (!out.empty())
+            out += "\n";
+        out += "    " + cStringLiteral(text.substr(start, end - start).c_str());
+        start = end;
+    }
+    return out.empty() ? "    \"\"" : out;
+}
+
 std::string cIdentifierOfFile(const char *path)
 {
     const char *slash = std::strrchr(path, '/');

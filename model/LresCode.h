@@ -12,6 +12,12 @@
 // three-digit octal escape (a digit that follows cannot join it).
 std::string cStringLiteral(const char *text);
 
+// A text of lines as C string literals, one a line, each indented by four
+// blanks and holding its line's break; "" (quotes included) for an empty
+// text. Generated sources hold resource texts this way, a line of the text
+// a line of the source.
+std::string cStringLiteralLines(const std::string &text);
+
 // The C identifier of a file's compiled-in data: its base name with every
 // character that cannot stand there turned into "_" (icons/Logo.xpm gives
 // Logo_xpm).

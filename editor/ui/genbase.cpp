@@ -10,7 +10,6 @@
 // half-written.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -58,27 +57,9 @@ void keepHelpIds(const _YWidget *record, Lwidget *widget, HelpNode *root)
             keepHelpIds(c, w, root);
 }
 
-// The resource text as C string literals, one per line.
-std::string literalLines(const std::string &text)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        if (!out.empty())
-            out += "\n";
-        out += "    " + cStringLiteral(text.substr(start, end - start).c_str());
-        start = end;
-    }
-    return out.empty() ? "    \"\"" : out;
-}
-
 bool writeFile(const std::string &path, const std::string &text)
 {
-    int err = AtomicFile::write(path.c_str(), [&text](FILE *f) {
-        return std::fwrite(text.data(), 1, text.size(), f) == text.size() ? 0 : errno;
-    });
+    int err = AtomicFile::writeText(path.c_str(), text);
     if (err)
         std::fprintf(stderr, "genbase: cannot write %s: %s\n", path.c_str(), std::strerror(err));
     return err == 0;
@@ -278,7 +259,7 @@ int generate(const char *designFile, const std::string &templates, const std::st
     if (!fillGroups(templates, name.c_str(), groups, info.getRelations().getSize(), build, dialogs, declarations,
                     trampolines))
         return 1;
-    std::string lines = literalLines(info.getResourceFile().getText());
+    std::string lines = cStringLiteralLines(info.getResourceFile().getText());
     std::string header, source, resources;
     if (!fill(templates, "wb.def.tmpl", info,
               {{"DIALOGDECLARATIONS", declarations}, {"DIALOGTRAMPOLINES", trampolines}}, header,

@@ -239,3 +239,10 @@ int AtomicFile::write(const char *path, const AtomicFile::Content &content)
 {
     return path ? Saving(content).to(path) : EINVAL;
 }
+
+int AtomicFile::writeText(const char *path, const std::string &text)
+{
+    return write(path, [&text](FILE *file) {
+        return fwrite(text.data(), 1, text.size(), file) == text.size() ? 0 : errno;
+    });
+}

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 // The one way the program writes a file: either the whole new content is
 // there afterwards or the old file is left as it was.
@@ -30,6 +31,8 @@ public:
     // for a file that may not be written, ELOOP for a loop of links); the
     // target then keeps its old content and no temporary file is left.
     static int write(const char *path, const Content &content);
+    // The same with a text as the whole content.
+    static int writeText(const char *path, const std::string &text);
 };
 
 #endif

@@ -1,97 +1,25 @@
-// The builder's own help document as the read-only help window reads it
-// from the built-in resource text: its sections with their places, titles,
-// identifiers and links, the help ids of the windows, and the examples that
-// must agree with the generator's data files.
+// The builder's own help document: the committed source against its help
+// file, the help ids of the windows, and the examples that must agree with
+// the generator's data files.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "editor/BuiltinHelp.h"
+#include "tests/editor/Regeneration.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/help/HelpTree.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Link {
-    unsigned target;
-    const char *words;  // the linked characters of the text
-};
+// The help file that the source is written from.
+const char helpFile[] = "editor/BuiltinHelp.hlp";
 
-struct Section {
-    unsigned id;
-    int parent;  // -1 for the root
-    const char *title, *ident;
-    std::vector<Link> links;  // in text order
-};
-
-// In pre-order, so each parent's rows give its children's order.
-const Section document[] = {
-    {0, -1, "Quorvel 1.0", "HID_TOP",
-     {{9, "Release Notes"}, {7, "Using Help"}, {22, "Getting Started"}, {29, "Extended Features"}}},
-    {9, 0, "Release Notes", "HID_RELEASE_NOTES",
-     {{6, "WYSIWYG view"}, {27, "widget resource editor"}, {26, "widget tree browser"}, {36, "templates"},
-      {35, "links"}, {30, "adaptable"}, {28, "Code Generation"}}},
-    {7, 0, "Using Help", "HID_USING_HELP", {}},
-    {22, 0, "Getting Started", "HID_USING_HELP",
-     {{26, "widget tree browser"}, {27, "widget resource editor"}, {6, "WYSIWYG view"}, {24, "Projects"},
-      {25, "Creating Interfaces"}, {4, "Drag & Drop"}, {5, "Icon and Tree View"}, {28, "Code Generation"}}},
-    {24, 22, "Projects", "HID_PROJECTS",
-     {{30, "code generation"}, {15, "Project Settings"}, {15, "Project Settings"}, {2, "New Project"},
-      {1, "Main Window"}, {15, "Project Settings"}}},
-    {25, 22, "Creating Interfaces", "HID_CREATING_INTERFACES",
-     {{1, "Main Window"}, {14, "Widget Palette"}, {4, "Drag & Drop"}, {6, "WYSIWYG view"}, {5, "Icon and Tree View"},
-      {36, "template palette"}, {6, "WYSIWYG view"}, {6, "WYSIWYG view"}}},
-    {26, 22, "Browse Widget Trees", "HID_BROWSE_WIDGET_TREES",
-     {{1, "Main Window"}, {4, "Drag & Drop"}}},
-    {27, 22, "Change the Properties of Widgets", "HID_CHANGE_THE_PROPERTIES_OF_WIDGETS",
-     {{3, "widget resource editor"}, {5, "Icon and Tree View"}, {6, "WYSIWYG View"}, {11, "Font Chooser"},
-      {10, "Color Select"}, {13, "Text Editor"}}},
-    {6, 22, "WYSIWYG View", "HID_WYSIWYG_VIEW",
-     {{1, "Main Window"}, {4, "Drag & Drop"}, {12, "Menu Editor"}}},
-    {4, 22, "Drag & Drop", "HID_DRAG___DROP",
-     {{5, "Icon and Tree View"}, {6, "WYSIWYG view"}}},
-    {5, 22, "Icon and Tree View", "HID_ICON_AND_TREE_VIEW",
-     {{26, "widget tree browser"}, {12, "Menu Editor"}, {3, "resource editor"}, {1, "Main Window"}}},
-    {28, 22, "Code Generation", "HID_CODE_GENERATION",
-     {{17, "Generate Dialog"}, {1, "Main Window"}}},
-    {29, 0, "Extended Features", "HID_EXTENDED_FEATURES",
-     {{35, "Reusable Components"}, {36, "Using Widget Templates"}, {30, "Adaption of Code Generation"}}},
-    {35, 29, "Reusable Components", "HID_REUSABLE_COMPONENTS", {}},
-    {36, 29, "Using Widget Templates", "HID_USING_WIDGET_TEMPLATE", {}},
-    {30, 29, "Adaption of Code Generation", "HID_ADAPTION_OF_CODE_GENERATION", {}},
-    {31, 30, "Toplevel file", "HID_TOPLEVEL_FILE", {}},
-    {33, 30, "Substitutions", "HID_SUBSECTION", {}},
-    {34, 30, "Interfaces", "HID_INTERFACES", {}},
-    {32, 30, "Imakefile and Main Program", "HID_IMAKEFILE_AND_MAIN_PROGRAM", {}},
-    {8, 0, "Windows", "HID_WINDOWS",
-     {{1, "Main Window"}, {3, "Widget Resource Editor"}}},
-    {1, 8, "Main Window", "HID_MAIN_WINDOW",
-     {{2, "New Project"}, {21, "File Selection Box"}, {15, "Project Settings"}, {17, "Generate Dialog"},
-      {20, "Execute Dialog"}, {14, "Widget Palette"}, {18, "grid"}, {6, "WYSIWYG views"}, {5, "Icon and Tree View"}}},
-    {2, 1, "New Project", "HID_NEW_PROJECT",
-     {{15, "Project Settings"}}},
-    {15, 1, "Project Settings", "HID_PROJECT_SETTINGS",
-     {{36, "template palette"}, {30, "Adaption of Code Generation"}, {28, "Code Generation"}}},
-    {17, 1, "Generate Dialog", "HID_GENERATE_DIALOG", {}},
-    {18, 1, "Grid Dialog", "HID_GRID_DIALOG",
-     {{6, "WYSIWYG view"}}},
-    {19, 1, "Overwrite Dialog", "HID_OVERWRITE_DIALOG", {}},
-    {20, 1, "Execute Dialog", "HID_EXECUTE_DIALOG", {}},
-    {3, 8, "Widget Resource Editor", "HID_WIDGET_RESOURCE_EDITOR",
-     {{27, "Change the Properties of Widgets"}}},
-    {10, 8, "Color Select", "HID_COLOR_SELECT", {}},
-    {11, 8, "Font Chooser", "HID_FONT_CHOOSER", {}},
-    {12, 8, "Menu Editor", "HID_MENU_EDITOR", {}},
-    {13, 8, "Text Editor", "HID_TEXT_EDITOR", {}},
-    {14, 8, "Widget Palette", "HID_WIDGET_PALETTE", {}},
-    {21, 8, "File Selection Box", "HID_FILE_SELECTION_BOX", {}},
-};
+std::string sourcePath(const std::string &relative) { return WindowDesign::sourcePath(relative); }
 
 class BuiltinHelpTest : public ::testing::Test {
 protected:
@@ -121,34 +49,68 @@ protected:
     std::string warnings;
 };
 
-TEST_F(BuiltinHelpTest, EverySectionInItsPlaceWithTitleIdentifierAndLinksOverTheirWords)
+// The compiled-in text holds the help file's document: sections, texts and
+// links alike. The help file is as the help window saves it: a line that the
+// window would drop or change (a misspelt resource, say) is not in it.
+TEST_F(BuiltinHelpTest, TheCompiledTextIsTheHelpFilesDocument)
 {
-    EXPECT_EQ(warnings, "");  // every link resolved
-    HelpNode *node = root.get();
-    for (const Section &s : document) {
-        ASSERT_TRUE(node) << "missing " << s.id;
-        EXPECT_EQ(node->getId(), s.id);
-        SCOPED_TRACE(s.id);
-        EXPECT_EQ(node->getParent() ? (int)node->getParent()->getId() : -1, s.parent);
-        EXPECT_STREQ(node->getTitle(), s.title);
-        EXPECT_STREQ(node->getIdent(), s.ident);
-        EXPECT_GT(strlen(node->getText()), 100u);
-        std::string text = node->getText();
-        LinkArray &links = *node->getLinks();
-        ASSERT_EQ(links.getSize(), s.links.size());
-        for (unsigned i = 0; i < links.getSize(); i++) {
-            ASSERT_TRUE(links[i]->getHelpNode());
-            EXPECT_EQ(links[i]->getHelpNode()->getId(), s.links[i].target) << i;
-            long begin = links[i]->getBegin(), end = links[i]->getEnd();
-            ASSERT_TRUE(0 <= begin && begin < end && end <= (long)text.size()) << i;
-            EXPECT_EQ(text.substr(begin, end - begin), s.links[i].words) << i;
-            if (i) {
-                EXPECT_LE(links[i - 1]->getEnd(), begin) << i;  // in text order
-            }
-        }
-        node = node->getNext();
+    std::string file = readText(sourcePath(helpFile));
+    std::string fileWarnings;
+    std::unique_ptr<HelpNode> document(readQuietly(file, fileWarnings));
+    EXPECT_EQ(fileWarnings, "");  // every section read, every link resolved
+    EXPECT_EQ(warnings, "");
+    EXPECT_EQ(describe(root.get()), describe(document.get()));
+    EXPECT_TRUE(written(document.get()) == file) << helpFile << " is not as the help window saves it";
+}
+
+TEST_F(BuiltinHelpTest, CommittedSourceIsWhatTheGeneratorWrites)
+{
+    TempDir out;
+    std::string output;
+    ASSERT_EQ(runCommand(std::string(GENHELP) + " " + sourcePath(helpFile) + " " + out.file("BuiltinHelp.cpp"), output),
+              0)
+        << output;
+    EXPECT_TRUE(isCommitted(out.file("BuiltinHelp.cpp"), sourcePath("editor/BuiltinHelp.cpp"), "builtinhelp"));
+}
+
+TEST_F(BuiltinHelpTest, TheGeneratorFailsCleanlyOnBadInput)
+{
+    TempDir work;
+    writeText(work.file("nul.hlp"), std::string("*RyvHelp.help_0.title: A\0B\n", 28));
+    struct Case {
+        std::string help, source;
+        const char *message;
+    } cases[] = {
+        {work.file("missing.hlp"), work.file("out.cpp"), "cannot read"},
+        {work.file("nul.hlp"), work.file("out.cpp"), "NUL byte"},
+        {sourcePath(helpFile), work.file("no/out.cpp"), "cannot write"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string output;
+        EXPECT_NE(runCommand(std::string(GENHELP) + " " + c.help + " " + c.source, output), 0);
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        EXPECT_EQ(work.entries(), "nul.hlp");
     }
-    EXPECT_EQ(node, nullptr);
+}
+
+// Every section has a text, and its links lead to sections over characters
+// of that text, in the order of the text.
+TEST_F(BuiltinHelpTest, EverySectionHasATextWithItsLinksOverItsCharacters)
+{
+    for (HelpNode *node = root.get(); node; node = node->getNext()) {
+        SCOPED_TRACE(node->getId());
+        long length = (long)std::string(node->getText()).size();
+        EXPECT_GT(length, 100);
+        LinkArray &links = *node->getLinks();
+        long after = 0;  // the end of the link before
+        for (unsigned i = 0; i < links.getSize(); i++) {
+            EXPECT_TRUE(links[i]->getHelpNode()) << i;
+            long begin = links[i]->getBegin(), end = links[i]->getEnd();
+            EXPECT_TRUE(after <= begin && begin < end && end <= length) << i << ": " << begin << "-" << end;
+            after = end;
+        }
+    }
 }
 
 // One resource a line, each of the help part, none continued.
@@ -159,7 +121,7 @@ TEST_F(BuiltinHelpTest, EveryLineIsOneResourceOfAHelpSection)
     int lines = 0;
     while (std::getline(in, line)) {
         lines++;
-        size_t colon = line.find(":\t");
+        size_t colon = line.find(": ");
         ASSERT_NE(colon, std::string::npos) << line;
         std::string resource = line.substr(line.rfind('.', colon) + 1, colon - line.rfind('.', colon) - 1);
         EXPECT_EQ(line.compare(0, 14, "*RyvHelp.help_"), 0) << line;
@@ -167,7 +129,10 @@ TEST_F(BuiltinHelpTest, EveryLineIsOneResourceOfAHelpSection)
             << line;
         EXPECT_NE(line.back(), '\\') << line;
     }
-    EXPECT_GT(lines, 4 * (int)(sizeof document / sizeof *document));
+    int sections = 0;
+    for (HelpNode *node = root.get(); node; node = node->getNext())
+        sections++;
+    EXPECT_GT(lines, 4 * sections);
     EXPECT_EQ(std::string(builtinHelp).back(), '\n');
 }
 

@@ -38,6 +38,7 @@
 #include "tests/editor/MenuEditTable.h"
 #include "tests/editor/PaletteShellTable.h"
 #include "tests/editor/RecordingWindow.h"
+#include "tests/editor/Regeneration.h"
 #include "tests/editor/RyvHelpTable.h"
 #include "tests/editor/TextEditTable.h"
 #include "tests/editor/WidgetPaletteTable.h"
@@ -444,18 +445,6 @@ TEST_F(MainWindowBase, UnderANonShellParentTheWindowIsAFrameWithThePassedArgumen
     XtDestroyWidget(shell);
 }
 
-std::string run(const std::string &command)
-{
-    std::string out;
-    if (FILE *p = popen((command + " 2>&1").c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // Every window designed under editor/ui, generated anew, is what is committed.
 TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
 {
@@ -466,14 +455,10 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
         TempDir out;
         std::string command = std::string(GENBASE) + " " + sourcePath("editor/ui/" + name + ".i") + " " +
                               sourcePath("editor/ui/templates") + " " + out.path() + " " + sourcePath("data");
-        ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << run(command);
-        for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"}) {
-            std::string committed = sourcePath("editor/" + file);
-            // Not EXPECT_EQ: the diff says more than both whole texts.
-            EXPECT_TRUE(readFile(out.file(file.c_str())) == readFile(committed))
-                << file << " differs from a fresh generation (cmake --build <dir> --target windows):\n"
-                << run("diff -u " + committed + " " + out.file(file.c_str()));
-        }
+        std::string output;
+        ASSERT_EQ(runCommand(command, output), 0) << output;
+        for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"})
+            EXPECT_TRUE(isCommitted(out.file(file.c_str()), sourcePath("editor/" + file), "windows"));
     }
 }
 
@@ -490,8 +475,9 @@ TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
         TempDir out;
         std::string command = std::string(GENBASE) + " " + sourcePath(c.design) + " " + sourcePath(c.templates) +
                               " " + out.path() + " " + sourcePath("data");
-        EXPECT_NE(std::system((command + " >/dev/null 2>&1").c_str()), 0);
-        EXPECT_NE(run(command).find(c.message), std::string::npos);
+        std::string output;
+        EXPECT_NE(runCommand(command, output), 0);
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
         EXPECT_EQ(out.entries(), "");
     }
 }

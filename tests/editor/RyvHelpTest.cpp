@@ -24,6 +24,7 @@
 #include "editor/RyvHelp.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
+#include "tests/help/HelpTree.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TempDir.h"
@@ -315,21 +316,12 @@ TEST_F(HelpWindowTest, TutorialAndEveryHelpButtonOpenTheBuildersHelpAtTheirSecti
     EXPECT_STREQ(builtin->getCurrent()->getTitle(), "Quorvel 1.0");
     EXPECT_FALSE(builtin->isEditable());
     EXPECT_FALSE(XtIsManaged(part(builtin, "Save")));
-    // The whole document: each section, in the order of the contents, with
-    // the sections its links lead to, in the order of its text.
-    std::string document;
-    for (HelpNode *node = builtin->getHelpNode(); node; node = node->getNext()) {
-        document += std::to_string(node->getId()) + ":";
-        LinkArray &links = *node->getLinks();
-        for (unsigned i = 0; i < links.getSize(); i++)
-            document += " " + (links[i]->getHelpNode() ? std::to_string(links[i]->getHelpNode()->getId()) : "nil");
-        document += "\n";
-    }
-    EXPECT_EQ(document, "0: 9 7 22 29\n9: 6 27 26 36 35 30 28\n7:\n22: 26 27 6 24 25 4 5 28\n24: 30 15 15 2 1 15\n"
-                        "25: 1 14 4 6 5 36 6 6\n26: 1 4\n27: 3 5 6 11 10 13\n6: 1 4 12\n4: 5 6\n5: 26 12 3 1\n"
-                        "28: 17 1\n29: 35 36 30\n35:\n36:\n30:\n31:\n33:\n34:\n32:\n8: 1 3\n"
-                        "1: 2 21 15 17 20 14 18 6 5\n2: 15\n15: 36 30 28\n17:\n18: 6\n19:\n20:\n3: 27\n10:\n11:\n"
-                        "12:\n13:\n14:\n21:\n");
+    // The whole document of the help file it is written from, as the window
+    // reads it under its shell.
+    std::string warnings;
+    std::unique_ptr<HelpNode> document(
+        readQuietly(readText(QUORVEL_SOURCE_DIR "/editor/BuiltinHelp.hlp"), warnings));
+    EXPECT_EQ(describe(builtin->getHelpNode()), describe(document.get()));
     EXPECT_STREQ(builtin->getHelpNode()->find(4)->getIdent(), "HID_DRAG___DROP");
 
     struct Case {
