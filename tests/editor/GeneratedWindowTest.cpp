@@ -465,7 +465,7 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
         SCOPED_TRACE(name);
         TempDir out;
         std::string command = std::string(GENBASE) + " " + sourcePath("editor/ui/" + name + ".i") + " " +
-                              sourcePath("editor/ui/templates") + " " + out.path() + " " + sourcePath("data");
+                              sourcePath("tools/genbase/templates") + " " + out.path() + " " + sourcePath("data");
         ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << run(command);
         for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"}) {
             std::string committed = sourcePath("editor/" + file);
@@ -482,8 +482,8 @@ TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
     struct Case {
         const char *design, *templates, *message;
     } cases[] = {
-        {"editor/ui/NoSuchWindow.i", "editor/ui/templates", "cannot load"},
-        {"editor/ui/MainWindow.i", "editor/ui/no-templates", "cannot read the template"},
+        {"editor/ui/NoSuchWindow.i", "tools/genbase/templates", "cannot load"},
+        {"editor/ui/MainWindow.i", "tools/genbase/no-templates", "cannot read the template"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.design + std::string(" ") + c.templates);
