@@ -31,8 +31,8 @@ const std::map<std::string, std::set<std::string>> &below()
         t["application"].insert("live");
         t["editor"] = t["application"];
         t["editor"].insert("application");
-        t["app"] = t["editor"];
-        t["app"].insert("editor");
+        t["program"] = t["editor"];
+        t["program"].insert("editor");
         return t;
     }();
     return table;
@@ -122,8 +122,8 @@ TEST(Layers, RulesTellUpFromDown)
         {"live", false, "framework/core/Ref.h", true},
         {"live", false, "editor/MainWindow.h", false},
         {"editor", false, "live/InterfaceIconView.h", true},
-        {"app", false, "live/WidgetView.h", true},
-        {"app", false, "model/Lwidget.h", true},
+        {"program", false, "live/WidgetView.h", true},
+        {"program", false, "model/Lwidget.h", true},
         {"application", false, "model/Lproject.h", true},
         {"editor", false, "application/LApp.h", true},
         {"application", false, "editor/MainWindow.h", false},

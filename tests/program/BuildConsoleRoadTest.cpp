@@ -8,7 +8,7 @@
 #include <X11/keysym.h>
 #include <Xm/FileSB.h>
 
-#include "app/BuiltinResources.h"
+#include "program/BuiltinResources.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/ProgramRun.h"
 

@@ -27,7 +27,7 @@
 #include <Xm/Text.h>
 #include <Xm/XmP.h>  // pixel geometry
 
-#include "app/BuiltinResources.h"
+#include "program/BuiltinResources.h"
 #include "editor/ColorSelect.h"
 #include "editor/FontSelect.h"
 #include "editor/HelpTreeView.h"

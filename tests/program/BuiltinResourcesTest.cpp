@@ -7,7 +7,7 @@
 
 #include <X11/Xresource.h>
 
-#include "app/BuiltinResources.h"
+#include "program/BuiltinResources.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <X11/Xlib.h>
 
-#include "app/BuiltinResources.h"
+#include "program/BuiltinResources.h"
 #include "application/LApp.h"
 #include "application/LostDisplay.h"
 #include "editor/MainWindow.h"

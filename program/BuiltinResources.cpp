@@ -1,4 +1,4 @@
-#include "app/BuiltinResources.h"
+#include "program/BuiltinResources.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include <X11/Xresource.h>
 
-#include "app/BuiltinResources.h"
+#include "program/BuiltinResources.h"
 #include "tests/support/ScopedLocale.h"
 
 TEST(BuiltinResourcesLocale, FontsAreFontSetsAndTextsAreInTheLocalesEncoding)
