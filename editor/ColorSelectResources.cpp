@@ -1,5 +1,5 @@
 // The window ColorSelect's lines of the built-in resource text, written by
-// genbase from editor/ui/ColorSelect.i.
+// genbase from editor/ColorSelect.i.
 #include "editor/ColorSelect_base.h"
 
 const char *const ColorSelect_base::resourceLines =

@@ -1,5 +1,5 @@
 // ColorSelect_base.cpp: creates the widgets of the window ColorSelect and connects
-// them; written by genbase from editor/ui/ColorSelect.i.
+// them; written by genbase from editor/ColorSelect.i.
 #include "editor/ColorSelect_base.h"
 
 #include <Xm/Frame.h>

@@ -1,5 +1,5 @@
 // ColorSelect_base.h: the widget tree of the window ColorSelect, written by genbase
-// from editor/ui/ColorSelect.i; regenerate it instead of editing it. The class
+// from editor/ColorSelect.i; regenerate it instead of editing it. The class
 // ColorSelect derives from it and implements its handlers.
 #ifndef QUORVEL_ColorSelect_base_H
 #define QUORVEL_ColorSelect_base_H

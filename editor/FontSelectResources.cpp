@@ -1,5 +1,5 @@
 // The window FontSelect's lines of the built-in resource text, written by
-// genbase from editor/ui/FontSelect.i.
+// genbase from editor/FontSelect.i.
 #include "editor/FontSelect_base.h"
 
 const char *const FontSelect_base::resourceLines =

@@ -1,5 +1,5 @@
 // FontSelect_base.cpp: creates the widgets of the window FontSelect and connects
-// them; written by genbase from editor/ui/FontSelect.i.
+// them; written by genbase from editor/FontSelect.i.
 #include "editor/FontSelect_base.h"
 
 #include <Xm/Frame.h>

@@ -1,5 +1,5 @@
 // FontSelect_base.h: the widget tree of the window FontSelect, written by genbase
-// from editor/ui/FontSelect.i; regenerate it instead of editing it. The class
+// from editor/FontSelect.i; regenerate it instead of editing it. The class
 // FontSelect derives from it and implements its handlers.
 #ifndef QUORVEL_FontSelect_base_H
 #define QUORVEL_FontSelect_base_H

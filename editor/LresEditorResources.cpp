@@ -1,5 +1,5 @@
 // The window LresEditor's lines of the built-in resource text, written by
-// genbase from editor/ui/LresEditor.i.
+// genbase from editor/LresEditor.i.
 #include "editor/LresEditor_base.h"
 
 const char *const LresEditor_base::resourceLines =

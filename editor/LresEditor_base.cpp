@@ -1,5 +1,5 @@
 // LresEditor_base.cpp: creates the widgets of the window LresEditor and connects
-// them; written by genbase from editor/ui/LresEditor.i.
+// them; written by genbase from editor/LresEditor.i.
 #include "editor/LresEditor_base.h"
 
 #include <Xm/Frame.h>

@@ -1,5 +1,5 @@
 // LresEditor_base.h: the widget tree of the window LresEditor, written by genbase
-// from editor/ui/LresEditor.i; regenerate it instead of editing it. The class
+// from editor/LresEditor.i; regenerate it instead of editing it. The class
 // LresEditor derives from it and implements its handlers.
 #ifndef QUORVEL_LresEditor_base_H
 #define QUORVEL_LresEditor_base_H

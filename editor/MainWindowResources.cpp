@@ -1,5 +1,5 @@
 // The window MainWindow's lines of the built-in resource text, written by
-// genbase from editor/ui/MainWindow.i.
+// genbase from editor/MainWindow.i.
 #include "editor/MainWindow_base.h"
 
 const char *const MainWindow_base::resourceLines =

@@ -1,5 +1,5 @@
 // MainWindow_base.cpp: creates the widgets of the window MainWindow and connects
-// them; written by genbase from editor/ui/MainWindow.i.
+// them; written by genbase from editor/MainWindow.i.
 #include "editor/MainWindow_base.h"
 
 #include <Xm/Frame.h>

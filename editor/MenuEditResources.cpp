@@ -1,5 +1,5 @@
 // The window MenuEdit's lines of the built-in resource text, written by
-// genbase from editor/ui/MenuEdit.i.
+// genbase from editor/MenuEdit.i.
 #include "editor/MenuEdit_base.h"
 
 const char *const MenuEdit_base::resourceLines =

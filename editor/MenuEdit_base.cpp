@@ -1,5 +1,5 @@
 // MenuEdit_base.cpp: creates the widgets of the window MenuEdit and connects
-// them; written by genbase from editor/ui/MenuEdit.i.
+// them; written by genbase from editor/MenuEdit.i.
 #include "editor/MenuEdit_base.h"
 
 #include <Xm/Frame.h>

@@ -1,5 +1,5 @@
 // The window PaletteShell's lines of the built-in resource text, written by
-// genbase from editor/ui/PaletteShell.i.
+// genbase from editor/PaletteShell.i.
 #include "editor/PaletteShell_base.h"
 
 const char *const PaletteShell_base::resourceLines =

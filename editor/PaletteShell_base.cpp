@@ -1,5 +1,5 @@
 // PaletteShell_base.cpp: creates the widgets of the window PaletteShell and connects
-// them; written by genbase from editor/ui/PaletteShell.i.
+// them; written by genbase from editor/PaletteShell.i.
 #include "editor/PaletteShell_base.h"
 
 #include <Xm/Frame.h>

@@ -1,5 +1,5 @@
 // The window RyvHelp's lines of the built-in resource text, written by
-// genbase from editor/ui/RyvHelp.i.
+// genbase from editor/RyvHelp.i.
 #include "editor/RyvHelp_base.h"
 
 const char *const RyvHelp_base::resourceLines =

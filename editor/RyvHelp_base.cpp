@@ -1,5 +1,5 @@
 // RyvHelp_base.cpp: creates the widgets of the window RyvHelp and connects
-// them; written by genbase from editor/ui/RyvHelp.i.
+// them; written by genbase from editor/RyvHelp.i.
 #include "editor/RyvHelp_base.h"
 
 #include <Xm/Frame.h>

@@ -1,5 +1,5 @@
 // The window TextEdit's lines of the built-in resource text, written by
-// genbase from editor/ui/TextEdit.i.
+// genbase from editor/TextEdit.i.
 #include "editor/TextEdit_base.h"
 
 const char *const TextEdit_base::resourceLines =

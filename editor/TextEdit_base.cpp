@@ -1,5 +1,5 @@
 // TextEdit_base.cpp: creates the widgets of the window TextEdit and connects
-// them; written by genbase from editor/ui/TextEdit.i.
+// them; written by genbase from editor/TextEdit.i.
 #include "editor/TextEdit_base.h"
 
 #include <Xm/Frame.h>

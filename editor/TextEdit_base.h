@@ -1,5 +1,5 @@
 // TextEdit_base.h: the widget tree of the window TextEdit, written by genbase
-// from editor/ui/TextEdit.i; regenerate it instead of editing it. The class
+// from editor/TextEdit.i; regenerate it instead of editing it. The class
 // TextEdit derives from it and implements its handlers.
 #ifndef QUORVEL_TextEdit_base_H
 #define QUORVEL_TextEdit_base_H

@@ -1,5 +1,5 @@
 // The window WidgetPalette's lines of the built-in resource text, written by
-// genbase from editor/ui/WidgetPalette.i.
+// genbase from editor/WidgetPalette.i.
 #include "editor/WidgetPalette_base.h"
 
 const char *const WidgetPalette_base::resourceLines =

@@ -1,5 +1,5 @@
 // WidgetPalette_base.cpp: creates the widgets of the window WidgetPalette and connects
-// them; written by genbase from editor/ui/WidgetPalette.i.
+// them; written by genbase from editor/WidgetPalette.i.
 #include "editor/WidgetPalette_base.h"
 
 #include <Xm/Frame.h>

@@ -456,7 +456,7 @@ std::string run(const std::string &command)
     return out;
 }
 
-// Every window designed under editor/ui, generated anew, is what is committed.
+// Every window designed under editor/, generated anew, is what is committed.
 TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
 {
     std::vector<std::string> windows = WindowDesign::windows();
@@ -464,7 +464,7 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
     for (const std::string &name : windows) {
         SCOPED_TRACE(name);
         TempDir out;
-        std::string command = std::string(GENBASE) + " " + sourcePath("editor/ui/" + name + ".i") + " " +
+        std::string command = std::string(GENBASE) + " " + sourcePath("editor/" + name + ".i") + " " +
                               sourcePath("tools/genbase/templates") + " " + out.path() + " " + sourcePath("data");
         ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << run(command);
         for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"}) {
@@ -482,8 +482,8 @@ TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
     struct Case {
         const char *design, *templates, *message;
     } cases[] = {
-        {"editor/ui/NoSuchWindow.i", "tools/genbase/templates", "cannot load"},
-        {"editor/ui/MainWindow.i", "tools/genbase/no-templates", "cannot read the template"},
+        {"editor/NoSuchWindow.i", "tools/genbase/templates", "cannot load"},
+        {"editor/MainWindow.i", "tools/genbase/no-templates", "cannot read the template"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.design + std::string(" ") + c.templates);

@@ -29,14 +29,14 @@ std::string WindowDesign::sourcePath(const std::string &relative)
 std::vector<std::string> WindowDesign::windows()
 {
     std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(sourcePath("editor/ui")))
+    for (const auto &entry : std::filesystem::directory_iterator(sourcePath("editor")))
         if (entry.path().extension() == ".i")
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-WindowDesign::WindowDesign(const std::string &name) : file(sourcePath("editor/ui/" + name + ".i"))
+WindowDesign::WindowDesign(const std::string &name) : file(sourcePath("editor/" + name + ".i"))
 {
     Captured c = capture([this] { design.reset(parse(file.c_str())); });
     printed = c.out + c.err;

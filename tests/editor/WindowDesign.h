@@ -7,7 +7,7 @@
 
 #include "tests/designfile/Records.h"
 
-// One of the editor's windows as its design file under editor/ui says it is,
+// One of the editor's windows as its design file under editor/ says it is,
 // read into plain rows: the tests hold the generated windows and the
 // committed files against it instead of against a second copy of the design.
 class WindowDesign {
@@ -21,10 +21,10 @@ public:
         std::string widget, name, value, attribute;
     };
 
-    // Reads editor/ui/<name>.i of the source tree.
+    // Reads editor/<name>.i of the source tree.
     explicit WindowDesign(const std::string &name);
 
-    // The names of every window designed under editor/ui, sorted.
+    // The names of every window designed under editor/, sorted.
     static std::vector<std::string> windows();
     // A file of the source tree.
     static std::string sourcePath(const std::string &relative);
