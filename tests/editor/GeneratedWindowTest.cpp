@@ -267,6 +267,13 @@ TYPED_TEST(GeneratedWindows, ResourceLinesAreTheDesignedTexts)
     EXPECT_EQ(lines(TypeParam::resourceLines), this->design.resourceLines());
 }
 
+// A committed generated file of the window: its name followed by suffix,
+// beside its design.
+std::string generatedFile(const std::string &window, const std::string &suffix)
+{
+    return sourcePath(WindowDesign::folderOf(window) + "/" + window + suffix);
+}
+
 std::string readFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -277,7 +284,7 @@ std::string readFile(const std::string &path)
 
 TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
 {
-    std::istringstream header(readFile(sourcePath("editor/" + std::string(TypeParam::window) + "_base.h")));
+    std::istringstream header(readFile(generatedFile(TypeParam::window, "_base.h")));
     std::vector<std::string> declared;
     const std::string mark = "virtual void ";
     for (std::string line; std::getline(header, line);) {
@@ -293,7 +300,7 @@ TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
 // afterwards, each costs the window round trips to the server.
 TYPED_TEST(GeneratedWindows, RelationsAreSetLaterOnlyWhenTheirTargetComesLater)
 {
-    std::istringstream source(readFile(sourcePath("editor/" + std::string(TypeParam::window) + "_base.cpp")));
+    std::istringstream source(readFile(generatedFile(TypeParam::window, "_base.cpp")));
     std::map<std::string, size_t> made;
     std::vector<std::pair<std::string, std::string>> later;  // source, target
     const std::string set = "XtVaSetValues(";
@@ -456,6 +463,12 @@ std::string run(const std::string &command)
     return out;
 }
 
+// genbase run as the windows target runs it: from the source root.
+std::string genbase(const std::string &design, const std::string &templates, const std::string &output)
+{
+    return "cd " + sourcePath("") + " && " + GENBASE + " " + design + " " + templates + " " + output + " data";
+}
+
 // Every window designed under editor/, generated anew, is what is committed.
 TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
 {
@@ -464,11 +477,11 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
     for (const std::string &name : windows) {
         SCOPED_TRACE(name);
         TempDir out;
-        std::string command = std::string(GENBASE) + " " + sourcePath("editor/" + name + ".i") + " " +
-                              sourcePath("tools/genbase/templates") + " " + out.path() + " " + sourcePath("data");
+        std::string command =
+            genbase(WindowDesign::folderOf(name) + "/" + name + ".i", "tools/genbase/templates", out.path());
         ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << run(command);
         for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"}) {
-            std::string committed = sourcePath("editor/" + file);
+            std::string committed = sourcePath(WindowDesign::folderOf(name) + "/" + file);
             // Not EXPECT_EQ: the diff says more than both whole texts.
             EXPECT_TRUE(readFile(out.file(file.c_str())) == readFile(committed))
                 << file << " differs from a fresh generation (cmake --build <dir> --target windows):\n"
@@ -479,17 +492,19 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
 
 TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
 {
+    const std::string mainWindow = WindowDesign::folderOf("MainWindow") + "/MainWindow.i";
     struct Case {
-        const char *design, *templates, *message;
+        std::string design, templates, message;
     } cases[] = {
         {"editor/NoSuchWindow.i", "tools/genbase/templates", "cannot load"},
-        {"editor/MainWindow.i", "tools/genbase/no-templates", "cannot read the template"},
+        {mainWindow, "tools/genbase/no-templates", "cannot read the template"},
+        // Its include lines would name a folder outside the source tree.
+        {sourcePath(mainWindow), "tools/genbase/templates", "from the source root"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.design + std::string(" ") + c.templates);
+        SCOPED_TRACE(c.design + " " + c.templates);
         TempDir out;
-        std::string command = std::string(GENBASE) + " " + sourcePath(c.design) + " " + sourcePath(c.templates) +
-                              " " + out.path() + " " + sourcePath("data");
+        std::string command = genbase(c.design, c.templates, out.path());
         EXPECT_NE(std::system((command + " >/dev/null 2>&1").c_str()), 0);
         EXPECT_NE(run(command).find(c.message), std::string::npos);
         EXPECT_EQ(out.entries(), "");

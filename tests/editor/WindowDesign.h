@@ -21,11 +21,14 @@ public:
         std::string widget, name, value, attribute;
     };
 
-    // Reads editor/<name>.i of the source tree.
+    // Reads <name>.i of its folder under editor/.
     explicit WindowDesign(const std::string &name);
 
     // The names of every window designed under editor/, sorted.
     static std::vector<std::string> windows();
+    // The folder of the window's design and generated files, from the
+    // source root ("editor/main"); "" when no design has that name.
+    static std::string folderOf(const std::string &name);
     // A file of the source tree.
     static std::string sourcePath(const std::string &relative);
 

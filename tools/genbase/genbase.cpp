@@ -6,6 +6,8 @@
 // (the class catalogue and the resource types need the toolkit) and fills
 // the window-base templates: <Name>_base.h, <Name>_base.cpp and
 // <Name>Resources.cpp, the window's lines of the built-in resource text.
+// Run from the source root: the design file is named from there, and its
+// folder is the one the generated files name in their include lines.
 // Exits 1 with a message on stderr when anything fails; no file is then
 // half-written.
 #include <algorithm>
@@ -250,6 +252,10 @@ bool fillGroups(const std::string &templates, const char *name, const Groups &gr
 
 int generate(const char *designFile, const std::string &templates, const std::string &output)
 {
+    if (designFile[0] == '/') {
+        std::fprintf(stderr, "genbase: name the design file %s from the source root\n", designFile);
+        return 1;
+    }
     std::unique_ptr<_YResult, ResultDeleter> design(parse(designFile));
     if (!design || design->error || design->parseError[0] || !design->root) {
         std::fprintf(stderr, "genbase: cannot load %s: %s\n", designFile,
@@ -279,12 +285,15 @@ int generate(const char *designFile, const std::string &templates, const std::st
                     trampolines))
         return 1;
     std::string lines = literalLines(info.getResourceFile().getText());
+    std::string path = designFile;
+    std::string folder = path.substr(0, path.rfind('/') + 1);  // with its slash; empty for none
     std::string header, source, resources;
     if (!fill(templates, "wb.def.tmpl", info,
-              {{"DIALOGDECLARATIONS", declarations}, {"DIALOGTRAMPOLINES", trampolines}}, header,
-              !groups.dialogs.empty()) ||
-        !fill(templates, "wb.impl.tmpl", info, {{"BUILD", build}, {"DIALOGS", dialogs}}, source) ||
-        !fill(templates, "wb.resources.tmpl", info, {{"LINES", lines}}, resources))
+              {{"DIALOGDECLARATIONS", declarations}, {"DIALOGTRAMPOLINES", trampolines}, {"FOLDER", folder}},
+              header, !groups.dialogs.empty()) ||
+        !fill(templates, "wb.impl.tmpl", info, {{"BUILD", build}, {"DIALOGS", dialogs}, {"FOLDER", folder}},
+              source) ||
+        !fill(templates, "wb.resources.tmpl", info, {{"LINES", lines}, {"FOLDER", folder}}, resources))
         return 1;
     std::string base = output + "/" + name;
     return writeFile(base + "_base.h", header) && writeFile(base + "_base.cpp", source) &&
