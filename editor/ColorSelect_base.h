@@ -4,7 +4,7 @@
 #ifndef QUORVEL_ColorSelect_base_H
 #define QUORVEL_ColorSelect_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class ColorSelect_base : public GeneratedWindow {
 public:

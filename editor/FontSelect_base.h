@@ -4,7 +4,7 @@
 #ifndef QUORVEL_FontSelect_base_H
 #define QUORVEL_FontSelect_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class FontSelect_base : public GeneratedWindow {
 public:

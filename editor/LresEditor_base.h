@@ -4,7 +4,7 @@
 #ifndef QUORVEL_LresEditor_base_H
 #define QUORVEL_LresEditor_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class LresEditor_base : public GeneratedWindow {
 public:

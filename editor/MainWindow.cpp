@@ -21,7 +21,7 @@
 #include "application/LangInfo.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
-#include "editor/BoxText.h"
+#include "editor/shared/BoxText.h"
 #include "editor/BuildSteps.h"
 #include "editor/OverwriteList.h"
 #include "editor/PaletteView.h"

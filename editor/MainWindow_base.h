@@ -4,7 +4,7 @@
 #ifndef QUORVEL_MainWindow_base_H
 #define QUORVEL_MainWindow_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class MainWindow_base : public GeneratedWindow {
 public:

@@ -4,7 +4,7 @@
 #ifndef QUORVEL_MenuEdit_base_H
 #define QUORVEL_MenuEdit_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class MenuEdit_base : public GeneratedWindow {
 public:

@@ -4,7 +4,7 @@
 #ifndef QUORVEL_PaletteShell_base_H
 #define QUORVEL_PaletteShell_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class PaletteShell_base : public GeneratedWindow {
 public:

@@ -15,7 +15,7 @@
 #include <Xm/Text.h>
 #include <Xm/ToggleB.h>
 
-#include "editor/BoxText.h"
+#include "editor/shared/BoxText.h"
 #include "editor/HelpTreeView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/LocaleText.h"

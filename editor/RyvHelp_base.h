@@ -4,7 +4,7 @@
 #ifndef QUORVEL_RyvHelp_base_H
 #define QUORVEL_RyvHelp_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class RyvHelp_base : public GeneratedWindow {
 public:

@@ -10,7 +10,7 @@
 #include <Xm/Text.h>
 
 #include "application/LApp.h"
-#include "editor/BoxText.h"
+#include "editor/shared/BoxText.h"
 #include "editor/TextImport.h"
 #include "editor/TextResView.h"
 #include "framework/core/AtomicFile.h"

@@ -4,7 +4,7 @@
 #ifndef QUORVEL_TextEdit_base_H
 #define QUORVEL_TextEdit_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class TextEdit_base : public GeneratedWindow {
 public:

@@ -4,7 +4,7 @@
 #ifndef QUORVEL_WidgetPalette_base_H
 #define QUORVEL_WidgetPalette_base_H
 
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 class WidgetPalette_base : public GeneratedWindow {
 public:

@@ -11,7 +11,7 @@
 #include "application/LostDisplay.h"
 #include "editor/MainWindow.h"
 #include "editor/OutputPane.h"
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 #include "framework/Converters.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"

@@ -13,7 +13,7 @@
 #include "editor/LresEditor_base.h"
 #include "editor/ResView.h"
 #include "editor/TextResView.h"
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lresource.h"

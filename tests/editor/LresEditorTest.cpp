@@ -24,7 +24,7 @@
 #include "editor/LresEditor_base.h"
 #include "editor/ResView.h"
 #include "editor/TextResView.h"
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 #include "framework/MessageResources.h"
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"

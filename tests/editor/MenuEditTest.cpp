@@ -9,7 +9,7 @@
 #include <Xm/RowColumn.h>
 
 #include "editor/MenuEdit.h"
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 #include "framework/IconView.h"
 #include "framework/MenuEntry.h"
 #include "live/WidgetController.h"

@@ -24,7 +24,7 @@
 #include "editor/TextEdit.h"
 #include "editor/TextEdit_base.h"
 #include "editor/TextResView.h"
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 #include "framework/WidgetRef.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"

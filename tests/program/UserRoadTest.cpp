@@ -37,7 +37,7 @@
 #include "editor/ResView.h"
 #include "editor/RyvHelp.h"
 #include "editor/TextEdit.h"
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 #include "editor/WidgetPalette.h"
 #include "framework/IconView.h"
 #include "help/HelpNode.h"

@@ -1,4 +1,4 @@
-#include "editor/GeneratedWindow.h"
+#include "editor/shared/GeneratedWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

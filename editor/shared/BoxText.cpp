@@ -1,4 +1,4 @@
-#include "editor/BoxText.h"
+#include "editor/shared/BoxText.h"
 
 #include <Xm/Xm.h>
 

@@ -1,4 +1,4 @@
-#include "editor/WidgetEditors.h"
+#include "editor/shared/WidgetEditors.h"
 
 #include "editor/LresEditor.h"
 #include "editor/MenuEdit.h"
