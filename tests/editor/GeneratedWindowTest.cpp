@@ -25,7 +25,7 @@
 #include "editor/ColorSelect_base.h"
 #include "editor/FontSelect_base.h"
 #include "editor/LresEditor_base.h"
-#include "editor/MainWindow_base.h"
+#include "editor/main/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
 #include "editor/RyvHelp_base.h"

@@ -1,6 +1,6 @@
 // MainWindow_base.cpp: creates the widgets of the window MainWindow and connects
-// them; written by genbase from editor/MainWindow.i.
-#include "editor/MainWindow_base.h"
+// them; written by genbase from editor/main/MainWindow.i.
+#include "editor/main/MainWindow_base.h"
 
 #include <Xm/Frame.h>
 #include <X11/Shell.h>

@@ -1,4 +1,4 @@
-#include "editor/OverwriteList.h"
+#include "editor/main/OverwriteList.h"
 
 #include <cstring>
 

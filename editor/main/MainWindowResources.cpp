@@ -1,6 +1,6 @@
 // The window MainWindow's lines of the built-in resource text, written by
-// genbase from editor/MainWindow.i.
-#include "editor/MainWindow_base.h"
+// genbase from editor/main/MainWindow.i.
+#include "editor/main/MainWindow_base.h"
 
 const char *const MainWindow_base::resourceLines =
     "*MainWindow.height: 450\n"

@@ -1,5 +1,5 @@
 // MainWindow_base.h: the widget tree of the window MainWindow, written by genbase
-// from editor/MainWindow.i; regenerate it instead of editing it. The class
+// from editor/main/MainWindow.i; regenerate it instead of editing it. The class
 // MainWindow derives from it and implements its handlers.
 #ifndef QUORVEL_MainWindow_base_H
 #define QUORVEL_MainWindow_base_H

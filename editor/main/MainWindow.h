@@ -5,9 +5,9 @@
 #include <sys/types.h>
 
 #include "codegen/Lfile.h"
-#include "editor/ChildRunner.h"
-#include "editor/MainWindow_base.h"
-#include "editor/OutputPane.h"
+#include "editor/main/ChildRunner.h"
+#include "editor/main/MainWindow_base.h"
+#include "editor/main/OutputPane.h"
 #include "editor/WidgetPalette.h"
 #include "framework/IconView.h"
 #include "framework/core/Container.h"

@@ -1,4 +1,4 @@
-#include "editor/OutputPane.h"
+#include "editor/main/OutputPane.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "editor/BuildSteps.h"
+#include "editor/main/BuildSteps.h"
 
 #include <cstring>
 #include <sys/wait.h>

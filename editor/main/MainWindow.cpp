@@ -1,4 +1,4 @@
-#include "editor/MainWindow.h"
+#include "editor/main/MainWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +22,8 @@
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
 #include "editor/shared/BoxText.h"
-#include "editor/BuildSteps.h"
-#include "editor/OverwriteList.h"
+#include "editor/main/BuildSteps.h"
+#include "editor/main/OverwriteList.h"
 #include "editor/PaletteView.h"
 #include "editor/RyvHelp.h"
 #include "framework/MsgCat.h"
