@@ -1,6 +1,6 @@
 #include "editor/shared/WidgetEditors.h"
 
-#include "editor/LresEditor.h"
+#include "editor/resources/LresEditor.h"
 #include "editor/MenuEdit.h"
 
 void WidgetEditors::showResourceEditor(Lwidget *w)

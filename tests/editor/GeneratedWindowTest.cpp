@@ -22,14 +22,14 @@
 #include <Xm/ScrolledW.h>
 #include <Xm/XmP.h>
 
-#include "editor/ColorSelect_base.h"
-#include "editor/FontSelect_base.h"
-#include "editor/LresEditor_base.h"
+#include "editor/resources/ColorSelect_base.h"
+#include "editor/resources/FontSelect_base.h"
+#include "editor/resources/LresEditor_base.h"
 #include "editor/main/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
 #include "editor/RyvHelp_base.h"
-#include "editor/TextEdit_base.h"
+#include "editor/resources/TextEdit_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "tests/editor/ColorSelectTable.h"
 #include "tests/editor/FontSelectTable.h"

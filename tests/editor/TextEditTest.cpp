@@ -18,12 +18,12 @@
 #include <Xm/Text.h>
 
 #include "application/LApp.h"
-#include "editor/LresEditor.h"
-#include "editor/LresEditor_base.h"
-#include "editor/ResView.h"
-#include "editor/TextEdit.h"
-#include "editor/TextEdit_base.h"
-#include "editor/TextResView.h"
+#include "editor/resources/LresEditor.h"
+#include "editor/resources/LresEditor_base.h"
+#include "editor/resources/ResView.h"
+#include "editor/resources/TextEdit.h"
+#include "editor/resources/TextEdit_base.h"
+#include "editor/resources/TextResView.h"
 #include "editor/shared/WidgetEditors.h"
 #include "framework/WidgetRef.h"
 #include "model/Linterface.h"
