@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/BuiltinHelp.h"
+#include "editor/help/BuiltinHelp.h"
 #include "editor/resources/ColorSelect_base.h"
 #include "editor/resources/FontSelect_base.h"
 #include "editor/resources/LresEditor_base.h"
@@ -10,7 +10,7 @@
 #include "editor/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
 #include "editor/resources/ResView.h"
-#include "editor/RyvHelp_base.h"
+#include "editor/help/RyvHelp_base.h"
 #include "editor/resources/TextEdit_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "framework/KivView.h"

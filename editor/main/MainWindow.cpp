@@ -25,7 +25,7 @@
 #include "editor/main/BuildSteps.h"
 #include "editor/main/OverwriteList.h"
 #include "editor/PaletteView.h"
-#include "editor/RyvHelp.h"
+#include "editor/help/RyvHelp.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"
 #include "framework/core/FileNames.h"

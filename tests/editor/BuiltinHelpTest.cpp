@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/BuiltinHelp.h"
+#include "editor/help/BuiltinHelp.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/help/HelpTree.h"
 #include "tests/support/TempDir.h"

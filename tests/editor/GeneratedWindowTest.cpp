@@ -28,7 +28,7 @@
 #include "editor/main/MainWindow_base.h"
 #include "editor/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
-#include "editor/RyvHelp_base.h"
+#include "editor/help/RyvHelp_base.h"
 #include "editor/resources/TextEdit_base.h"
 #include "editor/WidgetPalette_base.h"
 #include "tests/editor/ColorSelectTable.h"

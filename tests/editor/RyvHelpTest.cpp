@@ -18,10 +18,10 @@
 #include <Xm/Text.h>
 #include <Xm/ToggleB.h>
 
-#include "editor/BuiltinHelp.h"
-#include "editor/HelpNodeController.h"
-#include "editor/HelpTreeView.h"
-#include "editor/RyvHelp.h"
+#include "editor/help/BuiltinHelp.h"
+#include "editor/help/HelpNodeController.h"
+#include "editor/help/HelpTreeView.h"
+#include "editor/help/RyvHelp.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
 #include "tests/support/Boxes.h"

@@ -1,7 +1,7 @@
 // The builder's own help document, which the read-only help window shows:
 // one resource a line in the help resource format, newlines in values
 // written as \n.
-#include "editor/BuiltinHelp.h"
+#include "editor/help/BuiltinHelp.h"
 
 const char *const builtinHelp =
     "*RyvHelp.help_0.title:\tQuorvel 1.0\n"

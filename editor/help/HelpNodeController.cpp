@@ -1,7 +1,7 @@
-#include "editor/HelpNodeController.h"
+#include "editor/help/HelpNodeController.h"
 
-#include "editor/HelpTreeView.h"
-#include "editor/RyvHelp.h"
+#include "editor/help/HelpTreeView.h"
+#include "editor/help/RyvHelp.h"
 #include "help/HelpNode.h"
 
 HelpNodeController::HelpNodeController(HelpNode *node, View *view, RyvHelp *window)

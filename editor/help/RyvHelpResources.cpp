@@ -1,6 +1,6 @@
 // The window RyvHelp's lines of the built-in resource text, written by
-// genbase from editor/RyvHelp.i.
-#include "editor/RyvHelp_base.h"
+// genbase from editor/help/RyvHelp.i.
+#include "editor/help/RyvHelp_base.h"
 
 const char *const RyvHelp_base::resourceLines =
     "*RyvHelp.defaultFontList: -adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"

@@ -1,4 +1,4 @@
-#include "editor/RyvHelp.h"
+#include "editor/help/RyvHelp.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +16,7 @@
 #include <Xm/ToggleB.h>
 
 #include "editor/shared/BoxText.h"
-#include "editor/HelpTreeView.h"
+#include "editor/help/HelpTreeView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/LocaleText.h"
 #include "help/HelpFileNames.h"

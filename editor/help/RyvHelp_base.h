@@ -1,5 +1,5 @@
 // RyvHelp_base.h: the widget tree of the window RyvHelp, written by genbase
-// from editor/RyvHelp.i; regenerate it instead of editing it. The class
+// from editor/help/RyvHelp.i; regenerate it instead of editing it. The class
 // RyvHelp derives from it and implements its handlers.
 #ifndef QUORVEL_RyvHelp_base_H
 #define QUORVEL_RyvHelp_base_H

@@ -1,6 +1,6 @@
 // RyvHelp_base.cpp: creates the widgets of the window RyvHelp and connects
-// them; written by genbase from editor/RyvHelp.i.
-#include "editor/RyvHelp_base.h"
+// them; written by genbase from editor/help/RyvHelp.i.
+#include "editor/help/RyvHelp_base.h"
 
 #include <Xm/Frame.h>
 #include <X11/Shell.h>

@@ -1,6 +1,6 @@
-#include "editor/HelpTreeNodeView.h"
+#include "editor/help/HelpTreeNodeView.h"
 
-#include "editor/RyvHelp.h"
+#include "editor/help/RyvHelp.h"
 #include "help/HelpNode.h"
 
 HelpTreeNodeView::HelpTreeNodeView(TreeView *tree, TreeNodeView *parent, HelpNode *node, RyvHelp *window)

@@ -1,8 +1,8 @@
-#include "editor/HelpTreeView.h"
+#include "editor/help/HelpTreeView.h"
 
-#include "editor/HelpNodeController.h"
-#include "editor/HelpTreeNodeView.h"
-#include "editor/RyvHelp.h"
+#include "editor/help/HelpNodeController.h"
+#include "editor/help/HelpTreeNodeView.h"
+#include "editor/help/RyvHelp.h"
 #include "help/HelpNode.h"
 
 HelpTreeView::HelpTreeView(HelpNode *root, Widget parent, RyvHelp *window)

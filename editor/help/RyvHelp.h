@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "editor/HelpTextPainter.h"
-#include "editor/RyvHelp_base.h"
+#include "editor/help/HelpTextPainter.h"
+#include "editor/help/RyvHelp_base.h"
 #include "framework/core/Ref.h"
 #include "help/HelpExport.h"
 #include "help/HelpHistory.h"

@@ -1,4 +1,4 @@
-#include "editor/HelpTextPainter.h"
+#include "editor/help/HelpTextPainter.h"
 
 #include <algorithm>
 #include <climits>
