@@ -7,7 +7,7 @@
 #include "editor/resources/FontSelect_base.h"
 #include "editor/resources/LresEditor_base.h"
 #include "editor/main/MainWindow_base.h"
-#include "editor/MenuEdit_base.h"
+#include "editor/menus/MenuEdit_base.h"
 #include "editor/PaletteShell_base.h"
 #include "editor/resources/ResView.h"
 #include "editor/help/RyvHelp_base.h"

@@ -1,7 +1,7 @@
 #include "editor/shared/WidgetEditors.h"
 
 #include "editor/resources/LresEditor.h"
-#include "editor/MenuEdit.h"
+#include "editor/menus/MenuEdit.h"
 
 void WidgetEditors::showResourceEditor(Lwidget *w)
 {

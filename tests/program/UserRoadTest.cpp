@@ -32,7 +32,7 @@
 #include "editor/resources/FontSelect.h"
 #include "editor/help/HelpTreeView.h"
 #include "editor/resources/LresEditor.h"
-#include "editor/MenuEdit.h"
+#include "editor/menus/MenuEdit.h"
 #include "editor/PaletteView.h"
 #include "editor/resources/ResView.h"
 #include "editor/help/RyvHelp.h"

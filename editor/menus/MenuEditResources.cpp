@@ -1,6 +1,6 @@
 // The window MenuEdit's lines of the built-in resource text, written by
-// genbase from editor/MenuEdit.i.
-#include "editor/MenuEdit_base.h"
+// genbase from editor/menus/MenuEdit.i.
+#include "editor/menus/MenuEdit_base.h"
 
 const char *const MenuEdit_base::resourceLines =
     "*MenuEdit*Label1.labelString: Children\n"

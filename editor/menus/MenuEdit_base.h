@@ -1,5 +1,5 @@
 // MenuEdit_base.h: the widget tree of the window MenuEdit, written by genbase
-// from editor/MenuEdit.i; regenerate it instead of editing it. The class
+// from editor/menus/MenuEdit.i; regenerate it instead of editing it. The class
 // MenuEdit derives from it and implements its handlers.
 #ifndef QUORVEL_MenuEdit_base_H
 #define QUORVEL_MenuEdit_base_H

@@ -1,6 +1,6 @@
 // MenuEdit_base.cpp: creates the widgets of the window MenuEdit and connects
-// them; written by genbase from editor/MenuEdit.i.
-#include "editor/MenuEdit_base.h"
+// them; written by genbase from editor/menus/MenuEdit.i.
+#include "editor/menus/MenuEdit_base.h"
 
 #include <Xm/Frame.h>
 #include <X11/Shell.h>

@@ -1,7 +1,7 @@
 #ifndef QUORVEL_MENUEDIT_H
 #define QUORVEL_MENUEDIT_H
 
-#include "editor/MenuEdit_base.h"
+#include "editor/menus/MenuEdit_base.h"
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
 

@@ -1,4 +1,4 @@
-#include "editor/MenuEdit.h"
+#include "editor/menus/MenuEdit.h"
 
 #include <cstring>
 
