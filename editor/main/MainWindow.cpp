@@ -24,7 +24,7 @@
 #include "editor/shared/BoxText.h"
 #include "editor/main/BuildSteps.h"
 #include "editor/main/OverwriteList.h"
-#include "editor/PaletteView.h"
+#include "editor/palettes/PaletteView.h"
 #include "editor/help/RyvHelp.h"
 #include "framework/MsgCat.h"
 #include "framework/core/ChangeFlags.h"

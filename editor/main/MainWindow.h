@@ -8,7 +8,7 @@
 #include "editor/main/ChildRunner.h"
 #include "editor/main/MainWindow_base.h"
 #include "editor/main/OutputPane.h"
-#include "editor/WidgetPalette.h"
+#include "editor/palettes/WidgetPalette.h"
 #include "framework/IconView.h"
 #include "framework/core/Container.h"
 #include "framework/core/Ref.h"

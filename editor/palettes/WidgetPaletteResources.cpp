@@ -1,6 +1,6 @@
 // The window WidgetPalette's lines of the built-in resource text, written by
-// genbase from editor/WidgetPalette.i.
-#include "editor/WidgetPalette_base.h"
+// genbase from editor/palettes/WidgetPalette.i.
+#include "editor/palettes/WidgetPalette_base.h"
 
 const char *const WidgetPalette_base::resourceLines =
     "*WidgetPalette*WidgetPanedWindow.quickHelpLabel: Press left button on icons.\n"

@@ -1,6 +1,6 @@
 // WidgetPalette_base.cpp: creates the widgets of the window WidgetPalette and connects
-// them; written by genbase from editor/WidgetPalette.i.
-#include "editor/WidgetPalette_base.h"
+// them; written by genbase from editor/palettes/WidgetPalette.i.
+#include "editor/palettes/WidgetPalette_base.h"
 
 #include <Xm/Frame.h>
 #include <X11/Shell.h>

@@ -1,5 +1,5 @@
 // WidgetPalette_base.h: the widget tree of the window WidgetPalette, written by genbase
-// from editor/WidgetPalette.i; regenerate it instead of editing it. The class
+// from editor/palettes/WidgetPalette.i; regenerate it instead of editing it. The class
 // WidgetPalette derives from it and implements its handlers.
 #ifndef QUORVEL_WidgetPalette_base_H
 #define QUORVEL_WidgetPalette_base_H

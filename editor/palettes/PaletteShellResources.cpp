@@ -1,6 +1,6 @@
 // The window PaletteShell's lines of the built-in resource text, written by
-// genbase from editor/PaletteShell.i.
-#include "editor/PaletteShell_base.h"
+// genbase from editor/palettes/PaletteShell.i.
+#include "editor/palettes/PaletteShell_base.h"
 
 const char *const PaletteShell_base::resourceLines =
     "*PaletteShell.title: Templates\n"

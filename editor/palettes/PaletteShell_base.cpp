@@ -1,6 +1,6 @@
 // PaletteShell_base.cpp: creates the widgets of the window PaletteShell and connects
-// them; written by genbase from editor/PaletteShell.i.
-#include "editor/PaletteShell_base.h"
+// them; written by genbase from editor/palettes/PaletteShell.i.
+#include "editor/palettes/PaletteShell_base.h"
 
 #include <Xm/Frame.h>
 #include <X11/Shell.h>

@@ -1,4 +1,4 @@
-#include "editor/PaletteView.h"
+#include "editor/palettes/PaletteView.h"
 
 #include <cstdio>
 #include <string>

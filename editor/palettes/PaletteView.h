@@ -3,7 +3,7 @@
 
 #include <Xm/DragDrop.h>
 
-#include "editor/PaletteShell_base.h"
+#include "editor/palettes/PaletteShell_base.h"
 #include "framework/IconView.h"
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"

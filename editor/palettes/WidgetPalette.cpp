@@ -1,4 +1,4 @@
-#include "editor/WidgetPalette.h"
+#include "editor/palettes/WidgetPalette.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef QUORVEL_WIDGETPALETTE_H
 #define QUORVEL_WIDGETPALETTE_H
 
-#include "editor/WidgetPalette_base.h"
+#include "editor/palettes/WidgetPalette_base.h"
 #include "framework/core/Container.h"
 #include "framework/core/Ref.h"
 

@@ -1,5 +1,5 @@
 // PaletteShell_base.h: the widget tree of the window PaletteShell, written by genbase
-// from editor/PaletteShell.i; regenerate it instead of editing it. The class
+// from editor/palettes/PaletteShell.i; regenerate it instead of editing it. The class
 // PaletteShell derives from it and implements its handlers.
 #ifndef QUORVEL_PaletteShell_base_H
 #define QUORVEL_PaletteShell_base_H
