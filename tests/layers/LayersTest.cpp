@@ -82,7 +82,7 @@ std::vector<Breach> breaches(const fs::path &root)
             continue;
         std::string from = layerOf(rel);
         if (from.empty())
-            continue;  // bench, fuzz: they may use every layer
+            continue;  // bench, fuzz, tools: they may use every layer
         bool test = rel.rfind("tests/", 0) == 0;
         std::ifstream in(entry.path());
         std::string line;
