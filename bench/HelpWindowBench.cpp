@@ -14,7 +14,7 @@
 
 #include <Xm/Xm.h>
 
-#include "editor/RyvHelp.h"
+#include "editor/help/RyvHelp.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "help/HelpNode.h"

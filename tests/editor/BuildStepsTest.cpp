@@ -1,5 +1,5 @@
-#include "editor/BuildSteps.h"
-#include "editor/OverwriteList.h"
+#include "editor/main/BuildSteps.h"
+#include "editor/main/OverwriteList.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "editor/BuiltinHelp.h"
+#include "editor/help/BuiltinHelp.h"
 #include "tests/editor/Regeneration.h"
 #include "tests/editor/WindowDesign.h"
 #include "tests/help/HelpTree.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // The help file that the source is written from.
-const char helpFile[] = "editor/BuiltinHelp.hlp";
+const char helpFile[] = "editor/help/BuiltinHelp.hlp";
 
 std::string sourcePath(const std::string &relative) { return WindowDesign::sourcePath(relative); }
 
@@ -70,7 +70,7 @@ TEST_F(BuiltinHelpTest, CommittedSourceIsWhatTheGeneratorWrites)
     ASSERT_EQ(runCommand(std::string(GENHELP) + " " + sourcePath(helpFile) + " " + out.file("BuiltinHelp.cpp"), output),
               0)
         << output;
-    EXPECT_TRUE(isCommitted(out.file("BuiltinHelp.cpp"), sourcePath("editor/BuiltinHelp.cpp"), "builtinhelp"));
+    EXPECT_TRUE(isCommitted(out.file("BuiltinHelp.cpp"), sourcePath("editor/help/BuiltinHelp.cpp"), "builtinhelp"));
 }
 
 TEST_F(BuiltinHelpTest, TheGeneratorFailsCleanlyOnBadInput)

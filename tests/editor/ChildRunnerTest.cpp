@@ -1,4 +1,4 @@
-#include "editor/ChildRunner.h"
+#include "editor/main/ChildRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 
 #include <Xm/Text.h>
 
-#include "editor/ColorSelect_base.h"
-#include "editor/FontSelect_base.h"
-#include "editor/LresEditor.h"
-#include "editor/LresEditor_base.h"
-#include "editor/ResView.h"
-#include "editor/TextResView.h"
-#include "editor/WidgetEditors.h"
+#include "editor/resources/ColorSelect_base.h"
+#include "editor/resources/FontSelect_base.h"
+#include "editor/resources/LresEditor.h"
+#include "editor/resources/LresEditor_base.h"
+#include "editor/resources/ResView.h"
+#include "editor/resources/TextResView.h"
+#include "editor/shared/WidgetEditors.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lresource.h"

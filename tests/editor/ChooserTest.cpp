@@ -7,8 +7,8 @@
 #include <Xm/Scale.h>
 
 #include "codegen/Lfile.h"
-#include "editor/ColorSelect.h"
-#include "editor/FontSelect.h"
+#include "editor/resources/ColorSelect.h"
+#include "editor/resources/FontSelect.h"
 #include "live/WidgetView.h"
 #include "tests/support/Capture.h"
 

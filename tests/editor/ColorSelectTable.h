@@ -5,7 +5,7 @@
 
 // The colour chooser as a user knows it: its widgets in creation order, its
 // handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/ui/ColorSelect.i.
+// design is in editor/resources/ColorSelect.i.
 
 #define COLOR_SELECT_WIDGETS(M) \
     M(form_1) M(redScale) M(greenScale) M(blueScale) M(sampleColor) M(colorText) M(okButton) M(cancelButton) \

@@ -7,7 +7,7 @@
 
 #include <Xm/Scale.h>
 
-#include "editor/ColorSelect.h"
+#include "editor/resources/ColorSelect.h"
 #include "tests/support/Capture.h"
 #include "tests/support/PrivateXServer.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "editor/FontNames.h"
+#include "editor/resources/FontNames.h"
 
 namespace {
 

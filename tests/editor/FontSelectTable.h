@@ -5,7 +5,7 @@
 
 // The font chooser as a user knows it: its widgets in creation order, its
 // handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/ui/FontSelect.i.
+// design is in editor/resources/FontSelect.i.
 
 #define FONT_SELECT_WIDGETS(M) \
     M(form_2) M(sampleText) M(okButton) M(cancelButton) M(helpButton) M(separator_1) M(fontSelection) \

@@ -7,8 +7,8 @@
 #include <Xm/List.h>
 #include <Xm/RowColumn.h>
 
-#include "editor/FontNames.h"
-#include "editor/FontSelect.h"
+#include "editor/resources/FontNames.h"
+#include "editor/resources/FontSelect.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ScopedLocale.h"
 

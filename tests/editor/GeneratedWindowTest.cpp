@@ -22,15 +22,15 @@
 #include <Xm/ScrolledW.h>
 #include <Xm/XmP.h>
 
-#include "editor/ColorSelect_base.h"
-#include "editor/FontSelect_base.h"
-#include "editor/LresEditor_base.h"
-#include "editor/MainWindow_base.h"
-#include "editor/MenuEdit_base.h"
-#include "editor/PaletteShell_base.h"
-#include "editor/RyvHelp_base.h"
-#include "editor/TextEdit_base.h"
-#include "editor/WidgetPalette_base.h"
+#include "editor/resources/ColorSelect_base.h"
+#include "editor/resources/FontSelect_base.h"
+#include "editor/resources/LresEditor_base.h"
+#include "editor/main/MainWindow_base.h"
+#include "editor/menus/MenuEdit_base.h"
+#include "editor/palettes/PaletteShell_base.h"
+#include "editor/help/RyvHelp_base.h"
+#include "editor/resources/TextEdit_base.h"
+#include "editor/palettes/WidgetPalette_base.h"
 #include "tests/editor/ColorSelectTable.h"
 #include "tests/editor/FontSelectTable.h"
 #include "tests/editor/LresEditorTable.h"
@@ -268,6 +268,13 @@ TYPED_TEST(GeneratedWindows, ResourceLinesAreTheDesignedTexts)
     EXPECT_EQ(lines(TypeParam::resourceLines), this->design.resourceLines());
 }
 
+// A committed generated file of the window: its name followed by suffix,
+// beside its design.
+std::string generatedFile(const std::string &window, const std::string &suffix)
+{
+    return sourcePath(WindowDesign::folderOf(window) + "/" + window + suffix);
+}
+
 std::string readFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -278,7 +285,7 @@ std::string readFile(const std::string &path)
 
 TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
 {
-    std::istringstream header(readFile(sourcePath("editor/" + std::string(TypeParam::window) + "_base.h")));
+    std::istringstream header(readFile(generatedFile(TypeParam::window, "_base.h")));
     std::vector<std::string> declared;
     const std::string mark = "virtual void ";
     for (std::string line; std::getline(header, line);) {
@@ -294,7 +301,7 @@ TYPED_TEST(GeneratedWindows, HandlersAreDeclaredInOrderOfFirstUse)
 // afterwards, each costs the window round trips to the server.
 TYPED_TEST(GeneratedWindows, RelationsAreSetLaterOnlyWhenTheirTargetComesLater)
 {
-    std::istringstream source(readFile(sourcePath("editor/" + std::string(TypeParam::window) + "_base.cpp")));
+    std::istringstream source(readFile(generatedFile(TypeParam::window, "_base.cpp")));
     std::map<std::string, size_t> made;
     std::vector<std::pair<std::string, std::string>> later;  // source, target
     const std::string set = "XtVaSetValues(";
@@ -445,7 +452,13 @@ TEST_F(MainWindowBase, UnderANonShellParentTheWindowIsAFrameWithThePassedArgumen
     XtDestroyWidget(shell);
 }
 
-// Every window designed under editor/ui, generated anew, is what is committed.
+// genbase run as the windows target runs it: from the source root.
+std::string genbase(const std::string &design, const std::string &templates, const std::string &output)
+{
+    return "cd " + sourcePath("") + " && " + GENBASE + " " + design + " " + templates + " " + output + " data";
+}
+
+// Every window designed under editor/, generated anew, is what is committed.
 TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
 {
     std::vector<std::string> windows = WindowDesign::windows();
@@ -453,28 +466,31 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
     for (const std::string &name : windows) {
         SCOPED_TRACE(name);
         TempDir out;
-        std::string command = std::string(GENBASE) + " " + sourcePath("editor/ui/" + name + ".i") + " " +
-                              sourcePath("editor/ui/templates") + " " + out.path() + " " + sourcePath("data");
+        std::string command =
+            genbase(WindowDesign::folderOf(name) + "/" + name + ".i", "tools/genbase/templates", out.path());
         std::string output;
         ASSERT_EQ(runCommand(command, output), 0) << output;
         for (const std::string &file : {name + "_base.h", name + "_base.cpp", name + "Resources.cpp"})
-            EXPECT_TRUE(isCommitted(out.file(file.c_str()), sourcePath("editor/" + file), "windows"));
+            EXPECT_TRUE(isCommitted(out.file(file.c_str()), sourcePath(WindowDesign::folderOf(name) + "/" + file),
+                                    "windows"));
     }
 }
 
 TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)
 {
+    const std::string mainWindow = WindowDesign::folderOf("MainWindow") + "/MainWindow.i";
     struct Case {
-        const char *design, *templates, *message;
+        std::string design, templates, message;
     } cases[] = {
-        {"editor/ui/NoSuchWindow.i", "editor/ui/templates", "cannot load"},
-        {"editor/ui/MainWindow.i", "editor/ui/no-templates", "cannot read the template"},
+        {"editor/NoSuchWindow.i", "tools/genbase/templates", "cannot load"},
+        {mainWindow, "tools/genbase/no-templates", "cannot read the template"},
+        // Its include lines would name a folder outside the source tree.
+        {sourcePath(mainWindow), "tools/genbase/templates", "from the source root"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.design + std::string(" ") + c.templates);
+        SCOPED_TRACE(c.design + " " + c.templates);
         TempDir out;
-        std::string command = std::string(GENBASE) + " " + sourcePath(c.design) + " " + sourcePath(c.templates) +
-                              " " + out.path() + " " + sourcePath("data");
+        std::string command = genbase(c.design, c.templates, out.path());
         std::string output;
         EXPECT_NE(runCommand(command, output), 0);
         EXPECT_NE(output.find(c.message), std::string::npos) << output;

@@ -5,7 +5,7 @@
 
 // The resource editor as a user knows it: its widgets in creation order, its
 // handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/ui/LresEditor.i.
+// design is in editor/resources/LresEditor.i.
 
 #define LRES_EDITOR_WIDGETS(M) \
     M(Form) M(QuickHelpLabel) M(Apply) M(Close) M(Help) M(ScrolledWindow) M(Box) M(ExtraNameLabel) \

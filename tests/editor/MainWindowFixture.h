@@ -12,8 +12,8 @@
 #include <Xm/ToggleB.h>
 
 #include "application/LApp.h"
-#include "editor/MainWindow.h"
-#include "editor/OutputPane.h"
+#include "editor/main/MainWindow.h"
+#include "editor/main/OutputPane.h"
 #include "framework/KivView.h"
 #include "model/Lproject.h"
 #include "tests/editor/MainWindowTable.h"

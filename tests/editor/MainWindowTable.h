@@ -5,7 +5,7 @@
 
 // The main window as a user knows it: its widgets in creation order, its
 // handler slots, its labels and mnemonics, and the settings that decide what
-// can be done with it. The rest of the design is in editor/ui/MainWindow.i.
+// can be done with it. The rest of the design is in editor/main/MainWindow.i.
 
 #define MAIN_WINDOW_WIDGETS(M) \
     M(XmForm_1) M(MenuBar) M(File) M(FileMenu) M(ProjectNew) M(FileOpen) M(FileSave) M(FileSaveAs) M(FileExit) \

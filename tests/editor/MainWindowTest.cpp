@@ -18,8 +18,8 @@
 #include <Xm/ToggleB.h>
 
 #include "application/LApp.h"
-#include "editor/MainWindow.h"
-#include "editor/OutputPane.h"
+#include "editor/main/MainWindow.h"
+#include "editor/main/OutputPane.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lpalette.h"

@@ -9,7 +9,7 @@
 
 #include <X11/IntrinsicP.h>  // the class record's name
 
-#include "editor/MenuEdit.h"
+#include "editor/menus/MenuEdit.h"
 #include "framework/core/Selectable.h"
 #include "model/Lwhere.h"
 #include "tests/support/ProgramRun.h"

@@ -5,7 +5,7 @@
 
 // The menu editor as a user knows it: its widgets in creation order, its
 // handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/ui/MenuEdit.i.
+// design is in editor/menus/MenuEdit.i.
 
 #define MENU_EDIT_WIDGETS(M) \
     M(form) M(Label1) M(Label2) M(ArrowUp) M(ArrowDown) M(Label3) M(addLabelButton) M(addPushButtonLazy) \

@@ -8,8 +8,8 @@
 #include <X11/IntrinsicP.h>  // the children of a live row column
 #include <Xm/RowColumn.h>
 
-#include "editor/MenuEdit.h"
-#include "editor/WidgetEditors.h"
+#include "editor/menus/MenuEdit.h"
+#include "editor/shared/WidgetEditors.h"
 #include "framework/IconView.h"
 #include "framework/MenuEntry.h"
 #include "live/WidgetController.h"

@@ -2,7 +2,7 @@
 #define QUORVEL_TEST_PALETTESHELLTABLE_H
 
 // The templates window: its widgets in creation order and its handler slots.
-// The rest of the design is in editor/ui/PaletteShell.i; the icons of the
+// The rest of the design is in editor/palettes/PaletteShell.i; the icons of the
 // templates are made in code.
 
 #define PALETTE_SHELL_WIDGETS(M) M(PaletteForm) M(Close)

@@ -10,8 +10,8 @@
 #include <X11/extensions/XTest.h>
 #include <Xm/DragDrop.h>
 
-#include "editor/PaletteShell_base.h"
-#include "editor/PaletteView.h"
+#include "editor/palettes/PaletteShell_base.h"
+#include "editor/palettes/PaletteView.h"
 #include "live/WidgetDragDrop.h"
 #include "live/WidgetView.h"
 #include "model/Linterface.h"

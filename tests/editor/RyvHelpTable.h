@@ -6,7 +6,7 @@
 // The help window as a user knows it: its widgets in creation order, its
 // handler slots, its labels, mnemonics and accelerators, and the settings
 // that decide what can be done with it. The rest of the design is in
-// editor/ui/RyvHelp.i.
+// editor/help/RyvHelp.i.
 
 #define RYV_HELP_WIDGETS(M) \
     M(form) M(titleDialog) M(identDialog) M(findDialog) M(rowColumn_1) M(findBeginToggle) M(findCaseToggle) \

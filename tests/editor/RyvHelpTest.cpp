@@ -18,10 +18,10 @@
 #include <Xm/Text.h>
 #include <Xm/ToggleB.h>
 
-#include "editor/BuiltinHelp.h"
-#include "editor/HelpNodeController.h"
-#include "editor/HelpTreeView.h"
-#include "editor/RyvHelp.h"
+#include "editor/help/BuiltinHelp.h"
+#include "editor/help/HelpNodeController.h"
+#include "editor/help/HelpTreeView.h"
+#include "editor/help/RyvHelp.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
 #include "tests/help/HelpTree.h"
@@ -320,7 +320,7 @@ TEST_F(HelpWindowTest, TutorialAndEveryHelpButtonOpenTheBuildersHelpAtTheirSecti
     // reads it under its shell.
     std::string warnings;
     std::unique_ptr<HelpNode> document(
-        readQuietly(readText(QUORVEL_SOURCE_DIR "/editor/BuiltinHelp.hlp"), warnings));
+        readQuietly(readText(QUORVEL_SOURCE_DIR "/editor/help/BuiltinHelp.hlp"), warnings));
     EXPECT_EQ(describe(builtin->getHelpNode()), describe(document.get()));
     EXPECT_STREQ(builtin->getHelpNode()->find(4)->getIdent(), "HID_DRAG___DROP");
 

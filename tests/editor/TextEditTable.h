@@ -5,7 +5,7 @@
 
 // The text editor as a user knows it: its widgets in creation order, its
 // handler slots, its labels and mnemonics, and the settings that shape it.
-// The rest of the design is in editor/ui/TextEdit.i.
+// The rest of the design is in editor/resources/TextEdit.i.
 
 #define TEXT_EDIT_WIDGETS(M) \
     M(form) M(menuBar) M(fileMenuButton) M(fileMenu) M(fileImport) M(fileExport) M(XmSeparator) \

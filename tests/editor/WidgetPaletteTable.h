@@ -6,7 +6,7 @@
 // The widget class palette as a user knows it: its widgets in creation
 // order, its handler slots, its labels and mnemonics, and the settings that
 // decide what can be done with it. The rest of the design is in
-// editor/ui/WidgetPalette.i.
+// editor/palettes/WidgetPalette.i.
 
 #define WIDGET_PALETTE_WIDGETS(M) \
     M(WidgetCreateForm) M(WidgetPanedWindow) M(ShellForm) M(ShellLabel) M(ManagerForm) M(ManagerLabel) \

@@ -9,7 +9,7 @@
 #include <Xm/Label.h>
 #include <Xm/RowColumn.h>
 
-#include "editor/WidgetPalette.h"
+#include "editor/palettes/WidgetPalette.h"
 #include "framework/IconView.h"
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"

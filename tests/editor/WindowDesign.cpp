@@ -29,14 +29,23 @@ std::string WindowDesign::sourcePath(const std::string &relative)
 std::vector<std::string> WindowDesign::windows()
 {
     std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(sourcePath("editor/ui")))
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(sourcePath("editor")))
         if (entry.path().extension() == ".i")
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-WindowDesign::WindowDesign(const std::string &name) : file(sourcePath("editor/ui/" + name + ".i"))
+std::string WindowDesign::folderOf(const std::string &name)
+{
+    const std::filesystem::path root = sourcePath("");
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(sourcePath("editor")))
+        if (entry.path().filename() == name + ".i")
+            return entry.path().parent_path().lexically_relative(root).generic_string();
+    return "";
+}
+
+WindowDesign::WindowDesign(const std::string &name) : file(sourcePath(folderOf(name) + "/" + name + ".i"))
 {
     Captured c = capture([this] { design.reset(parse(file.c_str())); });
     printed = c.out + c.err;

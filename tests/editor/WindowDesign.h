@@ -7,7 +7,7 @@
 
 #include "tests/designfile/Records.h"
 
-// One of the editor's windows as its design file under editor/ui says it is,
+// One of the editor's windows as its design file under editor/ says it is,
 // read into plain rows: the tests hold the generated windows and the
 // committed files against it instead of against a second copy of the design.
 class WindowDesign {
@@ -21,11 +21,14 @@ public:
         std::string widget, name, value, attribute;
     };
 
-    // Reads editor/ui/<name>.i of the source tree.
+    // Reads <name>.i of its folder under editor/.
     explicit WindowDesign(const std::string &name);
 
-    // The names of every window designed under editor/ui, sorted.
+    // The names of every window designed under editor/, sorted.
     static std::vector<std::string> windows();
+    // The folder of the window's design and generated files, from the
+    // source root ("editor/main"); "" when no design has that name.
+    static std::string folderOf(const std::string &name);
     // A file of the source tree.
     static std::string sourcePath(const std::string &relative);
 

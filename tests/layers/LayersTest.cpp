@@ -31,8 +31,8 @@ const std::map<std::string, std::set<std::string>> &below()
         t["application"].insert("live");
         t["editor"] = t["application"];
         t["editor"].insert("application");
-        t["app"] = t["editor"];
-        t["app"].insert("editor");
+        t["program"] = t["editor"];
+        t["program"].insert("editor");
         return t;
     }();
     return table;
@@ -82,7 +82,7 @@ std::vector<Breach> breaches(const fs::path &root)
             continue;
         std::string from = layerOf(rel);
         if (from.empty())
-            continue;  // bench, fuzz: they may use every layer
+            continue;  // bench, fuzz, tools: they may use every layer
         bool test = rel.rfind("tests/", 0) == 0;
         std::ifstream in(entry.path());
         std::string line;
@@ -115,18 +115,18 @@ TEST(Layers, RulesTellUpFromDown)
         {"designfile", false, "framework/WinView.h", false},
         {"designfile", false, "codegen/Ltmpl.h", false},
         {"model", false, "designfile/YRecords.h", true},
-        {"model", false, "editor/MainWindow.h", false},
+        {"model", false, "editor/main/MainWindow.h", false},
         {"model", false, "live/WidgetView.h", false},
         {"model", true, "live/LiveViews.h", false},
         {"live", false, "model/Lwidget.h", true},
         {"live", false, "framework/core/Ref.h", true},
-        {"live", false, "editor/MainWindow.h", false},
+        {"live", false, "editor/main/MainWindow.h", false},
         {"editor", false, "live/InterfaceIconView.h", true},
-        {"app", false, "live/WidgetView.h", true},
-        {"app", false, "model/Lwidget.h", true},
+        {"program", false, "live/WidgetView.h", true},
+        {"program", false, "model/Lwidget.h", true},
         {"application", false, "model/Lproject.h", true},
         {"editor", false, "application/LApp.h", true},
-        {"application", false, "editor/MainWindow.h", false},
+        {"application", false, "editor/main/MainWindow.h", false},
         {"model", false, "application/LApp.h", false},
         {"live", false, "application/LApp.h", false},
         {"help", false, "model/Lproject.h", false},

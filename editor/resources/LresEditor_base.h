@@ -1,0 +1,58 @@
+// LresEditor_base.h: the widget tree of the window LresEditor, written by genbase
+// from editor/resources/LresEditor.i; regenerate it instead of editing it. The class
+// LresEditor derives from it and implements its handlers.
+#ifndef QUORVEL_LresEditor_base_H
+#define QUORVEL_LresEditor_base_H
+
+#include "editor/shared/GeneratedWindow.h"
+
+class LresEditor_base : public GeneratedWindow {
+public:
+    // Builds the window: its own top-level shell when parent is a shell
+    // (null stands for the first application shell), otherwise a frame
+    // inside parent made with args; then createWidgets, addCallbacks and
+    // addRelations.
+    LresEditor_base(Widget parent = nullptr, ArgList args = nullptr, Cardinal n = 0);
+
+    // The window's lines of the built-in resource text: its labels, titles
+    // and quick-help lines, one "*LresEditor..." line each.
+    static const char *const resourceLines;
+
+protected:
+    // The root, then every designed widget, named as designed.
+    Widget baseWidget;
+    Widget Form = nullptr;
+    Widget QuickHelpLabel = nullptr;
+    Widget Apply = nullptr;
+    Widget Close = nullptr;
+    Widget Help = nullptr;
+    Widget ScrolledWindow = nullptr;
+    Widget Box = nullptr;
+    Widget ExtraNameLabel = nullptr;
+    Widget ExtraNameText = nullptr;
+    Widget ExtraManageLabel = nullptr;
+    Widget ExtraManageToggle = nullptr;
+    Widget AutoLoad = nullptr;
+    Widget Switch = nullptr;
+    Widget Core = nullptr;
+    Widget Specific = nullptr;
+    Widget Constraint = nullptr;
+    Widget Callbacks = nullptr;
+    Widget Extra = nullptr;
+    Widget Menu = nullptr;
+
+    // The handlers of the callbacks, in order of first use.
+    virtual void autoLoadCallback(Widget w, XtPointer callData) = 0;
+
+    // Creates the widgets with the values set in code, in creation order.
+    void createWidgets();
+    // Connects each callback to its handler's trampoline or to manageWidget.
+    void addCallbacks();
+    // Sets the resources that name another widget, once every widget exists.
+    void addRelations();
+
+    // Xt callbacks that call the handlers through the virtual table.
+    static void autoLoadCallback_CB(Widget w, XtPointer clientData, XtPointer callData);
+};
+
+#endif
