@@ -19,10 +19,10 @@ TEST(ChooserDesign, EachIsTheWindowAUserKnows)
         WindowTable::Table table;
     } windows[] = {
         {"FontSelect",
-         {{FONT_SELECT_WIDGETS(NAME)}, {FONT_SELECT_HANDLERS(NAME)}, fontSelectTexts, std::size(fontSelectTexts),
+         {{FONT_SELECT_HANDLERS(NAME)}, fontSelectTexts, std::size(fontSelectTexts),
           fontSelectSettings, std::size(fontSelectSettings)}},
         {"ColorSelect",
-         {{COLOR_SELECT_WIDGETS(NAME)}, {COLOR_SELECT_HANDLERS(NAME)}, colorSelectTexts, std::size(colorSelectTexts),
+         {{COLOR_SELECT_HANDLERS(NAME)}, colorSelectTexts, std::size(colorSelectTexts),
           colorSelectSettings, std::size(colorSelectSettings)}},
     };
     for (const Window &w : windows) {

@@ -3,13 +3,9 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The colour chooser as a user knows it: its widgets in creation order, its
-// handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/resources/ColorSelect.i.
-
-#define COLOR_SELECT_WIDGETS(M) \
-    M(form_1) M(redScale) M(greenScale) M(blueScale) M(sampleColor) M(colorText) M(okButton) M(cancelButton) \
-    M(helpButton) M(separator_1) M(quickHelp)
+// The colour chooser as a user knows it and its code relies on: the handlers
+// its callbacks call, its labels and the settings that decide what can be
+// done with it. The rest of the design is in editor/resources/ColorSelect.i.
 
 #define COLOR_SELECT_HANDLERS(H) \
     H(valueChanged) H(textValueChanged) H(colorSelectOk) H(colorSelectCancel) H(colorSelectHelp)
@@ -23,9 +19,6 @@ inline constexpr WindowTable::Text colorSelectTexts[] = {
 };
 
 inline constexpr WindowTable::Setting colorSelectSettings[] = {
-    {"form_1", "unitType", "Xm100TH_FONT_UNITS"},
-    {"form_1", "width", "5500"},
-    {"form_1", "height", "5128"},
     {"redScale", "maximum", "255"},
     {"greenScale", "maximum", "255"},
     {"blueScale", "maximum", "255"},

@@ -13,8 +13,7 @@ TEST(LresEditorDesign, IsTheWindowAUserKnows)
     WindowDesign design("LresEditor");
     ASSERT_EQ(design.error(), "");
 #define NAME(m) #m,
-    WindowTable::Table table{{LRES_EDITOR_WIDGETS(NAME)},
-                             {LRES_EDITOR_HANDLERS(NAME)},
+    WindowTable::Table table{{LRES_EDITOR_HANDLERS(NAME)},
                              lresEditorTexts,
                              std::size(lresEditorTexts),
                              lresEditorSettings,

@@ -3,14 +3,9 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The resource editor as a user knows it: its widgets in creation order, its
-// handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/resources/LresEditor.i.
-
-#define LRES_EDITOR_WIDGETS(M) \
-    M(Form) M(QuickHelpLabel) M(Apply) M(Close) M(Help) M(ScrolledWindow) M(Box) M(ExtraNameLabel) \
-    M(ExtraNameText) M(ExtraManageLabel) M(ExtraManageToggle) M(AutoLoad) M(Switch) M(Core) M(Specific) \
-    M(Constraint) M(Callbacks) M(Extra) M(Menu)
+// The resource editor as a user knows it and its code relies on: the
+// handlers its callbacks call, its labels and the settings that decide what
+// can be done with it. The rest of the design is in editor/resources/LresEditor.i.
 
 #define LRES_EDITOR_HANDLERS(H) H(autoLoadCallback)
 
@@ -32,12 +27,7 @@ inline constexpr WindowTable::Text lresEditorTexts[] = {
 };
 
 inline constexpr WindowTable::Setting lresEditorSettings[] = {
-    {"Form", "width", "480"},
-    {"Form", "height", "400"},
     {"ScrolledWindow", "scrollingPolicy", "XmAUTOMATIC"},
-    {"ScrolledWindow", "topOffset", "40"},
-    {"Close", "leftPosition", "50"},
-    {"Close", "leftOffset", "-50"},
     {"Menu", "subMenuId", "Switch"},
 };
 

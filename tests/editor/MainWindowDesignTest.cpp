@@ -13,8 +13,7 @@ TEST(MainWindowDesign, IsTheWindowAUserKnows)
     WindowDesign design("MainWindow");
     ASSERT_EQ(design.error(), "");
 #define NAME(m) #m,
-    WindowTable::Table table{{MAIN_WINDOW_WIDGETS(NAME)},
-                             {MAIN_WINDOW_HANDLERS(NAME)},
+    WindowTable::Table table{{MAIN_WINDOW_HANDLERS(NAME)},
                              mainWindowTexts,
                              std::size(mainWindowTexts),
                              mainWindowSettings,

@@ -16,8 +16,10 @@
 #include "editor/main/OutputPane.h"
 #include "framework/KivView.h"
 #include "model/Lproject.h"
-#include "tests/editor/MainWindowTable.h"
 #include "tests/support/Capture.h"
+
+// MAIN_WINDOW_DIALOGS, listed from the window's design file.
+#include "WindowMembers.inc"
 
 #define QUORVEL_MAKE_DIALOG_OF_WINDOW(m, f) window->make##f();
 

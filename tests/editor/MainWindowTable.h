@@ -3,43 +3,10 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The main window as a user knows it: its widgets in creation order, its
-// handler slots, its labels and mnemonics, and the settings that decide what
-// can be done with it. The rest of the design is in editor/main/MainWindow.i.
-
-#define MAIN_WINDOW_WIDGETS(M) \
-    M(XmForm_1) M(MenuBar) M(File) M(FileMenu) M(ProjectNew) M(FileOpen) M(FileSave) M(FileSaveAs) M(FileExit) \
-    M(Project) M(ProjectMenu) M(ProjectSettings) M(ProjectPalette) M(ProjectLoadInterface) M(ProjectShowHelp) \
-    M(ProjectGenerate) M(ProjectExecute) M(Widgets) M(WidgetsMenu) M(WidgetsPalette) M(XmSeparator) \
-    M(ShellMenuButton) M(ShellMenu) M(ManagerMenuButton) M(ManagerMenu) M(PrimitivesMenuButton) \
-    M(PrimitivesMenu) M(DialogsMenuButton) M(DialogsMenu) M(Options) M(OptionsMenu) M(OptionsGrid) \
-    M(UpdatePolicy) M(UpdatePolicyMenu) M(minimalRefreshButton) M(optimalRefreshButton) M(autoSaveButton) \
-    M(autoSaveMenu) M(autoSaveOff) M(autoSave1) M(autoSave3) M(autoSave10) M(quickHelpToggle) M(XmSeparator_2) \
-    M(OptionsSave) M(Help) M(HelpMenu) M(HelpForHelp) M(HelpTutorial) M(HelpOnContext) M(XmSeparator_1) \
-    M(HelpProduct) M(OpenIcon) M(SaveIcon) M(PaletteIcon) M(ProductIcon) M(XmSeparator_3) M(WidgetPaletteIcon) \
-    M(XmPanedWindow_1) M(ViewForm) M(ViewLabel) M(MessageForm) M(MessageLabel) M(XmScrolledWindow_1) M(XmText_1) \
-    M(MessageClearButton) M(quickHelp) M(TestModeToggle) M(ProductInfoDialog) M(PIClose) M(XmLabel_1) \
-    M(ProductInfoLabel) M(ProjectNewDialog) M(ProjectNewLabel) M(ProjectNewText) M(ProjectNewOk) \
-    M(ProjectNewCancel) M(ProjectNewHelp) M(ProjectNewSeparator) M(ProjectSettingsDialog) M(PSNameLabel) \
-    M(PSNameText) M(PSPaletteLabel) M(PSPaletteText) M(PSLangMenu) M(PSLangOptionMenu) M(XmSeparator_4) \
-    M(PSStartLabel) M(PCStartText) M(PSOk) M(PSCancel) M(PSHelp) M(PSSourceDirLabel) M(PSSourceDirText) \
-    M(PSPaletteFiles) M(PSSourceDirFiles) M(PSPaletteFileSB) M(PSSourceDirFileSB) M(ProjectGenerateDialog) \
-    M(PGOk) M(PGCancel) M(PGHelp) M(StubsGenerateToggle) M(ImakefileGenerateToggle) M(MainGenerateToggle) \
-    M(XmSeparator_5) M(GridDialog) M(GridOk) M(GridCancel) M(GridHelp) M(GridSeparator) M(GridRadioBox) \
-    M(GridModeOn) M(GridModeOff) M(GridValueLabel) M(GridValue) M(saveProjectDialog) M(loadProjectDialog) \
-    M(loadInterfaceDialog) M(overwriteDialog) M(owOk) M(owCancel) M(owHelp) M(scrolledWindow_1) \
-    M(overwriteFilesList) M(executeDialog) M(executeRowColumn) M(xmkmfToggleButton) M(makeDependToggleButton) \
-    M(makeToggleButton) M(execToggleButton) M(separator_1) M(execOkButton) M(execCancelButton) M(execHelpButton) \
-    M(StopIcon) M(ExecIcon)
-
-// The dialogs, made when first needed: member, then the name its make
-// function carries.
-#define MAIN_WINDOW_DIALOGS(D) \
-    D(ProductInfoDialog, ProductInfoDialog) D(ProjectNewDialog, ProjectNewDialog) \
-    D(ProjectSettingsDialog, ProjectSettingsDialog) D(ProjectGenerateDialog, ProjectGenerateDialog) \
-    D(GridDialog, GridDialog) D(saveProjectDialog, SaveProjectDialog) D(loadProjectDialog, LoadProjectDialog) \
-    D(loadInterfaceDialog, LoadInterfaceDialog) D(overwriteDialog, OverwriteDialog) \
-    D(executeDialog, ExecuteDialog)
+// The main window as a user knows it and its code relies on: the handlers
+// its callbacks call, its labels and mnemonics, and the settings that decide
+// what can be done with it. The rest of the design is in
+// editor/main/MainWindow.i.
 
 #define MAIN_WINDOW_HANDLERS(H) \
     H(showHelp) H(showWidgetPalette) H(quickHelpMenuMap) H(updatePolicyChanged) H(autoSaveEntry) H(autoSaveMap) \

@@ -19,10 +19,10 @@ TEST(MenuAndPaletteDesign, AreTheWindowsAUserKnows)
         WindowTable::Table table;
     } windows[] = {
         {"MenuEdit",
-         {{MENU_EDIT_WIDGETS(NAME)}, {MENU_EDIT_HANDLERS(NAME)}, menuEditTexts, std::size(menuEditTexts),
+         {{MENU_EDIT_HANDLERS(NAME)}, menuEditTexts, std::size(menuEditTexts),
           menuEditSettings, std::size(menuEditSettings)}},
         {"WidgetPalette",
-         {{WIDGET_PALETTE_WIDGETS(NAME)}, {WIDGET_PALETTE_HANDLERS(NAME)}, widgetPaletteTexts,
+         {{WIDGET_PALETTE_HANDLERS(NAME)}, widgetPaletteTexts,
           std::size(widgetPaletteTexts), widgetPaletteSettings, std::size(widgetPaletteSettings)}},
     };
     for (const auto &w : windows) {

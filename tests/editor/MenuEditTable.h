@@ -3,13 +3,9 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The menu editor as a user knows it: its widgets in creation order, its
-// handler slots, its labels and the settings that shape it. The rest of the
-// design is in editor/menus/MenuEdit.i.
-
-#define MENU_EDIT_WIDGETS(M) \
-    M(form) M(Label1) M(Label2) M(ArrowUp) M(ArrowDown) M(Label3) M(addLabelButton) M(addPushButtonLazy) \
-    M(addToggleButtonButton) M(addSeparatorButton) M(addSubMenuButton) M(Separator) M(schliessenButton)
+// The menu editor as a user knows it and its code relies on: the handlers
+// its callbacks call, its labels and the settings that decide what can be
+// done with it. The rest of the design is in editor/menus/MenuEdit.i.
 
 #define MENU_EDIT_HANDLERS(H) \
     H(moveUp) H(moveDown) H(addLabel) H(addPushbutton) H(addToggleButton) H(addSeparator) H(addSubMenu) H(closeMe)
@@ -27,12 +23,7 @@ inline constexpr WindowTable::Text menuEditTexts[] = {
 };
 
 inline constexpr WindowTable::Setting menuEditSettings[] = {
-    {"MenuEdit", "width", "360"},
-    {"MenuEdit", "height", "354"},
     {"ArrowDown", "arrowDirection", "XmARROW_DOWN"},
-    {"schliessenButton", "leftAttachment", "XmATTACH_POSITION"},
-    {"schliessenButton", "leftPosition", "50"},
-    {"schliessenButton", "leftOffset", "-40"},
 };
 
 #endif

@@ -40,9 +40,10 @@ public:
     std::vector<std::pair<std::string, Widget>> calls;
 };
 
-// Recording<Name>: Name_base recording its handlers. WIDGETS, HANDLERS and
-// DIALOGS are X-macro lists of the window's widgets, handler slots and
-// dialogs (QUORVEL_NO_DIALOGS for none).
+// Recording<Name>: Name_base recording its handlers. WIDGETS and DIALOGS are
+// the X-macro lists of the window's widgets and dialogs that genmembers
+// writes from its design file (WindowMembers.inc), HANDLERS the window
+// table's list of its handlers.
 #define QUORVEL_RECORDING_WINDOW(Name, WIDGETS, HANDLERS, DIALOGS)                                \
     class Recording##Name : public Name##_base, public RecordingWindow {                          \
     public:                                                                                       \
@@ -62,7 +63,6 @@ public:
 #define QUORVEL_MEMBER_ENTRY(m) {#m, m, &m},
 #define QUORVEL_DIALOG_ENTRY(m, f) {#m, m, &m},
 #define QUORVEL_MAKE_DIALOG(m, f) make##f();
-#define QUORVEL_NO_DIALOGS(D)
 #define QUORVEL_RECORD_HANDLER(h) \
     void h(Widget w, XtPointer) override { calls.emplace_back(#h, w); }
 

@@ -13,8 +13,7 @@ TEST(RyvHelpDesign, IsTheWindowAUserKnows)
     WindowDesign design("RyvHelp");
     ASSERT_EQ(design.error(), "");
 #define NAME(m) #m,
-    WindowTable::Table table{{RYV_HELP_WIDGETS(NAME)},
-                             {RYV_HELP_HANDLERS(NAME)},
+    WindowTable::Table table{{RYV_HELP_HANDLERS(NAME)},
                              ryvHelpTexts,
                              std::size(ryvHelpTexts),
                              ryvHelpSettings,

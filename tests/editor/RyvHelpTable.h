@@ -3,21 +3,10 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The help window as a user knows it: its widgets in creation order, its
-// handler slots, its labels, mnemonics and accelerators, and the settings
-// that decide what can be done with it. The rest of the design is in
-// editor/help/RyvHelp.i.
-
-#define RYV_HELP_WIDGETS(M) \
-    M(form) M(titleDialog) M(identDialog) M(findDialog) M(rowColumn_1) M(findBeginToggle) M(findCaseToggle) \
-    M(menuBar_1) M(File) M(FileMenu) M(Save) M(exportLatex) M(Exit) M(Edit) M(EditMenu) M(View) M(ViewMenu) \
-    M(contentsButton) M(Navigate) M(NavigateMenu) M(findButton) M(historyBack) M(historyForward) \
-    M(lastSection) M(nextSection) M(backButton) M(panedWindow) M(frame) M(scrolledWindow) M(text) \
-    M(forwardButton) M(titleLabel) M(titleText) M(quickHelp) M(exportDialog) M(exportPulldown) M(plainText) \
-    M(latexFormat) M(htmlText) M(exportType)
-
-#define RYV_HELP_DIALOGS(D) \
-    D(titleDialog, TitleDialog) D(identDialog, IdentDialog) D(findDialog, FindDialog) D(exportDialog, ExportDialog)
+// The help window as a user knows it and its code relies on: the handlers
+// its callbacks call, its labels, mnemonics and accelerators, and the
+// settings that decide what can be done with it. The rest of the design is
+// in editor/help/RyvHelp.i.
 
 #define RYV_HELP_HANDLERS(H) \
     H(titleDialogMap) H(titleChanged) H(identDialogMap) H(identChanged) H(cancelFindDialog) H(mapFindDialog) \

@@ -13,8 +13,7 @@ TEST(TextEditDesign, IsTheWindowAUserKnows)
     WindowDesign design("TextEdit");
     ASSERT_EQ(design.error(), "");
 #define NAME(m) #m,
-    WindowTable::Table table{{TEXT_EDIT_WIDGETS(NAME)},
-                             {TEXT_EDIT_HANDLERS(NAME)},
+    WindowTable::Table table{{TEXT_EDIT_HANDLERS(NAME)},
                              textEditTexts,
                              std::size(textEditTexts),
                              textEditSettings,

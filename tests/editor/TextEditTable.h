@@ -3,17 +3,10 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The text editor as a user knows it: its widgets in creation order, its
-// handler slots, its labels and mnemonics, and the settings that shape it.
-// The rest of the design is in editor/resources/TextEdit.i.
-
-#define TEXT_EDIT_WIDGETS(M) \
-    M(form) M(menuBar) M(fileMenuButton) M(fileMenu) M(fileImport) M(fileExport) M(XmSeparator) \
-    M(fileCloseAndSave) M(fileClose) M(editMenuButton) M(editMenu) M(editCut) M(editCopy) M(editPaste) \
-    M(helpMenuButton) M(helpMenu) M(helpHelp) M(helpQuickhelp) M(fileImportDialog) M(fileExportDialog) \
-    M(scrolledWindow) M(text) M(quickHelpLabel)
-
-#define TEXT_EDIT_DIALOGS(D) D(fileImportDialog, FileImportDialog) D(fileExportDialog, FileExportDialog)
+// The text editor as a user knows it and its code relies on: the handlers
+// its callbacks call, its labels and mnemonics, and the settings that decide
+// what can be done with it. The rest of the design is in
+// editor/resources/TextEdit.i.
 
 #define TEXT_EDIT_HANDLERS(H) \
     H(saveAndExit) H(doExit) H(cutText) H(copyText) H(pasteText) H(helpMe) H(quickHelpChanged) H(importFile) \
@@ -39,12 +32,8 @@ inline constexpr WindowTable::Text textEditTexts[] = {
 };
 
 inline constexpr WindowTable::Setting textEditSettings[] = {
-    {"form", "width", "502"},
-    {"form", "height", "247"},
     {"menuBar", "menuHelpWidget", "helpMenuButton"},
     {"text", "editMode", "XmMULTI_LINE_EDIT"},
-    {"scrolledWindow", "topWidget", "menuBar"},
-    {"scrolledWindow", "bottomWidget", "quickHelpLabel"},
     {"quickHelpLabel", "alignment", "XmALIGNMENT_BEGINNING"},
 };
 

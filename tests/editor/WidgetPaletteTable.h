@@ -3,15 +3,10 @@
 
 #include "tests/editor/WindowTable.h"
 
-// The widget class palette as a user knows it: its widgets in creation
-// order, its handler slots, its labels and mnemonics, and the settings that
-// decide what can be done with it. The rest of the design is in
+// The widget class palette as a user knows it and its code relies on: the
+// handlers its callbacks call, its labels and mnemonics, and the settings
+// that decide what can be done with it. The rest of the design is in
 // editor/palettes/WidgetPalette.i.
-
-#define WIDGET_PALETTE_WIDGETS(M) \
-    M(WidgetCreateForm) M(WidgetPanedWindow) M(ShellForm) M(ShellLabel) M(ManagerForm) M(ManagerLabel) \
-    M(PrimitiveForm) M(PrimitiveLabel) M(DialogForm) M(DialogLabel) M(quickHelp) M(menuBar_1) M(fileButton) \
-    M(fileMenu) M(fileClose) M(defaultShellButton) M(defaultShellMenu) M(helpButton) M(helpMenu) M(helpHelp)
 
 #define WIDGET_PALETTE_HANDLERS(H) H(do_close) H(defaultShellSet) H(defaultShellMap) H(do_help)
 

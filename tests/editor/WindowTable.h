@@ -7,8 +7,10 @@
 
 class WindowDesign;
 
-// What a user sees of one of the editor's windows, as a short table that a
-// test holds the window's design file against.
+// What a user sees of one of the editor's windows and what its code relies
+// on, as a short table that a test holds the window's design file against.
+// The window's structure (its widgets, their order, parents and geometry) is
+// the design file's alone: the tests that walk a window read it from there.
 namespace WindowTable {
 
 // The label of a widget (its "labelString", a dialog's "dialogTitle", the
@@ -23,8 +25,7 @@ struct Setting {
 };
 
 struct Table {
-    std::vector<std::string> widgets;   // below the root, in creation order
-    std::vector<std::string> handlers;  // handler slots in order
+    std::vector<std::string> handlers;  // the handlers the callbacks call, in any order
     const Text *texts;
     size_t textCount;
     const Setting *settings;
