@@ -202,59 +202,86 @@ void LApp::errorBox(const char *text)
     KivView::MsgBox(title, text, KivView::MsgBoxOk);
 }
 
-void LApp::loadFile(const char *path)
+void LApp::fileErrorBox(const char *key, const char *path)
 {
+    std::string text(strlen(path) + 256, '\0');
+    msgCat->getMsg(&text[0], text.size(), key, path);
+    errorBox(text.c_str());
+}
+
+void LApp::loadFile(const char *path, DesignKind wanted)
+{
+    KivView::setWaitCursor(1);
     _YResult *result = parse(path);
-    if (result->parseError[0])
-        errorBox(FileFault::parseError(path, result).c_str());
-    else if (result->error)
+    KivView::setWaitCursor(0);
+    // No root widget is a project, even one that lists no interface: the
+    // empty one the program saves.
+    DesignKind found = result->root ? INTERFACE_DESIGN : PROJECT_DESIGN;
+    if (result->error)
         showSystemError(path, result->error);
-    else if (result->root)
+    else if (result->parseError[0])
+        errorBox(FileFault::parseError(path, result).c_str());
+    else if (result->root && !result->root->className[0])
+        // A palette file has a root without class: it is neither kind.
+        fileErrorBox("ERROR_NO_VALID_FORMAT", path);
+    else if (wanted != ANY_DESIGN && wanted != found)
+        fileErrorBox("INVALID_FILE_FORMAT", path);
+    else if (found == INTERFACE_DESIGN)
         loadInterface(path, result->root);
     else
-        // No interface listed is still a project: the empty one the
-        // program saves.
         loadProject(path, result);
     free_YResult(result);
 }
 
+bool LApp::mayReplaceProject()
+{
+    if (!project || !project->getChangedFlag())
+        return true;
+    char title[256], text[1024];
+    msgCat->getMsg(title, "QUERY_NEW_PROJECT_TITLE");
+    msgCat->getMsg(text, "QUERY_NEW_PROJECT");
+    return KivView::MsgBox(title, text, KivView::MsgBoxOkCancel) != 0;
+}
+
+void LApp::newProject(const char *name)
+{
+    installProject(name, nullptr);
+}
+
 void LApp::loadProject(const char *path, _YResult *result)
 {
-    if (project && project->getChangedFlag()) {
-        char title[256], text[1024];
-        msgCat->getMsg(title, "QUERY_NEW_PROJECT_TITLE");
-        msgCat->getMsg(text, "QUERY_NEW_PROJECT");
-        if (!KivView::MsgBox(title, text, KivView::MsgBoxOkCancel))
-            return;
-    }
+    if (!mayReplaceProject())
+        return;
     // Named relative to the start-up folder, the file is still the project's
     // place: a name without a folder would read as one not yet chosen.
     std::string file = path;
     if (path[0] != '/' && startupDir[0])
         file = std::string(startupDir) + "/" + path;
+    KivView::setWaitCursor(1);
+    installProject(file.c_str(), result);
+    KivView::setWaitCursor(0);
+}
+
+void LApp::installProject(const char *name, _YResult *record)
+{
+    // The old project goes first, and nothing reaches it while the new one
+    // is built: the new one becomes the current project.
     delete project;
-    project = new Lproject(file.c_str(), result);
+    project = nullptr;
+    project = new Lproject(name, record);
     changed(CHANGE_PROJECT);
 }
 
 void LApp::loadInterface(const char *path, _YWidget *root)
 {
-    // A palette file has a root without class: it is no interface.
-    if (!root->className[0]) {
-        char text[PATH_SIZE + 256];
-        msgCat->getMsg(text, "ERROR_NO_VALID_FORMAT", path);
-        errorBox(text);
-        return;
-    }
     std::string unknown = FileFault::unknownClass(path, root);
     if (!unknown.empty()) {
         errorBox(unknown.c_str());
         return;
     }
     makeEmptyProject();
-    Linterface *loaded = new Linterface(root);
-    project->addInterface(loaded, path);
-    loaded->show();
+    if (Linterface *added = project->addInterface(new Linterface(root), path))
+        added->show();
 }
 
 void LApp::changed(unsigned long flags)

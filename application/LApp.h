@@ -46,11 +46,26 @@ public:
     // Stops the timer, deletes the project; the languages live on.
     ~LApp() override;
 
-    // Opens a design file: a project replaces the current one (after the
-    // question when it has unsaved changes), an interface is added to the
-    // current project from the file at path and shown. Errors are shown in
-    // boxes and leave the project as it was.
-    void loadFile(const char *path);
+    // What a caller takes from a design file: the command line either kind,
+    // each open dialog its own.
+    enum DesignKind { ANY_DESIGN, PROJECT_DESIGN, INTERFACE_DESIGN };
+
+    // The one way a design file comes in: reads it under the wait cursor,
+    // judges it and installs it. A project (a file without a root widget,
+    // even one that lists no interface) replaces the current one after
+    // mayReplaceProject; an interface is added to the current project from
+    // the file at path and shown. Each fault is one error box and leaves the
+    // project as it was: the reader's errno value or syntax error, a root
+    // without class (a palette: ERROR_NO_VALID_FORMAT), a file of the kind
+    // not wanted (INVALID_FILE_FORMAT), an unknown widget class.
+    void loadFile(const char *path, DesignKind wanted = ANY_DESIGN);
+    // The one question before the project's unsaved changes are lost
+    // (QUERY_NEW_PROJECT, OK and Cancel); true when it has none or the user
+    // chose OK.
+    bool mayReplaceProject();
+    // Replaces the project by a new empty one named name (null:
+    // "Untitled.prj") without asking: ask mayReplaceProject first.
+    void newProject(const char *name);
     // CHANGE_VALUE re-applies the settings (but quick help); CHANGE_PROJECT
     // tells the LibDov hooks and never marks the options changed.
     void changed(unsigned long flags) override;
@@ -108,10 +123,8 @@ public:
     char getGrid() const { return gridOn; }
     void setGrid(char on) { gridOn = on; }
     char getTestMode() const { return testMode; }
-    // The current project, owned; setProject neither deletes the old one nor
-    // announces the new one.
+    // The current project, owned; loadFile and newProject replace it.
     Lproject *getProject() const { return project; }
-    void setProject(Lproject *p) { project = p; }
     // "" when the folder could not be learned.
     const char *getStartupDir() const { return startupDir; }
     const char *getPixmapPath() const { return pixmapPath; }
@@ -131,7 +144,11 @@ private:
     void makeEmptyProject();
     void loadProject(const char *path, _YResult *result);
     void loadInterface(const char *path, _YWidget *root);
+    // Deletes the project and makes new Lproject(name, record) current.
+    void installProject(const char *name, _YResult *record);
     void errorBox(const char *text);
+    // The error box with the text of key formatted with path.
+    void fileErrorBox(const char *key, const char *path);
 
     char gridOn = 1;
     unsigned short gridValue = 10;

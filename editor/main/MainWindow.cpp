@@ -19,8 +19,6 @@
 
 #include "application/LApp.h"
 #include "application/LangInfo.h"
-#include "designfile/YReader.h"
-#include "designfile/YRecords.h"
 #include "editor/shared/BoxText.h"
 #include "editor/main/BuildSteps.h"
 #include "editor/main/OverwriteList.h"
@@ -31,12 +29,10 @@
 #include "framework/core/FileNames.h"
 #include "live/InterfaceIconView.h"
 #include "live/LcreatorController.h"
-#include "model/FileFault.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lpalette.h"
 #include "model/Lproject.h"
-#include "model/Lwidget.h"
 
 namespace {
 
@@ -307,22 +303,6 @@ void MainWindow::showError(const char *text)
     MsgBox(title, text, MsgBoxOk);
 }
 
-bool MainWindow::mayReplaceProject()
-{
-    Lproject *project = application->getProject();
-    return !project || !project->getChangedFlag() ||
-           ask("QUERY_NEW_PROJECT_TITLE", "QUERY_NEW_PROJECT", MsgBoxOkCancel);
-}
-
-void MainWindow::replaceProject(const char *name, _YResult *record)
-{
-    // The old project goes first: the new one becomes the current project.
-    delete application->getProject();
-    application->setProject(nullptr);
-    application->setProject(new Lproject(name, record));
-    application->changed(CHANGE_PROJECT);
-}
-
 bool MainWindow::takeName(const std::string &typed, const char *suffix, char (&name)[PATH_SIZE])
 {
     std::string ending = std::string(".") + suffix;
@@ -474,8 +454,8 @@ void MainWindow::newProject(Widget, XtPointer)
 {
     std::string typed = fieldText(ProjectNewText);
     char name[PATH_SIZE] = "";
-    if (mayReplaceProject() && (typed.empty() || takeName(typed, "prj", name)))
-        replaceProject(name[0] ? name : nullptr, nullptr);
+    if (application->mayReplaceProject() && (typed.empty() || takeName(typed, "prj", name)))
+        application->newProject(name[0] ? name : nullptr);
     XtUnmanageChild(ProjectNewDialog);
 }
 
@@ -601,49 +581,15 @@ void MainWindow::saveProjectOk(Widget, XtPointer)
 void MainWindow::loadProjectOk(Widget, XtPointer)
 {
     std::string path = boxText(loadProjectDialog);
-    if (path.empty())
-        return;
-    setWaitCursor(1);
-    _YResult *result = parse(path.c_str());
-    setWaitCursor(0);
-    if (result->error)
-        application->showSystemError(path.c_str(), result->error);
-    else if (result->parseError[0])
-        showError(FileFault::parseError(path.c_str(), result).c_str());
-    else if (result->root)
-        errorBox("INVALID_FILE_FORMAT", path.c_str());
-    else if (mayReplaceProject()) {
-        // A project without interfaces (an empty one saved) is a project.
-        setWaitCursor(1);
-        replaceProject(path.c_str(), result);
-        setWaitCursor(0);
-    }
-    free_YResult(result);
+    if (!path.empty())
+        application->loadFile(path.c_str(), LApp::PROJECT_DESIGN);
 }
 
 void MainWindow::loadInterfaceOk(Widget, XtPointer)
 {
     std::string path = boxText(loadInterfaceDialog);
-    Lproject *project = application->getProject();
-    if (path.empty() || !project)
-        return;
-    setWaitCursor(1);
-    _YResult *result = parse(path.c_str());
-    setWaitCursor(0);
-    if (result->error)
-        application->showSystemError(path.c_str(), result->error);
-    else if (result->parseError[0])
-        showError(FileFault::parseError(path.c_str(), result).c_str());
-    else if (!result->root || !result->root->className[0])
-        errorBox("INVALID_FILE_FORMAT", path.c_str());
-    else {
-        std::string unknown = FileFault::unknownClass(path.c_str(), result->root);
-        if (!unknown.empty())
-            showError(unknown.c_str());
-        else if (Linterface *added = project->addInterface(new Linterface(result->root), path.c_str()))
-            added->show();
-    }
-    free_YResult(result);
+    if (!path.empty())
+        application->loadFile(path.c_str(), LApp::INTERFACE_DESIGN);
 }
 
 // Code generation and the build console

@@ -18,7 +18,6 @@ class LApp;
 class Lcreator;
 class Lproject;
 class PaletteView;
-struct _YResult;
 
 // The builder's home window: the project, interface, widget, option and help
 // commands, the icons of the current project's interfaces, and the output
@@ -127,11 +126,6 @@ private:
     static void errorBox(const char *key, const char *text);
     // The error box with text.
     static void showError(const char *text);
-    // Whether the project may be replaced: unchanged, or the user agreed.
-    bool mayReplaceProject();
-    // Deletes the project and makes a new one current: new Lproject(name,
-    // record).
-    void replaceProject(const char *name, _YResult *record);
     enum { PATH_SIZE = 4096 };
     // typed with ".<suffix>" added unless it ends in it, into name; a text
     // that does not fit is refused with an error box: false.

@@ -3,6 +3,7 @@
 #include "tests/editor/MainWindowFixture.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "tests/support/Boxes.h"
+#include "tests/support/FifoFeeder.h"
 #include "tests/support/TempDir.h"
 
 TEST_F(MainWindowTest, BuiltWithTitleMenusAndLanguages)
@@ -428,6 +430,112 @@ TEST_F(MainWindowTest, LoadingProjectsAndInterfaces)
     }
     EXPECT_EQ(project()->getInterfaces()->getSize(), 0u);
     EXPECT_EQ(title(), "Quorvel - " + work.file("empty.prj"));
+}
+
+// The command line and the open dialogs take a design file one way: a fault
+// gets the same one box on each, before any question about the unsaved
+// project, and the project stays.
+TEST_F(MainWindowTest, ABadFileGetsTheSameAnswerOnEveryWayIn)
+{
+    const std::string missing = work.file("missing.prj"), notes = work.file("notes.txt"),
+                      fifo = work.file("fifo.prj"), broken = work.file("broken.prj"),
+                      palette = work.file("templates.pal");
+    writeText(notes, "Dear diary,\nit rained.\n");
+    writeText(broken, "\nINTERFACE {\n");
+    writeText(palette, "WIDGET {\n WIDGET {\n  NAME \"t\" CLASS \"XmLabel\" MANAGED \"TRUE\" QUICKHELP \"\""
+                       " VIEWDATA \"\"\n }\n}\n");
+    // Were the FIFO opened, it would read as an empty project and load.
+    FifoFeeder feeder(fifo, "");
+    const std::string error = "Quorvel - Error|";
+    struct Case {
+        const char *what;
+        std::string path, shown;
+    } cases[] = {
+        {"a missing file", missing, error + "System Error:\n" + missing + ": No such file or directory"},
+        {"not a design file", notes, error + notes + ":1: parse error, expecting `$'"},
+        {"a FIFO", fifo, error + "System Error:\n" + fifo + ": Invalid argument"},
+        {"a file with errors", broken, error + broken + ":2: parse error, expecting `STRING'"},
+        {"neither project nor interface", palette, error + "File '" + palette + "' has invalid format."},
+    };
+    const struct {
+        const char *name;
+        std::function<void(const std::string &)> load;
+    } ways[] = {
+        // What the application object does with the file of its command line.
+        {"the command line", [&](const std::string &path) { application->loadFile(path.c_str()); }},
+        {"File, Open", [&](const std::string &path) { fileBoxOk("loadProjectDialog", path); }},
+        {"Project, Interface add", [&](const std::string &path) { fileBoxOk("loadInterfaceDialog", path); }},
+    };
+    Lproject *kept = project();
+    kept->changed(0);
+    for (const Case &c : cases)
+        for (const auto &way : ways) {
+            Boxes boxes({true});
+            way.load(c.path);
+            EXPECT_EQ(boxes.seen, std::vector<std::string>{c.shown}) << c.what << " by " << way.name;
+            EXPECT_EQ(project(), kept) << c.what << " by " << way.name;
+        }
+    EXPECT_EQ(kept->getInterfaces()->getSize(), 0u);
+    EXPECT_TRUE(kept->getChangedFlag());
+    EXPECT_FALSE(feeder.fed());
+}
+
+// Whichever way a project replaces an unsaved one, the user is asked once;
+// Cancel keeps it, OK replaces it.
+TEST_F(MainWindowTest, UnsavedChangesAreAskedAboutOnce)
+{
+    const std::string shop = fixtures + "/shop.prj";
+    const struct {
+        const char *name;
+        std::function<void()> replace;
+        std::string replacedBy;
+    } ways[] = {
+        {"the command line", [&] { application->loadFile(shop.c_str()); }, shop},
+        {"File, Open", [&] { fileBoxOk("loadProjectDialog", shop); }, shop},
+        {"Project, New",
+         [&] {
+             XtManageChild(child("ProjectNewDialog"));
+             typeInto("ProjectNewText", "fresh");
+             activate("ProjectNewOk");
+         },
+         "fresh.prj"},
+    };
+    const std::vector<std::string> question{"New project?|Changes will be lost."};
+    for (const auto &way : ways) {
+        project()->setFilename("unsaved.prj");
+        project()->changed(0);
+        Lproject *unsaved = project();
+        {
+            Boxes cancel({false});
+            way.replace();
+            EXPECT_EQ(cancel.seen, question) << way.name;
+        }
+        EXPECT_EQ(project(), unsaved) << way.name;
+        EXPECT_STREQ(project()->getFilename(), "unsaved.prj") << way.name;
+        {
+            Boxes ok({true});
+            way.replace();
+            EXPECT_EQ(ok.seen, question) << way.name;
+        }
+        EXPECT_EQ(project()->getFilename(), way.replacedBy) << way.name;
+        EXPECT_EQ(title(), "Quorvel - " + way.replacedBy) << way.name;
+        EXPECT_FALSE(project()->getChangedFlag()) << way.name;
+    }
+}
+
+// Named relative to the working folder, a project keeps the folder it was
+// read from, whichever way it came: saving goes there without asking.
+TEST_F(MainWindowTest, ARelativeProjectNameKeepsItsFolderOnEveryWayIn)
+{
+    writeText(work.file("demo.prj"), "");
+    for (bool byDialog : {false, true}) {
+        if (byDialog)
+            fileBoxOk("loadProjectDialog", "demo.prj");
+        else
+            application->loadFile("demo.prj");
+        EXPECT_EQ(project()->getFilename(), work.file("demo.prj")) << byDialog;
+        EXPECT_FALSE(project()->isUnspecFilename()) << byDialog;
+    }
 }
 
 // The file boxes and the product information close on their buttons; the
