@@ -3,16 +3,19 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "help/HelpSource.h"
 #include "help/LinkArray.h"
 #include "framework/core/TreeNode.h"
 
-class HelpPrinter;
+class HelpFileReader;
 
 // One section of a hypertext help document: id, title, identifier for the
 // application's sources, text and links. A document is read from X
-// resources, five per node, and written back as a resource file.
+// resources, five per node (HelpFileReader), and written back as a resource
+// file (HelpFileWriter).
 class HelpNode : public TreeNode<HelpNode> {
 public:
     // A whole document read under the anchor widget, links resolved.
@@ -66,15 +69,6 @@ public:
     char getChangedFlag() override;
     void resetChangedFlag() override;
 
-    // The subtree as a help resource file and as an identifier header; 0 or
-    // the errno value of the first failing write.
-    int writeTo(FILE *file);
-    int writeHeader(FILE *file);
-    // The same as files at path, written whole or not at all: 0 or the errno
-    // value of the failure, the old file then left as it was.
-    int saveTo(const char *path);
-    int saveHeaderTo(const char *path);
-
     // The subtree exported as plain text, HTML or LaTeX (HelpExport): number
     // is the parent's section number, null for the root; depth is the
     // node's depth, 0 for the root, which then writes the document's frame.
@@ -83,9 +77,18 @@ public:
     int exportHTML(FILE *file, const char *number);
     int exportLatex(FILE *file, int depth);
 
-    // With buffer null, length becomes a size that holds the escaped value
-    // and its NUL; otherwise the escaped value is written into buffer.
-    static void getResourceText(const char *value, char *buffer, unsigned long &length);
+    // Whether text is a C identifier that is no keyword: what a #define can
+    // name.
+    static bool isCIdentifier(const char *text);
+    // A title is one line: line ends become blanks.
+    static std::string oneLine(const char *text);
+
+    // Calls visit for top and every node below it in pre-order, with a stack
+    // of its own rather than recursion, so that no depth of a document
+    // overflows the program's stack; stops at the first visit that answers
+    // false.
+    template <class Visit>
+    static void preOrder(HelpNode *top, Visit visit);
 
     unsigned int getId() const { return id; }
     const char *getIdent() const { return ident; }
@@ -98,23 +101,17 @@ public:
     static RefArray<Selectable> selection;
 
 private:
-    struct Reading;
+    // The reader fills the fields, the writer writes the root's nextId.
+    friend class HelpFileReader;
+    friend class HelpFileWriter;
 
     // Reads the node's own resources, not its sections.
-    HelpNode(HelpNode *parent, unsigned int id, Reading &reading);
-    void readDocument(HelpSource &source);
-    void read(Reading &reading);
+    HelpNode(HelpNode *parent, unsigned int id, HelpFileReader &reader);
     void buildPath();
-    void getResources(Reading &reading);
-    void createSections(Reading &reading);
-    bool nextSection(const std::string &list, size_t &at, Reading &reading,
-                     unsigned int &childId);
     void deleteSections();
     HelpNode *top();
     // The identifier derived from the title, made unique in the document.
     std::string derivedIdent();
-    void writeOwn(HelpPrinter &out);
-    void writeValue(HelpPrinter &out, const char *resource, const char *value);
     static void replace(char *&field, const char *value);
 
     LinkArray links;
@@ -132,5 +129,25 @@ private:
     char unsaved = 0;
     unsigned int nextFree = 0;
 };
+
+template <class Visit>
+void HelpNode::preOrder(HelpNode *top, Visit visit)
+{
+    if (!visit(top))
+        return;
+    std::vector<std::pair<HelpNode *, unsigned>> path{{top, 0}};
+    while (!path.empty()) {
+        HelpNode *node = path.back().first;
+        unsigned next = path.back().second++;
+        if (next >= node->getSize()) {
+            path.pop_back();
+            continue;
+        }
+        HelpNode *child = (*node)[next];
+        if (!visit(child))
+            return;
+        path.push_back({child, 0});
+    }
+}
 
 #endif

@@ -12,6 +12,7 @@
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"
 #include "model/Lwidget.h"
+#include "model/WidgetClipboard.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void WidgetController::createMenuEntries()
     addEntry(MENU_SEPARATOR, "Sep", 0);
     addEntry(MENU_PUSH, "Cut", 1);
     addEntry(MENU_PUSH, "Copy", 1);
-    addEntry(MENU_PUSH, "Paste", 0)->setSensitive(Lwidget::canPaste(w));
+    addEntry(MENU_PUSH, "Paste", 0)->setSensitive(WidgetClipboard::canPaste(w));
     if (WidgetView *live = WidgetView::findWidget(w)) {
         addEntry(MENU_SEPARATOR, "Sep", 0);
         if (w->getClass() && w->getClass()->getManagePolicy() == 1) {
@@ -118,7 +119,7 @@ void WidgetController::actOnce(MenuEntry *e)
     } else if (e->match("Cut") || e->match("Copy")) {
         RefArray<Lwidget> widgets;
         selectedWidgets(widgets);
-        Lwidget::copyToClipboard(widgets, e->match("Cut"));
+        WidgetClipboard::copy(widgets, e->match("Cut"));
     }
 }
 
@@ -136,7 +137,7 @@ void WidgetController::act(MenuEntry *e)
     } else if (e->match("MenuEdit")) {
         Editors::get().showMenuEditor(w);
     } else if (e->match("Paste")) {
-        Lwidget::paste(w);
+        WidgetClipboard::paste(w);
     } else if (e->match("Visibility")) {
         setVisibility(e->getToggleButtonValue());
     } else if (e->match("Refresh")) {

@@ -3,6 +3,7 @@
 #include "designfile/YRecords.h"
 #include "model/Lproject.h"
 #include "model/Lwidget.h"
+#include "model/WidgetRecords.h"
 
 namespace FileFault {
 
@@ -13,7 +14,7 @@ std::string parseError(const char *path, const _YResult *record)
 
 std::string unknownClass(const char *path, _YWidget *root)
 {
-    const char *word = Lwidget::unknownClass(root);
+    const char *word = WidgetRecords::unknownClass(root);
     return word ? std::string(path) + ": Fatal Error: Class " + word + " not found." : "";
 }
 

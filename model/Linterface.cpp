@@ -25,7 +25,9 @@
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
 #include "model/Lwidget.h"
+#include "model/WidgetGenerationInputs.h"
 #include "model/WidgetNaming.h"
+#include "model/WidgetRecords.h"
 
 int Linterface::count = 0;
 
@@ -194,7 +196,7 @@ char Linterface::save(const char *path, bool *declined)
         return 0;
     }
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
-    record->root = shell->createYWidget();
+    record->root = WidgetRecords::createYWidget(shell);
     int err = writeFile(target, record);
     free_YResult(record);
     if (err) {
@@ -271,7 +273,7 @@ std::unique_ptr<InterfaceInfo> Linterface::generationInfo()
     if (!top)
         return nullptr;
     auto info = std::make_unique<InterfaceInfo>(getName(), getDataFolder());
-    top->fillInterfaceInfo(info.get());
+    WidgetGenerationInputs::fillInterfaceInfo(info.get(), top);
     return methodsUsable(*info) ? std::move(info) : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
+#include "model/WidgetRecords.h"
 
 Lpalette::Lpalette() = default;
 
@@ -120,7 +121,7 @@ char Lpalette::save(const char *path)
     _YWidget **tail = &root->child;
     for (unsigned i = 0; i < getSize(); i++)
         if (Lwidget *templ = (*this)[i]) {
-            *tail = templ->createYWidget();
+            *tail = WidgetRecords::createYWidget(templ);
             tail = &(*tail)->next;
         }
     int err = writeFile(file, record);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -16,13 +15,10 @@
 #include "codegen/FileGenerator.h"
 #include "codegen/InterfaceInfo.h"
 #include "codegen/ProgramKeys.h"
-#include "designfile/YReader.h"
 #include "designfile/YRecords.h"
-#include "designfile/YWriter.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/SharedDisplay.h"
-#include "framework/core/FileNames.h"
 #include "framework/core/LocaleText.h"
 #include "help/HelpFile.h"
 #include "model/AppHooks.h"
@@ -33,6 +29,7 @@
 #include "model/LprojectPaths.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
+#include "model/ProjectFile.h"
 
 Lproject *Lproject::currentProject = nullptr;
 
@@ -59,7 +56,7 @@ Lproject::Lproject(const char *file, _YResult *record)
     // its test display when first needed.
     if (record) {
         openTestDisplay();
-        readRecord(record);
+        ProjectFile::read(*this, record);
     }
     if (palette.isNil())
         palette = new Lpalette();
@@ -134,47 +131,6 @@ void Lproject::openTestDisplay()
     Lresource::setTestShell(topLevel);
 }
 
-void Lproject::readRecord(_YResult *record)
-{
-    noteOwnFile(filename);
-    std::vector<std::pair<Linterface *, const char *>> read;
-    for (_YInterface *entry = record->interfaces; entry; entry = entry->next) {
-        if (Linterface *loaded = addInterface(entry)) {
-            loaded->show();
-            read.emplace_back(loaded, entry->name);
-        } else {
-            unread.push_back({entry->name, interfaces.getSize()});
-        }
-    }
-    // A link may name an interface listed after its own.
-    for (const auto &[loaded, entry] : read) {
-        char path[PATH_SIZE];
-        if (LprojectPaths::interfaceSource(path, sizeof path, entry, filename))
-            reportMissingLinks(loaded, path);
-    }
-    if (record->startup[0])
-        if (Linterface *named = getInterface(record->startup))
-            startup = named;
-    if (record->palette[0]) {
-        char path[PATH_SIZE];
-        if (LprojectPaths::interfaceSource(path, sizeof path, record->palette, filename)) {
-            palette = new Lpalette(path);
-            // Its file is the project's even when it did not read.
-            noteOwnFile(path);
-        } else {
-            AppHooks::get().showSystemError(record->palette, ENAMETOOLONG);
-        }
-    }
-    if (record->lang[0]) {
-        if (LangInfo *named = AppHooks::get().getLang(record->lang))
-            lang = named;
-        else
-            fprintf(stderr, "Fatal error: Undefined programming language '%s'\nin project file.\n", record->lang);
-    }
-    if (record->sourcedir[0])
-        takePath(sourcePath, record->sourcedir, "SOURCEDIR");
-}
-
 bool Lproject::takePath(char *field, const char *text, const char *what)
 {
     size_t length = strlen(text);
@@ -213,38 +169,6 @@ void Lproject::resetChangedFlag()
     interfaces.resetChangedFlag();
     if (Lpalette *templates = palette)
         templates->resetChangedFlag();
-}
-
-Linterface *Lproject::addInterface(_YInterface *entry)
-{
-    if (!entry)
-        return nullptr;
-    AppHooks &app = AppHooks::get();
-    char path[PATH_SIZE];
-    if (!LprojectPaths::interfaceSource(path, sizeof path, entry->name, filename)) {
-        app.showSystemError(entry->name, ENAMETOOLONG);
-        return nullptr;
-    }
-    _YResult *result = parse(path);
-    Linterface *built = nullptr;
-    std::string fault;
-    if (result->error)
-        app.showSystemError(path, result->error);
-    else if (result->parseError[0])  // half a tree is not taken
-        fault = FileFault::parseError(path, result);
-    else if (!result->root)
-        fault = std::string(path) + ": holds no interface.";
-    else if ((fault = FileFault::unknownClass(path, result->root)).empty())
-        built = new Linterface(result->root);
-    free_YResult(result);
-    if (!fault.empty())
-        app.showError(fault.c_str());
-    if (built) {
-        built->bindFile(path);
-        noteOwnFile(path);
-        append(built);
-    }
-    return built;
 }
 
 namespace {
@@ -329,6 +253,11 @@ Linterface *Lproject::getInterface(Lwidget *top)
     return nullptr;
 }
 
+char Lproject::save(const char *path)
+{
+    return ProjectFile::save(*this, path);
+}
+
 void Lproject::getHelp(int id)
 {
     HelpNode *root = getHelpRoot();
@@ -345,115 +274,6 @@ HelpNode *Lproject::findHelpNode(int id)
 {
     HelpNode *root = getHelpRoot();
     return root && id >= 0 ? root->find(id) : nullptr;
-}
-
-char Lproject::save(const char *path)
-{
-    AppHooks &app = AppHooks::get();
-    char target[PATH_SIZE];
-    if (!LprojectPaths::projectTarget(target, sizeof target, path, filename)) {
-        app.showSystemError(path, ENAMETOOLONG);
-        return 0;
-    }
-    char folder[PATH_SIZE] = "";
-    getPath(target, folder, sizeof folder);
-
-    _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
-    bool declined = false;
-    char written = saveInterfaces(record, folder, declined);
-    if (!savePalette(folder, declined))
-        written = 0;
-    fillRecord(record, folder);
-    // A project file naming somebody else's file would adopt it.
-    if (declined) {
-        written = 0;
-    } else if (int err = writeFile(target, record)) {
-        app.showSystemError(target, err);
-        written = 0;
-    } else {
-        noteOwnFile(target);
-    }
-    free_YResult(record);
-    if (written) {
-        if (path && *path)
-            setFilename(target);
-        resetChangedFlag();
-    }
-    return written;
-}
-
-char Lproject::saveInterfaces(_YResult *record, const char *folder, bool &declined)
-{
-    char written = 1;
-    _YInterface **tail = &record->interfaces;
-    auto list = [&tail](const std::string &name) {
-        _YInterface *entry = new_interface();
-        LprojectPaths::join(entry->name, sizeof entry->name, "", name.c_str());
-        withSuffix(entry->name, sizeof entry->name, "i");
-        *tail = entry;
-        tail = &entry->next;
-    };
-    size_t next = 0;
-    for (unsigned i = 0; i <= interfaces.getSize(); i++) {
-        for (; next < unread.size() && unread[next].before <= i; next++)
-            list(unread[next].name);
-        if (i == interfaces.getSize())
-            break;
-        Linterface *each = interfaces[i];
-        if (!each)
-            continue;
-        list(each->fileName());
-        if (!each->save(folder, &declined))
-            written = 0;
-    }
-    return written;
-}
-
-char Lproject::savePalette(const char *folder, bool &declined)
-{
-    Lpalette *templates = palette;
-    if (!templates)
-        return 1;
-    char target[PATH_SIZE];
-    if (!templates->target(folder, target, sizeof target)) {
-        AppHooks::get().showSystemError(templates->getFilename(), ENAMETOOLONG);
-        return 0;
-    }
-    bool exists = access(target, F_OK) == 0;
-    // Unchanged, its own file holds it: a file that did not read stays as
-    // it is for the user to mend.
-    if (exists && ownsFile(target) && !templates->getChangedFlag())
-        return 1;
-    if (exists && !ownsFile(target) && !AppHooks::get().askOverwrite(target)) {
-        declined = true;
-        return 0;
-    }
-    if (!templates->save(target))
-        return 0;
-    noteOwnFile(target);
-    return 1;
-}
-
-void Lproject::fillRecord(_YResult *record, const char *folder)
-{
-    if (LangInfo *language = lang)
-        snprintf(record->lang, sizeof record->lang, "%s", AppHooks::get().getLangName(language));
-    if (Linterface *first = startup)
-        LprojectPaths::join(record->startup, sizeof record->startup, "", first->getName());
-    if (Lpalette *templates = palette)
-        LprojectPaths::join(record->palette, sizeof record->palette, "", templates->getFilename());
-    LprojectPaths::join(record->sourcedir, sizeof record->sourcedir, "", sourcePath);
-    if (strcmp(helpFile, defaultHelpFile) == 0)
-        return;
-    char cwd[PATH_SIZE];
-    if (!getcwd(cwd, sizeof cwd))
-        cwd[0] = '\0';
-    // An entry that would not fit names the file as the program knows it.
-    if (!LprojectPaths::helpFileEntry(record->helpfile, sizeof record->helpfile, helpFile, folder, cwd))
-        LprojectPaths::join(record->helpfile, sizeof record->helpfile, "", helpFile);
-    // The default beside the project file goes without saying.
-    if (strcmp(record->helpfile, defaultHelpFile) == 0)
-        record->helpfile[0] = '\0';
 }
 
 namespace {

@@ -19,7 +19,6 @@ class Lcreator;
 class Lfile;
 class Lpalette;
 class Lwidget;
-struct _YInterface;
 struct _YResult;
 
 // The open project: its interfaces in order, the start-up interface, the
@@ -77,15 +76,9 @@ public:
     // opened are written back as they were. True when every file was
     // written: the changed state of the whole project is then cleared.
     // HELPFILE is written only for another help file than the default.
-    // Makes no X call.
+    // Makes no X call. The work is ProjectFile's.
     char save(const char *path);
 
-    // Reads the interface file an entry of a project file names (its base
-    // name, in the project's folder) and appends the interface; null when the
-    // file cannot be read or parsed or holds a class the catalogue lacks,
-    // each told to the user with the file's name (and the line of a syntax
-    // error).
-    Linterface *addInterface(_YInterface *entry);
     // Appends a new empty interface whose top widget has that shell class
     // (null: the default shell).
     Linterface *addInterface(Lcreator *shellClass);
@@ -157,25 +150,16 @@ public:
     static Lproject *current() { return currentProject; }
 
 private:
+    // Reads and writes the project file (ProjectFile).
+    friend class ProjectFile;
+
     void openTestDisplay();
-    // Reads the interfaces of the project file and takes its settings; a
-    // link to an interface the project lacks is reported once all are read.
-    void readRecord(_YResult *record);
     // One warning line for each link of interface, read from the file at
     // path, to an interface the project lacks.
     void reportMissingLinks(Linterface *interface, const char *path);
     // Appends an interface (its name made unique), makes the first one the
     // start-up interface.
     void append(Linterface *interface);
-    // Fills the project part of a record for a save into folder.
-    void fillRecord(_YResult *record, const char *folder);
-    // Saves each interface into folder and lists it in the record; true
-    // when every one was written. declined: the user kept a file of somebody
-    // else's that an interface would have replaced.
-    char saveInterfaces(_YResult *record, const char *folder, bool &declined);
-    // Saves the palette into folder when its file there does not hold it
-    // yet; true when it was written or needed not be.
-    char savePalette(const char *folder, bool &declined);
     // Copies a path into a field of PATH_SIZE; refused with a warning line
     // naming the field when it does not fit.
     static bool takePath(char *field, const char *text, const char *what);

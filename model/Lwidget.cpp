@@ -1,6 +1,5 @@
 #include "model/Lwidget.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/InterfaceInfo.h"
 #include "designfile/YRecords.h"
 #include "help/HelpNode.h"
 #include "model/AppHooks.h"
@@ -19,43 +17,16 @@
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
-#include "model/LresCode.h"
 #include "model/LresRelation.h"
 #include "model/Lwhere.h"
 #include "model/WidgetNaming.h"
+#include "model/WidgetRecords.h"
 
 namespace {
 
 char *copyText(const char *text)
 {
     return strdup(text ? text : "");
-}
-
-// Copies text into a record field of size bytes, cut at the field.
-void toField(char *field, size_t size, const char *text)
-{
-    std::snprintf(field, size, "%s", text ? text : "");
-}
-
-std::string resourceCode(Lresource *r)
-{
-    unsigned len = 0;
-    r->getCodeString(nullptr, len);
-    if (len == 0)
-        return std::string();
-    std::vector<char> buf(len);
-    return r->getCodeString(buf.data(), len) ? std::string(buf.data()) : std::string();
-}
-
-// A silent lookup: the loaders report an unknown class themselves.
-bool knownClass(const char *word)
-{
-    Container<Lcreator> *all = Lcreator::getContainer();
-    for (unsigned i = 0; all && i < all->getSize(); i++)
-        if (Lcreator *c = (*all)[i])
-            if (std::strcmp(c->getName(), word) == 0)
-                return true;
-    return false;
 }
 
 // Calls each with every set relation of w's core, specific and constraint
@@ -119,40 +90,14 @@ Lwidget::Lwidget(Lwidget *parent, const char *interfaceName, const char *n)
 // Names and relations wait for the whole tree: settleLoadedTree.
 Lwidget::Lwidget(_YWidget *record) : loading(1)
 {
-    fillFromRecord(record);
+    WidgetRecords::fillFromRecord(this, record);
     settleLoadedTree();
 }
 
 Lwidget::Lwidget(_YWidget *record, Lwidget *parent) : loading(1)
 {
     setParent(parent);
-    fillFromRecord(record);
-}
-
-void Lwidget::fillFromRecord(_YWidget *record)
-{
-    initFields(nullptr, record->name);
-    const char *classWord = record->className;
-    if (classWord[0] == '@') {
-        linkFlag = 1;
-        linkedName = copyText(classWord + 1);
-        cls = Lcreator::getLinkContainer();
-    } else {
-        cls = Lcreator::getClass(classWord);
-        if (!cls)  // refused by loaders before; keeps the node usable
-            cls = Lcreator::getLinkContainer();
-    }
-    manage = std::strcmp(record->managed, "TRUE") == 0 && cls && cls->getManagePolicy() != 0;
-    Lproject *project = Lproject::current();
-    if (record->helpid >= 0 && project)
-        helpNode = project->findHelpNode(record->helpid);
-    if (record->quickhelp[0])
-        quickhelp = copyText(record->quickhelp);
-    if (record->viewdata)
-        parseViewData(record->viewdata);
-    makeProperties(record);
-    for (_YWidget *c = record->child; c; c = c->next)
-        add(new Lwidget(c, this));
+    WidgetRecords::fillFromRecord(this, record);
 }
 
 Lwidget::~Lwidget()
@@ -493,71 +438,9 @@ void Lwidget::moveTo(Lwidget *newParent)
     parentClassChanged();
 }
 
-void Lwidget::fillRecord(_YWidget *record)
-{
-    toField(record->name, sizeof record->name, name);
-    m_strcpy(&record->viewdata, getViewData());
-    toField(record->managed, sizeof record->managed, manage ? "TRUE" : "FALSE");
-    HelpNode *node = helpNode;
-    record->helpid = node ? int(node->getId()) : -1;
-    if (quickhelp && std::strlen(quickhelp) >= sizeof record->quickhelp)
-        std::fprintf(stderr, "Warning: the quick help of '%s' is cut to %zu characters.\n", name,
-                     sizeof record->quickhelp - 1);
-    toField(record->quickhelp, sizeof record->quickhelp, quickhelp);
-    record->resources = props ? props->createYResource() : nullptr;
-    if (linkFlag) {
-        std::snprintf(record->className, sizeof record->className, "@%s", linkedName);
-        return;
-    }
-    toField(record->className, sizeof record->className, cls ? cls->getName() : "");
-}
-
-_YWidget *Lwidget::createYWidget()
-{
-    // Iterative, so that a deep tree cannot exhaust the stack.
-    _YWidget *rootRecord = new_widget();
-    std::vector<std::pair<Lwidget *, _YWidget *>> stack{{this, rootRecord}};
-    while (!stack.empty()) {
-        auto [w, record] = stack.back();
-        stack.pop_back();
-        w->fillRecord(record);
-        if (w->linkFlag)
-            continue;
-        _YWidget **tail = &record->child;
-        for (unsigned i = 0; i < w->getSize(); i++) {
-            Lwidget *c = (*w)[i];
-            if (!c)
-                continue;
-            _YWidget *childRecord = new_widget();
-            *tail = childRecord;
-            tail = &childRecord->next;
-            stack.push_back({c, childRecord});
-        }
-    }
-    return rootRecord;
-}
-
 Lwidget *Lwidget::copy()
 {
-    _YResult *result = static_cast<_YResult *>(calloc(1, sizeof(_YResult)));
-    result->root = createYWidget();
-    Lwidget *w = new Lwidget(result->root);
-    free_YResult(result);
-    return w;
-}
-
-const char *Lwidget::unknownClass(_YWidget *record)
-{
-    std::vector<_YWidget *> stack{record};
-    while (!stack.empty()) {
-        _YWidget *r = stack.back();
-        stack.pop_back();
-        if (r->className[0] != '@' && !knownClass(r->className))
-            return r->className;
-        for (_YWidget *c = r->child; c; c = c->next)
-            stack.push_back(c);
-    }
-    return nullptr;
+    return WidgetRecords::copy(this);
 }
 
 void Lwidget::setQuickhelp(const char *text)
@@ -601,166 +484,4 @@ void Lwidget::changed(unsigned long flags)
                 r->changeNameTo(name);
     }
     Model::changed(flags);
-}
-
-namespace {
-
-ResourceAttribute codeAttribute(Lresource *r)
-{
-    const LresAttribute *a = r->getAttribute();
-    if (a == &LresAttribute::attrPublic)
-        return ResourceAttribute::Public;
-    if (a == &LresAttribute::attrInclude)
-        return ResourceAttribute::Include;
-    return ResourceAttribute::Code;
-}
-
-}  // namespace
-
-void Lwidget::fillInterfaceInfo(InterfaceInfo *info)
-{
-    fillInterfaceInfo(info, subtree());
-}
-
-size_t Lwidget::fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &walked, bool atCreation)
-{
-    // The relations are resolved once every widget is known: a name index
-    // rather than a tree search per relation, and no recursion, so that
-    // trees of any size and depth cost linear time.
-    std::vector<std::pair<Lwidget *, Lresource *>> relations;
-    std::vector<WidgetInfo *> records;
-    records.reserve(walked.size());
-    for (Lwidget *w : walked)
-        records.push_back(w->addRecords(info, relations));
-    if (relations.empty())
-        return 0;
-    struct Made {
-        Lwidget *widget;
-        size_t at;  // the place in the order of making
-    };
-    std::unordered_map<std::string_view, Made> byName(walked.size());
-    std::unordered_map<Lwidget *, size_t> place(atCreation ? walked.size() : 0);
-    for (size_t i = 0; i < walked.size(); i++) {
-        if (walked[i]->name)
-            byName.emplace(walked[i]->name, Made{walked[i], i});  // the first in tree order wins
-        if (atCreation)
-            place.emplace(walked[i], i);
-    }
-    size_t resolved = 0;
-    for (const auto &[source, r] : relations) {
-        auto target = byName.find(r->valueText());
-        if (target == byName.end())
-            continue;
-        resolved++;
-        const Made &made = target->second;
-        if (atCreation && made.at < place[source]) {
-            std::string text = r->valueText();
-            records[place[source]]->addResource(
-                {r->getName(), r->getType(), ResourceAttribute::Code, text.c_str(), records[made.at]->getIdentifier(), ""});
-        } else {
-            info->addRelation(source->name, source->linkFlag, r->getName(), made.widget->name, made.widget->linkFlag);
-        }
-    }
-    return resolved;
-}
-
-WidgetInfo *Lwidget::addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations)
-{
-    Lwidget *parent = getParent();
-    HelpNode *node = helpNode;
-    WidgetInput input{name,
-                      parent ? parent->name : nullptr,
-                      cls && !linkFlag ? cls->getWidgetClassStr() : nullptr,
-                      cls && !linkFlag ? cls->getCreateFuncStr() : nullptr,
-                      linkFlag ? linkedName : nullptr,
-                      manage != 0,
-                      node ? int(node->getId()) : -1};
-    WidgetInfo *record = info->addWidget(input);
-    if (cls)
-        info->addHeader(cls->getHeader());
-    if (!props)
-        return record;
-    // One walk over the resources: each one's memory is read once.
-    for (Lresource *r : props->withoutCallbacks()) {
-        if (r->isDefault())
-            continue;
-        if (r->isRelation()) {
-            relations.emplace_back(this, r);
-            continue;
-        }
-        std::string text = r->valueText(), code = resourceCode(r);
-        std::string literal = cStringLiteral(text.c_str());
-        // The literal without its quotes is the body RES_CONVERT takes.
-        literal = literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : std::string();
-        record->addResource({r->getName(), r->getType(), codeAttribute(r), text.c_str(), code.c_str(),
-                             literal.c_str()});
-    }
-    record->addQuickHelp(quickhelp);
-    for (Lresource *r : props->group(Lproperty::CALLBACKS)) {
-        if (r->isDefault())
-            continue;
-        std::string text = r->valueText();
-        if (r->getAttribute() != &LresAttribute::attrMethod)
-            text = "$" + text;
-        info->addCallback(name, linkFlag, r->getName(), text.c_str());
-    }
-    return record;
-}
-
-Container<Lwidget> &Lwidget::clipboard()
-{
-    // Lives as long as the process: widgets dying at exit still leave it.
-    static Container<Lwidget> *board = new Container<Lwidget>;
-    return *board;
-}
-
-void Lwidget::copyToClipboard(RefArray<Lwidget> &widgets, char cut)
-{
-    Container<Lwidget> &board = clipboard();
-    while (board.getSize() > 0) {
-        if (Lwidget *w = board[0])
-            delete w;
-        else
-            board.remove(nullptr);
-    }
-    // Entries stay while their widgets die, so that a widget cut with an
-    // ancestor selected before it is seen dead and skipped.
-    RefArray<Lwidget> selection;
-    selection.setRemoveOnDelete(0);
-    for (unsigned i = 0; i < widgets.getSize(); i++)
-        selection.add(widgets[i]);
-    for (unsigned i = 0; i < selection.getSize(); i++) {
-        Lwidget *w = selection[i];
-        if (!w)
-            continue;
-        board.add(w->copy());
-        if (cut)
-            delete w;  // its parent announces the loss
-    }
-}
-
-char Lwidget::canPaste(Lwidget *target)
-{
-    Container<Lwidget> &board = clipboard();
-    if (!target || board.getSize() == 0)
-        return 0;
-    for (unsigned i = 0; i < board.getSize(); i++)
-        if (!board[i] || !target->asChildOk(board[i]))
-            return 0;
-    return 1;
-}
-
-void Lwidget::paste(Lwidget *target)
-{
-    Container<Lwidget> &board = clipboard();
-    unsigned levels = 0;
-    for (unsigned i = 0; i < board.getSize(); i++)
-        if (Lwidget *w = board[i])
-            levels = std::max(levels, w->countLevels());
-    if (!roomBelow(target, levels))
-        return;
-    for (unsigned i = 0; i < board.getSize(); i++)
-        if (Lwidget *w = board[i])
-            target->add(w->copy());
-    target->changed(CHANGE_CHILDREN);
 }

@@ -6,19 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/Container.h"
 #include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
 #include "framework/core/TreeNode.h"
 
 class HelpNode;
-class InterfaceInfo;
 class Lcreator;
 class Linterface;
 class LresRelation;
-class Lresource;
 class Lproperty;
-class WidgetInfo;
 struct Lwhere;
 struct _YWidget;
 
@@ -55,7 +51,7 @@ public:
     // widget of the name. A malformed or over-long name is replaced, with a
     // warning line, and the relations that named it follow. The
     // relations are tied to the widgets they name (nameReferenceAdd). The
-    // record's classes must be known (see unknownClass): a widget of an
+    // record's classes must be known (see WidgetRecords::unknownClass): a widget of an
     // unknown class gets the catalogue's link container class so that it
     // stays a valid node.
     explicit Lwidget(_YWidget *record);
@@ -78,7 +74,7 @@ public:
     // the widget keeps its parent.
     void setParent(TreeNode<Lwidget> *parent) override;
     char asChildOk(Lwidget *child) override;
-    // A deep copy without parent, through the record form.
+    // A deep copy without parent, through the record form (WidgetRecords).
     Lwidget *copy() override;
 
     // The naming rule for this widget in its current interface.
@@ -111,19 +107,6 @@ public:
     // to the widgets they name once the whole tree stands.
     char isLoading() const { return loading; }
 
-    // A new record tree of this widget and its subtree (caller frees it).
-    _YWidget *createYWidget();
-    // Adds the subtree to the code-generation records in pre-order.
-    void fillInterfaceInfo(InterfaceInfo *info);
-    // Adds those widgets, in that order, to the records; a relation is
-    // added when it names one of them. With atCreation, a relation naming a
-    // widget that comes before its source is given to the source when it is
-    // made instead: setting it later costs the window round trips to the
-    // server (a cascade's pane, a form attachment). Answers how many
-    // relations were resolved.
-    static size_t fillInterfaceInfo(InterfaceInfo *info, const std::vector<Lwidget *> &widgets,
-                                  bool atCreation = false);
-
     Lcreator *getClass() { return cls; }
     Lproperty *getProperties() { return props; }
     const char *getQuickhelp() { return quickhelp; }
@@ -137,29 +120,14 @@ public:
     void nameReferenceAdd(LresRelation *r);
     char nameReferenceRemove(LresRelation *r);
 
-    // The class word of the first record of an unknown class in the tree of
-    // record (the record itself included), or null when every class is
-    // known. Loaders refuse such a tree before building anything from it.
-    static const char *unknownClass(_YWidget *record);
-
-    // The copies made by Copy and Cut; they have no parent and are deleted
-    // when the clipboard is refilled.
-    static Container<Lwidget> &clipboard();
-    // Copy and Cut of the given widgets (selection order) into the clipboard.
-    static void copyToClipboard(RefArray<Lwidget> &widgets, char cut);
-    // Whether target accepts every clipboard widget and there is one.
-    static char canPaste(Lwidget *target);
-    // A new copy of each clipboard widget added to target, then
-    // CHANGE_CHILDREN on target; nothing when target has no room for the
-    // deepest of them (roomBelow).
-    static void paste(Lwidget *target);
-
 private:
+    // Builds the fields of a widget from a record (fillFromRecord).
+    friend class WidgetRecords;
+
     // A child and its subtree from a record, built while the root's tree
     // is loading; the caller appends it to parent's children.
     Lwidget(_YWidget *record, Lwidget *parent);
     void initFields(Lcreator *c, const char *n);
-    void fillFromRecord(_YWidget *record);
     void makeProperties(_YWidget *record);
     void rename(const std::string &fresh);
     // Whether candidate is taken in the interface.
@@ -178,10 +146,6 @@ private:
     // moved into its new tree, are emptied: a widget that went to another
     // interface leaves no name behind, as a deleted one does.
     void leaveOtherTreesNames();
-    void fillRecord(_YWidget *record);
-    // This widget's own code-generation records; its set relations are
-    // kept in relations for the caller to resolve.
-    WidgetInfo *addRecords(InterfaceInfo *info, std::vector<std::pair<Lwidget *, Lresource *>> &relations);
     // Rebuilds the constraint resources for the parent's class; the
     // widget hears CHANGE_CONSTRAINTS when they changed.
     void parentClassChanged();

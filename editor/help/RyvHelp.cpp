@@ -20,6 +20,7 @@
 #include "framework/MsgCat.h"
 #include "framework/core/LocaleText.h"
 #include "help/HelpFileNames.h"
+#include "help/HelpFileWriter.h"
 #include "help/HelpNode.h"
 #include "help/HelpText.h"
 #include "model/AppHooks.h"
@@ -512,8 +513,8 @@ bool RyvHelp::save()
             AppHooks::get().showSystemError(file, err);
         return !err;
     };
-    bool saved = written(filename, root->saveTo(filename));
-    saved = written(headerName, root->saveHeaderTo(headerName)) && saved;
+    bool saved = written(filename, HelpFileWriter::save(root, filename));
+    saved = written(headerName, HelpFileWriter::saveHeader(root, headerName)) && saved;
     if (saved)
         root->resetChangedFlag();
     return saved;

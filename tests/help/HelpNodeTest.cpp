@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "tests/support/Capture.h"
-#include "tests/support/TempDir.h"
 #include "help/HelpNode.h"
 #include "tests/help/HelpTree.h"
 
@@ -34,61 +27,6 @@ XrmDatabase fixture(const char *name)
     XrmDatabase db = XrmGetFileDatabase(path.c_str());
     EXPECT_NE(db, nullptr) << path;
     return db;
-}
-
-// Root "Help" (text a, newline, b; a link to One), One (text ending in a
-// newline), Two (empty text and identifier; a link to the root).
-HelpNode *smallTree()
-{
-    DatabaseHelpSource nothing(nullptr);
-    HelpNode *root = new HelpNode(nothing);
-    root->setTitle("Help");
-    root->setText("a\nb");
-    HelpNode *one = new HelpNode(root, 0);
-    root->add(one);
-    one->setTitle("One");
-    one->setText("ends\n");
-    HelpNode *two = new HelpNode(root, 0);
-    root->add(two);
-    two->setTitle("Two");
-    two->setIdent("");
-    root->getLinks()->add(new HelpNodeLink(one, 0, 1));
-    two->getLinks()->add(new HelpNodeLink(root, 2, 3));
-    return root;
-}
-
-TEST(HelpNode, WriteToWritesEachNodeInPreOrder)
-{
-    HelpNode *root = smallTree();
-    EXPECT_EQ(written(root),
-              "*RyvHelp.help_0.title: Help\n"
-              "*RyvHelp.help_0.ident: HID_HELP\n"
-              "*RyvHelp.help_0.hypertextLinks: 1 0 1 \n"
-              "*RyvHelp.help_0.sections:  1 2\n"
-              "*RyvHelp.help_0.text: a\\n\\\n"
-              "b\n"
-              "\n"
-              "*RyvHelp.help_1.title: One\n"
-              "*RyvHelp.help_1.ident: HID_ONE\n"
-              "*RyvHelp.help_1.hypertextLinks: \n"
-              "*RyvHelp.help_1.text: ends\\n\n"
-              "\n"  // the line's own newline after the escaped one
-              "\n"
-              "*RyvHelp.help_2.title: Two\n"
-              "*RyvHelp.help_2.ident: \n"
-              "*RyvHelp.help_2.hypertextLinks: 0 2 3 \n"
-              "*RyvHelp.help_2.text: \n"
-              "\n");
-    delete root;
-}
-
-TEST(HelpNode, WriteHeaderDefinesEveryIdentifierAndSkipsEmptyOnes)
-{
-    HelpNode *root = smallTree();
-    EXPECT_EQ(header(root),
-              "#ifndef HID_HELP\n#define HID_HELP 0\n#endif\n\n"
-              "#ifndef HID_ONE\n#define HID_ONE 1\n#endif\n\n");
-    delete root;
 }
 
 // The ids of the title lines of a help file, or of the #define lines of a
@@ -124,32 +62,6 @@ TEST(HelpNode, WritersAndFindWalkInPreOrder)
     EXPECT_EQ(idsInOrder(header(root)), "01233");
     EXPECT_EQ(root->find(3), second);
     delete root;
-}
-
-TEST(HelpNode, ResourceTextEscapesWhatTheResourceReaderWouldChange)
-{
-    struct Case {
-        const char *value;
-        const char *escaped;
-    } cases[] = {
-        {"", ""},
-        {"plain", "plain"},
-        {"a\nb", "a\\n\\\nb"},
-        {"a\n", "a\\n\n"},
-        {"\n\n", "\\n\\\n\\n\n"},
-        {"C:\\dir\\n", "C:\\\\dir\\\\n"},
-        {"  two", "\\ \\ two"},
-        {"\t x y ", "\\\t\\ x y "},
-        {"a\n  b", "a\\n\\\n  b"},
-    };
-    for (const Case &c : cases) {
-        unsigned long length = 0;
-        HelpNode::getResourceText(c.value, nullptr, length);
-        std::string buffer(length, '#');
-        HelpNode::getResourceText(c.value, &buffer[0], length);
-        EXPECT_EQ(buffer.c_str(), std::string(c.escaped)) << "value \"" << c.value << "\"";
-        EXPECT_GE(length, strlen(c.escaped) + 1);
-    }
 }
 
 TEST(HelpNode, WrittenDocumentReadsBackEqual)
@@ -432,47 +344,6 @@ TEST(HelpNode, DocumentWithCrLfLineEndsKeepsEverySectionThroughASave)
     delete root;
 }
 
-// Runs save in a child process with SIGXFSZ ignored, as the program runs,
-// and a file size limit of a few bytes; answers its result.
-int withSizeLimit(const std::function<int()> &save)
-{
-    pid_t child = fork();
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = {16, 16};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(save());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-TEST(HelpNode, SavingReportsWriteErrorsAndLeavesTheOldFiles)
-{
-    HelpNode *root = smallTree();
-    TempDir dir;
-    std::string file = dir.file("kiv.hlp"), headerFile = dir.file("kiv_hlp.h");
-    ASSERT_EQ(root->saveTo(file.c_str()), 0);
-    ASSERT_EQ(root->saveHeaderTo(headerFile.c_str()), 0);
-    EXPECT_EQ(readText(file), written(root));
-    EXPECT_EQ(readText(headerFile), header(root));
-
-    // Every write to this device fails for want of space.
-    EXPECT_EQ(root->saveTo("/dev/full"), ENOSPC);
-    EXPECT_EQ(root->saveHeaderTo("/dev/full"), ENOSPC);
-
-    root->setText("changed");
-    root->setIdent("HID_CHANGED");
-    EXPECT_EQ(withSizeLimit([&] { return root->saveTo(file.c_str()); }), EFBIG);
-    EXPECT_EQ(withSizeLimit([&] { return root->saveHeaderTo(headerFile.c_str()); }), EFBIG);
-    EXPECT_EQ(readText(file).find("changed"), std::string::npos);
-    EXPECT_EQ(readText(headerFile).find("CHANGED"), std::string::npos);
-    EXPECT_EQ(dir.entries(), "kiv.hlp kiv_hlp.h");
-    delete root;
-}
-
 TEST(HelpNode, EditsOfAnySectionMarkTheWholeDocumentUnsaved)
 {
     HelpNode *root = smallTree();
@@ -549,24 +420,6 @@ TEST(HelpNode, IdentifiersMustBeCIdentifiersThatNoOtherSectionUses)
     // A derived identifier is made unique as well.
     two->setTitle("One");
     EXPECT_STREQ(two->getIdent(), "HID_ONE_2");
-    delete root;
-}
-
-TEST(HelpNode, HeaderDefinesOnlyValidIdentifiersOnceAndWarnsOfTheOthers)
-{
-    std::string warnings;
-    HelpNode *root = readQuietly("*RyvHelp.help_0.ident: HID_TOP\n"
-                                 "*RyvHelp.help_0.sections: 1 2 3\n"
-                                 "*RyvHelp.help_1.ident: HID_SAME\n"
-                                 "*RyvHelp.help_2.ident: HID_SAME\n"
-                                 "*RyvHelp.help_3.ident: not one\n",
-                                 warnings);
-    std::string text;
-    Captured printed = capture([&] { text = header(root); });
-    EXPECT_EQ(text, "#ifndef HID_TOP\n#define HID_TOP 0\n#endif\n\n"
-                    "#ifndef HID_SAME\n#define HID_SAME 1\n#endif\n\n");
-    EXPECT_EQ(printed.err, "Warning: section 2 has the identifier HID_SAME of section 1; it is not defined again.\n"
-                           "Warning: section 3: 'not one' is not a C identifier; it is not defined.\n");
     delete root;
 }
 

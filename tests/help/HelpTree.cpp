@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "help/HelpFileWriter.h"
 #include "tests/support/Capture.h"
 
 std::string describe(HelpNode *node)
@@ -21,10 +22,10 @@ std::string describe(HelpNode *node)
 
 namespace {
 
-std::string output(HelpNode *node, int (HelpNode::*write)(FILE *))
+std::string output(HelpNode *node, int (*write)(HelpNode *, FILE *))
 {
     FILE *file = tmpfile();
-    EXPECT_EQ((node->*write)(file), 0);
+    EXPECT_EQ(write(node, file), 0);
     std::string text;
     rewind(file);
     int c;
@@ -36,9 +37,28 @@ std::string output(HelpNode *node, int (HelpNode::*write)(FILE *))
 
 }  // namespace
 
-std::string written(HelpNode *node) { return output(node, &HelpNode::writeTo); }
+std::string written(HelpNode *node) { return output(node, &HelpFileWriter::write); }
 
-std::string header(HelpNode *node) { return output(node, &HelpNode::writeHeader); }
+std::string header(HelpNode *node) { return output(node, &HelpFileWriter::writeHeader); }
+
+HelpNode *smallTree()
+{
+    DatabaseHelpSource nothing(nullptr);
+    HelpNode *root = new HelpNode(nothing);
+    root->setTitle("Help");
+    root->setText("a\nb");
+    HelpNode *one = new HelpNode(root, 0);
+    root->add(one);
+    one->setTitle("One");
+    one->setText("ends\n");
+    HelpNode *two = new HelpNode(root, 0);
+    root->add(two);
+    two->setTitle("Two");
+    two->setIdent("");
+    root->getLinks()->add(new HelpNodeLink(one, 0, 1));
+    two->getLinks()->add(new HelpNodeLink(root, 2, 3));
+    return root;
+}
 
 HelpNode *trickyDocument()
 {

@@ -10,10 +10,14 @@
 // The whole subtree as one comparable text: ids, texts, links and order.
 std::string describe(HelpNode *node);
 
-// What writeTo writes for the subtree.
+// What HelpFileWriter::write writes for the subtree.
 std::string written(HelpNode *node);
-// What writeHeader writes for the subtree.
+// What HelpFileWriter::writeHeader writes for the subtree.
 std::string header(HelpNode *node);
+
+// Root "Help" (text a, newline, b; a link to One), One (text ending in a
+// newline), Two (empty text and identifier; a link to the root).
+HelpNode *smallTree();
 
 // A small document with texts that the resource syntax makes hard to keep
 // (backslashes, leading blanks and tabs, newlines, comment-like lines) and

@@ -14,6 +14,7 @@
 #include "live/WidgetIconView.h"
 #include "live/WidgetTreeView.h"
 #include "model/Lproperty.h"
+#include "model/WidgetClipboard.h"
 #include "tests/support/Boxes.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         dialog = add(form, "XmCreateFormDialog", "dialog", 0, 0, 100, 80);
         show(ifc);
         RefArray<Lwidget> none;
-        Lwidget::copyToClipboard(none, 0);  // empties the clipboard
+        WidgetClipboard::copy(none, 0);  // empties the clipboard
     }
     void TearDown() override
     {
@@ -219,7 +220,7 @@ TEST_F(WidgetControllerTest, CopyThenPasteTwiceAddsTwoCopiesWithDistinctNames)
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name twice";
     // Cut takes the originals of every selected widget.
     choose(popupLive({b2, b3}), "Cut");
-    EXPECT_EQ(Lwidget::clipboard().getSize(), 2u);
+    EXPECT_EQ(WidgetClipboard::contents().getSize(), 2u);
     EXPECT_EQ(form->getSize(), 5u);
 }
 

@@ -12,6 +12,7 @@
 #include "live/InterfaceView.h"
 #include "live/WidgetDrop.h"
 #include "model/Lproperty.h"
+#include "model/WidgetClipboard.h"
 #include "tests/support/Capture.h"
 
 namespace {
@@ -81,7 +82,7 @@ protected:
         case CUT: {
             RefArray<Lwidget> cut;
             cut.add(w);
-            Lwidget::copyToClipboard(cut, 1);
+            WidgetClipboard::copy(cut, 1);
             break;
         }
         case TREE_MOVED:

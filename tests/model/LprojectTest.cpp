@@ -20,6 +20,7 @@
 #include "designfile/YWriter.h"
 #include "model/Lwhere.h"
 #include "model/Lresource.h"
+#include "model/WidgetRecords.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
@@ -534,7 +535,7 @@ TEST_F(ProjectTest, MalformedWidgetNamesOfALoadedFileAreRenamedWithAWarningAndKe
     }
     EXPECT_EQ(resourceText(form, "defaultButton"), "widget");
     EXPECT_EQ(resourceText(c, "bottomWidget"), "");
-    _YWidget *saved = c->createYWidget();
+    _YWidget *saved = WidgetRecords::createYWidget(c);
     for (_YResource *r = saved->resources; r; r = r->next)
         EXPECT_STRNE(r->name, "bottomWidget");  // left at its default
     free_YWidget(saved);

@@ -1,11 +1,12 @@
-#include "tests/model/ProjectFixture.h"
+#include "tests/model/WidgetTreeFixture.h"
+
+#include "model/WidgetClipboard.h"
 
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "codegen/InterfaceInfo.h"
 #include "designfile/YRecords.h"
 #include "framework/core/TreeDrop.h"
 #include "model/Lproperty.h"
@@ -14,42 +15,6 @@
 #include "tests/support/Capture.h"
 
 namespace {
-
-class WidgetTreeTest : public ProjectFixture {
-protected:
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        project = new Lproject(nullptr, nullptr);
-        ifc = project->addInterface(Lcreator::getClass("TopLevelShell"));
-        ASSERT_TRUE(ifc);
-        shell = ifc->getShell();
-        form = make("XmForm", "form", shell);
-    }
-
-    static Lwidget *make(const char *cls, const char *name, Lwidget *parent)
-    {
-        Lwhere where;
-        where.parent = parent;
-        return new Lwidget(Lcreator::getClass(cls), name, where);
-    }
-
-    static std::string names(Lwidget *w)
-    {
-        std::string s = w->getName();
-        if (w->getSize()) {
-            s += "{";
-            for (unsigned i = 0; i < w->getSize(); i++)
-                s += (i ? "," : "") + names((*w)[i]);
-            s += "}";
-        }
-        return s;
-    }
-
-    Linterface *ifc = nullptr;
-    Lwidget *shell = nullptr;
-    Lwidget *form = nullptr;
-};
 
 TEST_F(WidgetTreeTest, NewWidgetsGetFreeNamesInTheirInterface)
 {
@@ -82,86 +47,12 @@ TEST_F(WidgetTreeTest, PastedSubtreeNamesAreFreeAgainstTheInterfaceAndEachOther)
 
     RefArray<Lwidget> selection;
     selection.add(p);
-    Lwidget::copyToClipboard(selection, 0);
-    ASSERT_TRUE(Lwidget::canPaste(form));
-    Lwidget::paste(form);
-    Lwidget::paste(form);
+    WidgetClipboard::copy(selection, 0);
+    ASSERT_TRUE(WidgetClipboard::canPaste(form));
+    WidgetClipboard::paste(form);
+    WidgetClipboard::paste(form);
     EXPECT_EQ(names(form), "form{a,P{a_2,a_1},P_1{a_3,a_1_1}}");
     delete p;
-}
-
-TEST_F(WidgetTreeTest, CutAndCopyFollowTheSelectionOrder)
-{
-    Lwidget *parent = make("XmRowColumn", "outer", form);
-    Lwidget *child = make("XmPushButton", "child", parent);
-    struct Case {
-        bool childFirst;
-        char cut;
-        std::vector<std::string> board;
-    } cases[] = {
-        {false, 0, {"outer{child}", "child"}},
-        {true, 0, {"child", "outer{child}"}},
-        {true, 1, {"child", "outer"}},
-        {false, 1, {"outer{child}"}},
-    };
-    for (const Case &c : cases) {
-        if (!parent) {  // the cut before removed them: make them again
-            parent = make("XmRowColumn", "outer", form);
-            child = make("XmPushButton", "child", parent);
-        }
-        RefArray<Lwidget> selection;
-        selection.add(c.childFirst ? child : parent);
-        selection.add(c.childFirst ? parent : child);
-        Lwidget::copyToClipboard(selection, c.cut);
-        std::vector<std::string> board;
-        for (unsigned i = 0; i < Lwidget::clipboard().getSize(); i++)
-            board.push_back(names(Lwidget::clipboard()[i]));
-        EXPECT_EQ(board, c.board) << "child first " << c.childFirst << " cut " << int(c.cut);
-        if (c.cut) {
-            EXPECT_EQ(form->findNamedWidget("outer"), c.childFirst ? form->findNamedWidget("outer") : nullptr);
-            delete form->findNamedWidget("outer");
-            parent = child = nullptr;
-        }
-    }
-    // A push button does not go into a push button.
-    Lwidget *button = make("XmPushButton", "button", form);
-    EXPECT_FALSE(Lwidget::canPaste(button));
-}
-
-TEST_F(WidgetTreeTest, RecordRoundTripKeepsEveryField)
-{
-    Lwidget *rc = make("XmRowColumn", "rc", form);
-    Lwidget *button = make("XmPushButton", "button", rc);
-    button->setQuickhelp("Press me");
-    button->setManage(0);
-    ASSERT_TRUE(button->getProperties()->setResource("labelString", "Hello\nthere", nullptr));
-    ASSERT_TRUE(button->getProperties()->setResource("activateCallback", "pressed", "method"));
-    Lwidget *link = new Lwidget(rc, "Other", "Link");
-    make("XmLabel", "hidden", link);  // children of a link are never written
-
-    _YWidget *record = rc->createYWidget();
-    EXPECT_STREQ(record->child->next->className, "@Other");
-    EXPECT_EQ(record->child->next->child, nullptr);
-    Lwidget *again = new Lwidget(record);
-    free_YWidget(record);
-
-    EXPECT_EQ(names(again), "rc{button,Link}");
-    Lwidget *b = (*again)[0];
-    EXPECT_STREQ(b->getQuickhelp(), "Press me");
-    EXPECT_FALSE(b->toManage());
-    EXPECT_EQ(resourceText(b, "labelString"), "Hello\nthere");
-    EXPECT_EQ(resourceText(b, "activateCallback"), "pressed");
-    EXPECT_TRUE((*again)[1]->isLinked());
-    EXPECT_STREQ((*again)[1]->getNameOfLinkedInterface(), "Other");
-    EXPECT_EQ(b->getHelpNode(), nullptr);
-
-    // A copy is the same again, without parent and without interface.
-    Lwidget *copy = again->copy();
-    EXPECT_EQ(names(copy), "rc{button,Link}");
-    EXPECT_EQ(copy->getParent(), nullptr);
-    EXPECT_EQ(copy->getInterface(), nullptr);
-    delete copy;
-    delete again;
 }
 
 TEST_F(WidgetTreeTest, WidgetReferencesFollowRenamesAndDeletions)
@@ -221,8 +112,8 @@ TEST_F(WidgetTreeTest, PastedCopiesTakeTheirRelationsAlong)
 
     RefArray<Lwidget> selection;
     selection.add(f);
-    Lwidget::copyToClipboard(selection, 0);
-    Lwidget::paste(form);
+    WidgetClipboard::copy(selection, 0);
+    WidgetClipboard::paste(form);
     ASSERT_EQ(names(form), "form{outside,f{b1,b2,b3},f_1{b1_1,b2_1,b3_1}}");
     Lwidget *copy = form->findNamedWidget("b2_1");
     struct Case {
@@ -254,7 +145,7 @@ TEST_F(WidgetTreeTest, NoChangeNestsWidgetsDeeperThanAFileMayHold)
     make("XmPushButton", "inner", loose);
     RefArray<Lwidget> selection;
     selection.add(loose);
-    Lwidget::copyToClipboard(selection, 0);
+    WidgetClipboard::copy(selection, 0);
     Linterface *other = project->addInterface((Lcreator *)nullptr);
     auto at = [](Lwidget *parent) {
         Lwhere where;
@@ -271,7 +162,7 @@ TEST_F(WidgetTreeTest, NoChangeNestsWidgetsDeeperThanAFileMayHold)
         {"a move in the tree", 1, [&](Lwidget *c) { return TreeDrop::drop(mover, c, false, true); }},
         {"a paste", 2, [&](Lwidget *c) {
              unsigned before = c->getSize();
-             Lwidget::paste(c);
+             WidgetClipboard::paste(c);
              return c->getSize() > before;
          }},
         {"a copy dropped in the tree", 2, [&](Lwidget *c) { return TreeDrop::drop(loose, c, false, false); }},
@@ -307,28 +198,6 @@ TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
     EXPECT_TRUE(form->getChangedFlag());
     shell->resetChangedFlag();
     EXPECT_FALSE(button->getChangedFlag());
-}
-
-TEST_F(WidgetTreeTest, CodeGenerationWalkIsPreOrderWithCallbacksAndRelations)
-{
-    Lwidget *a = make("XmPushButton", "a", form);
-    Lwidget *rc = make("XmRowColumn", "rc", form);
-    make("XmLabel", "b", rc);
-    Lwidget *dialog = make("XmPushButton", "c", form);
-    ASSERT_TRUE(a->getProperties()->setResource("activateCallback", "doIt", "method"));
-    ASSERT_TRUE(dialog->getProperties()->setResource("activateCallback", "rc", "manage"));
-    ASSERT_TRUE(dialog->getProperties()->setResource("topWidget", "a", nullptr));
-    ASSERT_TRUE(rc->getProperties()->setResource("leftWidget", "nobody", nullptr));
-
-    InterfaceInfo info(shell->getName(), "");
-    shell->fillInterfaceInfo(&info);
-    std::vector<std::string> order;
-    for (unsigned i = 0; i < info.getWidgets().getSize(); i++)
-        order.push_back(info.getWidgets()[i]->getIdentifier());
-    EXPECT_EQ(order, (std::vector<std::string>{"form", "a", "rc", "b", "c"}));
-    ASSERT_EQ(info.getCallbacks().getSize(), 2u);
-    ASSERT_EQ(info.getMethods().getSize(), 1u);
-    EXPECT_EQ(info.getRelations().getSize(), 1u);  // "nobody" names no widget
 }
 
 }  // namespace

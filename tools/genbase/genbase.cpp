@@ -36,6 +36,7 @@
 #include "model/Lproperty.h"
 #include "model/Linterface.h"
 #include "model/Lwidget.h"
+#include "model/WidgetGenerationInputs.h"
 
 namespace {
 
@@ -197,14 +198,14 @@ bool fillGroups(const std::string &templates, const char *name, const Groups &gr
                 std::string &build, std::string &dialogs, std::string &declarations, std::string &trampolines)
 {
     InterfaceInfo window(name, templates.c_str());
-    size_t grouped = Lwidget::fillInterfaceInfo(&window, groups.window, true);
+    size_t grouped = WidgetGenerationInputs::fillInterfaceInfo(&window, groups.window, true);
     if (!fill(templates, "wb.build.tmpl", window, {}, build))
         return false;
     std::vector<std::string> made(groups.dialogs.size());
     for (size_t i = 0; i < groups.dialogs.size(); i++) {
         const auto &[dialog, widgets] = groups.dialogs[i];
         InterfaceInfo info(name, templates.c_str());
-        grouped += Lwidget::fillInterfaceInfo(&info, widgets, true);
+        grouped += WidgetGenerationInputs::fillInterfaceInfo(&info, widgets, true);
         std::string declared, trampoline;
         std::vector<std::pair<const char *, std::string>> names = {
             {"DIALOG", dialog->getName()}, {"FUNCTIONNAME", functionName(dialog->getName())}};
@@ -256,7 +257,7 @@ int generate(const char *designFile, const std::string &templates, const std::st
 
     std::string name = shell->getName();
     InterfaceInfo info(name.c_str(), templates.c_str());
-    shell->fillInterfaceInfo(&info);
+    WidgetGenerationInputs::fillInterfaceInfo(&info, shell);
     Groups groups = groupsOf(shell);
     panesFirst(groups.window);
     for (auto &dialog : groups.dialogs)
