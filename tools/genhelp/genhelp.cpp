@@ -17,6 +17,7 @@
 
 #include "framework/core/AtomicFile.h"
 #include "help/HelpFile.h"
+#include "help/HelpFileWriter.h"
 #include "help/HelpNode.h"
 #include "help/HelpSource.h"
 #include "model/LresCode.h"
@@ -31,7 +32,7 @@ bool savedText(HelpNode &root, std::string &text)
     FILE *memory = open_memstream(&data, &size);
     if (!memory)
         return false;
-    bool written = root.writeTo(memory) == 0;
+    bool written = HelpFileWriter::write(&root, memory) == 0;
     bool closed = fclose(memory) == 0;
     if (written && closed)
         text.assign(data, size);
