@@ -1,0 +1,3 @@
+#include "editor/ChooserClient.h"
+
+ChooserClient::~ChooserClient() = default;
