@@ -3,8 +3,8 @@
 
 #include <X11/Xlib.h>
 
-#include "editor/ColorSelect_base.h"
 #include "editor/Chooser.h"
+#include "editor/ColorSelect_base.h"
 
 // The colour chooser of a colour row of the resource editor: red, green and
 // blue scales of 0 to 255 and a colour text, both showing the colour in a
