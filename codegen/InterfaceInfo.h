@@ -56,8 +56,6 @@ public:
     bool hasResourceFile() const { return resourceFile.hasLines(); }
     const WidgetInfo *getShell() const { return shell; }
     const RecordList<WidgetInfo> &getWidgets() const { return widgets; }
-    const RecordList<HeaderInfo> &getHeaders() const { return headers; }
-    const RecordList<LocalHeaderInfo> &getLocalHeaders() const { return localHeaders; }
     const RecordList<CallbackInfo> &getCallbacks() const { return callbacks; }
     const RecordList<RelationInfo> &getRelations() const { return relations; }
     const RecordList<MethodInfo> &getMethods() const { return methods; }

@@ -97,7 +97,6 @@ public:
 
     void addQuickHelp(Widget w) { quickHelp.add(w); }
     void setQuickHelp(Widget w, const char *text) { quickHelp.set(w, text); }
-    _QuickHelpData *findQuickHelpData(Widget w, char searchParents) { return quickHelp.find(w, searchParents); }
     void showQuickHelpLabel(char on) { quickHelp.show(on); }
     static void enableQuickHelp(char on);
     static char getEnableQuickHelp() { return quickHelpEnabled; }

@@ -37,7 +37,6 @@ public:
     char getVisible() { return visible; }
     MenuType getType() { return type; }
     const char *getName() { return name; }
-    char getOnce() { return once; }
     Controller *getController() { return controller; }
 
     // Creates the entry's widget in the controller's menu, or in the

@@ -261,14 +261,6 @@ SensitiveRec *SensitiveContainer::queryAsChild(int x, int y)
     return nullptr;
 }
 
-SensitiveRec *SensitiveContainer::queryInsertBefore(int x, int y)
-{
-    for (unsigned i = 0; i < items.getSize(); i++)
-        if (items[i]->isBefore(x, y))
-            return items[i];
-    return nullptr;
-}
-
 void SensitiveContainer::mouse_move(Widget, XtPointer canvas, XEvent *event, Boolean *)
 {
     SensitiveContainer *c = (SensitiveContainer *)canvas;

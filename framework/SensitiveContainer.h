@@ -40,9 +40,8 @@ public:
     void edit(SensitiveRec *item, int x, int y, char on);
     void setHighlighted(Iconable *model);
     void getSelectedObjects(RefArray<Iconable> &out);
-    // Hit tests in canvas order that do not look at visibility.
+    // The first item in canvas order that holds the point, visible or not.
     SensitiveRec *queryAsChild(int x, int y);
-    SensitiveRec *queryInsertBefore(int x, int y);
     void setDragOperations(unsigned char operations) { dragOperations = operations; }
     unsigned char queryDragOperations() { return dragOperations; }
     void setQuickHelpLabel(Widget label) { quickHelpLabel = label; }

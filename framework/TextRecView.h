@@ -21,7 +21,6 @@ public:
     // Starts or ends the renaming; ending hands the text to the model,
     // which may refuse it (the bell rings and the old name stays).
     void setEditable(char on);
-    char getEditing() { return editing; }
     Widget getTextWidget() { return textWidget; }
 
     // While editing: the text field's size.

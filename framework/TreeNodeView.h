@@ -75,7 +75,6 @@ public:
     PixmapRecView *getPixmapView() { return pixmapView; }
     TextRecView *getTextView() { return textView; }
     char getExpanded() { return expanded; }
-    unsigned short getIndent() { return indent; }
     unsigned short getGap() { return gap; }
 
     // For the subtree layout.

@@ -31,10 +31,7 @@ public:
     // Puts v and, in pre-order, its descendants' views on the canvas.
     void addTreeNodeView(TreeNodeView *v);
     TreeNodeView *getPrototype() { return prototype; }
-    TreeNodeView *getRootView() { return rootView; }
     TreeNodeBase *getRoot() { return root; }
-    char withIcons() { return 1; }
-    Atom getImportTarget() { return importTarget; }
 
     // Where a drop at (x, y) goes: the visible row containing the point,
     // else the visible row whose gap above holds it (before set). Hidden

@@ -77,7 +77,6 @@ public:
     RefArray<Lresource> &getSpecific() { return refs().specific; }
     RefArray<Lresource> &getConstraint() { return refs().constraint; }
     RefArray<Lresource> &getCallbacks() { return refs().callbacks; }
-    WidgetClass getParentClass() { return parentClass; }
 
     enum Group { CORE, SPECIFIC, CONSTRAINT, CALLBACKS };
     // The resources of one list, in order; valid until the constraints

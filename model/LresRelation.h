@@ -57,9 +57,6 @@ public:
     void refuseOverlong();
 
     Lwidget *getOwner() const { return owner; }
-    // Whether the named widget knows this resource among its name
-    // references, so that its renames and its death reach the text.
-    char isRegistered() const { return registered; }
 
     static char isValid(const char *typeName);
 
@@ -74,6 +71,8 @@ private:
     void registerWith(const char *name);
 
     Lwidget *owner;
+    // Whether the named widget knows this resource among its name
+    // references, so that its renames and its death reach the text.
     char registered = 0;
     LresText text;
 };

@@ -47,7 +47,6 @@ public:
     // Activate callback of a class menu entry; the client data is its
     // Lcreator.
     static void createWidgetCB(Widget w, XtPointer clientData, XtPointer callData);
-    Widget getDummyWidget() { return XmForm_1; }
     // The icons of the current project's interfaces.
     IconView *getInterfaceIconView() { return interfaceIconView; }
     // The widget class palette; null until first shown.

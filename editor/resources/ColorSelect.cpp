@@ -5,8 +5,6 @@
 #include <Xm/Scale.h>
 #include <Xm/Text.h>
 
-#include "editor/resources/TextResView.h"
-
 namespace {
 
 enum { HELP_NODE = 10, SCALE_MAX = 255 };
@@ -20,13 +18,12 @@ int scaleValue(Widget scale)
 
 }  // namespace
 
-ColorSelect::ColorSelect(TextResView *row) : resView(row, this)
+ColorSelect::ColorSelect(ChooserClient *row) : Chooser(row)
 {
-    start(row->stringValue().c_str());
+    start(clientText().c_str());
 }
 
-ColorSelect::ColorSelect(Widget parent, ArgList args, Cardinal n)
-    : ColorSelect_base(parent, args, n), resView(nullptr, this)
+ColorSelect::ColorSelect(Widget parent, ArgList args, Cardinal n) : Chooser(nullptr, parent, args, n)
 {
     start("");
 }
@@ -132,25 +129,15 @@ void ColorSelect::textValueChanged(Widget, XtPointer)
 
 void ColorSelect::colorSelectOk(Widget, XtPointer)
 {
-    if (!resView)
-        return;
-    char *text = XmTextGetString(colorText);
-    resView->setText(text);
-    XtFree(text);
-    delete this;
+    answer(colorText);
 }
 
 void ColorSelect::colorSelectCancel(Widget, XtPointer)
 {
-    delete this;
+    dismiss();
 }
 
 void ColorSelect::colorSelectHelp(Widget, XtPointer)
 {
     getHelp(HELP_NODE);
-}
-
-void ColorSelect::delNotify(BaseRef *)
-{
-    delete this;
 }

@@ -3,10 +3,8 @@
 
 #include <X11/Xlib.h>
 
+#include "editor/resources/Chooser.h"
 #include "editor/resources/ColorSelect_base.h"
-#include "framework/core/Ref.h"
-
-class TextResView;
 
 // The colour chooser of a colour row of the resource editor: red, green and
 // blue scales of 0 to 255 and a colour text, both showing the colour in a
@@ -14,11 +12,11 @@ class TextResView;
 // writable cell (PseudoColor) the sample is backed by a private cell that
 // every change recolours; elsewhere (TrueColor) each colour is allocated
 // shared and the previous one freed. The window dies with its row.
-class ColorSelect : public ColorSelect_base {
+class ColorSelect : public Chooser<ColorSelect_base> {
 public:
-    // The chooser of row, on the row's colour (black when the row is empty;
-    // not opened).
-    explicit ColorSelect(TextResView *row);
+    // The chooser of a row, on the row's colour (black when the row is
+    // empty; not opened).
+    explicit ColorSelect(ChooserClient *row);
     // A chooser of no row on black, built under parent as the generated
     // windows are; its OK hands nothing on.
     ColorSelect(Widget parent, ArgList args, Cardinal n);
@@ -28,8 +26,6 @@ public:
     ~ColorSelect() override;
 
     const char *getName() override { return "ColorSelect"; }
-    // The row died: so does the window.
-    void delNotify(BaseRef *) override;
 
     // Whether the sample has a private writable cell.
     bool hasPrivateCell() const { return privateCell; }
@@ -54,7 +50,6 @@ private:
     void showColor();
     void setScales();
 
-    Ref<TextResView> resView;
     Display *display = nullptr;
     Colormap colormap = 0;
     // The sample's colour; black until a colour is taken.

@@ -11,7 +11,6 @@
 
 #include "editor/resources/FontNames.h"
 #include "framework/MenuColumns.h"
-#include "editor/resources/TextResView.h"
 #include "framework/MsgCat.h"
 #include "model/LresFontList.h"
 
@@ -36,12 +35,12 @@ std::vector<Widget> entries(Widget menu)
 
 }  // namespace
 
-FontSelect::FontSelect(TextResView *row) : resView(row, this)
+FontSelect::FontSelect(ChooserClient *row) : Chooser(row)
 {
-    fill(row->stringValue().c_str());
+    fill(clientText().c_str());
 }
 
-FontSelect::FontSelect(Widget parent, ArgList args, Cardinal n) : FontSelect_base(parent, args, n), resView(nullptr, this)
+FontSelect::FontSelect(Widget parent, ArgList args, Cardinal n) : Chooser(nullptr, parent, args, n)
 {
     fill("");
 }
@@ -216,25 +215,15 @@ void FontSelect::fontSelected(Widget, XtPointer)
 
 void FontSelect::fontSelectOk(Widget, XtPointer)
 {
-    if (!resView)
-        return;
-    char *text = XmTextGetString(fontSelection);
-    resView->setText(text);
-    XtFree(text);
-    delete this;
+    answer(fontSelection);
 }
 
 void FontSelect::fontSelectCancel(Widget, XtPointer)
 {
-    delete this;
+    dismiss();
 }
 
 void FontSelect::fontSelectHelp(Widget, XtPointer)
 {
     getHelp(HELP_NODE);
-}
-
-void FontSelect::delNotify(BaseRef *)
-{
-    delete this;
 }

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/resources/Chooser.h"
 #include "editor/resources/FontSelect_base.h"
-#include "framework/core/Ref.h"
-
-class TextResView;
 
 // The font chooser of a font row of the resource editor: it lists the X
 // server's fonts, narrows the list by foundry, family and pixel size (the
@@ -16,10 +14,10 @@ class TextResView;
 // chosen font and on OK hands the font's name to the row. The server's
 // fonts are read once per process and shared by every chooser. The window
 // dies with its row.
-class FontSelect : public FontSelect_base {
+class FontSelect : public Chooser<FontSelect_base> {
 public:
-    // The chooser of row, on the row's text (not opened).
-    explicit FontSelect(TextResView *row);
+    // The chooser of a row, on the row's text (not opened).
+    explicit FontSelect(ChooserClient *row);
     // A chooser of no row, built under parent as the generated windows are;
     // its OK hands nothing on.
     FontSelect(Widget parent, ArgList args, Cardinal n);
@@ -27,8 +25,6 @@ public:
     FontSelect &operator=(const FontSelect &) = delete;
 
     const char *getName() override { return "FontSelect"; }
-    // The row died: so does the window.
-    void delNotify(BaseRef *) override;
 
     // Fills the list with the server's fonts that match pattern, in the
     // server's order.
@@ -64,7 +60,6 @@ private:
     // The server's font names, read on the first call in the process.
     const std::vector<const char *> &serverFonts();
 
-    Ref<TextResView> resView;
     std::vector<const char *> matching;
 };
 

@@ -295,11 +295,6 @@ std::string LresEditor::message(const char *key, const char *argument)
     return text;
 }
 
-void LresEditor::showMessage(const char *key, const char *argument)
-{
-    showLine(message(key, argument).c_str());
-}
-
 void LresEditor::showLine(const char *text)
 {
     XmString s = XmStringCreateLocalized((char *)text);

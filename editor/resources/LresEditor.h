@@ -67,9 +67,6 @@ public:
     // The row that suits the resource's kind, under parent.
     ResView *createResView(Lresource *r, Widget parent);
 
-    // The message of key (with one text argument) in the window's quick help
-    // line, until the pointer moves on.
-    void showMessage(const char *key, const char *argument);
 
     Lwidget *getLwidget() { return widget; }
     PropertyWin getCurrentPage() { return currentPage; }

@@ -12,7 +12,6 @@
 #include "application/LApp.h"
 #include "editor/shared/BoxText.h"
 #include "editor/resources/TextImport.h"
-#include "editor/resources/TextResView.h"
 #include "framework/core/AtomicFile.h"
 #include "framework/core/RegularFile.h"
 
@@ -97,11 +96,11 @@ RefArray<TextEdit> &TextEdit::allViews()
     return *views;
 }
 
-TextEdit::TextEdit(TextResView *row) : resView(row, this)
+TextEdit::TextEdit(ChooserClient *row) : Chooser(row)
 {
     setQuickHelpLabel(quickHelpLabel);
     allViews().add(this);
-    XmTextSetString(text, (char *)row->stringValue().c_str());
+    XmTextSetString(text, (char *)clientText().c_str());
 }
 
 TextEdit::~TextEdit()
@@ -118,25 +117,14 @@ TextEdit::~TextEdit()
         XtRemoveTimeOut(exportTimer);
 }
 
-void TextEdit::delNotify(BaseRef *ref)
-{
-    if (ref == &resView)
-        delete this;
-    else
-        TextEdit_base::delNotify(ref);
-}
-
 void TextEdit::saveAndExit(Widget, XtPointer)
 {
-    char *value = XmTextGetString(text);
-    resView->setText(value);
-    XtFree(value);
-    delete this;
+    answer(text);
 }
 
 void TextEdit::doExit(Widget, XtPointer)
 {
-    delete this;
+    dismiss();
 }
 
 void TextEdit::cutText(Widget, XtPointer)

@@ -3,11 +3,9 @@
 
 #include <string>
 
+#include "editor/resources/Chooser.h"
 #include "editor/resources/TextEdit_base.h"
-#include "framework/core/Ref.h"
 #include "framework/core/RefArray.h"
-
-class TextResView;
 
 // The window in which a long or multi-line resource text is edited. It takes
 // the text of one row of the resource editor, offers cut, copy and paste,
@@ -17,19 +15,15 @@ class TextResView;
 //
 // File faults are printed on standard output, one line each, and change
 // neither the text nor the file.
-class TextEdit : public TextEdit_base {
+class TextEdit : public Chooser<TextEdit_base> {
 public:
     // Builds the window (not opened) on the row's text.
-    explicit TextEdit(TextResView *row);
+    explicit TextEdit(ChooserClient *row);
     TextEdit(const TextEdit &) = delete;
     TextEdit &operator=(const TextEdit &) = delete;
     ~TextEdit() override;
 
-    // The row died: the window goes with it.
-    void delNotify(BaseRef *ref) override;
     const char *getName() override { return "TextEdit"; }
-    // The window manager's close: as Close.
-    void wmDelete() override { delete this; }
 
     // Every open text editor, in creation order (a copy).
     static RefArray<TextEdit> getEditors() { return allViews(); }
@@ -64,7 +58,6 @@ private:
     // The export of exportPath, from a timer.
     static void exportLater(XtPointer self, XtIntervalId *);
 
-    Ref<TextResView> resView;
     std::string exportPath;
     XtIntervalId exportTimer = 0;
 };

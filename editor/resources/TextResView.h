@@ -1,14 +1,16 @@
 #ifndef QUORVEL_TEXTRESVIEW_H
 #define QUORVEL_TEXTRESVIEW_H
 
+#include "editor/resources/ChooserClient.h"
 #include "editor/resources/ResView.h"
 
 // A row whose value is the resource's text in a text field named after the
 // resource's kind. A text with a line break shows in an insensitive
 // multi-line field: only the row's dialog edits it. The dialogs (font,
-// colour, text) read the field with getText and hand their result back with
-// setText. The rows of each kind add the button that opens their dialog.
-class TextResView : public ResView {
+// colour, text) are its choosers: they start from the field's text and hand
+// their result back with setText. The rows of each kind add the button that
+// opens their dialog.
+class TextResView : public ResView, public ChooserClient {
 public:
     TextResView(Lresource *r, Widget parent, LresEditor *e);
     ~TextResView() override;
@@ -20,7 +22,9 @@ public:
     // bytes, terminated).
     void getText(char *buf, unsigned &len);
     // A dialog's result: the field takes it and the row is marked edited.
-    void setText(const char *text);
+    void setText(const char *text) override;
+    std::string chooserText() override { return stringValue(); }
+    Lobject *lifetime() override { return this; }
 
 protected:
     void showValue() override;

@@ -55,8 +55,6 @@ void XFixture::releaseButtons(Display *d)
 
 XFixture::~XFixture()
 {
-    if (stepTimerId)
-        XtRemoveTimeOut(stepTimerId);  // steps left over by a failed test
     if (gestureTimerId)
         XtRemoveTimeOut(gestureTimerId);
 }
@@ -129,27 +127,6 @@ void XFixture::pointerButton(Display *d, unsigned button, bool press)
 {
     XTestFakeButtonEvent(d, button, press, CurrentTime);
     XFlush(d);
-}
-
-void XFixture::playSteps(std::vector<std::function<void()>> list, unsigned long intervalMs)
-{
-    steps = std::move(list);
-    stepIndex = 0;
-    stepInterval = intervalMs;
-    if (stepTimerId)
-        XtRemoveTimeOut(stepTimerId);
-    stepTimerId = XtAppAddTimeOut(app, stepInterval, stepTimer, this);
-}
-
-void XFixture::stepTimer(XtPointer self, XtIntervalId *)
-{
-    XFixture *f = (XFixture *)self;
-    f->stepTimerId = 0;
-    if (f->stepIndex >= f->steps.size())
-        return;
-    f->steps[f->stepIndex++]();
-    if (f->stepIndex < f->steps.size())
-        f->stepTimerId = XtAppAddTimeOut(app, f->stepInterval, stepTimer, self);
 }
 
 namespace {

@@ -45,9 +45,6 @@ protected:
     static void pointerButton(Display *d, unsigned button, bool press);
     // Lets go of every pointer button that is down on d's server.
     static void releaseButtons(Display *d);
-    // Runs each step from an Xt timer, intervalMs apart, while runUntil
-    // dispatches: a drag needs the event loop between its input events.
-    void playSteps(std::vector<std::function<void()>> steps, unsigned long intervalMs = 60);
 
     // One step of a gesture: an action, then the condition that shows its
     // effect has arrived (none: the next step follows at once).
@@ -150,12 +147,7 @@ private:
     static void dropSiteDrop(Widget w, XtPointer, XtPointer call);
     static void dropSiteEnded(Widget, XtPointer self, XtPointer);
     std::function<void(XmDropProcCallbackStruct *)> onDrop;
-    static void stepTimer(XtPointer self, XtIntervalId *);
     static void gestureTimer(XtPointer self, XtIntervalId *);
-    std::vector<std::function<void()>> steps;
-    size_t stepIndex = 0;
-    unsigned long stepInterval = 60;
-    XtIntervalId stepTimerId = 0;
     std::vector<Step> gesture;
     size_t gestureIndex = 0;
     int gestureUntilMs = 0;

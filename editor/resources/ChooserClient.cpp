@@ -1,0 +1,3 @@
+#include "editor/resources/ChooserClient.h"
+
+ChooserClient::~ChooserClient() = default;
