@@ -21,7 +21,7 @@
 #include "framework/ResourceFile.h"
 #include "framework/core/FileNames.h"
 #include "framework/core/RegularFile.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetView.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
@@ -152,7 +152,7 @@ void LApp::readSettings()
 void LApp::applySettings()
 {
     WidgetView::SetTestMode(testMode);
-    LwhereEngine::setGrid(gridOn ? gridValue : 1);
+    PlacementEngine::setGrid(gridOn ? gridValue : 1);
     WidgetView::setButton1Mode(button1Mode);
     WidgetView::setOptimalRefresh(updatePolicy);
 }

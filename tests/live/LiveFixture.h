@@ -9,7 +9,7 @@
 
 #include "framework/core/Selectable.h"
 #include "live/LiveViews.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetGestures.h"
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"
@@ -27,14 +27,14 @@ protected:
         project = new Lproject(nullptr, nullptr);
         WidgetView::SetTestMode(0);
         WidgetView::setOptimalRefresh(1);
-        LwhereEngine::setGrid(1);
+        PlacementEngine::setGrid(1);
     }
     void TearDown() override
     {
         WidgetView::SetTestMode(0);
         WidgetGestures::setMoveResize(nullptr);
         WidgetGestures::setControllerFactory(nullptr);
-        LwhereEngine::setGrid(10);
+        PlacementEngine::setGrid(10);
         ProjectFixture::TearDown();
         LiveHooks::install(nullptr);
         EXPECT_EQ(warnings, "") << "the toolkit warned";

@@ -1,5 +1,5 @@
-#ifndef QUORVEL_LWHEREENGINE_H
-#define QUORVEL_LWHEREENGINE_H
+#ifndef QUORVEL_PLACEMENTENGINE_H
+#define QUORVEL_PLACEMENTENGINE_H
 
 #include <X11/Intrinsic.h>
 
@@ -11,7 +11,7 @@
 // place (Lwhere) with the pointer grabbed on the test display's screen,
 // drawing its feedback in XOR over every window there and snapping to the
 // grid, and blocks until the gesture ends (Button3 cancels it).
-class LwhereEngine {
+class PlacementEngine {
 public:
     // Placement on the current project's test display. Waits for a Button1
     // press there; sized: the rectangle dragged out until the release, else
