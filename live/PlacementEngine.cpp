@@ -8,7 +8,7 @@
 
 #include "framework/XorGC.h"
 #include "live/LwhereGeometry.h"
-#include "live/LwhereGesture.h"
+#include "live/PlacementGesture.h"
 #include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
@@ -295,7 +295,7 @@ void PlacementEngine::askPlace(char sized)
         where.cancelled = 1;
         return;
     }
-    LwhereGesture gesture(sized, grid);
+    PlacementGesture gesture(sized, grid);
     Window pressWindow = feed(gesture, root, grabbed);
     XUngrabPointer(display, CurrentTime);
     XFlush(display);
@@ -304,7 +304,7 @@ void PlacementEngine::askPlace(char sized)
         return;
 
     Window target = findContainer(pressWindow, root);
-    const LwhereGesture::Placed placed = gesture.getPlaced();
+    const PlacementGesture::Placed placed = gesture.getPlaced();
     where.width = placed.width;
     where.height = placed.height;
     int tx = placed.x, ty = placed.y;
@@ -315,7 +315,7 @@ void PlacementEngine::askPlace(char sized)
     where.y = toPosition(down(ty, grid));
 }
 
-Window PlacementEngine::feed(LwhereGesture &gesture, Window root, unsigned long grabbed)
+Window PlacementEngine::feed(PlacementGesture &gesture, Window root, unsigned long grabbed)
 {
     Pointer p;
     Window pressWindow = root;
@@ -328,29 +328,29 @@ Window PlacementEngine::feed(LwhereGesture &gesture, Window root, unsigned long 
         // two queries: the grab's events still tell it.
         XButtonEvent e;
         while (!gesture.isDone() && nextButtonEvent(grabbed, e)) {
-            if (gesture.event({e.type == ButtonPress, e.button, e.x_root, e.y_root}) == LwhereGesture::PRESSED)
+            if (gesture.event({e.type == ButtonPress, e.button, e.x_root, e.y_root}) == PlacementGesture::PRESSED)
                 pressWindow = windowUnderPointer(root);
         }
-        const LwhereGesture::Band before = gesture.getBand();
+        const PlacementGesture::Band before = gesture.getBand();
         switch (gesture.sample({p.rootX, p.rootY, (p.mask & Button1Mask) != 0, (p.mask & Button3Mask) != 0})) {
-        case LwhereGesture::PRESSED:
+        case PlacementGesture::PRESSED:
             pressWindow = windowUnderPointer(root);
             break;
-        case LwhereGesture::DRAGGED:
+        case PlacementGesture::DRAGGED:
             moveBand(root, before, gesture.getBand());
             break;
-        case LwhereGesture::NONE:
+        case PlacementGesture::NONE:
             break;
         }
         flushPass(gesture.isDone());
     }
-    const LwhereGesture::Band &band = gesture.getBand();
+    const PlacementGesture::Band &band = gesture.getBand();
     if (band.shown)
         drawBand(root, band.x0, band.y0, band.x, band.y);
     return pressWindow;
 }
 
-void PlacementEngine::moveBand(Window root, const LwhereGesture::Band &from, const LwhereGesture::Band &to)
+void PlacementEngine::moveBand(Window root, const PlacementGesture::Band &from, const PlacementGesture::Band &to)
 {
     const Cursor corners[] = {br, bl, tl, tr};
     Corner corner = cornerOf(to.x, to.y, to.x0, to.y0);
