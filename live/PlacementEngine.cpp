@@ -7,7 +7,7 @@
 #include <X11/cursorfont.h>
 
 #include "framework/XorGC.h"
-#include "live/LwhereGeometry.h"
+#include "live/PlacementGeometry.h"
 #include "live/PlacementGesture.h"
 #include "live/WidgetView.h"
 #include "model/AppHooks.h"
@@ -19,7 +19,7 @@
 #undef min
 #undef max
 
-using namespace LwhereGeometry;
+using namespace PlacementGeometry;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "live/LwhereGeometry.h"
+#include "live/PlacementGeometry.h"
 
-using namespace LwhereGeometry;
+using namespace PlacementGeometry;
 
 PlacementGesture::Step PlacementGesture::event(const ButtonEvent &e)
 {
