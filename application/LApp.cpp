@@ -73,7 +73,7 @@ LApp::LApp(int argc, char **argv)
 {
     app = this;
     AppHooks::install(&hooks);
-    LiveHooks::install(&liveViews);
+    LiveHooks::install(&liveViewHooks);
     if (!getcwd(startupDir, sizeof startupDir)) {
         perror("getcwd");
         startupDir[0] = '\0';
@@ -116,7 +116,7 @@ LApp::~LApp()
     free(lwhereFont);
     if (&AppHooks::get() == &hooks)
         AppHooks::install(nullptr);
-    if (&LiveHooks::get() == &liveViews)
+    if (&LiveHooks::get() == &liveViewHooks)
         LiveHooks::install(nullptr);
     if (app == this)
         app = nullptr;

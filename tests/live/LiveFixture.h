@@ -8,7 +8,7 @@
 #include <X11/Xutil.h>
 
 #include "framework/core/Selectable.h"
-#include "live/LiveViews.h"
+#include "live/LiveViewHooks.h"
 #include "live/PlacementEngine.h"
 #include "live/WidgetGestures.h"
 #include "live/WidgetView.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        LiveHooks::install(&liveViews);
+        LiveHooks::install(&liveViewHooks);
         project = new Lproject(nullptr, nullptr);
         WidgetView::SetTestMode(0);
         WidgetView::setOptimalRefresh(1);
@@ -140,7 +140,7 @@ protected:
         }
     }
 
-    LiveViews liveViews;
+    LiveViewHooks liveViewHooks;
 };
 
 #endif
