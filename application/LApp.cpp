@@ -21,7 +21,7 @@
 #include "framework/ResourceFile.h"
 #include "framework/core/FileNames.h"
 #include "framework/core/RegularFile.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetView.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
@@ -73,7 +73,7 @@ LApp::LApp(int argc, char **argv)
 {
     app = this;
     AppHooks::install(&hooks);
-    LiveHooks::install(&liveViews);
+    LiveHooks::install(&liveViewHooks);
     if (!getcwd(startupDir, sizeof startupDir)) {
         perror("getcwd");
         startupDir[0] = '\0';
@@ -116,7 +116,7 @@ LApp::~LApp()
     free(lwhereFont);
     if (&AppHooks::get() == &hooks)
         AppHooks::install(nullptr);
-    if (&LiveHooks::get() == &liveViews)
+    if (&LiveHooks::get() == &liveViewHooks)
         LiveHooks::install(nullptr);
     if (app == this)
         app = nullptr;
@@ -152,7 +152,7 @@ void LApp::readSettings()
 void LApp::applySettings()
 {
     WidgetView::SetTestMode(testMode);
-    LwhereEngine::setGrid(gridOn ? gridValue : 1);
+    PlacementEngine::setGrid(gridOn ? gridValue : 1);
     WidgetView::setButton1Mode(button1Mode);
     WidgetView::setOptimalRefresh(updatePolicy);
 }

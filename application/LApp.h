@@ -8,7 +8,7 @@
 #include "framework/core/Model.h"
 #include "framework/core/RefArray.h"
 #include "framework/core/View.h"  // the views the model keeps
-#include "live/LiveViews.h"
+#include "live/LiveViewHooks.h"
 
 class Lproject;
 struct _YResult;
@@ -171,7 +171,7 @@ private:
     // there (the forked child, or after the display was lost).
     char unattended = 0;
     LAppHooks hooks{*this};
-    LiveViews liveViews;
+    LiveViewHooks liveViewHooks;
 };
 
 extern LApp *app;

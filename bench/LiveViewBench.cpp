@@ -23,7 +23,7 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/core/View.h"
-#include "live/LiveViews.h"
+#include "live/LiveViewHooks.h"
 #include "live/WidgetView.h"
 #include "model/DataFolder.h"
 #include "model/InterfaceWindow.h"
@@ -188,8 +188,8 @@ int main(int argc, char **argv)
     static char *names[64];
     Lcreator::InitClasses(names, &count);
     setDataFolder(QUORVEL_DATA);
-    LiveViews liveViews;
-    LiveHooks::install(&liveViews);
+    LiveViewHooks liveViewHooks;
+    LiveHooks::install(&liveViewHooks);
     // The live widgets are made on the project's test display.
     Lproject *project = new Lproject(nullptr, nullptr);
 

@@ -17,9 +17,9 @@
 #include "bench/BenchDesigns.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
+#include "framework/core/MemoryPool.h"
 #include "model/DataFolder.h"
 #include "model/Linterface.h"
-#include "model/LresPool.h"
 #include "model/Lproject.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string folder;
 size_t heapInUse()
 {
     struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd + LresPool::inUse();
+    return m.uordblks + m.hblkhd + MemoryPool::inUse();
 }
 
 double since(std::chrono::steady_clock::time_point start)

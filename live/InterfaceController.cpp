@@ -9,7 +9,7 @@
 #include "framework/KivView.h"
 #include "framework/MenuEntry.h"
 #include "framework/MsgCat.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetBrowse.h"
 #include "model/AppHooks.h"
 #include "model/Linterface.h"
@@ -115,7 +115,7 @@ void InterfaceController::createLink()
     Lproject *project = Lproject::current();
     if (!project)
         return;
-    Lwhere where = LwhereEngine::place(0);
+    Lwhere where = PlacementEngine::place(0);
     if (Linterface *interface = getInterface())
         interface->linkInto(where);
 }

@@ -1,13 +1,13 @@
 #include "live/LcreatorController.h"
 
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "model/Lcreator.h"
 
 LcreatorController::LcreatorController(Lcreator *c, View *v) : Controller(c, v), entry(c) {}
 
 Lwidget *LcreatorController::create(Lcreator *entry)
 {
-    return entry->createLwidget(LwhereEngine::place(1));
+    return entry->createLwidget(PlacementEngine::place(1));
 }
 
 void LcreatorController::createMenuEntries()

@@ -13,7 +13,7 @@ public:
     LcreatorController(Lcreator *c, View *v);
 
     // The interactive creation of a widget of entry: the user drags out (or
-    // clicks) a place on the test display (LwhereEngine), the entry creates
+    // clicks) a place on the test display (PlacementEngine), the entry creates
     // the widget there (Lcreator::createLwidget).
     static Lwidget *create(Lcreator *entry);
 

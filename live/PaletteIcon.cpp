@@ -1,6 +1,6 @@
 #include "live/PaletteIcon.h"
 
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "model/Lpalette.h"
 #include "model/Lwhere.h"
 #include "model/Lwidget.h"
@@ -19,7 +19,7 @@ void PaletteIcon::select(char, int, int)
     // The placement runs its own loop: the palette and its window may go.
     Ref<SensitiveRec> self(this);
     Ref<Lwidget> templ(templateWidget);
-    Lwhere where = LwhereEngine::place(0);
+    Lwhere where = PlacementEngine::place(0);
     if (Lwidget *alive = templ)
         Lpalette::place(alive, where);
     if (!self.isNil())

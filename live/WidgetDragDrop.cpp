@@ -9,7 +9,7 @@
 #include "framework/PixmapCache.h"
 #include "framework/WidgetRef.h"
 #include "framework/XorGC.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetDrop.h"
 #include "live/WidgetView.h"
 #include "model/Lproject.h"
@@ -69,7 +69,7 @@ Widget invisibleIcon(Widget parent)
 void makeFeedbackGC(Drag &d, Widget w)
 {
     d.gcDisplay = XtDisplay(w);
-    d.font = LwhereEngine::loadFont(d.gcDisplay);
+    d.font = PlacementEngine::loadFont(d.gcDisplay);
     // The pixel is the one of the widget drawn on, set at each outline.
     d.gc = XorGC::create(XtScreen(w), XorGC::pixel(w), d.font ? d.font->fid : 0);
 }
@@ -206,8 +206,8 @@ Rec WidgetDragDrop::origin(short x, short y)
         r.x -= d.offsetX;
         r.y -= d.offsetY;
     }
-    r.gridX(LwhereEngine::getGrid());
-    r.gridY(LwhereEngine::getGrid());
+    r.gridX(PlacementEngine::getGrid());
+    r.gridY(PlacementEngine::getGrid());
     return r;
 }
 

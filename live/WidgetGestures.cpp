@@ -9,7 +9,7 @@
 #include "framework/KivView.h"
 #include "framework/core/CanvasGeometry.h"
 #include "framework/core/Selectable.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetController.h"
 #include "live/WidgetDragDrop.h"
 #include "live/WidgetView.h"
@@ -49,7 +49,7 @@ bool translate(Widget w, Window from, int &x, int &y)
 }  // namespace
 
 Time WidgetGestures::lastPress = 0;
-WidgetGestures::MoveResize WidgetGestures::moveResize = LwhereEngine::moveOrResize;
+WidgetGestures::MoveResize WidgetGestures::moveResize = PlacementEngine::moveOrResize;
 WidgetGestures::ControllerFactory WidgetGestures::factory = WidgetController::create;
 
 void WidgetGestures::attach(Widget w, WidgetView *target)

@@ -33,7 +33,7 @@ public:
     static void attach(Widget w, WidgetView *target);
     static void detach(Widget w, WidgetView *target);
 
-    // By default the interactive move or resize (LwhereEngine) and the widget's
+    // By default the interactive move or resize (PlacementEngine) and the widget's
     // own controller (WidgetController). null: every press is a click, and
     // the factory is the default one again.
     static void setMoveResize(MoveResize moveResize);

@@ -5,7 +5,7 @@
 
 #include "framework/XpmColors.h"
 #include "framework/XpmFile.h"
-#include "model/LresCode.h"
+#include "model/CSourceText.h"
 
 const LresAttribute *const *LresPixmap::offered() const
 {

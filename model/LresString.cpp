@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/LresCode.h"
+#include "model/CSourceText.h"
 
 LresString::LresString(const XtResource &r) : Lresource(r) {}
 

@@ -13,13 +13,13 @@
 #include <X11/StringDefs.h>
 
 #include "designfile/YRecords.h"
+#include "framework/core/MemoryPool.h"
 #include "model/LresBoolean.h"
 #include "model/LresCallback.h"
 #include "model/LresCvtFromString.h"
 #include "model/LresEnum.h"
 #include "model/LresFontList.h"
 #include "model/LresNumber.h"
-#include "model/LresPool.h"
 #include "model/LresPixel.h"
 #include "model/Lproject.h"
 #include "model/LresPixmap.h"
@@ -75,12 +75,12 @@ const XtResource *Lresource::intern(const XtResource &r)
 
 void *Lresource::operator new(std::size_t size)
 {
-    return LresPool::allocate(size);
+    return MemoryPool::allocate(size);
 }
 
 void Lresource::operator delete(void *p, std::size_t size)
 {
-    LresPool::release(p, size);
+    MemoryPool::release(p, size);
 }
 
 const LresAttribute *const *Lresource::offered() const

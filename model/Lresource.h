@@ -29,7 +29,7 @@ enum class LresKind : unsigned char {
 //
 // A widget holds dozens of these, most never changed: each is kept small.
 // The toolkit's description is shared with every resource of the same
-// description, and the objects come from a pool (LresPool).
+// description, and the objects come from a pool (MemoryPool).
 //
 // Texts of variable length are handed out in two calls (getString,
 // getCodeString): with buf null the size needed, terminator included, goes to

@@ -13,6 +13,7 @@
 #include "designfile/YRecords.h"
 #include "help/HelpNode.h"
 #include "model/AppHooks.h"
+#include "model/CSourceText.h"
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"

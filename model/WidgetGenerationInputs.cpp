@@ -8,7 +8,7 @@
 #include "help/HelpNode.h"
 #include "model/Lcreator.h"
 #include "model/Lproperty.h"
-#include "model/LresCode.h"
+#include "model/CSourceText.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
 

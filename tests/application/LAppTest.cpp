@@ -21,7 +21,7 @@
 #include "framework/KivView.h"
 #include "framework/PixmapCache.h"
 #include "framework/core/View.h"
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
@@ -142,7 +142,7 @@ TEST_F(LAppTest, SettingsFileBeatsTheOtherResources)
     EXPECT_STREQ(a->getLwhereFont(), "6x13");
     EXPECT_STREQ(AppHooks::get().getLwhereFont(), "6x13");
     EXPECT_EQ(KivView::getEnableQuickHelp(), 0);
-    EXPECT_EQ(LwhereEngine::getGrid(), 1u);  // the grid is off
+    EXPECT_EQ(PlacementEngine::getGrid(), 1u);  // the grid is off
     EXPECT_EQ(a->getChangedFlag(), 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(LAppTest, SettingsWithoutTheFileAndOddValues)
         LApp *a = start();
         EXPECT_EQ(a->getGrid(), 1) << c.what;
         EXPECT_EQ(a->getGridValue(), c.gridValue) << c.what;
-        EXPECT_EQ(LwhereEngine::getGrid(), c.gridValue) << c.what;
+        EXPECT_EQ(PlacementEngine::getGrid(), c.gridValue) << c.what;
         EXPECT_EQ(a->getOptimalRefresh(), 1) << c.what;
         EXPECT_EQ(a->getAutoSaverSeconds(), c.seconds) << c.what;
         EXPECT_STREQ(a->getLwhereFont(), "fixed") << c.what;
@@ -188,7 +188,7 @@ TEST_F(LAppTest, SavedOptionsReplaceTheFileAndAreReadAtTheNextStart)
     a->changed(CHANGE_VALUE);
     EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_VALUE);
     EXPECT_TRUE(a->getChangedFlag());
-    EXPECT_EQ(LwhereEngine::getGrid(), 1u);
+    EXPECT_EQ(PlacementEngine::getGrid(), 1u);
     EXPECT_EQ(WidgetView::getOptimalRefresh(), 0);
     EXPECT_EQ(WidgetView::getButton1Mode(), 1);
 

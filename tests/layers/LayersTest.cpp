@@ -117,7 +117,7 @@ TEST(Layers, RulesTellUpFromDown)
         {"model", false, "designfile/YRecords.h", true},
         {"model", false, "editor/main/MainWindow.h", false},
         {"model", false, "live/WidgetView.h", false},
-        {"model", true, "live/LiveViews.h", false},
+        {"model", true, "live/LiveViewHooks.h", false},
         {"live", false, "model/Lwidget.h", true},
         {"live", false, "framework/core/Ref.h", true},
         {"live", false, "editor/main/MainWindow.h", false},

@@ -8,8 +8,8 @@
 #include <X11/Xutil.h>
 
 #include "framework/core/Selectable.h"
-#include "live/LiveViews.h"
-#include "live/LwhereEngine.h"
+#include "live/LiveViewHooks.h"
+#include "live/PlacementEngine.h"
 #include "live/WidgetGestures.h"
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"
@@ -23,18 +23,18 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        LiveHooks::install(&liveViews);
+        LiveHooks::install(&liveViewHooks);
         project = new Lproject(nullptr, nullptr);
         WidgetView::SetTestMode(0);
         WidgetView::setOptimalRefresh(1);
-        LwhereEngine::setGrid(1);
+        PlacementEngine::setGrid(1);
     }
     void TearDown() override
     {
         WidgetView::SetTestMode(0);
         WidgetGestures::setMoveResize(nullptr);
         WidgetGestures::setControllerFactory(nullptr);
-        LwhereEngine::setGrid(10);
+        PlacementEngine::setGrid(10);
         ProjectFixture::TearDown();
         LiveHooks::install(nullptr);
         EXPECT_EQ(warnings, "") << "the toolkit warned";
@@ -140,7 +140,7 @@ protected:
         }
     }
 
-    LiveViews liveViews;
+    LiveViewHooks liveViewHooks;
 };
 
 #endif

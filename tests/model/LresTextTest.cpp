@@ -13,7 +13,7 @@
 
 #include <Xm/Xm.h>
 
-#include "model/LresCode.h"
+#include "model/CSourceText.h"
 #include "model/LresRelation.h"
 #include "tests/model/LresTestSupport.h"
 #include "tests/support/Capture.h"

@@ -20,7 +20,7 @@
 #include "help/HelpFileWriter.h"
 #include "help/HelpNode.h"
 #include "help/HelpSource.h"
-#include "model/LresCode.h"
+#include "model/CSourceText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "live/LwhereGeometry.h"
+#include "live/PlacementGeometry.h"
 
 #include <climits>
 
-namespace LwhereGeometry {
+namespace PlacementGeometry {
 
 namespace {
 
@@ -137,4 +137,4 @@ unsigned short toSize(long v)
     return (unsigned short)(v < 0 ? 0 : v > USHRT_MAX ? USHRT_MAX : v);
 }
 
-}  // namespace LwhereGeometry
+}  // namespace PlacementGeometry

@@ -9,7 +9,7 @@
 
 #include <X11/extensions/XTest.h>
 
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 #include "model/Lproperty.h"
 
 namespace {
@@ -68,12 +68,12 @@ bool visiblyChanged(const std::vector<unsigned long> &before, const std::vector<
     return false;
 }
 
-class LwhereTest : public LiveFixture {
+class PlacementEngineTest : public LiveFixture {
 protected:
     void SetUp() override
     {
         LiveFixture::SetUp();
-        LwhereEngine::setGrid(10);
+        PlacementEngine::setGrid(10);
         ifc = newInterface();
         // The shell shows the whole form.
         ifc->getShell()->getProperties()->setResource("width", 400L);
@@ -135,14 +135,14 @@ protected:
         Lwhere where;
         playWhile({moveTo(100, px, py), down(80, 1), moveTo(80, px + dx / 2, py + dy / 2), moveTo(80, px + dx, py + dy),
                    snap(80), up(0, 1)},
-                  [&] { where = LwhereEngine::place(1); });
+                  [&] { where = PlacementEngine::place(1); });
         return where;
     }
 
     Lwhere click(int px, int py)
     {
         Lwhere where;
-        playWhile({moveTo(100, px, py), down(80, 1), up(80, 1)}, [&] { where = LwhereEngine::place(0); });
+        playWhile({moveTo(100, px, py), down(80, 1), up(80, 1)}, [&] { where = PlacementEngine::place(0); });
         return where;
     }
 
@@ -153,7 +153,7 @@ public:  // the case tables reach them
     std::vector<std::vector<unsigned long>> snaps;
 };
 
-TEST_F(LwhereTest, BandOnAFormGivesItsCornerAndSizeOnTheGridInTheFormsWindow)
+TEST_F(PlacementEngineTest, BandOnAFormGivesItsCornerAndSizeOnTheGridInTheFormsWindow)
 {
     struct {
         const char *what;
@@ -185,21 +185,24 @@ TEST_F(LwhereTest, BandOnAFormGivesItsCornerAndSizeOnTheGridInTheFormsWindow)
     }
 }
 
-TEST_F(LwhereTest, ClickBelongsToTheNearestLiveContainerThatMayHoldChildren)
+TEST_F(PlacementEngineTest, ClickBelongsToTheNearestLiveContainerThatMayHoldChildren)
 {
     struct {
         const char *what;
-        Widget (*pressed)(LwhereTest *);
+        Widget (*pressed)(PlacementEngineTest *);
         int x, y;  // in the pressed widget
-        Lwidget *LwhereTest::*parent;
+        Lwidget *PlacementEngineTest::*parent;
     } cases[] = {
-        {"a form", [](LwhereTest *t) { return live(t->form); }, 57, 263, &LwhereTest::form},
-        {"a drawing area in it", [](LwhereTest *t) { return live(t->area); }, 37, 44, &LwhereTest::area},
-        {"a push button: no children", [](LwhereTest *t) { return live(t->button); }, 7, 4, &LwhereTest::form},
-        {"a link: its children would not be saved", [](LwhereTest *t) { return live(t->link); }, 30, 30,
-         &LwhereTest::form},
+        {"a form", [](PlacementEngineTest *t) { return live(t->form); }, 57, 263, &PlacementEngineTest::form},
+        {"a drawing area in it", [](PlacementEngineTest *t) { return live(t->area); }, 37, 44,
+         &PlacementEngineTest::area},
+        {"a push button: no children", [](PlacementEngineTest *t) { return live(t->button); }, 7, 4,
+         &PlacementEngineTest::form},
+        {"a link: its children would not be saved", [](PlacementEngineTest *t) { return live(t->link); }, 30, 30,
+         &PlacementEngineTest::form},
         {"the scroll bar Motif made inside a scale",
-         [](LwhereTest *t) { return XtNameToWidget(live(t->scale), "Scrollbar"); }, 3, 3, &LwhereTest::scale},
+         [](PlacementEngineTest *t) { return XtNameToWidget(live(t->scale), "Scrollbar"); }, 3, 3,
+         &PlacementEngineTest::scale},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,14 +225,14 @@ TEST_F(LwhereTest, ClickBelongsToTheNearestLiveContainerThatMayHoldChildren)
     }
 }
 
-TEST_F(LwhereTest, ClickOutsideEveryContainerGivesRootCoordinatesAfterTheStartingPressIsUp)
+TEST_F(PlacementEngineTest, ClickOutsideEveryContainerGivesRootCoordinatesAfterTheStartingPressIsUp)
 {
     // The press that started the command is still down: it does not count.
     pointerTo(display, live(form), 10, 10);
     pointerButton(display, 1, true);
     XSync(display, False);
     Lwhere where;
-    playWhile({up(100, 1), moveTo(80, 1203, 1007), down(80, 1), up(80, 1)}, [&] { where = LwhereEngine::place(0); });
+    playWhile({up(100, 1), moveTo(80, 1203, 1007), down(80, 1), up(80, 1)}, [&] { where = PlacementEngine::place(0); });
     EXPECT_FALSE(where.cancelled);
     EXPECT_EQ(where.parent, nullptr);
     EXPECT_EQ(where.x, 1200);
@@ -238,7 +241,7 @@ TEST_F(LwhereTest, ClickOutsideEveryContainerGivesRootCoordinatesAfterTheStartin
 
 // A tap on a touchpad, or a quick click, presses and releases the button
 // between two looks at the pointer: the press still places.
-TEST_F(LwhereTest, AClickQuickerThanThePollingStillPlaces)
+TEST_F(PlacementEngineTest, AClickQuickerThanThePollingStillPlaces)
 {
     int rx, ry;
     rootOf(live(form), 57, 263, rx, ry);
@@ -248,7 +251,7 @@ TEST_F(LwhereTest, AClickQuickerThanThePollingStillPlaces)
         // Button 3 ends a loop that missed the click.
         playWhile({moveTo(100, rx, ry), down(80, 1), up(0, 1), moveTo(80, rx + 300, ry - 200), down(80, 3),
                    up(80, 3)},
-                  [&] { where = LwhereEngine::place(sized); });
+                  [&] { where = PlacementEngine::place(sized); });
         EXPECT_FALSE(where.cancelled);
         EXPECT_EQ(where.parent, form);
         EXPECT_EQ(where.x, 50);
@@ -257,31 +260,31 @@ TEST_F(LwhereTest, AClickQuickerThanThePollingStillPlaces)
     }
 }
 
-TEST_F(LwhereTest, Button3CancelsThePlacementAndLeavesNothingDrawn)
+TEST_F(PlacementEngineTest, Button3CancelsThePlacementAndLeavesNothingDrawn)
 {
     int rx, ry;
     rootOf(live(form), 100, 100, rx, ry);
     std::vector<unsigned long> before = screen();
     Lwhere where;
     playWhile({moveTo(100, rx, ry), down(80, 1), moveTo(80, rx + 55, ry + 45), down(80, 3), up(80, 3), up(80, 1)},
-              [&] { where = LwhereEngine::place(1); });
+              [&] { where = PlacementEngine::place(1); });
     EXPECT_TRUE(where.cancelled);
     EXPECT_TRUE(screen() == before) << "feedback left on the screen";
 }
 
-TEST_F(LwhereTest, PointerGrabbedByAnotherClientCancels)
+TEST_F(PlacementEngineTest, PointerGrabbedByAnotherClientCancels)
 {
     Window root = DefaultRootWindow(display);
     ASSERT_EQ(XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime),
               GrabSuccess);
     XSync(display, False);
-    Lwhere where = LwhereEngine::place(1);
+    Lwhere where = PlacementEngine::place(1);
     XUngrabPointer(display, CurrentTime);
     XSync(display, False);
     EXPECT_TRUE(where.cancelled);
 }
 
-class LwhereResizeTest : public LwhereTest {
+class PlacementEngineResizeTest : public PlacementEngineTest {
 protected:
     // Lwhere on the area pressed at (x, y) of it with Button1, then script.
     Lwhere pressAndPlay(int x, int y, std::vector<Input> script)
@@ -291,12 +294,12 @@ protected:
         XSync(display, False);
         script.push_back(up(0, 1));
         Lwhere where;
-        playWhile(script, [&] { where = LwhereEngine::track(live(area)); });
+        playWhile(script, [&] { where = PlacementEngine::track(live(area)); });
         return where;
     }
 };
 
-TEST_F(LwhereResizeTest, DraggedEdgeOrCornerGivesTheNewGeometryOnTheGridInTheParent)
+TEST_F(PlacementEngineResizeTest, DraggedEdgeOrCornerGivesTheNewGeometryOnTheGridInTheParent)
 {
     // The area is 90 x 60: thirds of 30 and 20. The result is the new
     // rectangle in the area's own coordinates, moved into the form's.
@@ -337,7 +340,7 @@ TEST_F(LwhereResizeTest, DraggedEdgeOrCornerGivesTheNewGeometryOnTheGridInThePar
     }
 }
 
-TEST_F(LwhereResizeTest, ClicksAndCancelsChangeNothing)
+TEST_F(PlacementEngineResizeTest, ClicksAndCancelsChangeNothing)
 {
     struct {
         const char *what;
@@ -374,9 +377,9 @@ TEST_F(LwhereResizeTest, ClicksAndCancelsChangeNothing)
     }
 }
 
-TEST_F(LwhereResizeTest, LiveWidgetPressedOnItsEdgeIsResizedByItsGesture)
+TEST_F(PlacementEngineResizeTest, LiveWidgetPressedOnItsEdgeIsResizedByItsGesture)
 {
-    WidgetGestures::setMoveResize(LwhereEngine::moveOrResize);
+    WidgetGestures::setMoveResize(PlacementEngine::moveOrResize);
     int rx, ry;
     rootOf(live(area), 85, 30, rx, ry);
     auto width = [&] { return area->getProperties()->getResource("width"); };

@@ -1,5 +1,5 @@
-#ifndef QUORVEL_LIVEVIEWS_H
-#define QUORVEL_LIVEVIEWS_H
+#ifndef QUORVEL_LIVEVIEWHOOKS_H
+#define QUORVEL_LIVEVIEWHOOKS_H
 
 #include "model/LiveHooks.h"
 
@@ -7,7 +7,7 @@
 // is an InterfaceView, and a callback in test mode manages a widget through
 // the live view of the widget that called it. The application installs them
 // at start-up (LiveHooks::install).
-class LiveViews : public LiveHooks {
+class LiveViewHooks : public LiveHooks {
 public:
     InterfaceWindow *makeWindow(Widget parent, Linterface *interface) override;
     void manageNamed(Widget caller, const char *name) override;

@@ -1,13 +1,13 @@
-#include "live/LwhereGesture.h"
+#include "live/PlacementGesture.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "live/LwhereGeometry.h"
+#include "live/PlacementGeometry.h"
 
-using namespace LwhereGeometry;
+using namespace PlacementGeometry;
 
-LwhereGesture::Step LwhereGesture::event(const ButtonEvent &e)
+PlacementGesture::Step PlacementGesture::event(const ButtonEvent &e)
 {
     if (stop)
         return NONE;
@@ -24,7 +24,7 @@ LwhereGesture::Step LwhereGesture::event(const ButtonEvent &e)
     return NONE;
 }
 
-LwhereGesture::Step LwhereGesture::sample(const Sample &s)
+PlacementGesture::Step PlacementGesture::sample(const Sample &s)
 {
     Step step = NONE;
     if (stop || newer) {
@@ -53,7 +53,7 @@ LwhereGesture::Step LwhereGesture::sample(const Sample &s)
     return step;
 }
 
-LwhereGesture::Placed LwhereGesture::getPlaced() const
+PlacementGesture::Placed PlacementGesture::getPlaced() const
 {
     Placed placed;
     placed.x = band.x0;
@@ -68,7 +68,7 @@ LwhereGesture::Placed LwhereGesture::getPlaced() const
     return placed;
 }
 
-void LwhereGesture::press(int x, int y)
+void PlacementGesture::press(int x, int y)
 {
     pressed = true;
     band.x0 = band.x = x;
@@ -76,7 +76,7 @@ void LwhereGesture::press(int x, int y)
     stop = !sized;
 }
 
-void LwhereGesture::release(int x, int y)
+void PlacementGesture::release(int x, int y)
 {
     stop = true;
     endX = x;

@@ -1,4 +1,4 @@
-#include "live/LwhereEngine.h"
+#include "live/PlacementEngine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <X11/cursorfont.h>
 
 #include "framework/XorGC.h"
-#include "live/LwhereGeometry.h"
-#include "live/LwhereGesture.h"
+#include "live/PlacementGeometry.h"
+#include "live/PlacementGesture.h"
 #include "live/WidgetView.h"
 #include "model/AppHooks.h"
 #include "model/Lproject.h"
@@ -19,7 +19,7 @@
 #undef min
 #undef max
 
-using namespace LwhereGeometry;
+using namespace PlacementGeometry;
 
 namespace {
 
@@ -39,19 +39,20 @@ Lwhere cancelled()
 
 }  // namespace
 
-unsigned LwhereEngine::grid = 10;
-Display *LwhereEngine::display = nullptr;
-GC LwhereEngine::gc = nullptr;
-XFontStruct *LwhereEngine::font = nullptr;
-Cursor LwhereEngine::cross = 0, LwhereEngine::mv = 0, LwhereEngine::t = 0, LwhereEngine::b = 0, LwhereEngine::l = 0, LwhereEngine::r = 0,
-       LwhereEngine::tl = 0, LwhereEngine::tr = 0, LwhereEngine::bl = 0, LwhereEngine::br = 0;
+unsigned PlacementEngine::grid = 10;
+Display *PlacementEngine::display = nullptr;
+GC PlacementEngine::gc = nullptr;
+XFontStruct *PlacementEngine::font = nullptr;
+Cursor PlacementEngine::cross = 0, PlacementEngine::mv = 0, PlacementEngine::t = 0, PlacementEngine::b = 0,
+       PlacementEngine::l = 0, PlacementEngine::r = 0, PlacementEngine::tl = 0, PlacementEngine::tr = 0,
+       PlacementEngine::bl = 0, PlacementEngine::br = 0;
 
-void LwhereEngine::setGrid(unsigned g)
+void PlacementEngine::setGrid(unsigned g)
 {
     grid = g < 1 ? 1 : g;
 }
 
-void LwhereEngine::initClass(Display *d)
+void PlacementEngine::initClass(Display *d)
 {
     if (d == display)
         return;
@@ -81,14 +82,14 @@ void LwhereEngine::initClass(Display *d)
     gc = XorGC::create(screen, XorGC::pixel(screen), font ? font->fid : 0);
 }
 
-XFontStruct *LwhereEngine::loadFont(Display *d)
+XFontStruct *PlacementEngine::loadFont(Display *d)
 {
     const char *fontName = AppHooks::get().getLwhereFont();
     XFontStruct *loaded = XLoadQueryFont(d, fontName ? fontName : "fixed");
     return loaded ? loaded : XLoadQueryFont(d, "fixed");
 }
 
-void LwhereEngine::forget()
+void PlacementEngine::forget()
 {
     if (gc)
         XFreeGC(display, gc);
@@ -104,26 +105,26 @@ void LwhereEngine::forget()
     display = nullptr;
 }
 
-int LwhereEngine::closeDisplay(Display *d, XExtCodes *)
+int PlacementEngine::closeDisplay(Display *d, XExtCodes *)
 {
     if (d == display)
         forget();
     return 0;
 }
 
-bool LwhereEngine::query(Window w, Pointer &p)
+bool PlacementEngine::query(Window w, Pointer &p)
 {
     Window root;
     return XQueryPointer(display, w, &root, &p.child, &p.rootX, &p.rootY, &p.x, &p.y, &p.mask);
 }
 
-bool LwhereEngine::grab(Window root, Cursor cursor)
+bool PlacementEngine::grab(Window root, Cursor cursor)
 {
     return XGrabPointer(display, root, True, ButtonPressMask | ButtonReleaseMask, GrabModeAsync, GrabModeAsync, root,
                         cursor, CurrentTime) == GrabSuccess;
 }
 
-bool LwhereEngine::nextButtonEvent(unsigned long since, XButtonEvent &event)
+bool PlacementEngine::nextButtonEvent(unsigned long since, XButtonEvent &event)
 {
     struct Match {
         static Bool after(Display *, XEvent *e, XPointer since)
@@ -139,7 +140,7 @@ bool LwhereEngine::nextButtonEvent(unsigned long since, XButtonEvent &event)
     return true;
 }
 
-Window LwhereEngine::windowUnderPointer(Window root)
+Window PlacementEngine::windowUnderPointer(Window root)
 {
     Window w = root;
     Pointer p;
@@ -148,24 +149,24 @@ Window LwhereEngine::windowUnderPointer(Window root)
     return w;
 }
 
-Cursor LwhereEngine::setMode(int px, int py, int w3, int h3)
+Cursor PlacementEngine::setMode(int px, int py, int w3, int h3)
 {
     where.mode = modeOf(px, py, w3, h3);
     const Cursor cursors[] = {mv, t, tl, l, bl, b, br, r, tr};
     return cursors[where.mode];
 }
 
-void LwhereEngine::calculate(int dx, int dy, int &rx, int &ry, unsigned short &rwidth, unsigned short &rheight)
+void PlacementEngine::calculate(int dx, int dy, int &rx, int &ry, unsigned short &rwidth, unsigned short &rheight)
 {
     step((Mode)where.mode, dx, dy, rx, ry, rwidth, rheight);
 }
 
-void LwhereEngine::doGrid(Rec &rec)
+void PlacementEngine::doGrid(Rec &rec)
 {
     snapEdges((Mode)where.mode, rec, grid);
 }
 
-void LwhereEngine::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
+void PlacementEngine::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
 {
     if (!gc)
         return;
@@ -181,7 +182,7 @@ void LwhereEngine::drawSize(Window w, int rx, int ry, int rwidth, int rheight)
     XDrawString(display, w, gc, textX, baseline, text, n);
 }
 
-void LwhereEngine::drawConfigure(Window w, int rx, int ry, int rwidth, int rheight)
+void PlacementEngine::drawConfigure(Window w, int rx, int ry, int rwidth, int rheight)
 {
     if (!gc)
         return;
@@ -198,7 +199,7 @@ void LwhereEngine::drawConfigure(Window w, int rx, int ry, int rwidth, int rheig
     drawSize(root, ox, oy, rwidth, rheight);
 }
 
-void LwhereEngine::drawBand(Window root, int x0, int y0, int px, int py)
+void PlacementEngine::drawBand(Window root, int x0, int y0, int px, int py)
 {
     if (!gc)
         return;
@@ -208,7 +209,7 @@ void LwhereEngine::drawBand(Window root, int x0, int y0, int px, int py)
     drawSize(root, x0, y0, px - x0, py - y0);
 }
 
-bool LwhereEngine::passEnds(const Pointer &p, bool stop)
+bool PlacementEngine::passEnds(const Pointer &p, bool stop)
 {
     if (p.mask & Button3Mask) {
         where.cancelled = 1;
@@ -218,14 +219,14 @@ bool LwhereEngine::passEnds(const Pointer &p, bool stop)
     return stop;
 }
 
-void LwhereEngine::flushPass(bool stop)
+void PlacementEngine::flushPass(bool stop)
 {
     XFlush(display);
     if (!stop)
         pollPause();
 }
 
-Window LwhereEngine::parentWindow(Window w)
+Window PlacementEngine::parentWindow(Window w)
 {
     Window root, parentWin = 0, *kids = nullptr;
     unsigned n = 0;
@@ -236,7 +237,7 @@ Window LwhereEngine::parentWindow(Window w)
     return parentWin;
 }
 
-Window LwhereEngine::findContainer(Window pressed, Window root)
+Window PlacementEngine::findContainer(Window pressed, Window root)
 {
     // Windows that no widget owns (another client's, a window a widget
     // made for itself) belong to the nearest ancestor that is a widget.
@@ -261,19 +262,19 @@ Window LwhereEngine::findContainer(Window pressed, Window root)
     return root;
 }
 
-Lwhere LwhereEngine::place(char sized)
+Lwhere PlacementEngine::place(char sized)
 {
     Lproject *project = Lproject::current();
     Widget top = project ? project->getTopLevel() : nullptr;
     if (!top)
         return cancelled();
     initClass(XtDisplay(top));
-    LwhereEngine engine;
+    PlacementEngine engine;
     engine.askPlace(sized);
     return engine.where;
 }
 
-void LwhereEngine::askPlace(char sized)
+void PlacementEngine::askPlace(char sized)
 {
     Window root = RootWindowOfScreen(DefaultScreenOfDisplay(display));
     Pointer p;
@@ -294,7 +295,7 @@ void LwhereEngine::askPlace(char sized)
         where.cancelled = 1;
         return;
     }
-    LwhereGesture gesture(sized, grid);
+    PlacementGesture gesture(sized, grid);
     Window pressWindow = feed(gesture, root, grabbed);
     XUngrabPointer(display, CurrentTime);
     XFlush(display);
@@ -303,7 +304,7 @@ void LwhereEngine::askPlace(char sized)
         return;
 
     Window target = findContainer(pressWindow, root);
-    const LwhereGesture::Placed placed = gesture.getPlaced();
+    const PlacementGesture::Placed placed = gesture.getPlaced();
     where.width = placed.width;
     where.height = placed.height;
     int tx = placed.x, ty = placed.y;
@@ -314,7 +315,7 @@ void LwhereEngine::askPlace(char sized)
     where.y = toPosition(down(ty, grid));
 }
 
-Window LwhereEngine::feed(LwhereGesture &gesture, Window root, unsigned long grabbed)
+Window PlacementEngine::feed(PlacementGesture &gesture, Window root, unsigned long grabbed)
 {
     Pointer p;
     Window pressWindow = root;
@@ -327,29 +328,29 @@ Window LwhereEngine::feed(LwhereGesture &gesture, Window root, unsigned long gra
         // two queries: the grab's events still tell it.
         XButtonEvent e;
         while (!gesture.isDone() && nextButtonEvent(grabbed, e)) {
-            if (gesture.event({e.type == ButtonPress, e.button, e.x_root, e.y_root}) == LwhereGesture::PRESSED)
+            if (gesture.event({e.type == ButtonPress, e.button, e.x_root, e.y_root}) == PlacementGesture::PRESSED)
                 pressWindow = windowUnderPointer(root);
         }
-        const LwhereGesture::Band before = gesture.getBand();
+        const PlacementGesture::Band before = gesture.getBand();
         switch (gesture.sample({p.rootX, p.rootY, (p.mask & Button1Mask) != 0, (p.mask & Button3Mask) != 0})) {
-        case LwhereGesture::PRESSED:
+        case PlacementGesture::PRESSED:
             pressWindow = windowUnderPointer(root);
             break;
-        case LwhereGesture::DRAGGED:
+        case PlacementGesture::DRAGGED:
             moveBand(root, before, gesture.getBand());
             break;
-        case LwhereGesture::NONE:
+        case PlacementGesture::NONE:
             break;
         }
         flushPass(gesture.isDone());
     }
-    const LwhereGesture::Band &band = gesture.getBand();
+    const PlacementGesture::Band &band = gesture.getBand();
     if (band.shown)
         drawBand(root, band.x0, band.y0, band.x, band.y);
     return pressWindow;
 }
 
-void LwhereEngine::moveBand(Window root, const LwhereGesture::Band &from, const LwhereGesture::Band &to)
+void PlacementEngine::moveBand(Window root, const PlacementGesture::Band &from, const PlacementGesture::Band &to)
 {
     const Cursor corners[] = {br, bl, tl, tr};
     Corner corner = cornerOf(to.x, to.y, to.x0, to.y0);
@@ -360,17 +361,17 @@ void LwhereEngine::moveBand(Window root, const LwhereGesture::Band &from, const 
     drawBand(root, to.x0, to.y0, to.x, to.y);
 }
 
-Lwhere LwhereEngine::track(Widget widget)
+Lwhere PlacementEngine::track(Widget widget)
 {
     if (!widget || !XtWindow(widget))
         return cancelled();
     initClass(XtDisplay(widget));
-    LwhereEngine engine;
+    PlacementEngine engine;
     engine.follow(widget);
     return engine.where;
 }
 
-Lwhere LwhereEngine::moveOrResize(Widget widget)
+Lwhere PlacementEngine::moveOrResize(Widget widget)
 {
     Lproject *project = Lproject::current();
     if (!project) {
@@ -381,7 +382,7 @@ Lwhere LwhereEngine::moveOrResize(Widget widget)
     return track(widget);
 }
 
-void LwhereEngine::follow(Widget widget)
+void PlacementEngine::follow(Widget widget)
 {
     Window w = XtWindow(widget), root, child;
     int gx, gy;

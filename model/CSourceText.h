@@ -1,5 +1,5 @@
-#ifndef QUORVEL_LRESCODE_H
-#define QUORVEL_LRESCODE_H
+#ifndef QUORVEL_CSOURCETEXT_H
+#define QUORVEL_CSOURCETEXT_H
 
 #include <string>
 

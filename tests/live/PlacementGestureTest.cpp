@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "live/LwhereGesture.h"
+#include "live/PlacementGesture.h"
 
 namespace {
 
-using Event = LwhereGesture::ButtonEvent;
-using Sample = LwhereGesture::Sample;
+using Event = PlacementGesture::ButtonEvent;
+using Sample = PlacementGesture::Sample;
 
 Event press(unsigned button, int x, int y)
 {
@@ -36,7 +36,7 @@ struct Pass {
     Sample sample;
 };
 
-TEST(LwhereGesture, PassesEndInAPlaceOrACancel)
+TEST(PlacementGesture, PassesEndInAPlaceOrACancel)
 {
     // Grid 10 throughout; placed is the corner in root coordinates and the
     // size.
@@ -46,7 +46,7 @@ TEST(LwhereGesture, PassesEndInAPlaceOrACancel)
         std::vector<Pass> passes;
         size_t taken;  // the passes until the gesture is done
         bool cancelled;
-        LwhereGesture::Placed placed;
+        PlacementGesture::Placed placed;
     } cases[] = {
         {"click without size", false, {{{}, up(5, 5)}, {{}, down(123, 45)}, {{}, up(130, 50)}}, 2, false,
          {123, 45, 0, 0}},
@@ -117,7 +117,7 @@ TEST(LwhereGesture, PassesEndInAPlaceOrACancel)
          {{{press(1, 50, 60), press(3, 50, 60)}, up(40, 40)}}, 1, false, {50, 60, 0, 0}},
     };
     for (auto &c : cases) {
-        LwhereGesture gesture(c.sized, 10);
+        PlacementGesture gesture(c.sized, 10);
         size_t taken = 0;
         for (auto &pass : c.passes) {
             if (gesture.isDone())
@@ -132,7 +132,7 @@ TEST(LwhereGesture, PassesEndInAPlaceOrACancel)
         EXPECT_EQ(gesture.isCancelled(), c.cancelled) << c.name;
         if (c.cancelled)
             continue;
-        LwhereGesture::Placed placed = gesture.getPlaced();
+        PlacementGesture::Placed placed = gesture.getPlaced();
         EXPECT_EQ(placed.x, c.placed.x) << c.name;
         EXPECT_EQ(placed.y, c.placed.y) << c.name;
         EXPECT_EQ(placed.width, c.placed.width) << c.name;
@@ -140,26 +140,26 @@ TEST(LwhereGesture, PassesEndInAPlaceOrACancel)
     }
 }
 
-TEST(LwhereGesture, BandMovesOnlyToNewPointsOnTheGridFromThePress)
+TEST(PlacementGesture, BandMovesOnlyToNewPointsOnTheGridFromThePress)
 {
-    LwhereGesture gesture(true, 10);
-    EXPECT_EQ(gesture.event(press(1, 100, 100)), LwhereGesture::PRESSED);
-    EXPECT_EQ(gesture.sample(up(100, 100)), LwhereGesture::NONE);  // older than the press
+    PlacementGesture gesture(true, 10);
+    EXPECT_EQ(gesture.event(press(1, 100, 100)), PlacementGesture::PRESSED);
+    EXPECT_EQ(gesture.sample(up(100, 100)), PlacementGesture::NONE);  // older than the press
     struct {
         Sample sample;
-        LwhereGesture::Step step;
+        PlacementGesture::Step step;
         int x, y;
         bool shown;
     } steps[] = {
-        {down(105, 108), LwhereGesture::NONE, 100, 100, false},  // still on the press's point
-        {down(117, 104), LwhereGesture::DRAGGED, 110, 100, true},
-        {down(119, 109), LwhereGesture::NONE, 110, 100, true},
-        {down(83, 131), LwhereGesture::DRAGGED, 90, 130, true},
-        {down(100, 100), LwhereGesture::DRAGGED, 100, 100, true},  // drawn, so still shown
+        {down(105, 108), PlacementGesture::NONE, 100, 100, false},  // still on the press's point
+        {down(117, 104), PlacementGesture::DRAGGED, 110, 100, true},
+        {down(119, 109), PlacementGesture::NONE, 110, 100, true},
+        {down(83, 131), PlacementGesture::DRAGGED, 90, 130, true},
+        {down(100, 100), PlacementGesture::DRAGGED, 100, 100, true},  // drawn, so still shown
     };
     for (auto &s : steps) {
         EXPECT_EQ(gesture.sample(s.sample), s.step) << s.sample.x << "," << s.sample.y;
-        const LwhereGesture::Band &band = gesture.getBand();
+        const PlacementGesture::Band &band = gesture.getBand();
         EXPECT_EQ(band.x0, 100);
         EXPECT_EQ(band.y0, 100);
         EXPECT_EQ(band.x, s.x) << s.sample.x << "," << s.sample.y;
@@ -167,10 +167,10 @@ TEST(LwhereGesture, BandMovesOnlyToNewPointsOnTheGridFromThePress)
         EXPECT_EQ(band.shown, s.shown) << s.sample.x << "," << s.sample.y;
     }
     // A query may press too, but once.
-    LwhereGesture byQuery(true, 10);
-    EXPECT_EQ(byQuery.sample(down(7, 8)), LwhereGesture::PRESSED);
-    EXPECT_EQ(byQuery.event(press(1, 9, 9)), LwhereGesture::NONE);
-    EXPECT_EQ(byQuery.sample(down(9, 9)), LwhereGesture::NONE);
+    PlacementGesture byQuery(true, 10);
+    EXPECT_EQ(byQuery.sample(down(7, 8)), PlacementGesture::PRESSED);
+    EXPECT_EQ(byQuery.event(press(1, 9, 9)), PlacementGesture::NONE);
+    EXPECT_EQ(byQuery.sample(down(9, 9)), PlacementGesture::NONE);
 }
 
 }  // namespace

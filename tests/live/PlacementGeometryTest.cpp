@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "live/LwhereGeometry.h"
+#include "live/PlacementGeometry.h"
 
-using namespace LwhereGeometry;
+using namespace PlacementGeometry;
 
 namespace {
 
-TEST(LwhereGeometry, ThirdsOfTheWidgetGiveTheNineZones)
+TEST(PlacementGeometry, ThirdsOfTheWidgetGiveTheNineZones)
 {
     // A widget 90 x 60: w3 = 30, h3 = 20. The thirds' borders belong to the
     // middle.
@@ -23,7 +23,7 @@ TEST(LwhereGeometry, ThirdsOfTheWidgetGiveTheNineZones)
         EXPECT_EQ(modeOf(c.px, c.py, 30, 20), c.mode) << c.px << "," << c.py;
 }
 
-TEST(LwhereGeometry, StepThatWouldMakeTheSizeNegativeIsDroppedForThatEdge)
+TEST(PlacementGeometry, StepThatWouldMakeTheSizeNegativeIsDroppedForThatEdge)
 {
     // The left edge of a widget 100 wide dragged right by 30 at a time, then
     // back: the fourth step is dropped and the edge follows the next at once.
@@ -65,7 +65,7 @@ TEST(LwhereGeometry, StepThatWouldMakeTheSizeNegativeIsDroppedForThatEdge)
     }
 }
 
-TEST(LwhereGeometry, MovedEdgesSnapAndTheFixedEdgesStay)
+TEST(PlacementGeometry, MovedEdgesSnapAndTheFixedEdgesStay)
 {
     struct {
         Mode mode;
@@ -98,7 +98,7 @@ TEST(LwhereGeometry, MovedEdgesSnapAndTheFixedEdgesStay)
     }
 }
 
-TEST(LwhereGeometry, PointsSnapTowardsTheStartAndCornersTowardsZero)
+TEST(PlacementGeometry, PointsSnapTowardsTheStartAndCornersTowardsZero)
 {
     struct {
         int p, origin;
@@ -120,7 +120,7 @@ TEST(LwhereGeometry, PointsSnapTowardsTheStartAndCornersTowardsZero)
         EXPECT_EQ(down(c.v, c.grid), c.expected) << c.v << " grid " << c.grid;
 }
 
-TEST(LwhereGeometry, BandCornerFollowsTheDirectionFromTheStart)
+TEST(PlacementGeometry, BandCornerFollowsTheDirectionFromTheStart)
 {
     EXPECT_EQ(cornerOf(110, 110, 100, 100), BOTTOM_RIGHT_CORNER);
     EXPECT_EQ(cornerOf(90, 110, 100, 100), BOTTOM_LEFT_CORNER);

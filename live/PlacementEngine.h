@@ -1,17 +1,17 @@
-#ifndef QUORVEL_LWHEREENGINE_H
-#define QUORVEL_LWHEREENGINE_H
+#ifndef QUORVEL_PLACEMENTENGINE_H
+#define QUORVEL_PLACEMENTENGINE_H
 
 #include <X11/Intrinsic.h>
 
 #include "framework/core/Rec.h"
-#include "live/LwhereGesture.h"
+#include "live/PlacementGesture.h"
 #include "model/Lwhere.h"
 
 // The interactive placement on the test display: it asks the user for a
 // place (Lwhere) with the pointer grabbed on the test display's screen,
 // drawing its feedback in XOR over every window there and snapping to the
 // grid, and blocks until the gesture ends (Button3 cancels it).
-class LwhereEngine {
+class PlacementEngine {
 public:
     // Placement on the current project's test display. Waits for a Button1
     // press there; sized: the rectangle dragged out until the release, else
@@ -79,7 +79,7 @@ private:
     void drawBand(Window root, int x0, int y0, int x, int y);
     // The band moved: the cursor follows its direction from the start, the
     // band shown before is erased and the new one drawn.
-    void moveBand(Window root, const LwhereGesture::Band &from, const LwhereGesture::Band &to);
+    void moveBand(Window root, const PlacementGesture::Band &from, const PlacementGesture::Band &to);
     // The container for a press on window pressed: sets parent and answers
     // its window, or root when there is none.
     Window findContainer(Window pressed, Window root);
@@ -87,7 +87,7 @@ private:
     // Feeds gesture from the pointer on root and the grab's button events
     // since request number grabbed, with its feedback, until it is done or
     // a query fails. Answers the window pressed (root before a press).
-    Window feed(LwhereGesture &gesture, Window root, unsigned long grabbed);
+    Window feed(PlacementGesture &gesture, Window root, unsigned long grabbed);
     void follow(Widget widget);
     static void forget();
     static int closeDisplay(Display *display, XExtCodes *codes);

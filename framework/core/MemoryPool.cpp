@@ -1,4 +1,4 @@
-#include "model/LresPool.h"
+#include "framework/core/MemoryPool.h"
 
 #include <cstdint>
 #include <new>
@@ -6,10 +6,10 @@
 #include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define LRESPOOL_HEAP 1
+#define MEMORYPOOL_HEAP 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LRESPOOL_HEAP 1
+#define MEMORYPOOL_HEAP 1
 #endif
 #endif
 
@@ -22,7 +22,7 @@ const std::size_t LARGEST = 512;  // larger objects go to the heap
 // a hundred thousand.
 const std::size_t CHUNK = 2 * 1024 * 1024;
 
-#ifndef LRESPOOL_HEAP
+#ifndef MEMORYPOOL_HEAP
 // A chunk straight from the kernel, aligned to its size: twice its size
 // is mapped and what lies outside the aligned chunk is given back.
 char *newChunk()
@@ -52,11 +52,11 @@ std::size_t chunkLeft = 0;
 
 }  // namespace
 
-std::size_t LresPool::used = 0;
+std::size_t MemoryPool::used = 0;
 
-void *LresPool::allocate(std::size_t size)
+void *MemoryPool::allocate(std::size_t size)
 {
-#ifdef LRESPOOL_HEAP
+#ifdef MEMORYPOOL_HEAP
     return ::operator new(size);
 #else
     size = (size + GRAIN - 1) / GRAIN * GRAIN;
@@ -86,11 +86,11 @@ void *LresPool::allocate(std::size_t size)
 #endif
 }
 
-void LresPool::release(void *p, std::size_t size)
+void MemoryPool::release(void *p, std::size_t size)
 {
     if (!p)
         return;
-#ifdef LRESPOOL_HEAP
+#ifdef MEMORYPOOL_HEAP
     (void)size;
     ::operator delete(p);
 #else

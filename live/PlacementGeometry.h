@@ -1,5 +1,5 @@
-#ifndef QUORVEL_LWHEREGEOMETRY_H
-#define QUORVEL_LWHEREGEOMETRY_H
+#ifndef QUORVEL_PLACEMENTGEOMETRY_H
+#define QUORVEL_PLACEMENTGEOMETRY_H
 
 #include "framework/core/Rec.h"
 
@@ -8,7 +8,7 @@
 // one pointer step applied to the rectangle being resized, the snapping of
 // the moved edges and of placed points to the grid. A grid below 1 counts
 // as 1 everywhere.
-namespace LwhereGeometry {
+namespace PlacementGeometry {
 
 // The zone of a widget that a press falls in, which says the edges that
 // follow the pointer.
@@ -59,6 +59,6 @@ void labelOrigin(int x, int y, int width, int height, int lbearing, int rbearing
 short toPosition(long v);
 unsigned short toSize(long v);
 
-}  // namespace LwhereGeometry
+}  // namespace PlacementGeometry
 
 #endif

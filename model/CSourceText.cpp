@@ -1,4 +1,4 @@
-#include "model/LresCode.h"
+#include "model/CSourceText.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
-#ifndef QUORVEL_LWHEREGESTURE_H
-#define QUORVEL_LWHEREGESTURE_H
+#ifndef QUORVEL_PLACEMENTGESTURE_H
+#define QUORVEL_PLACEMENTGESTURE_H
 
 // The gesture of a placement, apart from X so that it can be checked without
 // a display: a Button1 press (without size the placement ends there), the
@@ -7,7 +7,7 @@
 // cancels. The polling loop feeds it in passes: the button events that the
 // grab reported, in order, while the gesture goes on, then the pointer query
 // that began the pass.
-class LwhereGesture {
+class PlacementGesture {
 public:
     // A pointer query on the root window.
     struct Sample {
@@ -37,7 +37,7 @@ public:
     // the window under the pointer then) or a new point of the band.
     enum Step { NONE, PRESSED, DRAGGED };
 
-    LwhereGesture(bool sized, unsigned grid) : sized(sized), grid(grid) {}
+    PlacementGesture(bool sized, unsigned grid) : sized(sized), grid(grid) {}
 
     // One button event of the pass. The events come after the pass's query
     // was answered, so a press or release taken from them is newer than

@@ -1,16 +1,16 @@
-#include "live/LiveViews.h"
+#include "live/LiveViewHooks.h"
 
 #include <cstdio>
 
 #include "live/InterfaceView.h"
 #include "live/WidgetView.h"
 
-InterfaceWindow *LiveViews::makeWindow(Widget parent, Linterface *interface)
+InterfaceWindow *LiveViewHooks::makeWindow(Widget parent, Linterface *interface)
 {
     return new InterfaceView(parent, interface);
 }
 
-void LiveViews::manageNamed(Widget caller, const char *name)
+void LiveViewHooks::manageNamed(Widget caller, const char *name)
 {
     WidgetView *view = WidgetView::findWidget(caller);
     if (!view) {
