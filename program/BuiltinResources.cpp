@@ -32,6 +32,9 @@ const char fonts[] =
     // memory: each start pays three round trips per scroll bar and leaves
     // a new target list in the server's table for good.
     "*autoDragModel:\tAUTO_DRAG_DISABLED\n"
+    // The read-only output pane takes no drops; as the first drop site of
+    // a start it would read the server's target table, five round trips.
+    "*MessageForm*XmText_1.dropSiteActivity:\tDROP_SITE_IGNORE\n"
     // The in-place rename field of the item canvases.
     "*SensitiveContainer.XmText.highlightThickness:\t1\n"
     "*SensitiveContainer.XmText.marginHeight:\t2\n"

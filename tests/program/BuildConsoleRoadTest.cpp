@@ -87,9 +87,12 @@ TEST_F(BuildConsoleRoadTest, OpenGenerateWriteBuildAndRunFromTheMenus)
 // Under the program's resources no scroll bar of a window is a drop site:
 // the toolkit would register each with a target read from the scroll bar's
 // own memory, three round trips at every start and a new entry in the
-// server's target table each time.
-TEST_F(BuildConsoleRoadTest, NoScrollBarOfTheWindowIsADropSite)
+// server's target table each time. Nor is the read-only output pane, which
+// takes no drops: the first drop site of a start reads the server's target
+// table, five round trips.
+TEST_F(BuildConsoleRoadTest, NeitherAScrollBarNorTheOutputPaneIsADropSite)
 {
+    EXPECT_FALSE(XmDropSiteRegistered(child("XmText_1")));
     std::vector<Widget> bars;
     std::vector<Widget> open = {window->getPopupShell()};
     while (!open.empty()) {
