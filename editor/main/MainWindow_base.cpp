@@ -265,18 +265,7 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
-            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        ShellMenu = XmCreatePulldownMenu(parent, (char *) "ShellMenu", args, n);
-        addQuickHelp(ShellMenu);
-        addHelpId(ShellMenu, -1);
-    }
-    {
-        Widget parent = WidgetsMenu;
-        Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Shells")},
-            {(String) XmNsubMenuId, (XtArgVal) ShellMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ShellMenuButton = XtCreateWidget("ShellMenuButton", xmCascadeButtonWidgetClass,
@@ -291,15 +280,14 @@ void MainWindow_base::createWidgets()
             {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        ManagerMenu = XmCreatePulldownMenu(parent, (char *) "ManagerMenu", args, n);
-        addQuickHelp(ManagerMenu);
-        addHelpId(ManagerMenu, -1);
+        ShellMenu = XmCreatePulldownMenu(parent, (char *) "ShellMenu", args, n);
+        addQuickHelp(ShellMenu);
+        addHelpId(ShellMenu, -1);
     }
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Manager")},
-            {(String) XmNsubMenuId, (XtArgVal) ManagerMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         ManagerMenuButton = XtCreateWidget("ManagerMenuButton", xmCascadeButtonWidgetClass,
@@ -314,15 +302,14 @@ void MainWindow_base::createWidgets()
             {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        PrimitivesMenu = XmCreatePulldownMenu(parent, (char *) "PrimitivesMenu", args, n);
-        addQuickHelp(PrimitivesMenu);
-        addHelpId(PrimitivesMenu, -1);
+        ManagerMenu = XmCreatePulldownMenu(parent, (char *) "ManagerMenu", args, n);
+        addQuickHelp(ManagerMenu);
+        addHelpId(ManagerMenu, -1);
     }
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Primitives")},
-            {(String) XmNsubMenuId, (XtArgVal) PrimitivesMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         PrimitivesMenuButton = XtCreateWidget("PrimitivesMenuButton", xmCascadeButtonWidgetClass,
@@ -337,15 +324,14 @@ void MainWindow_base::createWidgets()
             {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        DialogsMenu = XmCreatePulldownMenu(parent, (char *) "DialogsMenu", args, n);
-        addQuickHelp(DialogsMenu);
-        addHelpId(DialogsMenu, -1);
+        PrimitivesMenu = XmCreatePulldownMenu(parent, (char *) "PrimitivesMenu", args, n);
+        addQuickHelp(PrimitivesMenu);
+        addHelpId(PrimitivesMenu, -1);
     }
     {
         Widget parent = WidgetsMenu;
         Arg args[] = {
             {(String) XmNlabelString, (XtArgVal) RES_CONVERT("XmString", "Dialogs")},
-            {(String) XmNsubMenuId, (XtArgVal) DialogsMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         DialogsMenuButton = XtCreateWidget("DialogsMenuButton", xmCascadeButtonWidgetClass,
@@ -353,6 +339,16 @@ void MainWindow_base::createWidgets()
         XtManageChild(DialogsMenuButton);
         addQuickHelp(DialogsMenuButton);
         addHelpId(DialogsMenuButton, -1);
+    }
+    {
+        Widget parent = WidgetsMenu;
+        Arg args[] = {
+            {(String) XmNtearOffModel, (XtArgVal) XmTEAR_OFF_ENABLED},
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        DialogsMenu = XmCreatePulldownMenu(parent, (char *) "DialogsMenu", args, n);
+        addQuickHelp(DialogsMenu);
+        addHelpId(DialogsMenu, -1);
     }
     {
         Widget parent = MenuBar;
@@ -389,6 +385,17 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = OptionsMenu;
         Arg args[] = {
+            {nullptr, 0}};
+        Cardinal n = XtNumber(args) - 1;
+        UpdatePolicy = XtCreateWidget("UpdatePolicy", xmCascadeButtonWidgetClass,
+            parent, args, n);
+        XtManageChild(UpdatePolicy);
+        addQuickHelp(UpdatePolicy);
+        addHelpId(UpdatePolicy, -1);
+    }
+    {
+        Widget parent = OptionsMenu;
+        Arg args[] = {
             {(String) XmNradioBehavior, (XtArgVal) 1},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -421,14 +428,13 @@ void MainWindow_base::createWidgets()
     {
         Widget parent = OptionsMenu;
         Arg args[] = {
-            {(String) XmNsubMenuId, (XtArgVal) UpdatePolicyMenu},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
-        UpdatePolicy = XtCreateWidget("UpdatePolicy", xmCascadeButtonWidgetClass,
+        autoSaveButton = XtCreateWidget("autoSaveButton", xmCascadeButtonWidgetClass,
             parent, args, n);
-        XtManageChild(UpdatePolicy);
-        addQuickHelp(UpdatePolicy);
-        addHelpId(UpdatePolicy, -1);
+        XtManageChild(autoSaveButton);
+        addQuickHelp(autoSaveButton);
+        addHelpId(autoSaveButton, -1);
     }
     {
         Widget parent = OptionsMenu;
@@ -483,18 +489,6 @@ void MainWindow_base::createWidgets()
         XtManageChild(autoSave10);
         addQuickHelp(autoSave10);
         addHelpId(autoSave10, -1);
-    }
-    {
-        Widget parent = OptionsMenu;
-        Arg args[] = {
-            {(String) XmNsubMenuId, (XtArgVal) autoSaveMenu},
-            {nullptr, 0}};
-        Cardinal n = XtNumber(args) - 1;
-        autoSaveButton = XtCreateWidget("autoSaveButton", xmCascadeButtonWidgetClass,
-            parent, args, n);
-        XtManageChild(autoSaveButton);
-        addQuickHelp(autoSaveButton);
-        addHelpId(autoSaveButton, -1);
     }
     {
         Widget parent = OptionsMenu;
@@ -982,6 +976,12 @@ void MainWindow_base::addRelations()
     XtVaSetValues(XmPanedWindow_1, XmNbottomWidget, quickHelp, nullptr);
     XtVaSetValues(MessageLabel, XmNbottomWidget, XmScrolledWindow_1, nullptr);
     XtVaSetValues(XmScrolledWindow_1, XmNtopWidget, MessageClearButton, nullptr);
+    givePaneWhenOpened(Widgets, ShellMenuButton, ShellMenu);
+    givePaneWhenOpened(Widgets, ManagerMenuButton, ManagerMenu);
+    givePaneWhenOpened(Widgets, PrimitivesMenuButton, PrimitivesMenu);
+    givePaneWhenOpened(Widgets, DialogsMenuButton, DialogsMenu);
+    givePaneWhenOpened(Options, UpdatePolicy, UpdatePolicyMenu);
+    givePaneWhenOpened(Options, autoSaveButton, autoSaveMenu);
 }
 
 void MainWindow_base::makeProductInfoDialog()

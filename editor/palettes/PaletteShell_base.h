@@ -31,7 +31,8 @@ protected:
     void createWidgets();
     // Connects each callback to its handler's trampoline or to manageWidget.
     void addCallbacks();
-    // Sets the resources that name another widget, once every widget exists.
+    // Sets the resources that name another widget, once every widget exists;
+    // a cascade inside a menu gets its pane when that menu is first opened.
     void addRelations();
 
     // Xt callbacks that call the handlers through the virtual table.

@@ -78,6 +78,24 @@ Pixmap cachedPixmap(const std::string &picture, Read read)
                               WhitePixelOfScreen(screen), DefaultDepthOfScreen(screen));
 }
 
+// An inner cascade and the pane it gets when its menu is first opened.
+struct PendingPane {
+    WidgetRef button;
+    WidgetRef pane;
+};
+
+void forgetPane(Widget, XtPointer pending, XtPointer) { delete (PendingPane *)pending; }
+
+void givePane(Widget cascade, XtPointer client, XtPointer)
+{
+    PendingPane *pending = (PendingPane *)client;
+    XtRemoveCallback(cascade, XmNcascadingCallback, givePane, client);
+    XtRemoveCallback(cascade, XmNdestroyCallback, forgetPane, client);
+    if (pending->button && pending->pane)
+        XtVaSetValues(pending->button, XmNsubMenuId, (Widget)pending->pane, nullptr);
+    delete pending;
+}
+
 }  // namespace
 
 GeneratedWindow::~GeneratedWindow()
@@ -151,6 +169,15 @@ Widget GeneratedWindow::createRoot(const char *name, Widget parent, ArgList shel
     Widget root = XtCreatePopupShell(name, topLevelShellWidgetClass, parent, shellArgs, shellCount);
     shell = root;
     return root;
+}
+
+void GeneratedWindow::givePaneWhenOpened(Widget cascade, Widget button, Widget pane)
+{
+    PendingPane *pending = new PendingPane;
+    pending->button = button;
+    pending->pane = pane;
+    XtAddCallback(cascade, XmNcascadingCallback, givePane, pending);
+    XtAddCallback(cascade, XmNdestroyCallback, forgetPane, pending);
 }
 
 Cardinal GeneratedWindow::withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count)

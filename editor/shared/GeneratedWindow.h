@@ -51,6 +51,11 @@ protected:
     // that the window can finish it.
     virtual void dialogMade(Widget) {}
 
+    // Gives button (a cascade inside the menu that cascade opens) its pane
+    // when cascade first opens that menu: a cascade with a pane measures its
+    // arrow on the server when it gets the pane, so a menu's inner cascades
+    // wait until the menu is first shown.
+    static void givePaneWhenOpened(Widget cascade, Widget button, Widget pane);
     // Drops from args the pixmap-typed resources of cls whose value is
     // XmUNSPECIFIED_PIXMAP; returns the count left.
     static Cardinal withoutUnsetPixmaps(WidgetClass cls, ArgList args, Cardinal count);

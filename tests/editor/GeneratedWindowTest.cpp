@@ -16,6 +16,8 @@
 #include <vector>
 
 #include <X11/Shell.h>
+#include <Xm/CascadeB.h>
+#include <Xm/CascadeBG.h>
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/MenuShell.h>
@@ -231,10 +233,22 @@ TYPED_TEST(GeneratedWindows, DialogsWaitForTheirFirstManageConnection)
     }
 }
 
+// Opens each menu of the window once, as the toolkit does before it shows
+// a menu: a cascade inside a menu gets its pane then.
+void openMenus(const RecordingWindow &window)
+{
+    for (const RecordingWindow::Member &m : window.members())
+        if (m.widget && (XmIsCascadeButton(m.widget) || XmIsCascadeButtonGadget(m.widget))) {
+            XmAnyCallbackStruct call = {XmCR_CASCADING, nullptr};
+            XtCallCallbacks(m.widget, XmNcascadingCallback, &call);
+        }
+}
+
 TYPED_TEST(GeneratedWindows, WidgetValuedResourcesPointAtTheirTargets)
 {
     TypeParam window;
     window.makeDialogs();
+    openMenus(window);
     for (const WindowDesign::Resource &r : this->design.relations()) {
         SCOPED_TRACE(r.widget + "." + r.name);
         Widget target = nullptr;
@@ -328,6 +342,38 @@ TYPED_TEST(GeneratedWindows, RelationsAreSetLaterOnlyWhenTheirTargetComesLater)
         ASSERT_TRUE(made.count(from) && made.count(to));
         EXPECT_GT(made[to], made[from]);
     }
+}
+
+// Each cascade that gets a pane asks the server for the size of its arrow,
+// so the cascades inside the main window's menus get theirs only when their
+// menu is first opened, and once.
+TEST_F(MainWindowBase, InnerCascadesGetTheirPanesWhenTheirMenuFirstOpens)
+{
+    struct Case {
+        const char *menu, *cascade, *pane;
+    } cases[] = {{"Widgets", "ShellMenuButton", "ShellMenu"},
+                 {"Widgets", "ManagerMenuButton", "ManagerMenu"},
+                 {"Widgets", "PrimitivesMenuButton", "PrimitivesMenu"},
+                 {"Widgets", "DialogsMenuButton", "DialogsMenu"},
+                 {"Options", "UpdatePolicy", "UpdatePolicyMenu"},
+                 {"Options", "autoSaveButton", "autoSaveMenu"}};
+    RecordingMainWindow window;
+    auto paneOf = [&](const char *cascade) {
+        Widget pane = nullptr;
+        XtVaGetValues(window.member(cascade), XmNsubMenuId, &pane, nullptr);
+        return pane;
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(paneOf(c.cascade), nullptr) << c.cascade;
+    XmAnyCallbackStruct call = {XmCR_CASCADING, nullptr};
+    XtCallCallbacks(window.member("Widgets"), XmNcascadingCallback, &call);
+    for (const Case &c : cases)
+        EXPECT_EQ(paneOf(c.cascade), !std::strcmp(c.menu, "Widgets") ? window.member(c.pane) : nullptr) << c.cascade;
+    XtCallCallbacks(window.member("Widgets"), XmNcascadingCallback, &call);
+    XtCallCallbacks(window.member("Options"), XmNcascadingCallback, &call);
+    for (const Case &c : cases)
+        EXPECT_EQ(paneOf(c.cascade), window.member(c.pane)) << c.cascade;
+    EXPECT_EQ(XtHasCallbacks(window.member("Widgets"), XmNcascadingCallback), XtCallbackHasNone);
 }
 
 // The option menu of the project settings gets its pane from the window
@@ -477,6 +523,24 @@ TEST_F(MainWindowBase, CommittedFilesAreWhatTheGeneratorWrites)
             EXPECT_TRUE(isCommitted(out.file(file.c_str()), sourcePath(WindowDesign::folderOf(name) + "/" + file),
                                     "windows"));
     }
+}
+
+// A cascade inside a menu is made without its pane, which it gets when its
+// menu is first opened; but a pane with accelerators is given at once, as
+// they work only from then on.
+TEST_F(MainWindowBase, TheGeneratorGivesInnerPanesWhenTheirMenuOpensUnlessTheyHoldAccelerators)
+{
+    TempDir out;
+    std::string output;
+    ASSERT_EQ(runCommand(genbase("tests/fixtures/genbase/Nested.i", "tools/genbase/templates", out.path()), output), 0)
+        << output;
+    std::string source = readFile(out.file("Nested_base.cpp"));
+    EXPECT_EQ(source.find("XmNsubMenuId, (XtArgVal) plainMenu"), std::string::npos);
+    EXPECT_NE(source.find("    givePaneWhenOpened(fileButton, plainButton, plainMenu);\n"), std::string::npos);
+    EXPECT_NE(source.find("{(String) XmNsubMenuId, (XtArgVal) quickMenu},"), std::string::npos);
+    EXPECT_EQ(source.find("givePaneWhenOpened(fileButton, quickButton"), std::string::npos);
+    // The menu bar's own cascade gets its pane when it is made.
+    EXPECT_NE(source.find("{(String) XmNsubMenuId, (XtArgVal) fileMenu},"), std::string::npos);
 }
 
 TEST_F(MainWindowBase, TheGeneratorFailsCleanlyOnBadInput)

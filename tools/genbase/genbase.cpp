@@ -172,6 +172,80 @@ void panesFirst(std::vector<Lwidget *> &order)
     }
 }
 
+bool isCascade(Lwidget *widget)
+{
+    Lcreator *cls = widget->getClass();
+    const char *name = cls ? cls->getName() : nullptr;
+    return name && (std::strcmp(name, "XmCascadeButton") == 0 || std::strcmp(name, "XmCascadeButtonGadget") == 0);
+}
+
+// The resource of widget that is set and named name; null for none.
+Lresource *setResource(Lwidget *widget, const char *name)
+{
+    Lproperty *props = widget->getProperties();
+    if (props)
+        for (Lresource *r : props->withoutCallbacks())
+            if (!r->isDefault() && std::strcmp(r->getName(), name) == 0)
+                return r;
+    return nullptr;
+}
+
+bool hasAccelerators(Lwidget *pane)
+{
+    for (Lwidget *w : pane->subtree())
+        if (setResource(w, "accelerator"))
+            return true;
+    return false;
+}
+
+// A cascade inside a pulldown menu, the pane it opens, and the cascade that
+// opens its menu.
+struct LatePane {
+    Lwidget *opener;
+    Lwidget *button;
+    Lwidget *pane;
+    Lresource *link;
+};
+
+// The inner cascades of the menus among widgets, which get their panes when
+// their menu is first opened: each cascade that gets a pane at once asks
+// the server for the size of its arrow. A pane with accelerators is given at
+// once, since its accelerators work only from then on.
+std::vector<LatePane> latePanes(const std::vector<Lwidget *> &widgets)
+{
+    std::unordered_map<std::string, Lwidget *> named;
+    for (Lwidget *w : widgets)
+        named[w->getName()] = w;
+    std::vector<LatePane> late;
+    for (Lwidget *button : widgets) {
+        Lwidget *menu = button->getParent();
+        Lresource *link = setResource(button, "subMenuId");
+        if (!isCascade(button) || !menu || !isPulldown(menu) || !link)
+            continue;
+        auto pane = named.find(link->valueText());
+        Lwidget *opener = nullptr;
+        for (Lwidget *w : widgets)
+            if (!opener && w->getParent() == menu->getParent() && isCascade(w) && names(w, menu))
+                opener = w;
+        if (pane != named.end() && opener && !hasAccelerators(pane->second))
+            late.push_back({opener, button, pane->second, link});
+    }
+    return late;
+}
+
+// The lines of addRelations that give the late panes; their links are
+// taken out of the design, so that the cascades are made without them.
+std::string givePanesLate(const std::vector<LatePane> &late)
+{
+    std::string lines;
+    for (const LatePane &p : late) {
+        p.link->setDefault(1);
+        lines += std::string("    givePaneWhenOpened(") + p.opener->getName() + ", " + p.button->getName() + ", " +
+                 p.pane->getName() + ");\n";
+    }
+    return lines;
+}
+
 // The name of a dialog's make and manage functions after their verb.
 std::string functionName(const char *dialog)
 {
@@ -195,11 +269,12 @@ void manageThroughMake(std::string &text, const char *dialog)
 // relation names a widget across the bounds of a dialog (the other side may
 // not be made yet).
 bool fillGroups(const std::string &templates, const char *name, const Groups &groups, size_t relations,
-                std::string &build, std::string &dialogs, std::string &declarations, std::string &trampolines)
+                const std::string &latePanes, std::string &build, std::string &dialogs, std::string &declarations,
+                std::string &trampolines)
 {
     InterfaceInfo window(name, templates.c_str());
     size_t grouped = WidgetGenerationInputs::fillInterfaceInfo(&window, groups.window, true);
-    if (!fill(templates, "wb.build.tmpl", window, {}, build))
+    if (!fill(templates, "wb.build.tmpl", window, {{"LATEPANES", latePanes}}, build))
         return false;
     std::vector<std::string> made(groups.dialogs.size());
     for (size_t i = 0; i < groups.dialogs.size(); i++) {
@@ -256,15 +331,16 @@ int generate(const char *designFile, const std::string &templates, const std::st
     keepHelpIds(design->root, shell, &helpRoot);
 
     std::string name = shell->getName();
+    Groups groups = groupsOf(shell);
+    std::string late = givePanesLate(latePanes(groups.window));
     InterfaceInfo info(name.c_str(), templates.c_str());
     WidgetGenerationInputs::fillInterfaceInfo(&info, shell);
-    Groups groups = groupsOf(shell);
     panesFirst(groups.window);
     for (auto &dialog : groups.dialogs)
         panesFirst(dialog.second);
     std::string build, dialogs, declarations, trampolines;
-    if (!fillGroups(templates, name.c_str(), groups, info.getRelations().getSize(), build, dialogs, declarations,
-                    trampolines))
+    if (!fillGroups(templates, name.c_str(), groups, info.getRelations().getSize(), late, build, dialogs,
+                    declarations, trampolines))
         return 1;
     std::string lines = cStringLiteralLines(info.getResourceFile().getText());
     std::string path = designFile;
