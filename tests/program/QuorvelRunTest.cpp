@@ -239,8 +239,8 @@ TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
 {
     TempDir work, home, tmp;
     copyShop(work);
-    // The connections the program opens to a new server until its main window
-    // shows (Motif sets a new server up through a passing connection of its own).
+    // The connections the program holds to a new server when its main window
+    // shows (a passing one, through which Motif sets a new server up, is gone).
     auto connections = [&](const std::vector<std::string> &args, const std::string &title) {
         PrivateXServer server;
         Display *own = XOpenDisplay(server.name().c_str());

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,11 +60,21 @@ void PrivateXServer::stop()
 int PrivateXServer::connectionsOf(pid_t pid) const
 {
     // "AUDIT: <time>: <server pid>: client 2 connected from local host ( uid=1000 gid=1000 pid=4711 )"
+    // "AUDIT: <time>: <server pid>: client 2 disconnected"
     std::istringstream lines(readText(folder.file("Xvfb.log")));
     std::string line, mark = " pid=" + std::to_string(pid) + " )";
-    int count = 0;
-    while (std::getline(lines, line))
-        if (line.find(" connected from ") != std::string::npos && line.find(mark) != std::string::npos)
-            count++;
-    return count;
+    std::set<std::string> open;  // the clients' numbers
+    auto client = [&](const char *after) {
+        size_t at = line.find(": client ");
+        size_t end = line.find(after);
+        return at == std::string::npos || end == std::string::npos ? std::string() : line.substr(at + 9, end - at - 9);
+    };
+    while (std::getline(lines, line)) {
+        if (line.find(mark) != std::string::npos)
+            open.insert(client(" connected from "));
+        else if (line.size() > 13 && line.compare(line.size() - 13, 13, " disconnected") == 0)
+            open.erase(client(" disconnected"));
+    }
+    open.erase("");
+    return (int)open.size();
 }

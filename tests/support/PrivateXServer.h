@@ -26,7 +26,7 @@ public:
     // Ends the server (SIGTERM) and waits for it: its clients lose their
     // connections.
     void stop();
-    // The connections the process pid has opened to the server so far.
+    // The connections of the process pid that are open now.
     int connectionsOf(pid_t pid) const;
 
 private:
