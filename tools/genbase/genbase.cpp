@@ -213,22 +213,19 @@ struct LatePane {
 // once, since its accelerators work only from then on.
 std::vector<LatePane> latePanes(const std::vector<Lwidget *> &widgets)
 {
-    std::unordered_map<std::string, Lwidget *> named;
-    for (Lwidget *w : widgets)
-        named[w->getName()] = w;
     std::vector<LatePane> late;
     for (Lwidget *button : widgets) {
         Lwidget *menu = button->getParent();
         Lresource *link = setResource(button, "subMenuId");
         if (!isCascade(button) || !menu || !isPulldown(menu) || !link)
             continue;
-        auto pane = named.find(link->valueText());
-        Lwidget *opener = nullptr;
-        for (Lwidget *w : widgets)
-            if (!opener && w->getParent() == menu->getParent() && isCascade(w) && names(w, menu))
+        Lwidget *pane = menu->findNamedWidget(link->valueText().c_str());
+        Lwidget *opener = nullptr, *bar = menu->getParent();
+        for (unsigned i = 0; bar && !opener && i < bar->getSize(); i++)
+            if (Lwidget *w = (*bar)[i]; w && isCascade(w) && names(w, menu))
                 opener = w;
-        if (pane != named.end() && opener && !hasAccelerators(pane->second))
-            late.push_back({opener, button, pane->second, link});
+        if (pane && opener && !hasAccelerators(pane))
+            late.push_back({opener, button, pane, link});
     }
     return late;
 }
