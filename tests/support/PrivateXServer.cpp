@@ -64,17 +64,18 @@ int PrivateXServer::connectionsOf(pid_t pid) const
     std::istringstream lines(readText(folder.file("Xvfb.log")));
     std::string line, mark = " pid=" + std::to_string(pid) + " )";
     std::set<std::string> open;  // the clients' numbers
-    auto client = [&](const char *after) {
-        size_t at = line.find(": client ");
-        size_t end = line.find(after);
-        return at == std::string::npos || end == std::string::npos ? std::string() : line.substr(at + 9, end - at - 9);
-    };
+    const std::string client = ": client ";
     while (std::getline(lines, line)) {
-        if (line.find(mark) != std::string::npos)
-            open.insert(client(" connected from "));
-        else if (line.size() > 13 && line.compare(line.size() - 13, 13, " disconnected") == 0)
-            open.erase(client(" disconnected"));
+        size_t at = line.find(client);
+        if (at == std::string::npos)
+            continue;
+        std::istringstream words(line.substr(at + client.size()));
+        std::string number, event;
+        words >> number >> event;
+        if (event == "connected" && line.find(mark) != std::string::npos)
+            open.insert(number);
+        else if (event == "disconnected")
+            open.erase(number);
     }
-    open.erase("");
     return (int)open.size();
 }
