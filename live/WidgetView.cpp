@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <X11/IntrinsicP.h>  // being_destroyed
+#include <Xm/BulletinBP.h>  // the buttons a bulletin board keeps
 #include <Xm/DialogS.h>
 #include <Xm/DragDrop.h>
 #include <Xm/Xm.h>
@@ -378,6 +379,14 @@ void WidgetView::dropReferencesInto(Widget dying)
             if (isInside(values[i], dying))
                 XtVaSetValues(widget, givenRelations[i].c_str(), (XtArgVal) nullptr, nullptr);
     }
+    // A bulletin board also keeps the buttons it last showed as default and
+    // cancel while the focus moved, and forgets them only when they are its
+    // own children: when the focus leaves a dying widget it would redraw
+    // one that is gone.
+    if (widget && XmIsBulletinBoard(widget))
+        for (Widget *kept : {&BB_DynamicDefaultButton(widget), &BB_DynamicCancelButton(widget)})
+            if (isInside(*kept, dying))
+                *kept = nullptr;
     for (unsigned i = 0; i < children.getSize(); i++)
         children[i]->dropReferencesInto(dying);
 }

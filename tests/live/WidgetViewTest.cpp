@@ -195,7 +195,9 @@ TEST_F(WidgetViewTest, NewChildrenGetViewsAndAGoneWidgetTakesItsLiveWidgetAlong)
 // A widget that loses a child keeps the live widgets of the others unless
 // its class is made anew with its children (a row column): a large form
 // would otherwise make every widget again to lose one. A reference to a
-// widget moved elsewhere in the interface follows it.
+// widget moved elsewhere in the interface follows it. The pointer rests on
+// the form, so the keyboard focus is in the window while widgets die, and the
+// form moves its default button as the focus leaves them.
 TEST_F(WidgetViewTest, ALostChildLeavesTheOtherLiveWidgetsAsTheyAre)
 {
     struct Case {
@@ -214,6 +216,8 @@ TEST_F(WidgetViewTest, ALostChildLeavesTheOtherLiveWidgetsAsTheyAre)
         build();
         ASSERT_TRUE(form->getProperties()->setResource(XmNdefaultButton, "button", nullptr));
         form->changed(CHANGE_VALUE);
+        processPending();
+        pointerTo(display, live(form), 2, 2);
         processPending();
         watchAll();
         Widget liveForm = live(form);

@@ -34,14 +34,18 @@ void XFixture::SetUp()
         }
         app = KivView::getContext();
         display = XtDisplay(KivView::getTopLevel());
-        releaseButtons(display);
+        startInputAfresh(display);
     }
 }
 
-void XFixture::releaseButtons(Display *d)
+void XFixture::startInputAfresh(Display *d)
 {
-    // A test process that ended in the middle of a gesture leaves its
-    // buttons down on the shared server; the next one starts with them up.
+    // The shared server keeps its input state between test processes. One
+    // that ended in the middle of a gesture leaves its buttons down; one
+    // whose focus window died can leave the focus on None, where every key
+    // is lost. The next starts as on a new server: buttons up, the focus
+    // following the pointer.
+    XSetInputFocus(d, PointerRoot, RevertToPointerRoot, CurrentTime);
     Window root, child;
     int rx, ry, wx, wy;
     unsigned int mask = 0;

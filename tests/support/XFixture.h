@@ -43,8 +43,9 @@ protected:
     // grabs see it: the pointer to (x, y) of w's window, a button change.
     static void pointerTo(Display *d, Widget w, int x, int y);
     static void pointerButton(Display *d, unsigned button, bool press);
-    // Lets go of every pointer button that is down on d's server.
-    static void releaseButtons(Display *d);
+    // Lets go of every pointer button that is down on d's server and gives
+    // the keyboard focus back to the pointer's window.
+    static void startInputAfresh(Display *d);
 
     // One step of a gesture: an action, then the condition that shows its
     // effect has arrived (none: the next step follows at once).
