@@ -1,6 +1,7 @@
 #include "application/AutosaveFolder.h"
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,22 @@ bool AutosaveFolder::name(char *name, size_t size)
         tmp = "/tmp";
     int length = snprintf(name, size, "%s/qvl-%d", tmp, (int)(getuid() & 0xffff));
     return length >= 0 && (size_t)length < size;
+}
+
+bool AutosaveFolder::addProjectFolder(char *path, size_t size, const char *projectFile)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char *p = projectFile; *p; p++)
+        hash = (hash ^ (unsigned char)*p) * 1099511628211ULL;
+    const char *slash = strrchr(projectFile, '/');
+    const char *base = slash ? slash + 1 : projectFile;
+    size_t length = strlen(path);
+    int added = snprintf(path + length, size - length, "/%.64s-%016" PRIx64, base, hash);
+    if (added < 0 || (size_t)added >= size - length) {
+        path[length] = '\0';
+        return false;
+    }
+    return true;
 }
 
 bool AutosaveFolder::isPrivateFolder(const char *path, bool &exists)

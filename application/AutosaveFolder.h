@@ -13,6 +13,14 @@ public:
     // fit.
     static bool name(char *name, size_t size);
 
+    // Appends to path (size bytes) the folder of one project inside the
+    // user's: "/<base name>-<16 hex digits>", the base name of projectFile
+    // (cut to 64 bytes) and a 64-bit FNV-1a hash of projectFile, which must
+    // be absolute. Projects of one base name in different folders, or
+    // running at the same time, so never share files. False, path left
+    // alone, when it does not fit.
+    static bool addProjectFolder(char *path, size_t size, const char *projectFile);
+
     // Finds the folder to use, starting from the name in path (size bytes):
     // an entry that is not a real folder (a file, a symbolic link) owned by
     // the user and writable by nobody else is passed over by appending "a"

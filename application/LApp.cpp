@@ -20,6 +20,7 @@
 #include "framework/MsgCat.h"
 #include "framework/ResourceFile.h"
 #include "framework/core/FileNames.h"
+#include "framework/core/Ref.h"
 #include "framework/core/RegularFile.h"
 #include "live/PlacementEngine.h"
 #include "live/WidgetView.h"
@@ -235,12 +236,21 @@ void LApp::loadFile(const char *path, DesignKind wanted)
 
 bool LApp::mayReplaceProject()
 {
-    if (!project || !project->getChangedFlag())
-        return true;
     char title[256], text[1024];
     msgCat->getMsg(title, "QUERY_NEW_PROJECT_TITLE");
     msgCat->getMsg(text, "QUERY_NEW_PROJECT");
-    return KivView::MsgBox(title, text, KivView::MsgBoxOkCancel) != 0;
+    // Other windows work while the question waits: another project may be
+    // current when it is answered, and the answer was not about that one.
+    for (;;) {
+        if (!project || !project->getChangedFlag())
+            return true;
+        Ref<Lproject> asked(project);
+        bool ok = KivView::MsgBox(title, text, KivView::MsgBoxOkCancel) != 0;
+        if (!ok)
+            return false;
+        if (asked == project)
+            return true;
+    }
 }
 
 void LApp::newProject(const char *name)
@@ -280,7 +290,12 @@ void LApp::loadInterface(const char *path, _YWidget *root)
         return;
     }
     makeEmptyProject();
-    if (Linterface *added = project->addInterface(new Linterface(root), path))
+    // Bound as the project's own interfaces are: saved beside the project,
+    // it goes back to the file it came from, which is the project's.
+    Linterface *read = new Linterface(root);
+    read->bindFile(path);
+    project->noteOwnFile(path);
+    if (Linterface *added = project->addInterface(read, path))
         added->show();
 }
 
@@ -361,12 +376,22 @@ void LApp::showError(const char *text)
 
 bool LApp::askOverwrite(const char *path)
 {
+    return askAboutFile("QUERY_OVERWRITE", path);
+}
+
+bool LApp::askReplaceChanged(const char *path)
+{
+    return askAboutFile("FILE_CHANGED_ON_DISK", path);
+}
+
+bool LApp::askAboutFile(const char *key, const char *path)
+{
     if (unattended)
         return true;
     char title[256];
     std::string text(strlen(path) + 256, '\0');
     msgCat->getMsg(title, "QUERY_OVERWRITE_TITLE");
-    msgCat->getMsg(&text[0], text.size(), "QUERY_OVERWRITE", path);
+    msgCat->getMsg(&text[0], text.size(), key, path);
     return KivView::MsgBox(title, text.c_str(), KivView::MsgBoxYesNo) != 0;
 }
 
@@ -423,8 +448,19 @@ bool LApp::saveToAutosaveFolder(char *path, size_t size)
     path[0] = '\0';
     if (!project || !autosaveDir[0])
         return false;
+    // Each project in a folder of its own: projects of one name, or running
+    // at the same time, would replace each other's files.
+    std::string projectFile = project->getFilename();
+    if (projectFile[0] != '/')
+        projectFile = std::string(startupDir) + "/" + projectFile;
     char folder[PATH_SIZE];
     snprintf(folder, sizeof folder, "%s", autosaveDir);
+    if (!AutosaveFolder::prepare(folder, sizeof folder))
+        return false;
+    if (!AutosaveFolder::addProjectFolder(folder, sizeof folder, projectFile.c_str())) {
+        fprintf(stderr, "Error: the autosave folder of '%s' is too long.\n", projectFile.c_str());
+        return false;
+    }
     if (!AutosaveFolder::prepare(folder, sizeof folder))
         return false;
     char base[PATH_SIZE];

@@ -61,7 +61,9 @@ public:
     void loadFile(const char *path, DesignKind wanted = ANY_DESIGN);
     // The one question before the project's unsaved changes are lost
     // (QUERY_NEW_PROJECT, OK and Cancel); true when it has none or the user
-    // chose OK.
+    // chose OK. The answer holds for the project that was current when it
+    // was asked: when another one became current while the box waited, the
+    // question is asked again about that one.
     bool mayReplaceProject();
     // Replaces the project by a new empty one named name (null:
     // "Untitled.prj") without asking: ask mayReplaceProject first.
@@ -83,6 +85,10 @@ public:
     // wrote, may be replaced (QUERY_OVERWRITE, Yes and No); a save into the
     // autosave folder, private to the user, replaces without asking.
     bool askOverwrite(const char *path);
+    // Asks whether the file at path, which the project read or wrote and
+    // which changed on disk since, may be replaced (FILE_CHANGED_ON_DISK,
+    // Yes and No); unasked in the autosave folder, as askOverwrite.
+    bool askReplaceChanged(const char *path);
 
     // Replaces the pending autosave timer by one of seconds (0: none).
     void setAutoSaverSeconds(unsigned int seconds);
@@ -93,8 +99,10 @@ public:
     // line AUTOSAVING_DONE or AUTOSAVING_ERROR on standard output; true when
     // every file was written.
     int autoSave();
-    // Saves the project into the autosave folder (made when missing) under
-    // its file's base name, with no box and no question, and without a call
+    // Saves the project into its own folder inside the autosave folder
+    // (AutosaveFolder::addProjectFolder of its file's absolute path, both
+    // made when missing) under its file's base name, with no box and no
+    // question, and without a call
     // to the X server: faults are printed. path (size bytes) receives the
     // project file's path there, "" when there is no project, no autosave
     // folder or the path does not fit. True when every file was written.
@@ -147,6 +155,10 @@ private:
     // Deletes the project and makes new Lproject(name, record) current.
     void installProject(const char *name, _YResult *record);
     void errorBox(const char *text);
+    // The Yes/No question of key about the file at path (title
+    // QUERY_OVERWRITE_TITLE); yes unasked during a save into the autosave
+    // folder.
+    bool askAboutFile(const char *key, const char *path);
     // The error box with the text of key formatted with path.
     void fileErrorBox(const char *key, const char *path);
 

@@ -38,6 +38,11 @@ bool LAppHooks::askOverwrite(const char *path)
     return application.askOverwrite(path);
 }
 
+bool LAppHooks::askReplaceChanged(const char *path)
+{
+    return application.askReplaceChanged(path);
+}
+
 const char *LAppHooks::getLwhereFont()
 {
     return application.getLwhereFont();

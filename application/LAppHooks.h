@@ -7,7 +7,7 @@ class LApp;
 
 // The application object's answers to what the model asks of it: the
 // start-up folder, the languages, the error boxes, the question before a
-// foreign file is replaced and the placement font.
+// foreign file or one changed on disk is replaced and the placement font.
 class LAppHooks : public AppHooks {
 public:
     explicit LAppHooks(LApp &application) : application(application) {}
@@ -21,6 +21,7 @@ public:
     void showSystemError(const char *path, int err) override;
     void showError(const char *text) override;
     bool askOverwrite(const char *path) override;
+    bool askReplaceChanged(const char *path) override;
     const char *getLwhereFont() override;
 
 private:

@@ -37,7 +37,10 @@ int LostDisplay::handler(Display *display)
     } else {
         char path[LApp::PATH_SIZE];
         if (app->saveToAutosaveFolder(path, sizeof path))
-            fprintf(stderr, "The unsaved changes of the project were saved as '%s'.\n", path);
+            fprintf(stderr,
+                    "The unsaved changes of the project were saved as '%s' (its own autosave folder, named "
+                    "after the project file's name and a hash of its path).\n",
+                    path);
         else
             fputs("The unsaved changes of the project could not be saved: they are lost.\n", stderr);
     }

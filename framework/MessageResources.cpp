@@ -88,6 +88,10 @@
     M(HELP_IDENT_INVALID, "'%s' is not a C identifier.") \
     M(HELP_IDENT_USED, "'%s' is the identifier of the section '%s' already.") \
     M(HELP_EXPORT_OWN_FILE, "'%s' holds the help document; export it to another file.") \
+    M(FILE_CHANGED_ON_DISK, "'%s' was changed by another program since Quorvel read or saved it.\\n" \
+                            "Do you want to overwrite it?") \
+    M(PROJECT_NOT_SAVED, "The project was not saved.") \
+    M(INTERFACE_FILE_SHARED, "The interfaces '%s' and '%s' would both be saved into '%s': nothing was saved.") \
     M(LCREATOR_DESCRIPTION, "%s") \
     M(DEFAULT_WYSIWYG_RESOURCES, WYSIWYG_RESOURCES)
 

@@ -48,6 +48,11 @@ bool AppHooks::askOverwrite(const char *)
     return false;
 }
 
+bool AppHooks::askReplaceChanged(const char *)
+{
+    return false;
+}
+
 const char *AppHooks::getLwhereFont()
 {
     return "fixed";

@@ -35,6 +35,9 @@ public:
     // Whether the existing file at path, which the project neither read nor
     // wrote, may be replaced. Default: no.
     virtual bool askOverwrite(const char *path);
+    // Whether the file at path, which the project read or wrote and which
+    // changed on disk since, may be replaced. Default: no.
+    virtual bool askReplaceChanged(const char *path);
 
     // The font of the placement and drag feedback, the application's
     // setting. Default: "fixed".

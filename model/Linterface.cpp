@@ -188,9 +188,14 @@ char Linterface::save(const char *path, bool *declined)
         app.showSystemError(target, EINVAL);
         return 0;
     }
-    // A file of somebody else's is not replaced unasked.
-    bool foreign = access(target, F_OK) == 0 && !(project && project->ownsFile(target));
-    if (foreign && !app.askOverwrite(target)) {
+    // The file it is saved into becomes its file in the project's folder.
+    const char *slash = strrchr(target, '/');
+    if (project && project->refusesSharedFile(this, slash ? slash + 1 : target))
+        return 0;
+    // A file of somebody else's, or one changed on disk since, is not
+    // replaced unasked.
+    bool agreed = project ? project->mayReplace(target) : access(target, F_OK) != 0 || app.askOverwrite(target);
+    if (!agreed) {
         if (declined)
             *declined = true;
         return 0;

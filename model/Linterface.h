@@ -70,11 +70,13 @@ public:
     // folder; otherwise to path; ".i" added unless present. In a folder the
     // file is the one the interface came from or was last written to, as
     // long as the interface keeps the name it had then, else its name with
-    // ".i". An existing file that the current project neither read nor wrote
-    // is replaced only when the user agrees (AppHooks::askOverwrite); when
-    // not, nothing is written and declined (if given) is set. True on success
-    // (the changed state is then cleared); a failure is shown as a system
-    // error about the target.
+    // ".i". An existing file that the current project neither read nor wrote,
+    // or that changed on disk since it did, is replaced only when the user
+    // agrees (Lproject::mayReplace); when not, nothing is written and
+    // declined (if given) is set. A file name that is another interface's
+    // file is refused (Lproject::refusesSharedFile). True on success (the
+    // changed state is then cleared); a failure is shown as a system error
+    // about the target.
     char save(const char *path, bool *declined = nullptr);
 
     // The interface came from (or was written to) the file at path: the

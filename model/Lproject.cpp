@@ -182,14 +182,67 @@ std::string fileKey(const char *path)
 
 }  // namespace
 
+bool Lproject::FileStamp::operator==(const FileStamp &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+Lproject::FileStamp Lproject::stampOf(const std::string &path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0)
+        stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return stamp;
+}
+
 void Lproject::noteOwnFile(const char *path)
 {
-    ownFiles.insert(fileKey(path));
+    std::string key = fileKey(path);
+    ownFiles[key] = stampOf(key);
 }
 
 bool Lproject::ownsFile(const char *path) const
 {
     return ownFiles.count(fileKey(path)) != 0;
+}
+
+bool Lproject::mayReplace(const char *path, bool askForeign)
+{
+    FileStamp now = stampOf(path);
+    if (!now.exists)
+        return true;
+    AppHooks &app = AppHooks::get();
+    auto own = ownFiles.find(fileKey(path));
+    if (own == ownFiles.end())
+        return !askForeign || app.askOverwrite(path);
+    // Another program (another instance on the same project) wrote it:
+    // replacing it unasked would lose what that one saved.
+    return now == own->second || app.askReplaceChanged(path);
+}
+
+bool Lproject::refusesSharedFile(Linterface *interface, const std::string &file)
+{
+    std::string other;
+    for (unsigned i = 0; i < interfaces.getSize() && other.empty(); i++) {
+        Linterface *each = interfaces[i];
+        if (each && each != interface && each->fileName() == file)
+            other = each->getName();
+    }
+    for (size_t i = 0; i < unread.size() && other.empty(); i++) {
+        char entry[PATH_SIZE];
+        if (LprojectPaths::interfaceSource(entry, sizeof entry, unread[i].name.c_str(), "") && file == entry)
+            other = unread[i].name;
+    }
+    if (other.empty())
+        return false;
+    std::string text(strlen(interface->getName()) + other.size() + file.size() + 256, '\0');
+    if (msgCat)
+        msgCat->getMsg(&text[0], text.size(), "INTERFACE_FILE_SHARED", interface->getName(), other.c_str(),
+                       file.c_str());
+    AppHooks::get().showError(text.c_str());
+    return true;
 }
 
 Linterface *Lproject::addInterface(Lcreator *shellClass)

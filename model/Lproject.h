@@ -1,9 +1,11 @@
 #ifndef QUORVEL_LPROJECT_H
 #define QUORVEL_LPROJECT_H
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <X11/Intrinsic.h>
 
@@ -129,9 +131,21 @@ public:
     static constexpr const char *defaultHelpFile = "kiv.hlp";
 
     // Files the project read or wrote, however their paths are written: a
-    // save may replace them unasked.
+    // save may replace them unasked as long as they stay as the project
+    // last read or wrote them. noteOwnFile records the file as it is now.
     void noteOwnFile(const char *path);
     bool ownsFile(const char *path) const;
+    // Whether a save may replace the file at path: yes for no file there and
+    // for the project's own as it last read or wrote it; the project's own
+    // changed on disk since, when the user agrees (askReplaceChanged);
+    // somebody else's, when the user agrees (askOverwrite), or unasked
+    // without askForeign.
+    bool mayReplace(const char *path, bool askForeign = true);
+    // Whether the file name file (a base name, saved into the project's
+    // folder) is another's than interface's: another interface's file, or
+    // an entry of the project file that did not read. Then says so in one
+    // error naming both: neither is saved into it.
+    bool refusesSharedFile(Linterface *interface, const std::string &file);
 
     // The test display's application shell, parent of every live interface.
     // The test display is opened, and the project's help read, at the
@@ -171,7 +185,17 @@ private:
         unsigned before;
     };
     std::vector<UnreadEntry> unread;
-    std::set<std::string> ownFiles;
+    // What a file was when the project last read or wrote it.
+    struct FileStamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        struct timespec modified = {};
+        bool operator==(const FileStamp &other) const;
+    };
+    static FileStamp stampOf(const std::string &path);
+    std::map<std::string, FileStamp> ownFiles;
 
     Container<Linterface> interfaces;
     Ref<Linterface> startup;

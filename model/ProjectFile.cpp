@@ -103,6 +103,13 @@ char ProjectFile::save(Lproject &project, const char *path)
     }
     char folder[Lproject::PATH_SIZE] = "";
     getPath(target, folder, sizeof folder);
+    // Two interfaces in one file: one would be lost. Refused before anything
+    // is written.
+    Container<Linterface> &interfaces = project.interfaces;
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (Linterface *each = interfaces[i])
+            if (project.refusesSharedFile(each, each->fileName()))
+                return 0;
 
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
     bool declined = false;
@@ -110,8 +117,10 @@ char ProjectFile::save(Lproject &project, const char *path)
     if (!savePalette(project, folder, declined))
         written = 0;
     fillRecord(project, record, folder);
-    // A project file naming somebody else's file would adopt it.
-    if (declined) {
+    // A project file naming somebody else's file would adopt it. Replacing
+    // a project file somebody else wrote since asks first; any other one is
+    // the target the user chose.
+    if (declined || !project.mayReplace(target, false)) {
         written = 0;
     } else if (int err = writeFile(target, record)) {
         app.showSystemError(target, err);
@@ -172,7 +181,7 @@ char ProjectFile::savePalette(Lproject &project, const char *folder, bool &decli
     // it is for the user to mend.
     if (exists && project.ownsFile(target) && !templates->getChangedFlag())
         return 1;
-    if (exists && !project.ownsFile(target) && !AppHooks::get().askOverwrite(target)) {
+    if (!project.mayReplace(target)) {
         declined = true;
         return 0;
     }

@@ -252,12 +252,17 @@ void MainWindow::saveProject()
         return;
     }
     setWaitCursor(1);
-    if (saveWithHelp(project, nullptr)) {
-        char text[256];
-        msgCat->getMsg(text, "PROJECT_SAVE_SUCCESS");
-        puts(text);
-    }
+    reportSave(saveWithHelp(project, nullptr));
     setWaitCursor(0);
+}
+
+void MainWindow::reportSave(bool saved)
+{
+    // A declined question or a failed file leaves the project unsaved: the
+    // output pane says so as it says a success.
+    char text[256];
+    msgCat->getMsg(text, saved ? "PROJECT_SAVE_SUCCESS" : "PROJECT_NOT_SAVED");
+    puts(text);
 }
 
 bool MainWindow::saveWithHelp(Lproject *project, const char *path)
@@ -567,11 +572,7 @@ void MainWindow::saveProjectOk(Widget, XtPointer)
         application->changed(CHANGE_PROJECT);
     }
     std::string before = project->getFilename();
-    if (saveWithHelp(project, path.c_str())) {
-        char text[256];
-        msgCat->getMsg(text, "PROJECT_SAVE_SUCCESS");
-        puts(text);
-    }
+    reportSave(saveWithHelp(project, path.c_str()));
     // The title shows the name the project was saved under.
     if (before != project->getFilename())
         application->changed(CHANGE_PROJECT);

@@ -118,6 +118,9 @@ private:
     // Saves the project (Lproject::save) and its help when that changed;
     // true when everything was written.
     static bool saveWithHelp(Lproject *project, const char *path);
+    // One line in the output pane: PROJECT_SAVE_SUCCESS, or
+    // PROJECT_NOT_SAVED when saved is false.
+    static void reportSave(bool saved);
     void exitProgram();
     // Asks key under titleKey in a box of style; true for OK or Yes.
     static bool ask(const char *titleKey, const char *key, MsgBoxStyle style);

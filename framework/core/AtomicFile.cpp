@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -11,6 +14,13 @@ namespace {
 
 // Links followed before a path counts as a loop, as the system's own limit.
 const int maxLinks = 40;
+
+// The letters mkstemp puts in place of its six Xs.
+const char *const temporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A temporary file left this many seconds untouched belongs to no save that
+// still runs (another instance may be saving the same file right now).
+const time_t leftoverAge = 60;
 
 int writeAll(int fd, const char *data, size_t size)
 {
@@ -139,11 +149,42 @@ public:
 private:
     std::string temporaryName() const
     {
-        std::string folder = folderOf(target);
-        std::string base = target.substr(folder.size());
+        return folderOf(target) + temporaryPrefix() + "XXXXXX";
+    }
+
+    // The base name of a temporary file of the target without its six
+    // letters.
+    std::string temporaryPrefix() const
+    {
+        std::string base = target.substr(folderOf(target).size());
         if (base.size() > 200)
             base.resize(200);
-        return folder + "." + base + ".XXXXXX";
+        return "." + base + ".";
+    }
+
+    // Removes the temporary files of the target that a save killed midway
+    // left: only the user's own regular files of that very name pattern, and
+    // only when no save can be writing them any more.
+    void removeLeftovers() const
+    {
+        std::string folder = folderOf(target);
+        std::string prefix = temporaryPrefix();
+        DIR *dir = opendir(folder.empty() ? "." : folder.c_str());
+        if (!dir)
+            return;
+        time_t now = time(nullptr);
+        while (struct dirent *entry = readdir(dir)) {
+            const char *name = entry->d_name;
+            if (strlen(name) != prefix.size() + 6 || prefix.compare(0, prefix.size(), name, prefix.size()) != 0 ||
+                strspn(name + prefix.size(), temporaryLetters) != 6)
+                continue;
+            std::string path = folder + name;
+            struct stat st;
+            if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+                now - st.st_mtime >= leftoverAge)
+                unlink(path.c_str());
+        }
+        closedir(dir);
     }
 
     // The old file's owner, group and mode for the temporary file; false
@@ -187,6 +228,8 @@ private:
         }
         if (e)
             unlink(temp.c_str());
+        else
+            removeLeftovers();
         return e;
     }
 
@@ -205,9 +248,18 @@ private:
                 return e;
             }
         } else {
-            fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            // A FIFO that nobody reads would hold a blocking open for as long
+            // as nobody comes: refused at once (ENXIO) instead. Whoever reads
+            // is there, so the writes may wait for them.
+            fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
             if (fd < 0)
                 return errno;
+            int flags = fcntl(fd, F_GETFL);
+            if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+                int e = errno;
+                close(fd);
+                return e;
+            }
         }
         int e = regular ? startOver(fd) : 0;
         if (!e)

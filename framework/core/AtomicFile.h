@@ -16,7 +16,12 @@
 // Where a rename cannot keep that (hard links, an owner or group the user
 // may not give, a folder the user may not write), the file is written in
 // place, and its old content is put back when the writing fails. A device
-// or FIFO is always written into, never replaced by a regular file.
+// or FIFO is always written into, never replaced by a regular file; a FIFO
+// that nobody reads is refused (ENXIO) rather than waited for.
+//
+// A save that replaced its target removes the temporary files that earlier
+// saves of that target left when they were killed midway (the user's own,
+// untouched for a minute: a save still running elsewhere keeps its file).
 //
 // A file size limit gives EFBIG only where SIGXFSZ is ignored, as the
 // program does from its start.
@@ -28,8 +33,9 @@ public:
 
     // Writes path with the content. Returns 0, or the errno value of the
     // step that failed (EINVAL for a null path, EISDIR for a folder, EACCES
-    // for a file that may not be written, ELOOP for a loop of links); the
-    // target then keeps its old content and no temporary file is left.
+    // for a file that may not be written, ELOOP for a loop of links, ENXIO
+    // for a FIFO without reader); the target then keeps its old content and
+    // no temporary file is left.
     static int write(const char *path, const Content &content);
     // The same with a text as the whole content.
     static int writeText(const char *path, const std::string &text);

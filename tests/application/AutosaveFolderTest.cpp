@@ -125,3 +125,29 @@ TEST(AutosaveFolderTest, FolderThatCannotBeMadeIsReported)
     EXPECT_FALSE(made);
     EXPECT_EQ(c.err, "Error: no autosave folder: '" + name + "' cannot be used.\n");
 }
+
+TEST(AutosaveFolderTest, EachProjectFileHasAFolderOfItsOwn)
+{
+    auto folderOf = [](const char *projectFile) {
+        char path[4096] = "/t/qvl-1";
+        EXPECT_TRUE(AutosaveFolder::addProjectFolder(path, sizeof path, projectFile)) << projectFile;
+        return std::string(path);
+    };
+    const std::string a = folderOf("/home/u/a/demo.prj");
+    // The project's name, then 16 hex digits.
+    ASSERT_EQ(a.size(), std::string("/t/qvl-1/demo.prj-").size() + 16);
+    EXPECT_EQ(a.compare(0, 18, "/t/qvl-1/demo.prj-"), 0);
+    EXPECT_EQ(a.find_first_not_of("0123456789abcdef", 18), std::string::npos);
+    EXPECT_EQ(folderOf("/home/u/a/demo.prj"), a);  // the next run finds it again
+    for (const char *other : {"/home/u/b/demo.prj", "/home/u/a/demo.prj2", "/home/u/a/Untitled.prj"})
+        EXPECT_NE(folderOf(other), a) << other;
+    // A long name is cut in the folder's name only; the hash keeps it apart.
+    const std::string longName = "/x/" + std::string(300, 'n') + ".prj";
+    const std::string cut = folderOf(longName.c_str());
+    EXPECT_EQ(cut.size(), std::string("/t/qvl-1/").size() + 64 + 17);
+
+    // What does not fit leaves the path as it was.
+    char small[24] = "/t/qvl-1";
+    EXPECT_FALSE(AutosaveFolder::addProjectFolder(small, sizeof small, "/home/u/a/demo.prj"));
+    EXPECT_STREQ(small, "/t/qvl-1");
+}

@@ -14,6 +14,7 @@
 
 #include <X11/Xresource.h>
 
+#include "application/AutosaveFolder.h"
 #include "application/LApp.h"
 #include "designfile/YReader.h"
 #include "codegen/Ltmpl.h"
@@ -127,6 +128,16 @@ protected:
     }
     void settingsFile(const char *text) { writeText(home.file(".tarnurc"), text); }
     std::string autosaveFolder() { return tmp.path() + "/qvl-" + std::to_string(getuid() & 0xffff); }
+    // The autosave folder of the project file at path (absolute).
+    std::string projectAutosaveFolder(const std::string &path)
+    {
+        char folder[4096];
+        snprintf(folder, sizeof folder, "%s", autosaveFolder().c_str());
+        EXPECT_TRUE(AutosaveFolder::addProjectFolder(folder, sizeof folder, path.c_str()));
+        return folder;
+    }
+    // That of the project not saved yet.
+    std::string untitledFolder() { return projectAutosaveFolder(work.file("Untitled.prj")); }
 
     XrmDatabase original = nullptr;
 };
@@ -378,6 +389,44 @@ TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)
     EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
 }
 
+TEST_F(LAppTest, AnAnswerGivenLateHoldsOnlyForTheProjectItWasAbout)
+{
+    const std::string demo = fixtures + "/project/demo.prj", other = work.file("other.prj");
+    const std::string question = "New project?|Changes will be lost.";
+    struct Case {
+        const char *what;
+        bool otherChanged;  // the project made current while the question waits
+        std::vector<std::string> questions;
+        std::string current;
+    } cases[] = {
+        // The OK was about the first project: the other one is asked about,
+        // and Cancel keeps it with its changes.
+        {"other project changed", true, {question, question}, other},
+        // Nothing of the other project can be lost.
+        {"other project unchanged", false, {question}, demo},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LApp *a = start();
+        a->getProject()->changed(0);
+        {
+            Boxes boxes({true, false});
+            boxes.meanwhile = [&](size_t box) {
+                if (box != 0)
+                    return;
+                a->newProject(other.c_str());
+                if (c.otherChanged)
+                    a->getProject()->changed(0);
+            };
+            a->loadFile(demo.c_str());
+            EXPECT_EQ(boxes.seen, c.questions);
+        }
+        EXPECT_EQ(a->getProject()->getFilename(), c.current);
+        EXPECT_EQ(a->getProject()->getChangedFlag(), c.otherChanged);
+        stop();
+    }
+}
+
 TEST_F(LAppTest, InterfaceIsReadFromThePathGivenAndShown)
 {
     // A file of the same name in the project's folder must not be read.
@@ -483,17 +532,20 @@ TEST_F(LAppTest, AutosaveChildWritesTheProjectAndLeavesTheProgramAlone)
         LApp::autoSaveTimeout(a, nullptr);
         reapAll();
     });
-    const std::string folder = autosaveFolder();
+    const std::string folder = untitledFolder();
     EXPECT_TRUE(isLineWithTime(c.out, "Auto Saving: " + folder + "/Untitled.prj at ")) << c.out;
-    struct stat s;
-    ASSERT_EQ(lstat(folder.c_str(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0700u);
+    for (const std::string &made : {autosaveFolder(), folder}) {
+        struct stat s;
+        ASSERT_EQ(lstat(made.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 0777, 0700u);
+    }
 
+    // The interface keeps the name of the file it came from.
     _YResult *project = parse((folder + "/Untitled.prj").c_str());
     ASSERT_TRUE(project->interfaces);
-    EXPECT_STREQ(project->interfaces->name, "givenPanel.i");
+    EXPECT_STREQ(project->interfaces->name, "panel.i");
     free_YResult(project);
-    _YResult *interface = parse((folder + "/givenPanel.i").c_str());
+    _YResult *interface = parse((folder + "/panel.i").c_str());
     ASSERT_TRUE(interface->root);
     EXPECT_STREQ(interface->root->name, "givenPanel");
     free_YResult(interface);
@@ -504,11 +556,34 @@ TEST_F(LAppTest, AutosaveChildWritesTheProjectAndLeavesTheProgramAlone)
     EXPECT_TRUE(p->getChangedFlag());
 }
 
+TEST_F(LAppTest, ProjectsOfOneNameAutosaveIntoFoldersOfTheirOwn)
+{
+    // Two projects "demo.prj" in two folders, each with an Interface_1:
+    // neither autosave may replace the other's files.
+    LApp *a = start();
+    std::vector<std::string> folders;
+    for (const char *folder : {"one", "two"}) {
+        ASSERT_EQ(mkdir(work.file(folder).c_str(), 0700), 0);
+        const std::string file = work.file(folder) + "/demo.prj";
+        a->newProject(file.c_str());
+        ASSERT_TRUE(a->getProject()->addInterface((Lcreator *)nullptr)->setName("Interface_1"));
+        char path[4096];
+        capture([&] { EXPECT_TRUE(a->saveToAutosaveFolder(path, sizeof path)); });
+        EXPECT_EQ(path, projectAutosaveFolder(file) + "/demo.prj");
+        folders.push_back(projectAutosaveFolder(file));
+    }
+    EXPECT_NE(folders[0], folders[1]);
+    for (const std::string &folder : folders)
+        for (const char *file : {"/demo.prj", "/Interface_1.i"})
+            EXPECT_TRUE(exists(folder + file)) << folder + file;
+}
+
 TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)
 {
     LApp *a = start();
-    const std::string target = autosaveFolder() + "/Untitled.prj";
+    const std::string target = untitledFolder() + "/Untitled.prj";
     ASSERT_EQ(mkdir(autosaveFolder().c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(untitledFolder().c_str(), 0700), 0);
     ASSERT_EQ(mkdir(target.c_str(), 0700), 0);  // in the way of the project file
     Boxes boxes({true});
     Captured c = capture([&] {
@@ -524,7 +599,7 @@ TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)
 TEST_F(LAppTest, AutosaveTimerFiresEachPeriodUntilSetToZero)
 {
     LApp *a = start();
-    const std::string file = autosaveFolder() + "/Untitled.prj";
+    const std::string file = untitledFolder() + "/Untitled.prj";
     a->setAutoSaverSeconds(1);
     EXPECT_TRUE(runUntil([&] { return exists(file); }, 4000));
     reapAll();

@@ -150,6 +150,36 @@ TEST_F(MainWindowTest, SaveWithFolderSavesAtOnce)
     EXPECT_EQ(stat(work.file("kept.prj").c_str(), &s), 0);
 }
 
+TEST_F(MainWindowTest, AnInterfaceAddedFromTheProjectsFolderIsItsOwnAndAnUnsavedProjectIsSaidSo)
+{
+    const char *design = "WIDGET {\n NAME \"%s\" CLASS \"TopLevelShell\" MANAGED \"TRUE\"\n"
+                         " QUICKHELP \"\" VIEWDATA \"\"\n}\n";
+    char text[256];
+    snprintf(text, sizeof text, design, "panel");
+    writeText(work.file("panel.i"), text);
+    project()->setFilename(work.file("p.prj").c_str());
+    application->loadFile(work.file("panel.i").c_str(), LApp::INTERFACE_DESIGN);
+    ASSERT_EQ(project()->getInterfaces()->getSize(), 1u);
+    {
+        Boxes none({false});
+        window->act("filesave");
+        EXPECT_TRUE(none.seen.empty());
+    }
+    EXPECT_TRUE(outputHas("Project successfully saved.\n"));
+
+    // Declined: somebody else's file stays, and the pane says what happened.
+    snprintf(text, sizeof text, design, "somebodyElses");
+    writeText(work.file("other.i"), text);
+    ASSERT_TRUE(project()->addInterface((Lcreator *)nullptr)->setName("other"));
+    {
+        Boxes no({false});
+        window->act("filesave");
+        EXPECT_EQ(no.seen.size(), 1u);
+    }
+    EXPECT_TRUE(outputHas("The project was not saved.\n"));
+    EXPECT_EQ(readText(work.file("other.i")), text);
+}
+
 // A fresh main window makes each dialog when it is first needed.
 class MainWindowAtStart : public MainWindowTest {
 protected:

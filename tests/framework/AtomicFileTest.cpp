@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <string>
@@ -41,6 +42,7 @@ int saveInChild(const std::string &path, const How &how = How())
     pid_t child = fork();
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
+        alarm(10);  // a save that freezes fails the case instead of the run
         if (how.asNobody && root() && (setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(255);
         if (how.sizeLimit) {
@@ -228,9 +230,51 @@ TEST(AtomicFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
              return d.file("a");
          },
          "a b", [](TempDir &) {}, ELOOP},
+        {"FIFO that nobody reads", {},
+         [](TempDir &d) {
+             EXPECT_EQ(mkfifo(d.file("p").c_str(), 0600), 0);
+             return d.file("p");
+         },
+         "p", [](TempDir &d) { EXPECT_TRUE(S_ISFIFO(statOf(d.file("p")).st_mode)); }, ENXIO},
         {"folder", {}, [](TempDir &d) { return d.path(); }, "", [](TempDir &) {}, EISDIR},
         {"missing folder", {}, [](TempDir &d) { return d.file("no/f"); }, "", [](TempDir &) {},
          ENOENT},
+    };
+    runCases(cases);
+}
+
+// A file left as a save killed midway leaves it: an hour old.
+void leftover(TempDir &d, const char *name)
+{
+    writeText(d.file(name), "half");
+    struct timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, d.file(name).c_str(), times, 0), 0);
+}
+
+TEST(AtomicFile, SavingRemovesOnlyItsOwnLeftoversOfTheSameFile)
+{
+    const Case cases[] = {
+        {"leftovers of the file", {},
+         [](TempDir &d) {
+             leftover(d, ".f.AbC123");
+             leftover(d, ".f.zz9900");
+             return oldFile(d);
+         },
+         "f", [](TempDir &d) { EXPECT_EQ(readText(d.file("f")), newContent); }},
+        {"what only looks like one", {},
+         [](TempDir &d) {
+             leftover(d, ".g.AbC123");      // another file's
+             leftover(d, ".f.AbC12");       // five letters
+             leftover(d, ".f.AbC1234");     // seven
+             leftover(d, ".f.AbC-23");      // not mkstemp's letters
+             leftover(d, "f.AbC123");       // no leading dot
+             leftover(d, ".f.i.AbC123");    // of f.i
+             writeText(d.file(".f.Fresh1"), "a save running now");
+             EXPECT_EQ(symlink("f", d.file(".f.Link01").c_str()), 0);
+             return oldFile(d);
+         },
+         ".f.AbC-23 .f.AbC12 .f.AbC1234 .f.Fresh1 .f.Link01 .f.i.AbC123 .g.AbC123 f f.AbC123",
+         [](TempDir &d) { EXPECT_EQ(readText(d.file("f")), newContent); }},
     };
     runCases(cases);
 }

@@ -128,6 +128,10 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         {"HELP_IDENT_INVALID", "'%s' is not a C identifier."},
         {"HELP_IDENT_USED", "'%s' is the identifier of the section '%s' already."},
         {"HELP_EXPORT_OWN_FILE", "'%s' holds the help document; export it to another file."},
+        {"FILE_CHANGED_ON_DISK", "'%s' was changed by another program since Quorvel read or saved it.\\n"
+                                 "Do you want to overwrite it?"},
+        {"PROJECT_NOT_SAVED", "The project was not saved."},
+        {"INTERFACE_FILE_SHARED", "The interfaces '%s' and '%s' would both be saved into '%s': nothing was saved."},
         {"LCREATOR_DESCRIPTION", "%s"},
         {"DEFAULT_WYSIWYG_RESOURCES", nullptr},  // the lines below
     };
@@ -202,7 +206,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 56u);
+    EXPECT_EQ(builtinKeys().size(), 59u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,

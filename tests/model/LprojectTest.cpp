@@ -424,6 +424,92 @@ TEST_F(ProjectTest, InterfacesAreSavedToTheirOwnFilesAndForeignFilesOnlyWhenAllo
     EXPECT_EQ(access(dir.file("renamed.i").c_str(), F_OK), 0);
 }
 
+TEST_F(ProjectTest, AFileChangedOnDiskSinceItWasReadOrWrittenIsReplacedOnlyWhenAllowed)
+{
+    for (const char *changed : {"Main.i", "p.prj", "Templates.pal"}) {
+        SCOPED_TRACE(changed);
+        TempDir dir;
+        writeText(dir.file("p.prj"), "INTERFACE \"Main.i\"\nPALETTE \"Templates.pal\"\n");
+        writeText(dir.file("Main.i"), interfaceText("Main"));
+        project = load(dir.file("p.prj"));
+        ASSERT_TRUE(project->save(nullptr));
+        // Another instance on the same project saves its own work.
+        const std::string theirs = "their save\n";
+        writeText(dir.file(changed), theirs);
+        project->changed(0);
+        project->getPalette()->changed(0);
+
+        hooks.replaceChanged = false;
+        EXPECT_FALSE(project->save(nullptr));
+        EXPECT_EQ(hooks.askedChanged, std::vector<std::string>{dir.file(changed)});
+        EXPECT_EQ(readText(dir.file(changed)), theirs);
+        EXPECT_TRUE(project->getChangedFlag());
+
+        hooks.replaceChanged = true;
+        EXPECT_TRUE(project->save(nullptr));
+        EXPECT_EQ(hooks.askedChanged.size(), 2u);
+        EXPECT_NE(readText(dir.file(changed)), theirs);
+        // Written by this project again: no more questions.
+        EXPECT_TRUE(project->save(nullptr));
+        EXPECT_EQ(hooks.askedChanged.size(), 2u);
+        EXPECT_TRUE(hooks.asked.empty());
+        hooks.askedChanged.clear();
+        delete project;
+        project = nullptr;
+    }
+}
+
+TEST_F(ProjectTest, NoTwoInterfacesAreSavedIntoOneFile)
+{
+    const char *shared = "The interfaces '%s' and '%s' would both be saved into '%s': nothing was saved.";
+    struct Case {
+        const char *what;
+        // Makes the collision in the loaded project of Main.i, Panel.i and
+        // Prompt.i, before the project is saved.
+        std::function<void(Lproject *, TempDir &)> collide;
+        const char *first, *second, *file;
+        bool projectSaved;
+    } cases[] = {
+        // Refused at once: the project still saves each into its own file.
+        {"Save as onto another interface's file",
+         [](Lproject *p, TempDir &d) { EXPECT_FALSE(p->getInterface("Panel")->save(d.file("Prompt.i").c_str())); },
+         "Panel", "Prompt", "Prompt.i", true},
+        {"an added interface named after another's file",
+         [](Lproject *p, TempDir &) {
+             p->getInterface("Main")->bindFile("/elsewhere/x.i");
+             ASSERT_TRUE(p->addInterface((Lcreator *)nullptr)->setName("x"));
+         },
+         "Main", "x", "x.i", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeText(dir.file("demo.prj"), "INTERFACE \"Main.i\"\nINTERFACE \"Panel.i\"\nINTERFACE \"Prompt.i\"\n");
+        for (const char *name : {"Main", "Panel", "Prompt"})
+            writeText(dir.file((std::string(name) + ".i").c_str()), interfaceText(name));
+        project = load(dir.file("demo.prj"));
+        hooks.faults.clear();
+        c.collide(project, dir);
+        EXPECT_EQ(project->save(nullptr), c.projectSaved);
+        char fault[512];
+        snprintf(fault, sizeof fault, shared, c.first, c.second, c.file);
+        ASSERT_FALSE(hooks.faults.empty());
+        EXPECT_EQ(hooks.faults[0], fault);
+        // Each file still holds its own interface, listed once.
+        for (const char *name : {"Main", "Panel", "Prompt"}) {
+            _YResult *r = parse(dir.file((std::string(name) + ".i").c_str()).c_str());
+            ASSERT_TRUE(r->root) << name;
+            EXPECT_STREQ(r->root->name, name);
+            free_YResult(r);
+        }
+        _YResult *r = parse(dir.file("demo.prj").c_str());
+        EXPECT_EQ(entryNames(r), (std::vector<std::string>{"Main.i", "Panel.i", "Prompt.i"}));
+        free_YResult(r);
+        delete project;
+        project = nullptr;
+    }
+}
+
 TEST_F(ProjectTest, AnInterfaceFileThatDoesNotReadKeepsItsPlaceInTheProject)
 {
     TempDir dir;

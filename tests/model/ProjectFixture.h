@@ -32,8 +32,8 @@ public:
 
 // An application started in /start/folder that knows the languages "c" and
 // "c++", keeps the system errors and faults it is asked to show and the
-// files it is asked to overwrite, and answers those questions with
-// overwrite.
+// files it is asked to overwrite (foreign ones, and own ones changed on
+// disk), and answers those questions with overwrite and replaceChanged.
 class TestHooks : public AppHooks {
 public:
     const char *getStartupDir() override { return "/start/folder"; }
@@ -52,11 +52,16 @@ public:
         asked.emplace_back(path);
         return overwrite;
     }
+    bool askReplaceChanged(const char *path) override
+    {
+        askedChanged.emplace_back(path);
+        return replaceChanged;
+    }
 
     LangInfo c{"c"}, cpp{"c++"};
     std::vector<std::pair<std::string, int>> errors;
-    std::vector<std::string> faults, asked;
-    bool overwrite = true;
+    std::vector<std::string> faults, asked, askedChanged;
+    bool overwrite = true, replaceChanged = true;
 };
 
 // The catalogue, a message catalogue and the tests' hooks; the project a

@@ -19,6 +19,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "application/AutosaveFolder.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -269,6 +270,8 @@ TEST(QuorvelRun, ProjectOnTheCommandLineOpensOneTestDisplay)
 
 TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError)
 {
+    const char *savedAs = "The unsaved changes of the project were saved as '%s' (its own autosave folder, named "
+                          "after the project file's name and a hash of its path).\n";
     enum Loss { SERVER_ENDS, TEST_DISPLAY_KILLED };
     struct Case {
         const char *what;
@@ -279,10 +282,9 @@ TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError
         bool blocked;  // a folder is in the way of the saved project file
         const char *outcome;  // %s: the saved project file
     } cases[] = {
-        {"changed, the server ends", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, false,
-         "The unsaved changes of the project were saved as '%s'.\n"},
+        {"changed, the server ends", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, false, savedAs},
         {"changed, the test display is killed", "kinds.i", "Untitled.prj", "Every kind", TEST_DISPLAY_KILLED, false,
-         "The unsaved changes of the project were saved as '%s'.\n"},
+         savedAs},
         {"changed, the save fails", "kinds.i", "Untitled.prj", "Every kind", SERVER_ENDS, true,
          "System Error:\n%s: Is a directory\nThe unsaved changes of the project could not be saved: they are "
          "lost.\n"},
@@ -298,9 +300,14 @@ TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError
         TempDir work, home, tmp;
         copyShop(work);
         writeText(work.file("kinds.i"), readText(fixtures + "/kinds.i"));
-        const std::string folder = tmp.file(autosave.c_str()), saved = folder + "/" + c.project;
+        char folder[4096];
+        snprintf(folder, sizeof folder, "%s", tmp.file(autosave.c_str()).c_str());
+        const std::string userFolder = folder;
+        ASSERT_TRUE(AutosaveFolder::addProjectFolder(folder, sizeof folder, work.file(c.project).c_str()));
+        const std::string saved = std::string(folder) + "/" + c.project;
         if (c.blocked) {
-            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            ASSERT_EQ(mkdir(userFolder.c_str(), 0700), 0);
+            ASSERT_EQ(mkdir(folder, 0700), 0);
             ASSERT_EQ(mkdir(saved.c_str(), 0700), 0);
         }
         Started s = start(work.path(),
@@ -334,6 +341,6 @@ TEST(QuorvelRun, LostDisplaySavesAChangedProjectAndSaysSoOnTheFirstStandardError
         // The interface as it was read: every kind of resource is saved
         // without the server.
         EXPECT_NE(readText(saved).find("INTERFACE \"kinds.i\"\n"), std::string::npos) << readText(saved);
-        EXPECT_EQ(readText(folder + "/kinds.i"), readText(fixtures + "/kinds.i"));
+        EXPECT_EQ(readText(std::string(folder) + "/kinds.i"), readText(fixtures + "/kinds.i"));
     }
 }

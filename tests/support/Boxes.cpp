@@ -41,6 +41,8 @@ bool Boxes::next(Widget shell, const std::string &text)
     XtVaGetValues(shell, XmNtitle, &title, nullptr);
     seen.push_back(std::string(title ? title : "") + "|" + text);
     size_t i = seen.size() - 1;
+    if (meanwhile)
+        meanwhile(i);
     return answers[i < answers.size() ? i : answers.size() - 1];
 }
 

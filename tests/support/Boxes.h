@@ -1,6 +1,7 @@
 #ifndef QUORVEL_TEST_BOXES_H
 #define QUORVEL_TEST_BOXES_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     // "title|text" of each box, in order: a message box's message, a file
     // box's field as the box opened.
     std::vector<std::string> seen;
+    // When set, called with each box's index in seen before that box is
+    // answered: what the user does elsewhere while the box waits (nothing
+    // that opens a box: that one would wait unanswered).
+    std::function<void(size_t)> meanwhile;
 
 private:
     static void tick(XtPointer self, XtIntervalId *);
