@@ -619,6 +619,19 @@ TEST_P(GeneratedPrograms, EndedWindowsAndTheirLinksLeakNothing)
     EXPECT_EQ(0, runLeakChecked(out.path(), GetParam(), "leak", generateDemo(out), output)) << output;
 }
 
+// A callback stub's line is out when the callback returns: the console
+// reads the program's output through a pipe, and Stop kills the program,
+// which then flushes nothing.
+TEST_P(GeneratedPrograms, ACallbackStubsLineIsOutWhenTheCallbackReturns)
+{
+    TempDir out;
+    std::string output;
+    ASSERT_EQ(0, compileFixture(out.path(), GetParam(), "callback", "", generateDemo(out), output)) << output;
+    EXPECT_EQ(0, runIn(out.path(), "./callback", output));
+    EXPECT_EQ(output, std::string(GetParam().name == std::string("c") ? "Main_apply" : "Main::apply") +
+                          " called by applyToggle\n");
+}
+
 // A picture's transparent pixels show the background of labels and
 // buttons, from a file and from data, and reading pictures leaks nothing.
 TEST_P(GeneratedPrograms, PicturesAreClearWhereTransparentAndLeakNothing)
