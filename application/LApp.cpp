@@ -45,9 +45,9 @@ struct Settings {
     String lwhereFont;
 };
 
-std::vector<LApp::LibDovHook> &libDovHooks()
+std::vector<LApp::SpecialLibHook> &specialLibHooks()
 {
-    static std::vector<LApp::LibDovHook> hooks;
+    static std::vector<LApp::SpecialLibHook> hooks;
     return hooks;
 }
 
@@ -309,7 +309,7 @@ void LApp::changed(unsigned long flags)
     }
     LangInfo *lang = project ? project->getLang() : nullptr;
     char specialLib = lang ? lang->getSpecialLib() : 0;
-    for (LibDovHook hook : libDovHooks())
+    for (SpecialLibHook hook : specialLibHooks())
         hook(specialLib);
     // A new project is no change of the options.
     char optionsChanged = Model::getChangedFlag();
@@ -501,9 +501,9 @@ LangInfo *LApp::getLang(const char *name)
     return nullptr;
 }
 
-void LApp::addLibDovHook(LibDovHook hook)
+void LApp::addSpecialLibHook(SpecialLibHook hook)
 {
-    libDovHooks().push_back(hook);
+    specialLibHooks().push_back(hook);
 }
 
 void LApp::setGridValue(unsigned int value)

@@ -27,7 +27,7 @@ public:
     typedef int Button1Mode;
     // Told the special-library flag of the project's language whenever the
     // project is replaced or its settings change.
-    typedef void (*LibDovHook)(char flag);
+    typedef void (*SpecialLibHook)(char flag);
 
     // The settings as application resources of the first application shell:
     // gridOn, gridValue, updatePolicy, quickHelp, autoSaverSeconds,
@@ -69,7 +69,7 @@ public:
     // "Untitled.prj") without asking: ask mayReplaceProject first.
     void newProject(const char *name);
     // CHANGE_VALUE re-applies the settings (but quick help); CHANGE_PROJECT
-    // tells the LibDov hooks and never marks the options changed.
+    // tells the special-library hooks and never marks the options changed.
     void changed(unsigned long flags) override;
     // Writes the six settings to the settings file, replacing it; the
     // changed flag is cleared when the file was written. Without HOME
@@ -116,7 +116,7 @@ public:
     LangInfo *getLang(const char *name);
     // A copy: new references to the same languages.
     RefArray<LangInfo> getLanguages() { return languages; }
-    static void addLibDovHook(LibDovHook hook);
+    static void addSpecialLibHook(SpecialLibHook hook);
 
     // The writers do not call changed: the caller does, with CHANGE_VALUE.
     unsigned int getAutoSaverSeconds() const { return autoSaverSeconds; }

@@ -16,6 +16,7 @@
 #include "codegen/InterfaceInfo.h"
 #include "codegen/ProgramKeys.h"
 #include "designfile/YRecords.h"
+#include "framework/DefaultFontSet.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/SharedDisplay.h"
@@ -114,6 +115,8 @@ void Lproject::openTestDisplay()
     std::string fallbacks = LocaleText::withFontSets(wysiwygResources);
     topLevel = SharedDisplay::open(testName, testClass, programDisplay, fallbacks.empty() ? nullptr : fallbacks.c_str());
     Display *display = XtDisplay(topLevel);
+    // Text the user types in the locale shows as typed.
+    DefaultFontSet::install(display);
     // The help texts override whatever the other sources say.
     long nulAt;
     if (XrmDatabase help = HelpFile::read(helpFile, nulAt)) {

@@ -11,7 +11,7 @@
 #include "application/LostDisplay.h"
 #include "editor/main/MainWindow.h"
 #include "editor/main/OutputPane.h"
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 #include "framework/Converters.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     addConverter(shell);
     XtSetLanguageProc(XtWidgetToApplicationContext(shell), nullptr, nullptr);
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
-    LApp::addLibDovHook(MainWindow::withLibDov);
+    LApp::addSpecialLibHook(MainWindow::withLibDov);
     app = new LApp(argc, argv);
     static WidgetEditors editors;
     WidgetController::Editors::install(&editors);

@@ -1334,6 +1334,7 @@ for the X Window System" public
         y "50" private
         labelString "Overwrite stubs" public
         set "XmSET" private
+        indicatorOn "XmINDICATOR_CHECK_BOX" private
       }
       WIDGET {
         NAME "ImakefileGenerateToggle"
@@ -1348,6 +1349,7 @@ for the X Window System" public
         y "10" private
         labelString "Imakefile" public
         set "XmSET" private
+        indicatorOn "XmINDICATOR_CHECK_BOX" private
       }
       WIDGET {
         NAME "MainGenerateToggle"
@@ -1362,6 +1364,7 @@ for the X Window System" public
         y "10" private
         labelString "Main programm" public
         set "XmSET" private
+        indicatorOn "XmINDICATOR_CHECK_BOX" private
       }
       WIDGET {
         NAME "XmSeparator_5"

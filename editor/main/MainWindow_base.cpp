@@ -1611,6 +1611,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {(String) XmNwidth, (XtArgVal) 320},
             {(String) XmNx, (XtArgVal) 10},
             {(String) XmNy, (XtArgVal) 50},
+            {(String) XmNindicatorOn, (XtArgVal) XmINDICATOR_CHECK_BOX},
             {(String) XmNset, (XtArgVal) XmSET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -1627,6 +1628,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {(String) XmNwidth, (XtArgVal) 150},
             {(String) XmNx, (XtArgVal) 180},
             {(String) XmNy, (XtArgVal) 10},
+            {(String) XmNindicatorOn, (XtArgVal) XmINDICATOR_CHECK_BOX},
             {(String) XmNset, (XtArgVal) XmSET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
@@ -1643,6 +1645,7 @@ void MainWindow_base::makeProjectGenerateDialog()
             {(String) XmNwidth, (XtArgVal) 150},
             {(String) XmNx, (XtArgVal) 10},
             {(String) XmNy, (XtArgVal) 10},
+            {(String) XmNindicatorOn, (XtArgVal) XmINDICATOR_CHECK_BOX},
             {(String) XmNset, (XtArgVal) XmSET},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;

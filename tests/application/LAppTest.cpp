@@ -242,7 +242,7 @@ TEST_F(LAppTest, ReplacingTheProjectIsNoChangeOfTheOptions)
 {
     LApp *a = start();
     Recorder recorder(a);
-    LApp::addLibDovHook(recordLibDov);
+    LApp::addSpecialLibHook(recordLibDov);
     a->changed(CHANGE_PROJECT);
     EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
     EXPECT_EQ(libDovFlag, 0);

@@ -85,13 +85,6 @@ protected:
             return true;
         });
     }
-    // Whether w's window is up on the screen.
-    bool viewable(Widget w)
-    {
-        XWindowAttributes attributes;
-        return XtIsRealized(w) && XGetWindowAttributes(display, XtWindow(w), &attributes) &&
-               attributes.map_state == IsViewable;
-    }
     // A click on the button named button, done once effect holds.
     bool click(const char *button, std::function<bool()> effect)
     {

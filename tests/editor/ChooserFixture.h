@@ -13,7 +13,7 @@
 #include "editor/resources/LresEditor_base.h"
 #include "editor/resources/ResView.h"
 #include "editor/resources/TextResView.h"
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
 #include "model/Lresource.h"

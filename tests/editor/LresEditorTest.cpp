@@ -24,7 +24,7 @@
 #include "editor/resources/LresEditor_base.h"
 #include "editor/resources/ResView.h"
 #include "editor/resources/TextResView.h"
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 #include "framework/MessageResources.h"
 #include "live/WidgetView.h"
 #include "model/Lcreator.h"

@@ -72,6 +72,13 @@ protected:
         AppFixture::TearDown();
     }
 
+    // Whether w's window is up on the screen.
+    bool viewable(Widget w)
+    {
+        XWindowAttributes attributes;
+        return XtIsRealized(w) && XGetWindowAttributes(display, XtWindow(w), &attributes) &&
+               attributes.map_state == IsViewable;
+    }
     Widget child(const char *name) { return XtNameToWidget(window->getPopupShell(), (std::string("*") + name).c_str()); }
     void activate(const char *name, const char *callback = XmNactivateCallback)
     {

@@ -2,6 +2,7 @@
 // exiting, new projects, the settings and options dialogs, and loading.
 #include "tests/editor/MainWindowFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -117,6 +118,49 @@ TEST(OutputPaneDrain, ReadsWhatWaitsInPassesWithoutBlocking)
         EXPECT_EQ(OutputPane::drain(fds[0], got), 0u);
         close(fds[0]);
         close(fds[1]);
+    }
+}
+
+// The grey level (0 to 255) of each pixel that w's window shows.
+std::vector<int> greyLevels(Widget w)
+{
+    XSync(XtDisplay(w), False);
+    Dimension width = 0, height = 0;
+    XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, nullptr);
+    std::vector<int> levels;
+    XImage *image = XGetImage(XtDisplay(w), XtWindow(w), 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image)
+        return levels;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            unsigned long p = XGetPixel(image, x, y);
+            levels.push_back((int)(((p >> 16) & 255) * 30 + ((p >> 8) & 255) * 59 + (p & 255) * 11) / 100);
+        }
+    XDestroyImage(image);
+    return levels;
+}
+
+// A code-generation toggle shows at a glance whether it is set: some of its
+// pixels turn from light to dark, by most of the grey scale (a shadow that
+// only turns over changes by less than half).
+TEST_F(MainWindowTest, GenerationTogglesShowTheirStateAtAGlance)
+{
+    XtManageChild(child("ProjectGenerateDialog"));
+    ASSERT_TRUE(runUntil([&] { return viewable(child("MainGenerateToggle")); }));
+    for (const char *name : {"MainGenerateToggle", "ImakefileGenerateToggle", "StubsGenerateToggle"}) {
+        Widget toggle = child(name);
+        XmToggleButtonSetState(toggle, True, False);
+        processPending();
+        std::vector<int> set = greyLevels(toggle);
+        XmToggleButtonSetState(toggle, False, False);
+        processPending();
+        std::vector<int> unset = greyLevels(toggle);
+        ASSERT_EQ(set.size(), unset.size());
+        ASSERT_FALSE(set.empty()) << name;
+        int most = 0;
+        for (size_t i = 0; i < set.size(); i++)
+            most = std::max(most, std::abs(set[i] - unset[i]));
+        EXPECT_GT(most, 160) << name;
     }
 }
 

@@ -9,7 +9,7 @@
 #include <Xm/RowColumn.h>
 
 #include "editor/menus/MenuEdit.h"
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 #include "framework/IconView.h"
 #include "framework/MenuEntry.h"
 #include "live/WidgetController.h"

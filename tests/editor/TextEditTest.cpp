@@ -24,7 +24,7 @@
 #include "editor/resources/TextEdit.h"
 #include "editor/resources/TextEdit_base.h"
 #include "editor/resources/TextResView.h"
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 #include "framework/WidgetRef.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"

@@ -1,5 +1,7 @@
 // Every include line names the folder it reaches into; a folder may reach
-// only into its own layer and the layers below it.
+// only into its own layer and the layers below it. Every source of the tree
+// belongs to a layer, but for the programs that play generated code
+// (tests/fixtures) and this test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,20 +31,38 @@ const std::map<std::string, std::set<std::string>> &below()
         t["live"].insert("model");
         t["application"] = t["live"];
         t["application"].insert("live");
-        t["editor"] = t["application"];
-        t["editor"].insert("application");
+        // The editor's rooms: shared/ below the windows, the main window
+        // above the windows it opens. tests/editor, flat, counts as the
+        // whole editor.
+        std::set<std::string> app = t["application"];
+        app.insert("application");
+        t["editor/shared"] = app;
+        app.insert("editor/shared");
+        for (const char *room : {"editor/help", "editor/menus", "editor/palettes", "editor/resources"})
+            t[room] = app;
+        t["editor/main"] = app;
+        for (const char *room : {"editor/help", "editor/menus", "editor/palettes", "editor/resources"})
+            t["editor/main"].insert(room);
+        t["editor"] = t["editor/main"];
+        t["editor"].insert("editor/main");
         t["program"] = t["editor"];
         t["program"].insert("editor");
+        t["bench"] = t["program"];
+        t["fuzz"] = {"designfile", "framework/core"};
+        // The tools that write generated sources: the model and below.
+        t["tools"] = t["live"];
+        t["tests/support"] = t["editor/shared"];
         return t;
     }();
     return table;
 }
 
 // The layer of a path relative to the repository root: the longest folder of
-// the table that holds it, with tests/<layer> counted as that layer.
+// the table that holds it, with tests/<layer> counted as that layer (the
+// helpers of tests/support are a layer of their own).
 std::string layerOf(std::string path)
 {
-    bool test = path.rfind("tests/", 0) == 0;
+    bool test = path.rfind("tests/", 0) == 0 && path.rfind("tests/support/", 0) != 0;
     if (test)
         path = path.substr(6);
     std::string best;
@@ -57,8 +77,10 @@ std::string layerOf(std::string path)
 // Whether a file of the layer `from` (in the tests when `test`) may include `target`.
 bool allowed(const std::string &from, bool test, const std::string &target)
 {
+    if (target.rfind("tests/support/", 0) == 0)
+        return test || from == "bench" || from == "fuzz";  // the shared helpers
     if (target.rfind("tests/", 0) == 0)
-        return test;  // test helpers serve the tests only
+        return test;  // other test helpers serve the tests only
     std::string to = layerOf(target);
     if (to.empty() || to == from)
         return true;
@@ -78,11 +100,15 @@ std::vector<Breach> breaches(const fs::path &root)
         if (rel.rfind("build", 0) == 0 || rel.rfind(".git", 0) == 0 || !entry.is_regular_file())
             continue;
         std::string ext = entry.path().extension().string();
-        if (ext != ".h" && ext != ".cpp" && ext != ".y" && ext != ".l")
+        if (ext != ".h" && ext != ".cpp" && ext != ".c" && ext != ".y" && ext != ".l")
+            continue;
+        if (rel.rfind("tests/fixtures/", 0) == 0 || rel.rfind("tests/layers/", 0) == 0)
             continue;
         std::string from = layerOf(rel);
-        if (from.empty())
-            continue;  // bench, fuzz, tools: they may use every layer
+        if (from.empty()) {
+            found.push_back({rel, ""});
+            continue;
+        }
         bool test = rel.rfind("tests/", 0) == 0;
         std::ifstream in(entry.path());
         std::string line;
@@ -98,8 +124,12 @@ std::vector<Breach> breaches(const fs::path &root)
 
 TEST(Layers, IncludesPointDownOnly)
 {
-    for (const Breach &b : breaches(QUORVEL_SOURCE_DIR))
-        ADD_FAILURE() << b.file << " includes \"" << b.include << "\" from a layer above it or beside it";
+    for (const Breach &b : breaches(QUORVEL_SOURCE_DIR)) {
+        if (b.include.empty())
+            ADD_FAILURE() << b.file << " belongs to no layer";
+        else
+            ADD_FAILURE() << b.file << " includes \"" << b.include << "\" from a layer above it or beside it";
+    }
 }
 
 TEST(Layers, RulesTellUpFromDown)
@@ -133,6 +163,24 @@ TEST(Layers, RulesTellUpFromDown)
         {"framework", false, "tests/support/XFixture.h", false},
         {"framework", true, "tests/support/XFixture.h", true},
         {"framework", true, "help/HelpNode.h", false},
+        {"editor/shared", false, "editor/resources/LresEditor.h", false},
+        {"editor/shared", false, "application/LApp.h", true},
+        {"editor/menus", false, "editor/shared/GeneratedWindow.h", true},
+        {"editor/menus", false, "editor/resources/LresEditor.h", false},
+        {"editor/help", false, "editor/main/MainWindow.h", false},
+        {"editor/main", false, "editor/help/RyvHelp.h", true},
+        {"editor", true, "editor/main/MainWindow.h", true},
+        {"program", false, "editor/main/MainWindow.h", true},
+        {"tools", false, "model/Lwidget.h", true},
+        {"tools", false, "live/WidgetView.h", false},
+        {"fuzz", false, "designfile/YReader.h", true},
+        {"fuzz", false, "model/Lwidget.h", false},
+        {"fuzz", false, "tests/support/TempDir.h", true},
+        {"bench", false, "editor/help/RyvHelp.h", true},
+        {"bench", false, "tests/support/TempDir.h", true},
+        {"bench", false, "tests/editor/MainWindowFixture.h", false},
+        {"tests/support", true, "application/LApp.h", true},
+        {"tests/support", true, "editor/main/MainWindow.h", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(allowed(c.from, c.test, c.target), c.ok) << c.from << " -> " << c.target;

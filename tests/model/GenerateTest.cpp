@@ -476,6 +476,17 @@ protected:
         EXPECT_EQ(expected, printed) << output;
     }
 
+    // The demo generated in the language into out, with its picture; the
+    // sources of its interfaces.
+    std::string generateDemo(TempDir &out)
+    {
+        std::unique_ptr<Lproject> demo(load(demoFolder + "/demo.prj"));
+        generateInto(demo.get(), GetParam().name, out.path());
+        fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
+        std::string x = GetParam().extension;
+        return "Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x;
+    }
+
     // The program builds with its Imakefile and its start-up window maps,
     // at the size its design sets in the shell's child. The design's live
     // window on the project's display has the same title: the program's is
@@ -529,6 +540,19 @@ void copySupport(const GeneratedLanguage &l, TempDir &out)
     fs::copy_file(templates + (c ? ".TqSupport_c.tmpl" : ".TqView_C.tmpl"), out.file(l.support));
 }
 
+// Compiles the test program name.<extension> of tests/fixtures/codegen with
+// flags, sources and the language's support source into folder's program
+// name. The compilers' exit status; what they printed goes to output.
+int compileFixture(const std::string &folder, const GeneratedLanguage &l, const std::string &name,
+                   const std::string &flags, const std::string &sources, std::string &output)
+{
+    return runIn(folder,
+                 std::string(l.compiler) + " " + flags + " -I. -o " + name + " " QUORVEL_SOURCE_DIR
+                                                                 "/tests/fixtures/codegen/" +
+                     name + "." + l.extension + " " + sources + " " + l.support + " -lXm -lXpm -lXt -lX11",
+                 output);
+}
+
 // Converted compound strings and tables are released once their widget
 // exists, not held by the parent until it goes: a lasting parent of many
 // widgets does not grow.
@@ -538,16 +562,35 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
     const GeneratedLanguage &l = GetParam();
     copySupport(l, out);
     std::string output;
-    ASSERT_EQ(0, runIn(out.path(),
-                       std::string(l.compiler) + " -Wall -Wextra -Werror -I. -o release " QUORVEL_SOURCE_DIR
-                                                 "/tests/fixtures/codegen/release." +
-                           l.extension + " " + l.support + " -lXm -lXpm -lXt -lX11",
-                       output))
-        << output;
+    ASSERT_EQ(0, compileFixture(out.path(), l, "release", "-Wall -Wextra -Werror", "", output)) << output;
     EXPECT_EQ(0, runIn(out.path(), "./release", output)) << output;
 }
 
-// Builds folder's program "checked" from the test program name.<extension>
+// In a multibyte locale the generated program draws text without a font
+// list of its own with a font set of the locale; a font list the user set,
+// in the code or in the resource file, stays as written.
+TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
+{
+    TempDir out;
+    const GeneratedLanguage &l = GetParam();
+    copySupport(l, out);
+    writeText(out.file("fontset.rf"), "*public.fontList:\tfixed\n");
+    std::string output;
+    ASSERT_EQ(0, compileFixture(out.path(), l, "fontset", "-Wall -Wextra -Werror", "", output)) << output;
+    struct {
+        const char *locale;
+        const char *printed;
+    } cases[] = {
+        {"C", "plain font\nprivate font\npublic font\n"},
+        {"C.UTF-8", "plain set\nprivate font\npublic font\n"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(0, runIn(out.path(), std::string("LC_ALL=") + c.locale + " ./fontset", output)) << output;
+        EXPECT_EQ(output, c.printed) << c.locale;
+    }
+}
+
+// Builds folder's program name from the test program name.<extension>
 // of tests/fixtures/codegen and the sources with the leak checker, and runs
 // it; the toolkit's own caches, which live as long as the program, are left
 // out of the leaks (the libraries whose frames their allocations pass).
@@ -559,15 +602,10 @@ int runLeakChecked(const std::string &folder, const GeneratedLanguage &l, const 
     for (const char *library : {"libXm", "libXt", "libX11", "libxcb", "libXext", "libfontconfig"})
         supp += std::string("leak:") + library + ".so\n";
     writeText(folder + "/toolkit.supp", supp);
-    int built = runIn(folder,
-                      std::string(l.compiler) + " -g -fsanitize=address -I. -o checked " QUORVEL_SOURCE_DIR
-                                                "/tests/fixtures/codegen/" + name + "." + l.extension + " " +
-                          sources + " " + l.support + " -lXm -lXpm -lXt -lX11",
-                      output);
-    if (built)
+    if (int built = compileFixture(folder, l, name, "-g -fsanitize=address", sources, output))
         return built;
     return runIn(folder,
-                 "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=toolkit.supp:print_suppressions=0 ./checked",
+                 "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=toolkit.supp:print_suppressions=0 ./" + name,
                  output);
 }
 
@@ -576,15 +614,22 @@ int runLeakChecked(const std::string &folder, const GeneratedLanguage &l, const 
 // ended 5 times each way leaks nothing under the leak checker.
 TEST_P(GeneratedPrograms, EndedWindowsAndTheirLinksLeakNothing)
 {
-    const GeneratedLanguage &l = GetParam();
-    std::unique_ptr<Lproject> demo(load(demoFolder + "/demo.prj"));
     TempDir out;
-    generateInto(demo.get(), l.name, out.path());
-    fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
-    std::string x = l.extension, output;
-    EXPECT_EQ(0, runLeakChecked(out.path(), l, "leak",
-                                "Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x, output))
-        << output;
+    std::string output;
+    EXPECT_EQ(0, runLeakChecked(out.path(), GetParam(), "leak", generateDemo(out), output)) << output;
+}
+
+// A callback stub's line is out when the callback returns: the console
+// reads the program's output through a pipe, and Stop kills the program,
+// which then flushes nothing.
+TEST_P(GeneratedPrograms, ACallbackStubsLineIsOutWhenTheCallbackReturns)
+{
+    TempDir out;
+    std::string output;
+    ASSERT_EQ(0, compileFixture(out.path(), GetParam(), "callback", "", generateDemo(out), output)) << output;
+    EXPECT_EQ(0, runIn(out.path(), "./callback", output));
+    EXPECT_EQ(output, std::string(GetParam().name == std::string("c") ? "Main_apply" : "Main::apply") +
+                          " called by applyToggle\n");
 }
 
 // A picture's transparent pixels show the background of labels and

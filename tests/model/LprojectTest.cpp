@@ -14,6 +14,7 @@
 
 #include <X11/Shell.h>
 #include <X11/Xresource.h>
+#include <Xm/Form.h>
 #include <Xm/Label.h>
 #include <Xm/XmP.h>
 
@@ -22,6 +23,7 @@
 #include "model/Lresource.h"
 #include "model/WidgetRecords.h"
 #include "tests/support/Capture.h"
+#include "tests/support/ScopedLocale.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -146,6 +148,50 @@ TEST_F(ProjectTest, TheWidgetsOfEveryNewProjectDrawOnTheOneConnection)
     EXPECT_EQ(connections.size(), 1u);
     EXPECT_LE(displayCount(), before + 1);
     XSetErrorHandler(previous);
+}
+
+// The font type of the default rendition of w's render table.
+XmFontType fontTypeOf(Widget w)
+{
+    XmRenderTable table = nullptr;
+    XtVaGetValues(w, XmNrenderTable, &table, nullptr);
+    XmRendition rendition = table ? XmRenderTableGetRendition(table, (XmStringTag)XmFONTLIST_DEFAULT_TAG) : nullptr;
+    XmFontType type = XmFONT_IS_FONT;
+    Arg arg;
+    XtSetArg(arg, XmNfontType, &type);
+    if (rendition) {
+        XmRenditionRetrieve(rendition, &arg, 1);
+        XmRenditionFree(rendition);
+    }
+    return type;
+}
+
+// In a multibyte locale the toolkit's default font would show the locale's
+// bytes as ISO 8859-1 characters: widgets of the test display without a
+// font list of their own draw with a font set of the locale, and a font
+// list the user set stays as it is.
+TEST_F(ProjectTest, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
+{
+    struct {
+        const char *locale;
+        XmFontType plain;  // a label without a font list
+    } cases[] = {{"C", XmFONT_IS_FONT}, {"C.UTF-8", XmFONT_IS_FONTSET}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScopedLocale locale(c.locale);
+        ASSERT_TRUE(locale.available());
+        project = new Lproject(nullptr, nullptr);
+        Widget shell = XtVaCreatePopupShell("shell", topLevelShellWidgetClass, project->getTopLevel(), nullptr);
+        Widget form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr);
+        Widget plain = XtVaCreateManagedWidget("plain", xmLabelWidgetClass, form, nullptr);
+        Widget own = XtVaCreateManagedWidget("own", xmLabelWidgetClass, form, XtVaTypedArg, XmNfontList, XtRString,
+                                             "fixed", 6, nullptr);
+        EXPECT_EQ(fontTypeOf(plain), c.plain);
+        EXPECT_EQ(fontTypeOf(own), XmFONT_IS_FONT);
+        delete project;
+        project = nullptr;
+        processPending();
+    }
 }
 
 TEST_F(ProjectTest, SavingWritesTheProjectFileAndEachInterfaceBesideIt)

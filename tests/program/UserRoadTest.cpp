@@ -37,7 +37,7 @@
 #include "editor/resources/ResView.h"
 #include "editor/help/RyvHelp.h"
 #include "editor/resources/TextEdit.h"
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 #include "editor/palettes/WidgetPalette.h"
 #include "framework/IconView.h"
 #include "help/HelpNode.h"

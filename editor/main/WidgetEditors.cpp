@@ -1,4 +1,4 @@
-#include "editor/shared/WidgetEditors.h"
+#include "editor/main/WidgetEditors.h"
 
 #include "editor/resources/LresEditor.h"
 #include "editor/menus/MenuEdit.h"
