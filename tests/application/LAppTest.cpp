@@ -4,6 +4,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <X11/Xresource.h>
 
 #include "application/LApp.h"
+#include "application/LostDisplay.h"
 #include "designfile/YReader.h"
 #include "codegen/Ltmpl.h"
 #include "designfile/YRecords.h"
@@ -502,6 +504,45 @@ TEST_F(LAppTest, AutosaveChildWritesTheProjectAndLeavesTheProgramAlone)
     EXPECT_STREQ(p->getFilename(), "Untitled.prj");
     EXPECT_TRUE(p->isUnspecFilename());
     EXPECT_TRUE(p->getChangedFlag());
+}
+
+// A fatal error of the toolkit ends the program as a lost display does: a
+// changed project goes into the autosave folder, and the standard error the
+// program was started with says what happened.
+TEST_F(LAppTest, AFatalToolkitErrorSavesAChangedProjectAndSaysSo)
+{
+    struct Case {
+        const char *file;  // null: the empty project, unchanged
+        const char *outcome;
+    } cases[] = {
+        {"/other/panel.i", "The unsaved changes of the project were saved as '%s/Untitled.prj'.\n"},
+        {nullptr, "The project had no unsaved changes: nothing was lost.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "unchanged");
+        start(c.file ? (fixtures + c.file).c_str() : nullptr);
+        int status = -1;
+        Captured out = capture([&] {
+            pid_t child = fork();
+            if (child == 0) {
+                LostDisplay::install(app);
+                XtAppErrorMsg(app, "onlyOneChild", "insertChild", "XmDialogShell",
+                              "DialogShell widget supports only one RectObj child", nullptr, nullptr);
+                _exit(99);
+            }
+            waitpid(child, &status, 0);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        char outcome[1024];
+        snprintf(outcome, sizeof outcome, c.outcome, autosaveFolder().c_str());
+        EXPECT_EQ(out.err, std::string("Error: fatal toolkit error \"DialogShell widget supports only one RectObj "
+                                       "child\"; the program ends.\n") + outcome);
+        if (c.file) {
+            EXPECT_NE(readText(autosaveFolder() + "/givenPanel.i").find("givenPanel"), std::string::npos);
+        }
+        stop();
+    }
 }
 
 TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)
