@@ -9,14 +9,29 @@
 
 int LostDisplay::firstStderr = -1;
 
-void LostDisplay::install()
+void LostDisplay::install(XtAppContext context)
 {
     // Close-on-exec: the children of the build console write to the pane.
     firstStderr = fcntl(2, F_DUPFD_CLOEXEC, 3);
     XSetIOErrorHandler(handler);
+    XtAppSetErrorHandler(context, toolkitError);
 }
 
 int LostDisplay::handler(Display *display)
+{
+    char why[512];
+    snprintf(why, sizeof why, "the connection to the X display \"%s\" was lost", DisplayString(display));
+    end(why);
+}
+
+void LostDisplay::toolkitError(String message)
+{
+    char why[1024];
+    snprintf(why, sizeof why, "fatal toolkit error \"%s\"", message ? message : "");
+    end(why);
+}
+
+void LostDisplay::end(const char *why)
 {
     // A call to the server made below would come back here.
     static bool entered = false;
@@ -29,8 +44,7 @@ int LostDisplay::handler(Display *display)
         stdout = first;
         stderr = first;
     }
-    fprintf(stderr, "Error: the connection to the X display \"%s\" was lost; the program ends.\n",
-            DisplayString(display));
+    fprintf(stderr, "Error: %s; the program ends.\n", why);
     Lproject *project = app ? app->getProject() : nullptr;
     if (!project || !project->getChangedFlag()) {
         fputs("The project had no unsaved changes: nothing was lost.\n", stderr);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include <X11/cursorfont.h>
 #include <Xm/DialogS.h>
 #include <Xm/Protocols.h>
+
+#include "framework/ResourceFile.h"
 
 const char *const KivView::builtInResources =
     "*MessageBox.okLabelString:\tOk\n"
@@ -164,7 +167,7 @@ Widget KivView::init(const char *appClass, int &argc, char **argv, const char *f
     }
     if (fallback) {
         // Built-in lines never override what the user's sources say.
-        XrmDatabase builtIn = XrmGetStringDatabase(fallback);
+        XrmDatabase builtIn = ResourceFile::parse(fallback);
         XrmDatabase db = XrmGetDatabase(d);
         XrmCombineDatabase(builtIn, &db, False);
         XrmSetDatabase(d, db);

@@ -1,7 +1,5 @@
 #include "framework/ResourceFile.h"
 
-#include <string>
-
 #include "framework/core/RegularFile.h"
 
 XrmDatabase ResourceFile::read(const char *path)
@@ -9,5 +7,21 @@ XrmDatabase ResourceFile::read(const char *path)
     std::string text;
     if (RegularFile::read(path, text, LIMIT) != 0)
         return nullptr;
-    return XrmGetStringDatabase(text.c_str());
+    return parse(text);
+}
+
+XrmDatabase ResourceFile::parse(const std::string &text)
+{
+    std::string lines;
+    lines.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] != '\r')
+            lines += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != '\n')
+            lines += '\n';
+    }
+    if (lines.empty() || lines.back() != '\n')
+        lines += '\n';
+    XrmInitialize();
+    return XrmGetStringDatabase(lines.c_str());
 }

@@ -8,6 +8,7 @@
 #include <X11/Xresource.h>
 
 #include "framework/KivView.h"
+#include "framework/ResourceFile.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ Bool copyEntry(XrmDatabase *, XrmBindingList bindings, XrmQuarkList quarks, XrmR
 
 XrmDatabase copyOf(XrmDatabase db)
 {
-    XrmDatabase copy = XrmGetStringDatabase("");
+    XrmDatabase copy = ResourceFile::parse("");
     XrmQuark none[] = {NULLQUARK};
     if (db)
         XrmEnumerateDatabase(db, none, none, XrmEnumAllLevels, copyEntry, reinterpret_cast<XPointer>(&copy));

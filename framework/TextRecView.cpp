@@ -103,6 +103,14 @@ void TextRecView::draw(char inverse)
         XDrawString(display, window, ink, left + margin, top + height - margin, name, (int)strlen(name));
 }
 
+void TextRecView::returnPressed(Widget, XtPointer part, XtPointer)
+{
+    TextRecView *self = (TextRecView *)part;
+    // Through the canvas, which forgets the item it edits; the news of the
+    // name may delete this part.
+    self->container->edit(self->owner, self->x, self->y, 0);
+}
+
 void TextRecView::setEditable(char on)
 {
     if (on == editing || !iconable->nameChangeable() || !widget)
@@ -111,11 +119,17 @@ void TextRecView::setEditable(char on)
     if (on) {
         // Several lines: a name may hold line breaks, and a single-line
         // field would ignore the rows given below.
-        if (!(Widget)textWidget)
+        if (!(Widget)textWidget) {
             textWidget = XtVaCreateManagedWidget("TextEdit", xmTextWidgetClass, widget, XmNx,
                                                  (Position)container->windowX(x), XmNy,
                                                  (Position)container->windowY(y), XmNmappedWhenManaged, False, XmNeditMode,
                                                  XmMULTI_LINE_EDIT, nullptr);
+            // Return ends the renaming with the text typed, as a press on
+            // an item does, instead of adding a line.
+            static XtTranslations keys = XtParseTranslationTable("<Key>Return: activate()\n<Key>KP_Enter: activate()");
+            XtOverrideTranslations(textWidget, keys);
+            XtAddCallback(textWidget, XmNactivateCallback, returnPressed, this);
+        }
         Widget text = textWidget;
         const char *name = iconable->getName();
         size_t length = name ? strlen(name) : 0;

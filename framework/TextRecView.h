@@ -32,6 +32,8 @@ public:
 
 protected:
     void measure();
+    // The field's activate callback: Return ends the renaming.
+    static void returnPressed(Widget, XtPointer part, XtPointer);
 
     Iconable *iconable;
     SensitiveRec *owner;

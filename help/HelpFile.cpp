@@ -17,12 +17,5 @@ XrmDatabase HelpFile::read(const char *path, long &nulAt)
         nulAt = (long)nul;
         return nullptr;
     }
-    // A backslash before CR LF continues a value only once the CR is gone.
-    std::string lines;
-    lines.reserve(text.size());
-    for (size_t i = 0; i < text.size(); i++)
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
-            lines += text[i];
-    XrmInitialize();
-    return XrmGetStringDatabase(lines.c_str());
+    return ResourceFile::parse(text);
 }

@@ -393,6 +393,12 @@ void WidgetView::dropReferencesInto(Widget dying)
 
 WidgetView *WidgetView::updateFrom()
 {
+    // A dialog shell takes one child only, and inside an event dispatch the
+    // toolkit destroys the old child only when the dispatch ends: the new
+    // one would be the second. The shell is made anew with its child, as a
+    // dialog made by a convenience function is.
+    if (parentView && parentView->widget && XmIsDialogShell(parentView->widget))
+        return parentView->updateFrom();
     if (optimalRefresh && parentView &&
         (parentView->lwidget->isLinked() ||
          (parentView->lwidget->getClass() && parentView->lwidget->getClass()->getUpdatePolicy() <= 1)))

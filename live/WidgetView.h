@@ -41,7 +41,8 @@ public:
     // Re-creates what the flags concern: CHANGE_CHILDREN the child views and
     // the live subtree (a widget that only lost children may keep the
     // others, see dropLostChildren); CHANGE_NAME or CHANGE_VALUE the live subtree (with
-    // CHANGE_GEOMETRY on a direct child of the shell, the whole shell);
+    // CHANGE_GEOMETRY on a direct child of the shell, the whole shell). The
+    // child of a dialog shell is always made anew with the shell;
     // CHANGE_SELECT redraws the handles; CHANGE_DIALOG shows or hides a
     // dialog as its "showDialog" setting says.
     void update(unsigned long flags) override;

@@ -41,7 +41,7 @@ void *LresString::getAddrOfValue()
 
 void LresString::applyToValue()
 {
-    static const char *const copied[] = {"value", "accelerator", "mnemonicCharSet"};
+    static const char *const copied[] = {"value", "accelerator", "mnemonicCharSet", "menuAccelerator"};
     char *previous = fetched;
     fetched = nullptr;
     for (const char *name : copied)

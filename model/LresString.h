@@ -21,7 +21,8 @@ public:
 
     // Fetching a default: the widget's pointer becomes the value. The texts
     // that the toolkit hands out as copies of their own (a text widget's
-    // "value", a label's "accelerator" and "mnemonicCharSet") are kept by
+    // "value", a label's "accelerator" and "mnemonicCharSet", a menu's
+    // "menuAccelerator" through the manager's get-values hook) are kept by
     // the resource until the next fetch, a new text or its end.
     void *getAddrOfValue() override;
     void applyToValue() override;

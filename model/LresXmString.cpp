@@ -6,9 +6,23 @@
 
 namespace {
 
-// The most the toolkit takes in one compound string.
+// The most the toolkit takes in one compound string, and in one line of
+// it: a longer line is read back with a wrong length.
 const size_t maxLines = 32767;
 const size_t maxChars = 65534;
+const size_t maxLineChars = 32767;
+
+// The length of the longest line of text.
+size_t longestLine(const char *text)
+{
+    size_t longest = 0;
+    for (const char *line = text; *line;) {
+        size_t length = std::strcspn(line, "\n");
+        longest = std::max(longest, length);
+        line += length + (line[length] ? 1 : 0);
+    }
+    return longest;
+}
 
 // Why the toolkit cannot take text whole; empty when it can.
 std::string pastLimits(const char *text)
@@ -19,6 +33,10 @@ std::string pastLimits(const char *text)
         return std::to_string(lines) + " lines, more than the toolkit's " + std::to_string(maxLines);
     if (length > maxChars)
         return std::to_string(length) + " characters, more than the toolkit's " + std::to_string(maxChars);
+    size_t longest = longestLine(text);
+    if (longest > maxLineChars)
+        return "a line of " + std::to_string(longest) + " characters, more than the toolkit's " +
+               std::to_string(maxLineChars);
     return "";
 }
 
@@ -26,10 +44,16 @@ std::string pastLimits(const char *text)
 // whole UTF-8 character.
 std::string shownStart(const char *text)
 {
-    size_t cut = 0, lines = 1;
-    for (; text[cut] && cut < maxChars; cut++)
-        if (text[cut] == '\n' && ++lines > maxLines)
+    size_t cut = 0, lines = 1, lineChars = 0;
+    for (; text[cut] && cut < maxChars; cut++) {
+        if (text[cut] == '\n') {
+            lineChars = 0;
+            if (++lines > maxLines)
+                break;
+        } else if (++lineChars > maxLineChars) {
             break;
+        }
+    }
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         cut--;
     return std::string(text, cut);
@@ -89,9 +113,9 @@ void LresXmString::applyToValue()
 void LresXmString::setString(const char *text)
 {
     std::string shown = pastLimits(text).empty() ? text : shownStart(text);
-    setValue(reinterpret_cast<long>(XmStringCreateLtoR(const_cast<char *>(shown.c_str()),
-                                                       const_cast<char *>(XmSTRING_DEFAULT_CHARSET))));
-    whole.set(text);
+    replace(reinterpret_cast<long>(XmStringCreateLtoR(const_cast<char *>(shown.c_str()),
+                                                      const_cast<char *>(XmSTRING_DEFAULT_CHARSET))),
+            text);
 }
 
 bool LresXmString::accepts(const char *text, std::string &why)
@@ -115,9 +139,15 @@ bool LresXmString::shownWhole(std::string &why) const
 
 void LresXmString::setValue(long v)
 {
+    replace(v, nullptr);
+}
+
+void LresXmString::replace(long v, const char *text)
+{
     if (value && value != v)
         XmStringFree(asXmString(value));
-    whole.set(nullptr);
+    // Set before the views hear of the change: they read the text back.
+    whole.set(text);
     Lresource::setValue(v);
 }
 

@@ -7,9 +7,9 @@
 
 // A compound-string resource. The value is an XmString that the resource
 // owns; its text form has a newline for every separator. The toolkit fails
-// on a compound string of more than 32767 lines or 65534 characters: the
-// text set is kept whole, and the value holds as much of its start as the
-// toolkit takes.
+// on a compound string of more than 32767 lines or 65534 characters, or
+// with a line of more than 32767 characters: the text set is kept whole, and
+// the value holds as much of its start as the toolkit takes.
 class LresXmString : public Lresource {
 public:
     explicit LresXmString(const XtResource &r);
@@ -33,6 +33,10 @@ public:
     static char isValid(const char *typeName);
 
 private:
+    // Frees the string held before and holds v, with text as the text set
+    // (null: none).
+    void replace(long v, const char *text);
+
     XtArgVal scratch = 0;
     LresText whole;
 };

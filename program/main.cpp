@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     Widget shell = KivView::init("Tarnu", argc, argv, builtinResources());
     XSetErrorHandler(errorHandler);
     // Before the output pane takes standard error over.
-    LostDisplay::install();
+    LostDisplay::install(XtWidgetToApplicationContext(shell));
     addConverter(shell);
     XtSetLanguageProc(XtWidgetToApplicationContext(shell), nullptr, nullptr);
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));

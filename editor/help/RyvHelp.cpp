@@ -18,6 +18,7 @@
 #include "editor/shared/BoxText.h"
 #include "editor/help/HelpTreeView.h"
 #include "framework/MsgCat.h"
+#include "framework/ResourceFile.h"
 #include "framework/core/LocaleText.h"
 #include "help/HelpFileNames.h"
 #include "help/HelpFileWriter.h"
@@ -89,7 +90,7 @@ Widget RyvHelp::withDefaults(Widget parent)
     Widget on = parent ? parent : getTopLevel();
     Display *display = XtDisplay(on);
     XrmDatabase database = XrmGetDatabase(display);
-    XrmCombineDatabase(XrmGetStringDatabase(LocaleText::withFontSets(resourceLines).c_str()), &database, False);
+    XrmCombineDatabase(ResourceFile::parse(LocaleText::withFontSets(resourceLines)), &database, False);
     XrmSetDatabase(display, database);
     return parent;
 }

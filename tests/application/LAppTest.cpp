@@ -4,6 +4,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "application/AutosaveFolder.h"
 #include "application/LApp.h"
+#include "application/LostDisplay.h"
 #include "designfile/YReader.h"
 #include "codegen/Ltmpl.h"
 #include "designfile/YRecords.h"
@@ -576,6 +578,46 @@ TEST_F(LAppTest, ProjectsOfOneNameAutosaveIntoFoldersOfTheirOwn)
     for (const std::string &folder : folders)
         for (const char *file : {"/demo.prj", "/Interface_1.i"})
             EXPECT_TRUE(exists(folder + file)) << folder + file;
+}
+
+// A fatal error of the toolkit ends the program as a lost display does: a
+// changed project goes into the autosave folder, and the standard error the
+// program was started with says what happened.
+TEST_F(LAppTest, AFatalToolkitErrorSavesAChangedProjectAndSaysSo)
+{
+    struct Case {
+        const char *file;  // null: the empty project, unchanged
+        const char *outcome;
+    } cases[] = {
+        {"/other/panel.i", "The unsaved changes of the project were saved as '%s/Untitled.prj' (its own autosave "
+                           "folder, named after the project file's name and a hash of its path).\n"},
+        {nullptr, "The project had no unsaved changes: nothing was lost.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "unchanged");
+        start(c.file ? (fixtures + c.file).c_str() : nullptr);
+        int status = -1;
+        Captured out = capture([&] {
+            pid_t child = fork();
+            if (child == 0) {
+                LostDisplay::install(app);
+                XtAppErrorMsg(app, "onlyOneChild", "insertChild", "XmDialogShell",
+                              "DialogShell widget supports only one RectObj child", nullptr, nullptr);
+                _exit(99);
+            }
+            waitpid(child, &status, 0);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        char outcome[1024];
+        snprintf(outcome, sizeof outcome, c.outcome, untitledFolder().c_str());
+        EXPECT_EQ(out.err, std::string("Error: fatal toolkit error \"DialogShell widget supports only one RectObj "
+                                       "child\"; the program ends.\n") + outcome);
+        if (c.file) {
+            EXPECT_NE(readText(untitledFolder() + "/panel.i").find("givenPanel"), std::string::npos);
+        }
+        stop();
+    }
 }
 
 TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)

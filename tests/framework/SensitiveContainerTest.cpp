@@ -176,6 +176,34 @@ TEST_F(SensitiveContainerTest, RenamingInPlaceIsAcceptedOrRefusedWithTheBell)
     EXPECT_EQ(canvas->item(1)->text->getTextWidget(), nullptr);
 }
 
+// Return in the rename field ends the renaming with the name typed, as a
+// press on an item does; it adds no line to the name.
+TEST_F(SensitiveContainerTest, ReturnEndsTheRenamingWithTheTypedName)
+{
+    build();
+    // The new name builds the items anew, as a sorted list would.
+    alpha.renamed = [this] { nodes.changed(CHANGE_CHILDREN); };
+    canvas->edit(canvas->item(0), 0, 0, 1);
+    Widget field = canvas->item(0)->text->getTextWidget();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(runUntil([&] { return XtWindow(field) != 0; }));
+    XmTextSetString(field, (char *)"omega");
+    // The key as the field's window gets it, through its translations.
+    XEvent key = {};
+    key.xkey.type = KeyPress;
+    key.xkey.display = display;
+    key.xkey.window = XtWindow(field);
+    key.xkey.root = DefaultRootWindow(display);
+    key.xkey.time = XtLastTimestampProcessed(display);
+    key.xkey.same_screen = True;
+    key.xkey.keycode = XKeysymToKeycode(display, XK_Return);
+    XtDispatchEvent(&key);
+    processPending();
+    EXPECT_EQ(alpha.name, "omega");
+    EXPECT_EQ(canvas->getEditedItem(), nullptr);
+    EXPECT_EQ(canvas->item(0)->text->getTextWidget(), nullptr);
+}
+
 TEST_F(SensitiveContainerTest, RenamingThatRebuildsTheItemsLeavesNoneBehind)
 {
     build();

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include <X11/CompositeP.h>
 #include <Xm/Form.h>
 
 
@@ -533,6 +534,59 @@ TEST_F(WidgetViewTest, LinksShowTheLinkedInterfaceOrACross)
     bView->refresh();
     EXPECT_TRUE(waitPixel(bView->getWidget(), 2, 2, 1));
     EXPECT_FALSE(bView->isLinkShown());
+}
+
+// A change inside an event dispatch, where the toolkit destroys the old
+// widgets only when the dispatch ends, rebuilds the child of an
+// interface's shell: a dialog shell takes one child only and ends the
+// program at a second, so it is made anew with its child. Every shell ends
+// up holding the new child alone, at its size.
+TEST_F(WidgetViewTest, TheChildOfAShellIsRebuiltInsideADispatch)
+{
+    struct Case {
+        const char *shell;
+        unsigned long flags;
+        bool shellMadeAnew;
+    } cases[] = {
+        {"XmDialogShell", CHANGE_CHILDREN, true},
+        {"XmDialogShell", CHANGE_VALUE, true},
+        {"TopLevelShell", CHANGE_CHILDREN, false},
+        {"TopLevelShell", CHANGE_VALUE, false},
+        {"TransientShell", CHANGE_CHILDREN, false},
+    };
+    // The event comes to a window of its own: the shell goes.
+    Widget source = createShell("source");
+    XtVaSetValues(source, XmNwidth, 10, XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
+    XtRealizeWidget(source);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.shell) + (c.flags == CHANGE_CHILDREN ? ", a child added" : ", a value"));
+        ifc = project->addInterface(Lcreator::getClass(c.shell));
+        shell = ifc->getShell();
+        form = add(shell, "XmForm", "form", 0, 0, 200, 100);
+        show(ifc);
+        destroyed.clear();
+        destroyed.watch(live(shell), "shell");
+        destroyed.watch(live(form), "form");
+        insideDispatch(source, [&] {
+            if (c.flags == CHANGE_CHILDREN)
+                add(form, "XmPushButton", "button", 10, 10);
+            form->changed(c.flags);
+        });
+        processPending();
+        ASSERT_TRUE(runUntil([&] { return allMapped(WidgetView::findWidget(shell)); }));
+        EXPECT_EQ(destroyed.list(), c.shellMadeAnew ? "form shell" : "form");
+        CompositeWidget now = (CompositeWidget)live(shell);
+        ASSERT_EQ(now->composite.num_children, 1u);
+        EXPECT_EQ(now->composite.children[0], live(form));
+        EXPECT_EQ(ifc->getView()->getPopupShell(), live(shell));
+        Dimension width = 0, height = 0;
+        XtVaGetValues(live(shell), XmNwidth, &width, XmNheight, &height, nullptr);
+        EXPECT_EQ(width, 200);
+        EXPECT_EQ(height, 100);
+        delete shell;
+        processPending();
+    }
+    XtDestroyWidget(source);
 }
 
 // A dialog is shown and hidden by its "showDialog" setting; closing it

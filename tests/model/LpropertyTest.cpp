@@ -210,29 +210,55 @@ TEST_F(LpropertyTest, DefaultsComeFromTheLiveWidget)
 }
 
 // The toolkit hands out some texts as copies of their own (a text
-// widget's value, a label's mnemonic character set); the resource that
-// fetched one lets it go with itself.
+// widget's value, a label's mnemonic character set, a menu's accelerator
+// through the manager's get-values hook); the resource that fetched one
+// lets it go with itself.
 TEST_F(LpropertyTest, FetchedCopiesAreNotKept)
 {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the allocator's figures are the sanitizer's here";
 #endif
-    std::string big(1 << 22, 'x');
-    Widget text = XtVaCreateManagedWidget("text", xmTextWidgetClass, test, XmNvalue, big.c_str(), nullptr);
+    const std::string big(1 << 22, 'x');
+    struct Case {
+        const char *what;
+        WidgetClass cls;
+        const char *resource;
+        const char *value;  // null: the default
+        int fetches;
+    } cases[] = {
+        {"a text's value", xmTextWidgetClass, XmNvalue, big.c_str(), 4},
+        {"a menu bar's accelerator", xmRowColumnWidgetClass, XmNmenuAccelerator, nullptr, 200},
+    };
     auto inUse = [] {
         struct mallinfo2 m = mallinfo2();
         return m.uordblks + m.hblkhd;
     };
-    auto fetch = [text, &big] {
-        Lproperty p(nullptr, xmTextWidgetClass, nullptr, nullptr);
-        p.fillWithDefaults(text);
-        EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(p.getResource("value"))), big.size());
-    };
-    fetch();  // the widget keeps a buffer of its own from the first fetch on
-    size_t before = inUse();
-    for (int i = 0; i < 4; i++)
-        fetch();
-    EXPECT_LT(inUse(), before + big.size());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Widget w = c.cls == xmRowColumnWidgetClass ? XmCreateMenuBar(test, (char *)"w", nullptr, 0)
+                                                   : XtCreateWidget("w", c.cls, test, nullptr, 0);
+        XtManageChild(w);
+        if (c.value)
+            XtVaSetValues(w, c.resource, c.value, nullptr);
+        size_t length = 0;
+        auto fetch = [&] {
+            Lproperty p(nullptr, c.cls, nullptr, nullptr);
+            p.fillWithDefaults(w);
+            length = std::strlen(reinterpret_cast<const char *>(p.getResource(c.resource)));
+        };
+        // The widget keeps a buffer of its own from the first fetch on, and
+        // the toolkit and the allocator fill their caches over the first
+        // ones.
+        for (int i = 0; i < c.fetches; i++)
+            fetch();
+        ASSERT_GT(length, 0u);
+        size_t before = inUse();
+        for (int i = 0; i < c.fetches; i++)
+            fetch();
+        // Kept copies would take at least the length of each.
+        EXPECT_LT(inUse(), before + c.fetches * length / 4) << "grown by " << inUse() - before;
+        XtDestroyWidget(w);
+    }
 }
 
 // Pixel positions are converted to the widget's unit type once it is known.

@@ -17,6 +17,7 @@
 #include <Xm/Text.h>
 
 #include "framework/MessageResources.h"
+#include "framework/core/View.h"
 #include "framework/MsgCat.h"
 #include "designfile/YRecords.h"
 #include "model/Lproperty.h"
@@ -36,6 +37,15 @@ const int searchPathSet = setenv("XFILESEARCHPATH", (searchFolder + "/%T/%N").c_
 const char *const xpm =
     "/* XPM */\nstatic char *icon[] = {\n\"2 2 2 1\",\n\"a c #ff0000\",\n\"b c #0000ff\",\n"
     "\"ab\",\n\"ba\"};\n";
+
+// Reads the text of its resource whenever the resource changes.
+class TextReader : public View {
+public:
+    explicit TextReader(Lresource *r) : View(r), resource(r) {}
+    void update(unsigned long) override { read = textOf(*resource); }
+    Lresource *resource;
+    std::string read;
+};
 
 class LresDisplayTest : public XFixture {
 protected:
@@ -392,9 +402,11 @@ TEST_F(LresDisplayTest, ConvertedTextsAreAcceptedAsSetStringTakesThem)
     }
 }
 
-// The toolkit fails on a compound string of 32768 lines or of 65535
-// characters: such a text is refused where it is typed, and one set all the
-// same (from a file) is kept whole while the live value holds its start.
+// The toolkit fails on a compound string of 32768 lines, of 65535
+// characters or with a line of 32768: such a text is refused where it is
+// typed, and one set all the same (from a file) is kept whole while the live
+// value holds its start. The views of the resource read the whole text as
+// soon as they hear of it.
 // (The toolkit keeps some separators of a long string for good, so this
 // runs with the display's tests, without leak detection.)
 TEST_F(LresDisplayTest, CompoundStringsPastTheToolkitsLimits)
@@ -405,20 +417,25 @@ TEST_F(LresDisplayTest, CompoundStringsPastTheToolkitsLimits)
             text += (i ? "\n" : "") + line;
         return text;
     };
+    const std::string line(32767, 'x');
     struct Case {
         const char *what;
         std::string text;
         const char *why;     // null: the toolkit takes it whole
         size_t shownLength;  // of the live value's text, separators left out
     } cases[] = {
-        {"65534 characters", std::string(65534, 'x'), nullptr, 65534},
-        {"65535 characters", std::string(65535, 'x'), "65535 characters, more than the toolkit's 65534", 65534},
-        {"70000 characters", std::string(70000, 'x'), "70000 characters, more than the toolkit's 65534", 65534},
+        {"a line of 32767 characters", line, nullptr, 32767},
+        {"a line of 32768 characters", line + "x", "a line of 32768 characters, more than the toolkit's 32767", 32767},
+        {"a long line among short ones", "a\n" + std::string(40000, 'w') + "\nb",
+         "a line of 40000 characters, more than the toolkit's 32767", 32768},
+        {"65534 characters", line + "\n" + line.substr(1), nullptr, 65533},
+        {"65535 characters", line + "\n" + line, "65535 characters, more than the toolkit's 65534", 65533},
+        {"70000 characters", std::string(70000, 'x'), "70000 characters, more than the toolkit's 65534", 32767},
         {"32767 lines", lines(32767, "a"), nullptr, 32767},
         {"32768 lines", lines(32768, "a"), "32768 lines, more than the toolkit's 32767", 32767},
         {"262,143 characters", lines(32768, "1234567"), "32768 lines, more than the toolkit's 32767", 8191 * 7 + 6},
-        {"a cut inside a character", std::string(65533, 'x') + "\xc3\xa9",
-         "65535 characters, more than the toolkit's 65534", 65533},
+        {"a cut inside a character", line.substr(1) + "\xc3\xa9",
+         "a line of 32768 characters, more than the toolkit's 32767", 32766},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -427,7 +444,9 @@ TEST_F(LresDisplayTest, CompoundStringsPastTheToolkitsLimits)
         EXPECT_EQ(r->accepts(c.text.c_str(), why), c.why == nullptr);
         EXPECT_EQ(why, c.why ? c.why : "");
         EXPECT_TRUE(r->isDefault());
+        TextReader reader(r.get());
         r->setString(c.text.c_str());
+        EXPECT_EQ(reader.read, c.text);
         EXPECT_EQ(textOf(*r), c.text);
         why.clear();
         EXPECT_EQ(r->shownWhole(why), c.why == nullptr);
