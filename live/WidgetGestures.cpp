@@ -146,8 +146,7 @@ void WidgetGestures::ButtonPressEvent(Widget, XtPointer target, XEvent *event, B
 void WidgetGestures::makeControllers(WidgetView *view)
 {
     RefArray<Controller> &list = getControllers();
-    while (list.getSize() > 0)
-        delete list[0];  // the array drops the cell
+    Controller::discard(list);
     Lwidget *pressed = view->getLwidget();
     if (!pressed->isSelected()) {
         list.add(factory(pressed, view));
@@ -183,6 +182,7 @@ void WidgetGestures::button1(WidgetView *view, XEvent *event)
     if (doubleClick) {
         makeControllers(view);
         RefArray<Controller> list = getControllers();
+        Controller::Running running(list);
         KivView::setWaitCursor(1);
         for (unsigned i = 0; i < list.getSize(); i++)
             if (Controller *c = list[i])
