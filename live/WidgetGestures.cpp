@@ -182,7 +182,6 @@ void WidgetGestures::button1(WidgetView *view, XEvent *event)
     if (doubleClick) {
         makeControllers(view);
         RefArray<Controller> list = getControllers();
-        Controller::Running running(list);
         KivView::setWaitCursor(1);
         for (unsigned i = 0; i < list.getSize(); i++)
             if (Controller *c = list[i])
