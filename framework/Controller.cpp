@@ -13,6 +13,35 @@ Controller::~Controller()
     deleteEntries();
 }
 
+void Controller::discard(RefArray<Controller> &list)
+{
+    while (list.getSize()) {
+        Controller *c = list[0];
+        list.remove(c);
+        if (c->running)
+            c->discarded = true;
+        else
+            delete c;
+    }
+}
+
+Controller::Running::Running(const RefArray<Controller> &controllers) : held(controllers)
+{
+    held.setRemoveOnDelete(0);  // indices stay put while controllers die
+    for (unsigned i = 0; i < held.getSize(); i++)
+        if (Controller *c = held[i])
+            c->running++;
+}
+
+Controller::Running::~Running()
+{
+    for (unsigned i = 0; i < held.getSize(); i++) {
+        Controller *c = held[i];
+        if (c && --c->running == 0 && c->discarded)
+            delete c;
+    }
+}
+
 void Controller::deleteEntries()
 {
     while (entries.getSize())

@@ -37,6 +37,24 @@ public:
     // those that it has disabled.
     void maskMenuEntries(RefArray<MenuEntry> &shown);
 
+    // Deletes the controllers of list and leaves it empty, as the next
+    // popup does with the last one's. A controller whose command still runs
+    // (its box waits for an answer, and boxes take no grab) goes when the
+    // command returns instead.
+    static void discard(RefArray<Controller> &list);
+
+    // Keeps controllers alive while a command of theirs runs (see discard).
+    class Running {
+    public:
+        explicit Running(const RefArray<Controller> &controllers);
+        ~Running();
+        Running(const Running &) = delete;
+        Running &operator=(const Running &) = delete;
+
+    private:
+        RefArray<Controller> held;
+    };
+
     Iconable *getModel() { return model; }
     View *getView() { return view; }
     Widget getMenuWidget() { return menu; }
@@ -54,6 +72,10 @@ protected:
     Ref<View> view;
     RefArray<Controller> selection;
     RefArray<MenuEntry> entries;  // owned
+
+private:
+    unsigned running = 0;    // commands of this controller under way
+    bool discarded = false;  // deleted when the last of them returns
 };
 
 #endif

@@ -132,6 +132,9 @@ void MenuEntry::menuEntryCB(Widget, XtPointer client, XtPointer)
 {
     MenuEntry *e = (MenuEntry *)client;
     Controller *c = e->controller;
+    // A command may wait in a box's loop, where the next popup discards the
+    // controllers: they stay until it returns.
+    Controller::Running running(c->getSelection());
     if (e->once) {
         if (!c->getModel())
             return;

@@ -487,8 +487,7 @@ Controller *SensitiveContainer::getController(SensitiveRec *item)
 void SensitiveContainer::makePopup(SensitiveRec *item, int x, int y)
 {
     RefArray<Controller> &list = all();
-    while (list.getSize())
-        delete (Controller *)list[0];
+    Controller::discard(list);
     controllersFor(item, list);
     if (list.getSize())
         list[0]->popupMenu(widget, windowX(x), windowY(y), list);

@@ -94,7 +94,8 @@ public:
     static void scrollCB(Widget bar, XtPointer canvas, XtPointer call);
 
     // Shared by all canvases: a double click may join presses on two of
-    // them, and a popup's controllers die at the next popup of any.
+    // them, and a popup's controllers are discarded at the next popup of
+    // any (Controller::discard).
     static Time lastTime;
     static RefArray<Controller> &all();
 

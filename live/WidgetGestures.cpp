@@ -146,8 +146,7 @@ void WidgetGestures::ButtonPressEvent(Widget, XtPointer target, XEvent *event, B
 void WidgetGestures::makeControllers(WidgetView *view)
 {
     RefArray<Controller> &list = getControllers();
-    while (list.getSize() > 0)
-        delete list[0];  // the array drops the cell
+    Controller::discard(list);
     Lwidget *pressed = view->getLwidget();
     if (!pressed->isSelected()) {
         list.add(factory(pressed, view));

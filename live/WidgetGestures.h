@@ -40,7 +40,7 @@ public:
     static void setControllerFactory(ControllerFactory factory);
 
     // The controllers of the last popup or double click; owned until the
-    // next one.
+    // next one discards them (Controller::discard).
     static RefArray<Controller> &getControllers();
 
 private:

@@ -11,6 +11,7 @@
 #include "codegen/Ltmpl.h"
 #include "framework/MenuEntry.h"
 #include "live/InterfaceController.h"
+#include "live/InterfaceIconView.h"
 #include "live/WidgetBrowse.h"
 #include "model/InterfaceWindow.h"
 #include "tests/support/Boxes.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-MenuEntry *entryNamed(InterfaceController &c, const char *name)
+MenuEntry *entryNamed(Controller &c, const char *name)
 {
     for (unsigned i = 0; i < c.getEntries().getSize(); i++)
         if (c.getEntries()[i]->match(name))
@@ -62,6 +63,38 @@ TEST_F(InterfaceControllerTest, DeleteAsksFirstAndShowAndHideFollowTheWindow)
         EXPECT_EQ(held.isNil(), yes);
     }
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
+}
+
+// The boxes take no grab: while a command of B's menu waits for its answer,
+// the user may pop up the menu of A. The command still ends on B.
+TEST_F(InterfaceControllerTest, APopupWhileTheBoxWaitsLeavesTheCommandItsInterface)
+{
+    TempDir dir;
+    Linterface *a = newInterface(), *b = newInterface();
+    ASSERT_TRUE(a->setName("A"));
+    ASSERT_TRUE(b->setName("B"));
+    Ref<Linterface> heldA(a), heldB(b);
+    Widget shell = canvasShell();
+    InterfaceIconView icons(project->getInterfaces(), shell, nullptr);
+    XtManageChild(icons.getTop());
+    showShell(shell);
+    struct {
+        const char *entry;
+        std::string typed;
+    } cases[] = {{"SaveAs", dir.file("chosen.i")}, {"Delete", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        Controller *asking = popupOnItem(&icons, b);
+        ASSERT_TRUE(asking);
+        Boxes yes({true}, c.typed);
+        later([&] { popupOnItem(&icons, a); }, 0);
+        MenuEntry::menuEntryCB(nullptr, entryNamed(*asking, c.entry), nullptr);
+        EXPECT_EQ(yes.seen.size(), 1u);
+    }
+    EXPECT_NE(readText(dir.file("chosen.i")).find("NAME \"B\""), std::string::npos) << "B saved where the box said";
+    EXPECT_TRUE(heldB.isNil());
+    EXPECT_FALSE(heldA.isNil());
+    XtDestroyWidget(shell);
 }
 
 TEST_F(InterfaceControllerTest, BrowseOpensTheBrowserOfTheTopWidget)

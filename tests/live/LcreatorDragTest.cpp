@@ -1,6 +1,7 @@
 // Real drags of class icons, from a class palette on the editor's connection
 // to a drop site on the second one, as to a live widget on the test display.
 #include "tests/model/CatalogueFixture.h"
+#include "tests/framework/WinBaseFixture.h"
 
 #include <X11/Shell.h>
 #include <memory>
@@ -71,25 +72,31 @@ protected:
     // Drags the icon of classWord with Button2 into the drop site; true when
     // every step came about in time, the last being the drag's end on both
     // sides.
-    bool drag(const char *classWord)
+    bool drag(const char *classWord) { return playGesture(dragSteps(classWord)); }
+
+    // The steps of that drag, with midway played once it has left the icon.
+    std::vector<Step> dragSteps(const char *classWord, std::vector<Step> midway = {})
     {
         SensitiveRec *icon = iconOf(classWord);
-        if (!icon)
-            return false;
+        if (!icon) {
+            ADD_FAILURE() << "no icon of " << classWord;
+            return {};
+        }
         Widget from = view->getWidget();
         short x = icon->getX() + 8, y = icon->getY() + 8;
         Display *d = display;
         receiverDone = false;
         receivedName.clear();
-        return playGesture({
+        std::vector<Step> steps = {
             pointerStep(from, x, y, 0),
             {[=] { pointerButton(d, 2, true); },
              [=] { return (SensitiveRec *)SensitiveRec::draggedObject == icon && icon->getDragContext(); }},
             pointerStep(from, x + 10, y + 10, Button2Mask),
-            intoDropSite(sink, 20, 20),
-            intoDropSite(sink, 25, 25),
-            {[=] { pointerButton(d, 2, false); }, [=] { return receiverDone; }},
-        });
+        };
+        steps.insert(steps.end(), midway.begin(), midway.end());
+        steps.insert(steps.end(), {intoDropSite(sink, 20, 20), intoDropSite(sink, 25, 25),
+                                   {[=] { pointerButton(d, 2, false); }, [=] { return receiverDone; }}});
+        return steps;
     }
 
     Widget shell = nullptr;
@@ -148,6 +155,44 @@ TEST_F(LcreatorDragTest, ADropDeliversANewWidgetThatDiesUnlessAdopted)
     EXPECT_EQ(1u, holder->getSize());
     EXPECT_EQ(registered, DragRegistry::instance().getSize());
     EXPECT_TRUE(warnings.empty()) << warnings;
+}
+
+// Boxes take no grab: a drag may start while a box waits for its answer
+// (the toolkit's drag loop then runs inside the box's), or a box may open
+// during a drag (inside the drag's loop). Either way the box is answered
+// while the pointer is over it, and the drag still ends with its drop.
+TEST_F(LcreatorDragTest, ADragAndABoxInsideEachOthersLoopEndWell)
+{
+    auto box = [] {
+        std::vector<Widget> shells = WinBaseFixture::boxShells("MessageBoxShell");
+        return shells.empty() ? nullptr : shells[0];
+    };
+    int answered = -1;
+    Step open = {[&] {
+                     later([&] {
+                         answered = KivView::MsgBox("Quorvel - Error", "Can't create a dialog on root.",
+                                                    KivView::MsgBoxOk);
+                     }, 0);
+                 },
+                 [box] { return box() && XtIsRealized(box()); }};
+    Step over = {[box] { pointerTo(display, box(), 20, 20); },
+                 [box] { return inputIs(box(), 20, 20, Button2Mask); }};
+    Step answer = {[box] { XtCallCallbacks(XtNameToWidget(box(), "MessageBox"), XmNokCallback, nullptr); }, nullptr};
+    for (bool boxFirst : {true, false}) {
+        SCOPED_TRACE(boxFirst ? "the box first" : "the drag first");
+        answered = -1;
+        std::vector<Step> steps;
+        if (boxFirst)
+            steps.push_back(open);
+        std::vector<Step> midway = {over, answer};
+        if (!boxFirst)
+            midway.insert(midway.begin(), open);
+        for (Step &s : dragSteps("XmLabel", midway))
+            steps.push_back(s);
+        EXPECT_TRUE(playGesture(steps));
+        EXPECT_EQ("label", receivedName);
+        EXPECT_TRUE(runUntil([&] { return answered == 1 && !box(); }));
+    }
 }
 
 }  // namespace

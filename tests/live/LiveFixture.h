@@ -7,6 +7,7 @@
 
 #include <X11/Xutil.h>
 
+#include "framework/SensitiveContainer.h"
 #include "framework/core/Selectable.h"
 #include "live/LiveViewHooks.h"
 #include "live/PlacementEngine.h"
@@ -31,6 +32,9 @@ protected:
     }
     void TearDown() override
     {
+        // The menus of the last popups go before their parents do.
+        Controller::discard(SensitiveContainer::all());
+        Controller::discard(WidgetGestures::getControllers());
         WidgetView::SetTestMode(0);
         WidgetGestures::setMoveResize(nullptr);
         WidgetGestures::setControllerFactory(nullptr);
@@ -131,6 +135,57 @@ protected:
         }, 3000);
     }
 
+    // A shell for a canvas, on the test display like the live widgets: the
+    // menus' grabs then take their times from one connection.
+    Widget canvasShell()
+    {
+        return XtVaAppCreateShell("canvas", "QuorvelTest", applicationShellWidgetClass,
+                                  XtDisplay(project->getTopLevel()), XmNwidth, 200, XmNheight, 200, nullptr);
+    }
+    void showShell(Widget shell)
+    {
+        XtRealizeWidget(shell);
+        EXPECT_TRUE(runUntil([&] {
+            XWindowAttributes a;
+            return XGetWindowAttributes(XtDisplay(shell), XtWindow(shell), &a) && a.map_state == IsViewable;
+        }));
+    }
+
+    // Button3 on the item of model in canvas, as a press there makes it;
+    // the menu is taken down at once (a posted menu grabs the pointer).
+    // The controller of the menu, null when no item shows model.
+    Controller *popupOnItem(SensitiveContainer *canvas, Iconable *model)
+    {
+        EXPECT_TRUE(runUntil([&] { return canvas->getViewport().width > 0; })) << "the canvas was never laid out";
+        RefArray<SensitiveRec> &items = canvas->getItems();
+        for (unsigned i = 0; i < items.getSize(); i++) {
+            if (items[i]->getModel() != model)
+                continue;
+            press(canvas, items[i]->getX() + 2, items[i]->getY() + 2, Button3Mask, CurrentTime);
+            return takeDown(SensitiveContainer::all());
+        }
+        ADD_FAILURE() << "no item of " << model->getName();
+        return nullptr;
+    }
+
+    // Button3 on the live widget of w, as the server sends it; the menu is
+    // taken down at once. The controller of the menu.
+    Controller *popupOnLive(Lwidget *w)
+    {
+        Widget target = live(w);
+        XEvent e = {};
+        e.xbutton.type = ButtonPress;
+        e.xbutton.window = XtWindow(target);
+        e.xbutton.root = RootWindowOfScreen(XtScreen(target));
+        e.xbutton.button = Button3;
+        e.xbutton.x = e.xbutton.y = 2;
+        e.xbutton.same_screen = True;
+        XSendEvent(XtDisplay(target), XtWindow(target), False, ButtonPressMask, &e);
+        RefArray<Controller> &made = WidgetGestures::getControllers();
+        EXPECT_TRUE(runUntil([&] { return made.getSize() && made[0]->getModel() == w; })) << "no menu";
+        return takeDown(made);
+    }
+
     static void selectOnly(std::initializer_list<Lwidget *> widgets)
     {
         bool first = true;
@@ -141,6 +196,17 @@ protected:
     }
 
     LiveViewHooks liveViewHooks;
+
+private:
+    Controller *takeDown(RefArray<Controller> &shown)
+    {
+        if (!shown.getSize() || !shown[0]->getMenuWidget())
+            return nullptr;
+        Widget menu = shown[0]->getMenuWidget();
+        XtUnmanageChild(menu);
+        XSync(XtDisplay(menu), False);
+        return shown[0];
+    }
 };
 
 #endif

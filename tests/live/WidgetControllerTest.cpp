@@ -129,22 +129,6 @@ protected:
         return names;
     }
 
-    // A shell for a canvas, on the test display like the live widgets: the
-    // menus' grabs then take their times from one connection.
-    Widget canvasShell()
-    {
-        return XtVaAppCreateShell("canvas", "QuorvelTest", applicationShellWidgetClass,
-                                  XtDisplay(project->getTopLevel()), XmNwidth, 200, XmNheight, 200, nullptr);
-    }
-    void showShell(Widget shell)
-    {
-        XtRealizeWidget(shell);
-        EXPECT_TRUE(runUntil([&] {
-            XWindowAttributes a;
-            return XGetWindowAttributes(XtDisplay(shell), XtWindow(shell), &a) && a.map_state == IsViewable;
-        }));
-    }
-
     static long resource(Lwidget *w, const char *name) { return w->getProperties()->getResource(name); }
 
     TestEditors editors;
@@ -290,6 +274,35 @@ TEST_F(WidgetControllerTest, DeleteAsksFirstForAWidgetWithChildren)
     EXPECT_EQ(yes.seen.size(), 1u);
     EXPECT_TRUE(held.isNil());
     EXPECT_EQ(ifc->getShell()->getSize(), 0u);
+}
+
+// The boxes take no grab: while "has children" waits, the user may pop up
+// another menu, of a canvas (every canvas's popups share one list) or of a
+// live widget. Yes still deletes the widget that asked.
+TEST_F(WidgetControllerTest, APopupWhileTheQuestionWaitsLeavesTheDeleteItsWidget)
+{
+    for (bool onCanvas : {true, false}) {
+        SCOPED_TRACE(onCanvas ? "a tree's menu" : "a live widget's menu");
+        Linterface *i = newInterface();
+        Lwidget *box = add(i->getShell(), "XmForm", "box", 0, 0, 200, 100);
+        Lwidget *inside = add(box, "XmPushButton", "inside", 10, 10, 80, 30);
+        show(i);
+        Widget shell = canvasShell();
+        WidgetTreeView tree(i->getShell(), shell, nullptr);
+        XtManageChild(tree.getTop());
+        showShell(shell);
+        auto popupOn = [&](Lwidget *w) { return onCanvas ? popupOnItem(&tree, w) : popupOnLive(w); };
+
+        Ref<Lwidget> held(box);
+        Controller *asking = popupOn(box);
+        ASSERT_TRUE(asking);
+        Boxes yes({true});
+        later([&] { popupOn(inside); }, 0);
+        choose(asking, "Delete");
+        EXPECT_EQ(yes.seen.size(), 1u);
+        EXPECT_TRUE(held.isNil());
+        XtDestroyWidget(shell);
+    }
 }
 
 TEST_F(WidgetControllerTest, VisibilityStoresTheSettingAndShowsOrHidesTheLiveDialog)
