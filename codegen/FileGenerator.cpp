@@ -119,7 +119,8 @@ std::vector<std::string> FileGenerator::clashes(const std::vector<std::string> &
     return found;
 }
 
-std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const InterfaceInfo *> &interfaces) const
+std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const InterfaceInfo *> &interfaces,
+                                                      const std::function<bool(const std::string &)> &ofHeaders) const
 {
     std::vector<std::string> found;
     if (language != "c")  // C++ makes them members and the create functions differ by name
@@ -133,9 +134,15 @@ std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const In
     };
     for (const InterfaceInfo *info : interfaces) {
         std::string name = info->getName();
+        define(name, info->getName());
         define("create" + name, info->getName());
-        for (const MethodInfo *m : info->getMethods())
-            define(name + "_" + m->getMethod(), info->getName());
+        for (const MethodInfo *m : info->getMethods()) {
+            std::string handler = name + "_" + m->getMethod();
+            if (ofHeaders(handler))
+                found.push_back(handler + ": the handler of the method " + m->getMethod() + " of the interface " +
+                                name + " is a name of the toolkit's headers; rename the method.");
+            define(handler, info->getName());
+        }
     }
     return found;
 }

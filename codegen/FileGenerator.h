@@ -1,6 +1,7 @@
 #ifndef QUORVEL_FILEGENERATOR_H
 #define QUORVEL_FILEGENERATOR_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,16 @@ public:
     // one maker. A template list that cannot be read gives no files here;
     // generation reports it.
     std::vector<std::string> clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys);
-    // The functions that two of these interfaces would both define, where
-    // the language makes them global (C: "create<interface>" and the
-    // handlers "<interface>_<method>"): one line for each ("<symbol>:
-    // defined by the interface A and by the interface B; rename one of
-    // them."). The link of such a program fails.
-    std::vector<std::string> symbolClashes(const std::vector<const InterfaceInfo *> &interfaces) const;
+    // The names that two of these interfaces would both define, where the
+    // language makes them global (C: the type "<interface>", its function
+    // "create<interface>" and the handlers "<interface>_<method>"): one
+    // line for each ("<symbol>: defined by the interface A and by the
+    // interface B; rename one of them."); and each handler named like a
+    // name of the toolkit's headers (ofHeaders): "<handler>: the handler of
+    // the method M of the interface A is a name of the toolkit's headers;
+    // rename the method.". Such a program does not compile or link.
+    std::vector<std::string> symbolClashes(const std::vector<const InterfaceInfo *> &interfaces,
+                                           const std::function<bool(const std::string &)> &ofHeaders) const;
 
     // Append the Imakefile and the main program, both user files; 0 when
     // the template cannot be opened (getUnopened() names it), else 1.

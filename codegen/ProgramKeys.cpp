@@ -39,6 +39,23 @@ ProgramKeys::ProgramKeys(const char *h, const char *projectFile, const char *ext
     sources = program + "." + extension;
 }
 
+bool ProgramKeys::usableProgram() const
+{
+    static const char *const targets[] = {"Imakefile", "Makefile", "Makefiles", "all",       "clean",
+                                          "cleandir",  "depend",   "distclean", "emptyrule", "html_index",
+                                          "includes",  "install",  "lint",      "lint1",     "man_keywords",
+                                          "tags"};
+    if (program.empty() || program[0] == '-')
+        return false;
+    for (char c : program)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+            return false;
+    for (const char *target : targets)
+        if (program == target)
+            return false;
+    return true;
+}
+
 void ProgramKeys::addInterface(const char *name)
 {
     std::string base = std::string(name) + "_base";

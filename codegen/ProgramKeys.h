@@ -24,6 +24,12 @@ public:
     // APPL_CLASS, PROGRAMM.
     void fillMain(Ltmpl &t) const;
 
+    // Whether the program name is safe in the Imakefile, the shell and C:
+    // not empty, letters, digits, '_' and '-' only, not beginning with
+    // '-', and none of the targets that make and the Imakefile's rules
+    // have themselves (all, clean, Makefile, ...).
+    bool usableProgram() const;
+
     // The main program's file name: the project file's base name with the
     // language's extension.
     const std::string &getMainFile() const { return mainFile; }

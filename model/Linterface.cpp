@@ -18,6 +18,7 @@
 #include "model/DataFolder.h"
 #include "model/InterfaceWindow.h"
 #include "model/Lcreator.h"
+#include "model/LinkGraph.h"
 #include "model/LiveHooks.h"
 #include "model/LprojectPaths.h"
 #include "model/LresCallback.h"
@@ -39,6 +40,7 @@ Linterface::Linterface(Lcreator *shellClass) : top(nullptr, this)
         snprintf(name, sizeof name, "Interface_%d", ++count);
     while (project && project->existNamedInterface(name));
     top = new Lwidget(shellClass ? shellClass : Lcreator::getDefaultShell(), name, Lwhere());
+    knownName = getName();
 }
 
 Linterface::Linterface(_YWidget *root) : top(nullptr, this)
@@ -48,6 +50,8 @@ Linterface::Linterface(_YWidget *root) : top(nullptr, this)
         return;
     }
     top = new Lwidget(root);
+    knownName = getName();
+    dropStrayTargets();
 }
 
 Linterface::~Linterface()
@@ -66,8 +70,10 @@ void Linterface::delNotify(BaseRef *ref)
 
 void Linterface::changed(unsigned long flags)
 {
-    if (flags & CHANGE_NAME)
+    if (flags & CHANGE_NAME) {
         makeNameUnique();
+        linksFollowName();
+    }
     Iconable::changed(flags);
 }
 
@@ -100,6 +106,15 @@ char Linterface::setName(const char *name)
 {
     Lwidget *shell = top;
     return shell ? shell->setName(name) : 0;
+}
+
+void Linterface::linksFollowName()
+{
+    std::string old = knownName;
+    knownName = getName();
+    Lproject *project = Lproject::current();
+    if (project && !old.empty() && old != knownName)
+        project->relink(old, knownName.c_str());
 }
 
 void Linterface::makeNameUnique()
@@ -241,7 +256,8 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
     if (where.cancelled || !container)
         return nullptr;
     Linterface *holder = container->getInterface();
-    if (!holder || strcmp(holder->getName(), getName()) == 0 || !Lwidget::roomBelow(container, 1))
+    if (!holder || strcmp(holder->getName(), getName()) == 0 || linkLeadsBack(holder) ||
+        !Lwidget::roomBelow(container, 1))
         return nullptr;
     Lwidget *link = new Lwidget(container, getName(), "Link");
     if (Lproperty *props = link->getProperties()) {
@@ -250,6 +266,21 @@ Lwidget *Linterface::linkInto(const Lwhere &where)
     }
     container->changed(CHANGE_CHILDREN);
     return link;
+}
+
+bool Linterface::linkLeadsBack(Linterface *holder)
+{
+    Lproject *project = Lproject::current();
+    if (!project)
+        return false;
+    std::vector<std::string> back = LinkGraph(*project).path(getName(), holder->getName());
+    if (back.empty())
+        return false;
+    back.insert(back.begin(), holder->getName());
+    std::string text = std::string("A link to '") + getName() + "' in '" + holder->getName() +
+                       "' would lead back to it (" + LinkGraph::shown(back) + ").";
+    AppHooks::get().showError(text.c_str());
+    return true;
 }
 
 // A method becomes a handler function, and in C++ a member beside the
@@ -273,17 +304,73 @@ bool Linterface::methodsUsable(const InterfaceInfo &info)
     return usable;
 }
 
+std::vector<std::pair<Lwidget *, Lresource *>> Linterface::strayCallbacks()
+{
+    std::vector<std::pair<Lwidget *, Lresource *>> stray;
+    Lwidget *shell = top;
+    if (!shell)
+        return stray;
+    for (Lwidget *w : shell->subtree())
+        if (Lproperty *props = w->getProperties())
+            for (Lresource *r : props->group(Lproperty::CALLBACKS)) {
+                if (r->isDefault())
+                    continue;
+                std::string text = r->valueText();
+                bool method = r->getAttribute() == &LresAttribute::attrMethod;
+                if (method ? text[0] == '$' : !shell->existNamedWidget(text.c_str()))
+                    stray.emplace_back(w, r);
+            }
+    return stray;
+}
+
+std::string Linterface::strayTarget(Lwidget *w, Lresource *r)
+{
+    return std::string("the callback ") + r->getName() + " of '" + w->getName() + "' manages '" + r->valueText() +
+           "', which is no widget of the interface";
+}
+
+void Linterface::dropStrayTargets()
+{
+    for (const auto &[w, r] : strayCallbacks()) {
+        if (r->getAttribute() == &LresAttribute::attrMethod)
+            continue;  // generation tells of it
+        std::fprintf(stderr, "Warning: %s: %s; it is left out.\n", getName(), strayTarget(w, r).c_str());
+        r->setString("");
+        r->setDefault(1);
+    }
+}
+
+// A callback that manages a widget manages one of this interface: the code
+// knows no other. A method's text beginning with "$" would be taken for
+// such a callback. Each one that fails is told on standard error.
+bool Linterface::callbacksUsable()
+{
+    std::vector<std::pair<Lwidget *, Lresource *>> stray = strayCallbacks();
+    for (const auto &[w, r] : stray)
+        if (r->getAttribute() == &LresAttribute::attrMethod)
+            std::fprintf(stderr, "%s: %s.\n", getName(), LresCallback::unusableMethod(r->valueText().c_str()).c_str());
+        else
+            std::fprintf(stderr, "%s: %s; choose another.\n", getName(), strayTarget(w, r).c_str());
+    return stray.empty();
+}
+
 std::unique_ptr<InterfaceInfo> Linterface::generationInfo()
 {
     if (!top)
         return nullptr;
     auto info = std::make_unique<InterfaceInfo>(getName(), getDataFolder());
     WidgetGenerationInputs::fillInterfaceInfo(info.get(), top);
-    return methodsUsable(*info) ? std::move(info) : nullptr;
+    bool methods = methodsUsable(*info);
+    return callbacksUsable() && methods ? std::move(info) : nullptr;
 }
 
 int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfile> &files)
 {
+    if (Lproject *project = Lproject::current())
+        for (const std::string &line : LinkGraph(*project).cycles({getName()})) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            return 0;
+        }
     std::unique_ptr<InterfaceInfo> info = generationInfo();
     return info ? generate(*info, language, overwriteStubs, files) : 0;
 }

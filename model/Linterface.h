@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/Iconable.h"
 #include "framework/core/Ref.h"
@@ -11,6 +13,7 @@
 class InterfaceWindow;
 class Lcreator;
 class Lfile;
+class Lresource;
 class Lwidget;
 struct Lwhere;
 struct _YWidget;
@@ -92,14 +95,15 @@ public:
     // with overwriteStubs; a destination already in files is not added again.
     // Writes nothing. 0, with the message CANT_OPEN_FILE on standard error,
     // when the list or a template it names cannot be read (the files
-    // appended before stay); 0 without a top widget or when a callback
-    // method cannot be used (generationInfo); else 1.
+    // appended before stay); 0 when its links lead back to it (told on
+    // standard error), without a top widget or when a callback cannot be
+    // used (generationInfo); else 1.
     int generate(const char *language, char overwriteStubs, RefArray<Lfile> &files);
     // The same from records that generationInfo made.
     int generate(const InterfaceInfo &info, const char *language, char overwriteStubs, RefArray<Lfile> &files);
-    // This interface's code-generation records; null without a top widget
-    // or when a callback method cannot name a handler (each such method is
-    // told on standard error).
+    // This interface's code-generation records; null without a top widget,
+    // when a callback method cannot name a handler or a callback manages no
+    // widget of the interface (each told on standard error).
     std::unique_ptr<InterfaceInfo> generationInfo();
 
     // Whether a widget of the tree bears the name.
@@ -112,8 +116,9 @@ public:
     // A link to this interface placed where a placement on the test display
     // found a container: a new link widget "Link" at where's point, the
     // container told CHANGE_CHILDREN. Nothing for a cancelled placement, a
-    // point outside every container, a container of this interface itself
-    // or one without room below it (Lwidget::roomBelow).
+    // point outside every container, a container of this interface itself,
+    // of an interface that this one's links lead to (told to the user), or
+    // one without room below it (Lwidget::roomBelow).
     Lwidget *linkInto(const Lwhere &where);
 
     short getX() const { return x; }
@@ -124,15 +129,33 @@ public:
     // Gives the top widget a name that no other interface of the current
     // project bears, with one warning line when it must change.
     void makeNameUnique();
+    // The project's links to this interface follow a new name.
+    void linksFollowName();
 
 private:
+    // Whether this interface's links lead to holder, so that a link to it
+    // there would close a cycle; the user is told when they do.
+    bool linkLeadsBack(Linterface *holder);
     // Whether every callback method of info can name a handler (tells of
     // each that cannot).
     bool methodsUsable(const InterfaceInfo &info);
+    // The callbacks of the tree whose text the generated code cannot take:
+    // one that manages a widget the interface lacks, a method's text
+    // beginning with "$" (which would be taken for such a callback).
+    std::vector<std::pair<Lwidget *, Lresource *>> strayCallbacks();
+    // "the callback <name> of '<widget>' manages '<text>', which is no
+    // widget of the interface".
+    static std::string strayTarget(Lwidget *w, Lresource *r);
+    // A loaded tree keeps no callback managing a widget it lacks: each is
+    // left out with a warning line.
+    void dropStrayTargets();
+    // Whether no callback is stray (tells of each that is).
+    bool callbacksUsable();
 
     char inDeletion = 0;
     char boundFile[4096] = "";  // base name; empty: none
     char boundName[64] = "";    // the name when the file was bound
+    std::string knownName;      // the name the project's links know
     Ref<Lwidget> top;
     Ref<InterfaceWindow> view;
     short x = -1;

@@ -20,17 +20,20 @@
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/SharedDisplay.h"
+#include "framework/core/FileNames.h"
 #include "framework/core/LocaleText.h"
 #include "help/HelpFile.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
 #include "model/HelpHooks.h"
+#include "model/LinkGraph.h"
 #include "model/Lpalette.h"
 #include "model/LprojectPaths.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
 #include "model/ProjectFile.h"
+#include "model/WidgetNaming.h"
 
 Lproject *Lproject::currentProject = nullptr;
 
@@ -270,6 +273,17 @@ Linterface *Lproject::addInterface(Linterface *interface, const char *source)
     return interface;
 }
 
+void Lproject::relink(const std::string &old, const char *fresh)
+{
+    if (getInterface(old.c_str()))
+        return;
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (Linterface *each = interfaces[i]; each && each->getShell())
+            for (Lwidget *w : each->getShell()->subtree())
+                if (const char *linked = w->getNameOfLinkedInterface(); linked && old == linked)
+                    w->relink(fresh);
+}
+
 void Lproject::reportMissingLinks(Linterface *interface, const char *path)
 {
     if (Lwidget *top = interface->getShell())
@@ -344,6 +358,45 @@ bool told(const std::vector<std::string> &lines)
 
 }  // namespace
 
+bool Lproject::programNameUsable(const ProgramKeys &keys)
+{
+    if (keys.usableProgram())
+        return true;
+    std::vector<char> base(filename, filename + strlen(filename) + 1);
+    getBasename(base.data());
+    fprintf(stderr,
+            "%s: the program cannot be named after this project file (letters, digits, '_' and '-' only, and no "
+            "target of make); rename the project file.\n",
+            base.data());
+    return false;
+}
+
+bool Lproject::interfacesUsable(const FileGenerator &generator, const std::vector<std::string> &names,
+                                std::vector<std::unique_ptr<InterfaceInfo>> &infos)
+{
+    if (!told(LinkGraph(*this).cycles(names)))
+        return false;
+    // A link to an interface the project lacks includes code that is not there.
+    bool usable = true;
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (Linterface *interface = interfaces[i]; interface && interface->getShell())
+            usable = told(FileFault::missingLinks(interface->getName(), interface->getShell(), this)) && usable;
+    if (!usable)
+        return false;
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (Linterface *interface = interfaces[i]) {
+            infos.push_back(interface->generationInfo());
+            usable = usable && infos.back();
+        }
+    if (!usable)
+        return false;
+    std::vector<const InterfaceInfo *> all;
+    for (const auto &info : infos)
+        all.push_back(info.get());
+    return told(
+        generator.symbolClashes(all, [](const std::string &name) { return WidgetNaming::ofHeaders(name.c_str()); }));
+}
+
 int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile, char mainProgram,
                        RefArray<Lfile> &files)
 {
@@ -352,6 +405,9 @@ int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile,
     const char *home = getenv("TARNU_HOME");
     ProgramKeys keys(home ? home : "", programFilename, app.getLangExtension(lang));
     int result = 1;
+    // The program's name matters only to the Imakefile and the main program.
+    if ((imakefile || mainProgram) && !programNameUsable(keys))
+        return 0;
     FileGenerator generator(getDataFolder(), sourcePath, language, files);
     // Nothing is generated when two makers would write one file: the later
     // one would overwrite the other (a main program named like an interface's
@@ -365,21 +421,8 @@ int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile,
     // Whatever is refused stops the whole project before any file is made:
     // a program without some of its interfaces does not build.
     std::vector<std::unique_ptr<InterfaceInfo>> infos;
-    if (withInterfaces) {
-        bool usable = true;
-        for (unsigned i = 0; i < interfaces.getSize(); i++)
-            if (Linterface *interface = interfaces[i]) {
-                infos.push_back(interface->generationInfo());
-                usable = usable && infos.back();
-            }
-        if (!usable)
-            return 0;
-        std::vector<const InterfaceInfo *> all;
-        for (const auto &info : infos)
-            all.push_back(info.get());
-        if (!told(generator.symbolClashes(all)))
-            return 0;
-    }
+    if (withInterfaces && !interfacesUsable(generator, names, infos))
+        return 0;
     for (unsigned i = 0, at = 0; i < interfaces.getSize(); i++) {
         Linterface *interface = interfaces[i];
         if (!interface)

@@ -2,6 +2,8 @@
 #define QUORVEL_LPROJECT_H
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,14 @@
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
 
+class FileGenerator;
+class InterfaceInfo;
 class LangInfo;
 class Lcreator;
 class Lfile;
 class Lpalette;
 class Lwidget;
+class ProgramKeys;
 struct _YResult;
 
 // The open project: its interfaces in order, the start-up interface, the
@@ -90,14 +95,21 @@ public:
     Linterface *addInterface(Linterface *interface, const char *source = nullptr);
     // The first interface added becomes the start-up interface.
 
+    // The links that name the interface old name it fresh, unless an
+    // interface of the project bears old (their links are its own).
+    void relink(const std::string &old, const char *fresh);
+
     // Appends to files (not emptied first): with interfaces, each
     // interface's generated files in project order, stopping at the first
     // that fails; with imakefile, the Imakefile; with mainProgram, the main
     // program named after the project file with the language's extension.
     // The program's keys name every interface even when generation stopped.
     // A refused project appends nothing and gives 0, each refusal told on
-    // standard error: two makers of one file, a callback method the code
-    // cannot use, or (C) two interfaces defining one function.
+    // standard error: a project file name the program cannot be named after
+    // (with the Imakefile or the main program), two makers of one file,
+    // links that lead back to their interface, what an interface's records
+    // refuse (Linterface::generationInfo), or (C) two interfaces defining
+    // one name or a handler named like a name of the toolkit's headers.
     // Writes nothing. 1 when everything was produced, else 0 (each template
     // that could not be read reported as by Linterface::generate).
     int generate(char interfaces, char overwriteStubs, char imakefile, char mainProgram, RefArray<Lfile> &files);
@@ -168,6 +180,13 @@ private:
     friend class ProjectFile;
 
     void openTestDisplay();
+    // Whether the program can be named after the project file; tells why
+    // not on standard error.
+    bool programNameUsable(const ProgramKeys &keys);
+    // Whether every interface can be generated (the checks of generate);
+    // each one's records go to infos.
+    bool interfacesUsable(const FileGenerator &generator, const std::vector<std::string> &names,
+                          std::vector<std::unique_ptr<InterfaceInfo>> &infos);
     // One warning line for each link of interface, read from the file at
     // path, to an interface the project lacks.
     void reportMissingLinks(Linterface *interface, const char *path);

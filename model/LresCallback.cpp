@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "framework/MsgCat.h"
+#include "model/Linterface.h"
 #include "model/LiveHooks.h"
+#include "model/Lwidget.h"
 #include "model/WidgetNaming.h"
 
-LresCallback::LresCallback(const XtResource &r) : Lresource(r) {}
+LresCallback::LresCallback(const XtResource &r, Lwidget *w) : Lresource(r), owner(w) {}
 
 LresCallback::~LresCallback()
 {
@@ -36,6 +38,17 @@ bool LresCallback::accepts(const char *newText, std::string &why)
     if (!*newText || WidgetNaming::acceptableMethod(newText))
         return true;
     why = unusableMethod(newText);
+    return false;
+}
+
+bool LresCallback::acceptsAs(const char *attribute, const char *newText, std::string &why)
+{
+    if (std::strcmp(attribute, LresAttribute::attrManage.getName()) != 0)
+        return accepts(newText, why);
+    Linterface *interface = owner ? owner->getInterface() : nullptr;
+    if (!*newText || !interface || interface->existNamedWidget(newText))
+        return textFits(newText, TEXT_SIZE, why);
+    why = std::string("'") + newText + "' is no widget of the interface";
     return false;
 }
 

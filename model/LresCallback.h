@@ -3,6 +3,8 @@
 
 #include "model/Lresource.h"
 
+class Lwidget;
+
 // A callback resource. Its text names the method the user implements
 // (attribute "method") or the widget the callback manages ("manage"). The
 // live widget gets the resource's own one-entry callback list, so in test
@@ -11,7 +13,8 @@ class LresCallback : public Lresource {
 public:
     enum { TEXT_SIZE = 256 };
 
-    explicit LresCallback(const XtResource &r);
+    // owner: the widget whose callback it is (null for none).
+    LresCallback(const XtResource &r, Lwidget *owner);
     ~LresCallback() override;
     LresCallback(const LresCallback &) = delete;
     LresCallback &operator=(const LresCallback &) = delete;
@@ -23,6 +26,9 @@ public:
     // code (WidgetNaming::acceptableMethod), or "" for none. A design file may
     // still hold another: generation refuses it then.
     bool accepts(const char *text, std::string &why) override;
+    // With the attribute "manage", text names a widget of the owner's
+    // interface (any text outside an interface), or is "".
+    bool acceptsAs(const char *attribute, const char *text, std::string &why) override;
     // Why generated code cannot use method, in the words of both the
     // resource editor and generation.
     static std::string unusableMethod(const char *method);
@@ -42,6 +48,7 @@ protected:
     const LresAttribute *const *offered() const override;
 
 private:
+    Lwidget *owner;
     LresText text;
     XtCallbackRec *callbacks = nullptr;  // made with the first text, kept: live widgets hold it
 };

@@ -373,7 +373,7 @@ Lresource *createLresource(LresKind kind, const XtResource &r, Lwidget *owner)
     case LresKind::BOOLEAN:
         return new LresBoolean(r);
     case LresKind::CALLBACK:
-        return new LresCallback(r);
+        return new LresCallback(r, owner);
     case LresKind::ENUM:
         return new LresEnum(r);
     case LresKind::RELATION:

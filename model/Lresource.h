@@ -57,6 +57,13 @@ public:
     // words (no line break) goes to why. Nothing changes either way: the
     // resource editor asks every row before it sets any of them.
     virtual bool accepts(const char *text, std::string &why);
+    // accepts, for the value taken together with the attribute of that name
+    // (the resource editor sets both at once).
+    virtual bool acceptsAs(const char *attribute, const char *text, std::string &why)
+    {
+        (void)attribute;
+        return accepts(text, why);
+    }
     virtual char *getString(char *buf, unsigned &len) = 0;
     // Whether the live widget gets the value whole; when not, why in a few
     // words. The value is kept whole all the same.

@@ -300,6 +300,23 @@ void Lwidget::settleLoadedTree()
             }
             r->refuseOverlong();
         });
+    followRenamedTargets(all, renamed);
+}
+
+void Lwidget::followRenamedTargets(const std::vector<Lwidget *> &all,
+                                   const std::unordered_map<std::string, Lwidget *> &renamed)
+{
+    if (renamed.empty())
+        return;
+    for (Lwidget *w : all)
+        if (w->props)
+            for (Lresource *r : w->props->group(Lproperty::CALLBACKS)) {
+                if (r->isDefault() || r->getAttribute() == &LresAttribute::attrMethod)
+                    continue;
+                auto moved = renamed.find(r->valueText());
+                if (moved != renamed.end())
+                    r->setString(moved->second->name);
+            }
 }
 
 void Lwidget::warnRenamed(const char *old, const char *fresh, bool reserved)
@@ -442,6 +459,12 @@ void Lwidget::moveTo(Lwidget *newParent)
 Lwidget *Lwidget::copy()
 {
     return WidgetRecords::copy(this);
+}
+
+void Lwidget::relink(const char *interfaceName)
+{
+    free(linkedName);
+    linkedName = copyText(interfaceName);
 }
 
 void Lwidget::setQuickhelp(const char *text)

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,8 @@ public:
     void setHelpNode(HelpNode *node);
     char isLinked() { return linkFlag; }
     const char *getNameOfLinkedInterface() { return linkFlag ? linkedName : nullptr; }
+    // A link widget names its interface anew (the interface was renamed).
+    void relink(const char *interfaceName);
     char toManage() { return manage; }
     void setManage(char m) { manage = m; }
     void nameReferenceAdd(LresRelation *r);
@@ -139,6 +142,10 @@ private:
     // name the generated code cannot use (reserved), a repeated, a missing,
     // an over-long or a malformed name.
     static void warnRenamed(const char *old, const char *fresh, bool reserved);
+    // The callbacks of all that manage a widget renamed while loading (by
+    // its old name in renamed) follow it, as relations do.
+    static void followRenamedTargets(const std::vector<Lwidget *> &all,
+                                     const std::unordered_map<std::string, Lwidget *> &renamed);
     // The names of a subtree that joins a tree: free there, and the
     // subtree's relations that name a renamed widget of it follow.
     void nameJoiningSubtree();

@@ -15,23 +15,34 @@
 #include "framework/core/FileNames.h"
 #include "model/AppHooks.h"
 #include "model/FileFault.h"
+#include "model/LinkGraph.h"
 #include "model/Linterface.h"
 #include "model/Lpalette.h"
 #include "model/Lproject.h"
 #include "model/LprojectPaths.h"
+#include "model/Lwidget.h"
 
 void ProjectFile::read(Lproject &project, _YResult *record)
 {
     project.noteOwnFile(project.filename);
     std::vector<std::pair<Linterface *, const char *>> read;
+    std::vector<std::pair<std::string, Linterface *>> renamed;
     for (_YInterface *entry = record->interfaces; entry; entry = entry->next) {
-        if (Linterface *loaded = addInterface(project, entry)) {
+        std::string nameInFile;
+        if (Linterface *loaded = addInterface(project, entry, nameInFile)) {
             loaded->show();
             read.emplace_back(loaded, entry->name);
+            if (nameInFile != loaded->getName())
+                renamed.emplace_back(nameInFile, loaded);
         } else {
             project.unread.push_back({entry->name, project.interfaces.getSize()});
         }
     }
+    // The links that name an interface by the name of its file follow it
+    // when loading renamed it.
+    for (const auto &[old, interface] : renamed)
+        project.relink(old, interface->getName());
+    dropLinkCycles(project);
     // A link may name an interface listed after its own.
     for (const auto &[loaded, entry] : read) {
         char path[Lproject::PATH_SIZE];
@@ -61,7 +72,34 @@ void ProjectFile::read(Lproject &project, _YResult *record)
         Lproject::takePath(project.sourcePath, record->sourcedir, "SOURCEDIR");
 }
 
-Linterface *ProjectFile::addInterface(Lproject &project, _YInterface *entry)
+void ProjectFile::dropLinkCycles(Lproject &project)
+{
+    LinkGraph accepted;
+    for (unsigned i = 0; i < project.interfaces.getSize(); i++) {
+        Linterface *holder = project.interfaces[i];
+        if (!holder || !holder->getShell())
+            continue;
+        std::string name = holder->getName();
+        for (Lwidget *w : holder->getShell()->subtree()) {
+            const char *linked = w->getNameOfLinkedInterface();
+            if (!linked)
+                continue;
+            if (!accepted.closesCycle(name, linked)) {
+                accepted.add(name, linked);
+                continue;
+            }
+            std::vector<std::string> back = accepted.path(linked, name);
+            back.insert(back.begin(), name);
+            if (back.size() == 1)
+                back.push_back(name);
+            fprintf(stderr, "Warning: the link '%s' in the interface '%s' leads back to it (%s); it is left out.\n",
+                    w->getName(), name.c_str(), LinkGraph::shown(back).c_str());
+            delete w;  // no children: its parent announces the loss
+        }
+    }
+}
+
+Linterface *ProjectFile::addInterface(Lproject &project, _YInterface *entry, std::string &nameInFile)
 {
     if (!entry)
         return nullptr;
@@ -80,8 +118,10 @@ Linterface *ProjectFile::addInterface(Lproject &project, _YInterface *entry)
         fault = FileFault::parseError(path, result);
     else if (!result->root)
         fault = std::string(path) + ": holds no interface.";
-    else if ((fault = FileFault::unknownClass(path, result->root)).empty())
+    else if ((fault = FileFault::unknownClass(path, result->root)).empty()) {
+        nameInFile = result->root->name;
         built = new Linterface(result->root);
+    }
     free_YResult(result);
     if (!fault.empty())
         app.showError(fault.c_str());

@@ -1,6 +1,10 @@
 #ifndef QUORVEL_PROJECTFILE_H
 #define QUORVEL_PROJECTFILE_H
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class Linterface;
 class Lproject;
 struct _YInterface;
@@ -24,7 +28,12 @@ private:
     // file cannot be read or parsed or holds a class the catalogue lacks,
     // each told to the user with the file's name (and the line of a syntax
     // error).
-    static Linterface *addInterface(Lproject &project, _YInterface *entry);
+    // nameInFile: the name the file gives it, which loading may change.
+    static Linterface *addInterface(Lproject &project, _YInterface *entry, std::string &nameInFile);
+    // Leaves out, with a warning line each, the links that lead back to
+    // their own interface, in project and tree order: the program would
+    // make them without end.
+    static void dropLinkCycles(Lproject &project);
     // Fills the project part of a record for a save into folder.
     static void fillRecord(Lproject &project, _YResult *record, const char *folder);
     // Saves each interface into folder and lists it in the record; true

@@ -1,5 +1,6 @@
 #include "model/WidgetGenerationInputs.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,17 @@ ResourceAttribute codeAttribute(Lresource *r)
     if (a == &LresAttribute::attrInclude)
         return ResourceAttribute::Include;
     return ResourceAttribute::Code;
+}
+
+// Whether r, a relation of source naming target, can be set: a constraint
+// (a form's attachment) names a sibling, or the program's form fails at
+// start.
+bool attachable(Lwidget *source, Lresource *r, Lwidget *target)
+{
+    for (Lresource *constraint : source->getProperties()->group(Lproperty::CONSTRAINT))
+        if (constraint == r)
+            return target->getParent() == source->getParent() && target != source;
+    return true;
 }
 
 }  // namespace
@@ -71,8 +83,15 @@ size_t WidgetGenerationInputs::fillInterfaceInfo(InterfaceInfo *info, const std:
         auto target = byName.find(r->valueText());
         if (target == byName.end())
             continue;
-        resolved++;
         const Made &made = target->second;
+        if (!attachable(source, r, made.widget)) {
+            std::fprintf(stderr,
+                         "Warning: %s: the attachment %s of '%s' names '%s', which is no sibling; it is left out of "
+                         "the generated code.\n",
+                         info->getName(), r->getName(), source->getName(), made.widget->getName());
+            continue;
+        }
+        resolved++;
         if (atCreation && made.at < place[source]) {
             std::string text = r->valueText();
             records[place[source]]->addResource(

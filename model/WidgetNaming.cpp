@@ -49,7 +49,7 @@ const char *const keywords[] = {
 // Sorted: the names the generated code and its support files give
 // themselves, beside a widget's name in the same scope.
 const char *const generatedNames[] = {
-    "HelpHandler", "TqHelpHandler", "TqSupport", "TqView", "addCallbacks", "addHelpId", "addQuickHelp",
+    "HelpHandler", "RES_CONVERT", "TqHelpHandler", "TqSupport", "TqView", "addCallbacks", "addHelpId", "addQuickHelp",
     "addRelations", "baseDestroyed", "baseWidget", "close", "convert", "createPixmapFromData",
     "createPixmapFromFile", "createShell", "createWidgets", "freeConverted", "getBaseWidget", "getContext",
     "getTopLevel", "init", "main", "manageWidget", "open", "run", "setBaseWidget", "setHelpHandler",
@@ -97,9 +97,17 @@ bool reserved(const char *name)
         return true;
     if (endsWith(n, "_base") || endsWith(n, "_CB") || endsWith(n, "_h"))
         return true;
+    // An interface's create function must not be one of the code's own.
+    std::string create = std::string("create") + name;
     return listed(std::begin(keywords), std::end(keywords), name) ||
            listed(std::begin(generatedNames), std::end(generatedNames), name) ||
-           listed(std::begin(headerNames), std::end(headerNames), name) || localName(name);
+           listed(std::begin(generatedNames), std::end(generatedNames), create.c_str()) ||
+           ofHeaders(name) || localName(name);
+}
+
+bool ofHeaders(const char *name)
+{
+    return listed(std::begin(headerNames), std::end(headerNames), name);
 }
 
 bool acceptable(const char *name)

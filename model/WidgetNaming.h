@@ -20,10 +20,14 @@ bool wellFormed(const char *name);
 // keyword of C or C++, a form the compilers reserve ("__x", "_X"), a name
 // that the headers of the generated code define or declare (None, Button1,
 // Window, exit, ...), a name of the generated code's own (main, open,
-// getBaseWidget, TqView, ...) or of its functions' parameters and locals
-// (parent, args, n, self, ...), or one ending like the generated classes,
-// handlers and include guards ("_base", "_CB", "_h").
+// getBaseWidget, TqView, RES_CONVERT, ...) or of its functions' parameters
+// and locals (parent, args, n, self, ...), a name whose create function
+// would be one of the code's own (Shell: createShell), or one ending like
+// the generated classes, handlers and include guards ("_base", "_CB", "_h").
 bool reserved(const char *name);
+
+// Whether the headers of the generated code define or declare name.
+bool ofHeaders(const char *name);
 
 // wellFormed and not reserved: the names a widget may take.
 bool acceptable(const char *name);

@@ -2,18 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-// True when the backslash at p is part of a run that ends the text or a line.
-bool endsLine(const char *p)
-{
-    while (*p == '\\')
-        ++p;
-    return *p == '\0' || *p == '\n';
-}
-
-}  // namespace
-
 void replaceForRF(const char *text, char *dest, unsigned long &size)
 {
     if (!text) {
@@ -24,14 +12,18 @@ void replaceForRF(const char *text, char *dest, unsigned long &size)
         return;
     }
     unsigned long out = 0;
+    bool leading = true;
     for (const char *p = text; *p; ++p) {
         const char *piece;
         unsigned long n;
         if (*p == '\n') {
             piece = "\\n";
             n = 2;
-        } else if (*p == '\\' && endsLine(p)) {
+        } else if (*p == '\\') {
             piece = "\\\\";
+            n = 2;
+        } else if ((*p == ' ' || *p == '\t') && leading) {
+            piece = *p == ' ' ? "\\ " : "\\\t";
             n = 2;
         } else {
             piece = p;
@@ -43,6 +35,7 @@ void replaceForRF(const char *text, char *dest, unsigned long &size)
             std::memcpy(dest + out, piece, n);
         }
         out += n;
+        leading = leading && (*p == ' ' || *p == '\t');
     }
     if (dest) {
         if (size > 0)

@@ -28,7 +28,7 @@ TEST(ReplaceForRFTest, EscapesLineBreaksAndAsksForTheSizeFirst)
     EXPECT_EQ(size, 7u);
     EXPECT_EQ(replaced("ab\ncd"), "ab\\ncd");
     EXPECT_EQ(replaced(""), "");
-    EXPECT_EQ(replaced("a\\b"), "a\\b");  // a backslash inside stays as typed
+    EXPECT_EQ(replaced("a\\b"), "a\\\\b");
     EXPECT_EQ(replaced("end\\"), "end\\\\");
 }
 
@@ -37,7 +37,9 @@ TEST(ReplaceForRFTest, EscapesLineBreaksAndAsksForTheSizeFirst)
 TEST(ReplaceForRFTest, ResourceFileReadsTheSameTextBack)
 {
     const char *texts[] = {"one line", "two\nlines", "\n\n", "ends in \\", "ends in \\\\",
-                           "\\", "before break\\\nafter", "C:\\\\\n"};
+                           "\\", "before break\\\nafter", "C:\\\\\n", "C:\\new\\101 end",
+                           "   three blanks", "\t tab and blank", "escaped \\n and\nbroken", "inner  blanks  ",
+                           "\\\\server\\ share"};
     XrmInitialize();
     for (const char *text : texts) {
         std::string file = "value: " + replaced(text) + "\nnext: line\n";

@@ -205,6 +205,25 @@ TEST_F(GenerateTest, ACallbackMethodTheCodeCannotUseStopsTheProject)
     EXPECT_EQ(1, project->generate(1, 1, 1, 1, files));
 }
 
+// The resource editor takes a callback that manages a widget only when the
+// widget is one of the interface's own: the generated code knows no other.
+TEST_F(GenerateTest, AManagedWidgetMustBeOneOfTheInterface)
+{
+    Lresource *open = callbackOf(interfaceNamed("Main"), "openButton", "activateCallback");
+    ASSERT_TRUE(open);
+    std::string why;
+    for (const char *target : {"ghost", "slider", "Panel"}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(open->acceptsAs("manage", target, why));
+        EXPECT_EQ(std::string("'") + target + "' is no widget of the interface", why);
+    }
+    why.clear();
+    for (const char *target : {"openDialog", "panel", ""})
+        EXPECT_TRUE(open->acceptsAs("manage", target, why)) << target;
+    EXPECT_TRUE(open->acceptsAs("method", "ghost", why));
+    EXPECT_EQ("", why);
+}
+
 // C handlers are global functions named "<interface>_<method>": two
 // interfaces must not make one name, or the program does not link. C++
 // handlers are members and may.
@@ -528,6 +547,180 @@ TEST_P(GeneratedPrograms, CompileRunAndShowTheirStartupWindow)
                 fs::copy_file(casesFolder + "/" + name + "/" + file, out.file(file.c_str()));
         checkDriver(p, out.path());
         checkProgram(p, out.path());
+    }
+}
+
+// Design-file text of a widget with its resource lines and children.
+std::string widgetText(const std::string &name, const std::string &cls, const std::string &body = "")
+{
+    return "WIDGET {\nNAME \"" + name + "\"\nCLASS \"" + cls +
+           "\"\nMANAGED \"TRUE\"\nQUICKHELP \"\"\nHELPID \"-1\"\nVIEWDATA \"\"\n" + body + "}\n";
+}
+
+// A push button, with the lines of its callbacks.
+std::string buttonText(const std::string &name, const std::string &callbacks = "")
+{
+    return widgetText(name, "XmPushButton", callbacks);
+}
+
+// A link to the interface.
+std::string linkText(const std::string &interface)
+{
+    return widgetText(interface, "@" + interface);
+}
+
+// A project whose names the generated code meets: the interfaces (name and
+// the widgets of its form; the first starts the program) saved as
+// "<name>.i" beside the project file "<project>.prj". Generated in a
+// language, it builds and its window maps, or nothing is generated and
+// generation tells why in the one line given for that language. change,
+// when given, edits the loaded project first.
+struct RiskyProject {
+    const char *what;
+    std::string project;
+    std::vector<std::pair<std::string, std::string>> interfaces;
+    std::string refusedInC;  // empty: it builds and starts
+    std::string refusedInCxx;
+    std::function<void(Lproject *)> change;
+};
+
+const RiskyProject riskyProjects[] = {
+    // Interface names whose create function the code defines itself, or
+    // that the support code's macros and the C++ headers take: renamed on
+    // load, their links follow.
+    {"names of the code's own", "risky",
+     {{"top", linkText("Shell") + linkText("Widgets") + linkText("PixmapFromFile") + linkText("PixmapFromData") +
+                  linkText("RES_CONVERT") + linkText("std") + linkText("nullptr_t")},
+      {"Shell", ""},
+      {"Widgets", ""},
+      {"PixmapFromFile", ""},
+      {"PixmapFromData", ""},
+      {"RES_CONVERT", ""},
+      {"std", ""},
+      {"nullptr_t", ""}},
+     "", "", nullptr},
+    // Members named like the create function of a linked interface.
+    {"members createsecond and createthird", "risky",
+     {{"top", buttonText("createsecond") + buttonText("press", "activateCallback \"createthird\" method\n") +
+                  linkText("second") + linkText("third")},
+      {"second", ""},
+      {"third", ""}},
+     "", "", nullptr},
+    {"method RES_CONVERT", "risky", {{"top", buttonText("press", "activateCallback \"RES_CONVERT\" method\n")}},
+     "top: the callback method 'RES_CONVERT' cannot be used in generated code; rename it.",
+     "top: the callback method 'RES_CONVERT' cannot be used in generated code; rename it.", nullptr},
+    // C handlers named like what the headers define, or like another
+    // interface's type.
+    {"XmCR_ACTIVATE, XmFONTLIST_DEFAULT_TAG, a_b", "risky",
+     {{"XmCR", buttonText("press", "activateCallback \"ACTIVATE\" method\n")},
+      {"XmFONTLIST", buttonText("press", "activateCallback \"DEFAULT_TAG\" method\n")},
+      {"a", buttonText("press", "activateCallback \"b\" method\n") + linkText("a_b")},
+      {"a_b", ""}},
+     "XmCR_ACTIVATE: the handler of the method ACTIVATE of the interface XmCR is a name of the toolkit's headers; "
+     "rename the method.\n"
+     "XmFONTLIST_DEFAULT_TAG: the handler of the method DEFAULT_TAG of the interface XmFONTLIST is a name of the "
+     "toolkit's headers; rename the method.\n"
+     "a_b: defined by the interface a and by the interface a_b; rename one of them.",
+     "", nullptr},
+    // Links that lead back to their own interface: the file's link that
+    // closes the cycle is left out at load; a rename that closes one after
+    // load stops generation.
+    {"cycle and self link", "risky", {{"aa", linkText("bb")}, {"bb", linkText("aa")}, {"cc", linkText("cc")}}, "",
+     "", nullptr},
+    {"cycle by rename", "risky", {{"aa", linkText("bb")}, {"cc", linkText("aa")}},
+     "aa: its links lead back to it (aa -> bb -> aa); remove one of them.",
+     "aa: its links lead back to it (aa -> bb -> aa); remove one of them.",
+     [](Lproject *p) { p->getInterface("cc")->setName("bb"); }},
+    {"missing link", "risky", {{"top", linkText("gone")}},
+     "top: the link 'gone' names the interface 'gone', which the project does not have.",
+     "top: the link 'gone' names the interface 'gone', which the project does not have.", nullptr},
+    // Widgets managed by a callback.
+    {"manage renamed and ghost", "risky",
+     {{"top", buttonText("press", "activateCallback \"open\" manage\n") + buttonText("open") +
+                  buttonText("haunted", "activateCallback \"ghost\" manage\n")}},
+     "", "", nullptr},
+    {"manage deleted", "risky",
+     {{"top", buttonText("press", "activateCallback \"gone\" manage\n") + buttonText("gone")}},
+     "top: the callback activateCallback of 'press' manages 'gone', which is no widget of the interface; "
+     "choose another.",
+     "top: the callback activateCallback of 'press' manages 'gone', which is no widget of the interface; "
+     "choose another.",
+     [](Lproject *p) { delete p->getInterface("top")->getShell()->findNamedWidget("gone"); }},
+    {"method $", "risky", {{"top", buttonText("press", "activateCallback \"$press\" method\n")}},
+     "top: the callback method '$press' cannot be used in generated code; rename it.",
+     "top: the callback method '$press' cannot be used in generated code; rename it.", nullptr},
+    // An attachment to a widget that is no sibling is not generated.
+    {"attachment", "risky",
+     {{"top", widgetText("press", "XmPushButton",
+                         "topAttachment \"XmATTACH_WIDGET\" private\ntopWidget \"inner\" private\n") +
+                  widgetText("dialog", "XmCreateFormDialog", buttonText("inner"))}},
+     "", "", nullptr},
+    // Project names: the program and its class.
+    {"dashed project", "my-app", {{"top", buttonText("press")}}, "", "", nullptr},
+};
+
+// Why a project file name cannot name the program.
+std::string badProgram(const std::string &file)
+{
+    return file + ": the program cannot be named after this project file (letters, digits, '_' and '-' only, "
+                  "and no target of make); rename the project file.";
+}
+
+const char *const riskyProjectNames[] = {"x`>PWNED`y", "a\"b",    "a\\b",   "a#b",      "a'b",      "all",
+                                         "clean",      "depend", "install", "Makefile", "Imakefile", "Main.o"};
+
+// Writes the project's files into folder; the project file's path.
+std::string writeRiskyProject(const RiskyProject &r, const std::string &folder)
+{
+    std::string projectFile;
+    for (const auto &[name, widgets] : r.interfaces) {
+        projectFile += "INTERFACE \"" + name + ".i\"\n";
+        writeText(folder + "/" + name + ".i",
+                  widgetText(name, "TopLevelShell",
+                             widgetText("form", "XmForm", "width \"200\" private\nheight \"80\" private\n" + widgets)));
+    }
+    std::string path = folder + "/" + r.project + ".prj";
+    writeText(path, projectFile + "LANG \"c\"\n");
+    return path;
+}
+
+TEST_P(GeneratedPrograms, RiskyNamesBuildAndStartOrAreRefused)
+{
+    const GeneratedLanguage &l = GetParam();
+    std::vector<RiskyProject> cases(std::begin(riskyProjects), std::end(riskyProjects));
+    for (const char *name : riskyProjectNames) {
+        std::string line = badProgram(std::string(name) + ".prj");
+        cases.push_back({name, name, {{"top", buttonText("press")}}, line, line, nullptr});
+    }
+    for (const RiskyProject &r : cases) {
+        SCOPED_TRACE(r.what);
+        TempDir design, out;
+        Captured loading = capture([&] { loaded.emplace_back(load(writeRiskyProject(r, design.path()))); });
+        Lproject *p = loaded.back().get();
+        if (r.change)
+            r.change(p);
+        const std::string &refused = std::string(l.name) == "c" ? r.refusedInC : r.refusedInCxx;
+        if (!refused.empty()) {
+            p->setLang(hooks.getLang(l.name));
+            p->setSourcePath(out.path().c_str());
+            int result = -1;
+            Captured printed = capture([&] { result = p->generate(1, 1, 1, 1, files); });
+            EXPECT_EQ(0, result);
+            EXPECT_EQ(refused + "\n", printed.err);
+            EXPECT_EQ(0u, files.getSize());
+            deleteAll(files);
+            EXPECT_EQ(std::vector<std::string>(), entriesOf(out.path()));
+            continue;
+        }
+        generateInto(p, l.name, out.path());
+        Lwidget *shell = p->getStartupInterface()->getShell();
+        ProgramKeys keys("", p->getProgramFilename(), l.extension);
+        std::string program = "./" + keys.getProgram();
+        XWindowAttributes a{};
+        EXPECT_EQ("", buildAndRunUntilWindowMaps(display, out.path(), program.c_str(), titleOf(shell).c_str(),
+                                                 keys.getApplClass().c_str(), a))
+            << loading.err;
+        EXPECT_FALSE(fs::exists(out.file("PWNED")));
     }
 }
 

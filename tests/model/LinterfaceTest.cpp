@@ -100,6 +100,29 @@ TEST_F(InterfaceTest, ALinkGoesIntoAContainerOfAnotherInterfaceOnly)
     EXPECT_EQ(link->getProperties()->getResource("x"), 5);
     EXPECT_EQ(link->getProperties()->getResource("y"), 7);
     EXPECT_TRUE(form->getChangedFlag());
+    // The link follows its interface's new name.
+    ASSERT_TRUE(linked->setName("renamed"));
+    EXPECT_STREQ(link->getNameOfLinkedInterface(), "renamed");
+}
+
+// A link that would lead back to its own interface, through others, is
+// refused and the user told: the program would make each inside the other
+// without end.
+TEST_F(InterfaceTest, ALinkThatClosesACycleIsRefused)
+{
+    Linterface *a = add(), *b = add(), *c = add();
+    ASSERT_TRUE(a->setName("aa") && b->setName("bb") && c->setName("cc"));
+    Lwhere inA, inB, inC;
+    inA.parent = child(a->getShell(), "XmForm", "form");
+    inB.parent = child(b->getShell(), "XmForm", "form");
+    inC.parent = child(c->getShell(), "XmForm", "form");
+    ASSERT_TRUE(b->linkInto(inA));  // aa -> bb
+    ASSERT_TRUE(c->linkInto(inB));  // bb -> cc
+    EXPECT_EQ(a->linkInto(inC), nullptr);
+    EXPECT_EQ(inC.parent->getSize(), 0u);
+    EXPECT_EQ(hooks.faults, std::vector<std::string>({"A link to 'aa' in 'cc' would lead back to it (cc -> aa -> bb -> cc)."}));
+    // Beside the chain, a second link to the same interface is fine.
+    EXPECT_TRUE(c->linkInto(inA));
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(WidgetNaming, NamesTheGeneratedCodeCannotUse)
                              "getBaseWidget", "baseWidget", "createWidgets", "TqView", "tqInit", "None", "True",
                              "Button1", "Above", "unix", "Window", "Display", "Widget", "XtPointer", "exit", "index",
                              "XmNwidth", "xmFormWidgetClass", "Main_base", "apply_CB", "Main_h", "parent", "args",
-                             "n", "self", "quit"}) {
+                             "n", "self", "quit", "Shell", "Widgets", "PixmapFromFile", "PixmapFromData",
+                             "RES_CONVERT", "std", "nullptr_t"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(WidgetNaming::wellFormed(name));
         EXPECT_TRUE(WidgetNaming::reserved(name));

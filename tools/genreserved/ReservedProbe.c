@@ -3,6 +3,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#ifdef __cplusplus
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 #include <X11/Intrinsic.h>
 #include <X11/Shell.h>

@@ -1,7 +1,9 @@
 // genreserved: writes the names that the headers of generated code define
 // or declare at file scope, as the body of a sorted C++ string array.
-// Usage: genreserved <macros> <code> <output>, where <macros> is the
-// compiler's -dM output for the probe file and <code> its preprocessed text.
+// Usage: genreserved <macros> <code> [<macros> <code> ...] <output>, where
+// each <macros> is a compiler's -dM output for the probe file and <code>
+// its preprocessed text: the C compiler's, then the C++ compiler's, whose
+// headers the generated C++ includes.
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -59,13 +61,17 @@ std::vector<std::string> tokens(const std::string &text)
     return out;
 }
 
+// The kinds of brace: one of an enum, one of a linkage specification
+// (extern "C" { ... }), whose declarations are at file scope, and any other.
+enum class Brace { Enum, Linkage, Other };
+
 // The names declared outside every brace: functions, variables, typedefs,
-// tags, and the constants of enumerations wherever they stand.
+// tags, namespaces, and the constants of enumerations wherever they stand.
 void readDeclarations(const std::string &text, std::set<std::string> &names)
 {
     std::vector<std::string> t = tokens(text);
     int braces = 0, parens = 0;
-    std::vector<bool> enumBody;  // per open brace: whether it opens an enum
+    std::vector<Brace> open;
     bool enumPending = false;
     for (size_t i = 0; i < t.size(); i++) {
         const std::string &s = t[i];
@@ -74,13 +80,15 @@ void readDeclarations(const std::string &text, std::set<std::string> &names)
         if (s == "enum")
             enumPending = true;
         if (s == "{") {
-            enumBody.push_back(enumPending);
+            bool linkage = before == "\"" && i >= 2 && t[i - 2] == "extern";
+            open.push_back(enumPending ? Brace::Enum : linkage ? Brace::Linkage : Brace::Other);
             enumPending = false;
-            ++braces;
+            braces += linkage ? 0 : 1;
         } else if (s == "}") {
-            if (!enumBody.empty())
-                enumBody.pop_back();
-            --braces;
+            if (!open.empty()) {
+                braces -= open.back() == Brace::Linkage ? 0 : 1;
+                open.pop_back();
+            }
         } else if (s == "(") {
             ++parens;
         } else if (s == ")") {
@@ -90,7 +98,7 @@ void readDeclarations(const std::string &text, std::set<std::string> &names)
         }
         if (!identifierStart(s[0]))
             continue;
-        bool inEnum = !enumBody.empty() && enumBody.back() && parens == 0;
+        bool inEnum = !open.empty() && open.back() == Brace::Enum && parens == 0;
         if (inEnum && (before == "{" || before == ",") && (next == "," || next == "=" || next == "}"))
             names.insert(s);
         if (braces != 0)
@@ -98,7 +106,8 @@ void readDeclarations(const std::string &text, std::set<std::string> &names)
         bool declarator = parens == 0 && (next == "(" || next == ";" || next == "," || next == "[" || next == "=" ||
                                           next == "{" || next == ":");
         bool pointerDeclarator = parens == 1 && before == "*" && i >= 2 && t[i - 2] == "(";
-        bool tag = before == "struct" || before == "union" || before == "enum";
+        bool tag = before == "struct" || before == "union" || before == "enum" || before == "class" ||
+                   before == "namespace";
         if (declarator || pointerDeclarator || tag)
             names.insert(s);
     }
@@ -108,21 +117,24 @@ void readDeclarations(const std::string &text, std::set<std::string> &names)
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: genreserved <macros> <code> <output>\n";
+    if (argc < 4 || argc % 2 != 0) {
+        std::cerr << "usage: genreserved <macros> <code> [<macros> <code> ...] <output>\n";
         return 2;
     }
-    std::ifstream macros(argv[1]), code(argv[2]);
-    if (!macros || !code) {
-        std::cerr << "genreserved: cannot read " << (macros ? argv[2] : argv[1]) << "\n";
-        return 1;
-    }
     std::set<std::string> names;
-    readMacros(macros, names);
-    std::stringstream text;
-    text << code.rdbuf();
-    readDeclarations(text.str(), names);
-    std::string temporary = std::string(argv[3]) + ".new";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::ifstream macros(argv[i]), code(argv[i + 1]);
+        if (!macros || !code) {
+            std::cerr << "genreserved: cannot read " << (macros ? argv[i + 1] : argv[i]) << "\n";
+            return 1;
+        }
+        readMacros(macros, names);
+        std::stringstream text;
+        text << code.rdbuf();
+        readDeclarations(text.str(), names);
+    }
+    const char *output = argv[argc - 1];
+    std::string temporary = std::string(output) + ".new";
     {
         std::ofstream out(temporary);
         out << "// Written by genreserved from the headers of generated code.\n";
@@ -133,8 +145,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    if (std::rename(temporary.c_str(), argv[3]) != 0) {
-        std::perror(argv[3]);
+    if (std::rename(temporary.c_str(), output) != 0) {
+        std::perror(output);
         return 1;
     }
     return 0;
