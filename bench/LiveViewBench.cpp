@@ -1,8 +1,13 @@
 // The live views of large interfaces. Needs a display.
-// - Live build: an interface of 1,000 widgets read from its records (the
-//   benchmark corpus) and shown, until its live widgets are mapped and the
-//   display is quiet; reported apart, the model's share and the live views'.
-//   It must stay within 150 ms.
+// - Live build: an interface of 1,000 or 10,000 widgets read from its
+//   records (the benchmark corpus) and shown, until its live widgets are
+//   mapped and the display is quiet; reported apart, the model's share and
+//   the live views', and the tear-down (deleting the interface until the
+//   display is quiet). At 1,000 widgets it must stay within 150 ms; ten
+//   times the widgets should cost about ten times as much.
+// - Placing one widget into a row of the same shown interfaces as the
+//   placement does (Lcreator::createLwidget), inside an event dispatch: the
+//   builder's own share must not grow with the interface.
 // - Deleting one widget of a shown form of 1,000 to 5,000 push buttons as
 //   the Delete command does: inside an event dispatch, in a transaction of
 //   the views. At 5,000 widgets it must stay under a second; what is left is
@@ -112,34 +117,92 @@ bool mapped(Linterface *ifc)
            a.map_state == IsViewable;
 }
 
+// The steps measured are functions of their own, kept out of line, so that
+// callgrind can count one alone (--toggle-collect='*buildInterface*').
+[[gnu::noinline]] Linterface *buildInterface(_YWidget *records)
+{
+    return new Linterface(records);
+}
+
+[[gnu::noinline]] void showInterface(Linterface *ifc, Display *display)
+{
+    ifc->show();
+    settle(display);
+}
+
+[[gnu::noinline]] void tearDownInterface(Linterface *ifc, Display *display)
+{
+    delete ifc;
+    settle(display);
+}
+
+[[gnu::noinline]] Lwidget *placeWidget(Command &command, Lcreator *cls, const Lwhere &where, Display *display)
+{
+    Lwidget *placed = nullptr;
+    command([&] { placed = cls->createLwidget(where); });
+    settle(display);
+    return placed;
+}
+
 void buildAndShowInterface(benchmark::State &state)
 {
     const int widgets = static_cast<int>(state.range(0));
     _YWidget *records = BenchCorpus::window(widgets);
     Display *display = XtDisplay(Lproject::current()->getTopLevel());
-    double modelMs = 0, liveMs = 0;
+    double modelMs = 0, liveMs = 0, teardownMs = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        Linterface *ifc = new Linterface(records);
+        Linterface *ifc = buildInterface(records);
         modelMs += msSince(start);
         start = std::chrono::steady_clock::now();
-        ifc->show();
-        settle(display);
+        showInterface(ifc, display);
         liveMs += msSince(start);
         state.PauseTiming();
         if (!mapped(ifc))
             state.SkipWithError("the interface's window is not mapped");
-        delete ifc;
-        settle(display);
+        start = std::chrono::steady_clock::now();
+        tearDownInterface(ifc, display);
+        teardownMs += msSince(start);
         state.ResumeTiming();
     }
     free_YWidget(records);
     state.counters["widgets"] = widgets;
     state.counters["model_ms"] = modelMs / double(state.iterations());
     state.counters["live_ms"] = liveMs / double(state.iterations());
+    state.counters["teardown_ms"] = teardownMs / double(state.iterations());
 }
 
-BENCHMARK(buildAndShowInterface)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildAndShowInterface)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void placeOneWidget(benchmark::State &state)
+{
+    const int widgets = static_cast<int>(state.range(0));
+    _YWidget *records = BenchCorpus::window(widgets);
+    Lproject *project = Lproject::current();
+    Linterface *ifc = project->addInterface(new Linterface(records));
+    free_YWidget(records);
+    Display *display = XtDisplay(project->getTopLevel());
+    showInterface(ifc, display);
+    Command command(XtDisplay(KivView::getTopLevel()));
+    Lcreator *button = Lcreator::getClass("XmPushButton");
+    Lwhere where;
+    where.parent = ifc->getShell()->findNamedWidget("row0");
+    where.x = 500;
+    where.y = 5;
+    for (auto _ : state) {
+        Lwidget *placed = placeWidget(command, button, where, display);
+        state.PauseTiming();
+        if (!placed || placed->getParent() != where.parent)
+            state.SkipWithError("the widget was not placed");
+        command([placed] { delete placed; });
+        settle(display);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = widgets;
+    tearDownInterface(ifc, display);
+}
+
+BENCHMARK(placeOneWidget)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void deleteOneWidgetOfALargeForm(benchmark::State &state)
 {

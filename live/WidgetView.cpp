@@ -11,6 +11,7 @@
 
 #include "framework/core/Selectable.h"
 #include "live/InterfaceView.h"
+#include "live/NamedViews.h"
 #include "live/WidgetDragDrop.h"
 #include "live/WidgetDrop.h"
 #include "live/WidgetGestures.h"
@@ -451,11 +452,18 @@ void WidgetView::rebuild(WidgetView *from, bool newChildViews)
 
 void WidgetView::setRelation()
 {
+    // Every name this subtree's references may look for is under the
+    // parent view, named in one walk.
+    setRelation(NamedViews(parentView ? parentView : this));
+}
+
+void WidgetView::setRelation(const NamedViews &views)
+{
     givenRelations.clear();
     if (Lproperty *props = lwidget->getProperties()) {
         LresRelation::NamedWidgets named;
         if (parentView)
-            named = [this](const char *name) { return parentView->findNamedWidget(name); };
+            named = [this, &views](const char *name) { return views.find(parentView, name); };
         props->setRelation(widget, named);
         if (widget)
             for (Lresource *r : props->withoutCallbacks())
@@ -463,7 +471,7 @@ void WidgetView::setRelation()
                     givenRelations.emplace_back(r->getName());
     }
     for (unsigned i = 0; i < children.getSize(); i++)
-        children[i]->setRelation();
+        children[i]->setRelation(views);
 }
 
 void WidgetView::manageDialogs()

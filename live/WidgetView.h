@@ -12,6 +12,7 @@
 #include "framework/core/RefArray.h"
 
 class Lwidget;
+class NamedViews;
 
 // The live view of one widget of an interface: the widget's real Motif
 // widget on the test display, made from its resource lists. The views of an
@@ -142,6 +143,8 @@ private:
     // widget of this subtree and whose value is dying or lies inside it.
     void dropReferencesInto(Widget dying);
     void manage();
+    // setRelation with the names of the views looked up in views.
+    void setRelation(const NamedViews &views);
     WidgetView *updateFrom();
     WidgetView *root();
     void rebuild(WidgetView *from, bool children);

@@ -20,6 +20,7 @@
 #include "model/Lproperty.h"
 #include "model/LresRelation.h"
 #include "model/Lwhere.h"
+#include "model/WidgetNameIndex.h"
 #include "model/WidgetNaming.h"
 #include "model/WidgetRecords.h"
 
@@ -103,6 +104,12 @@ Lwidget::Lwidget(_YWidget *record, Lwidget *parent) : loading(1)
 
 Lwidget::~Lwidget()
 {
+    // Deleted from a tree that lives on: the subtree's names leave its
+    // index. Deleted with its parent, it finds no parent and no index.
+    if (getParent())
+        if (WidgetNameIndex *index = getRoot()->nameIndex.get())
+            for (Lwidget *w : subtree())
+                index->remove(w, w->name);
     free(quickhelp);
     delete props;
     props = nullptr;
@@ -162,8 +169,26 @@ bool Lwidget::nameTaken(const std::string &candidate)
 
 void Lwidget::rename(const std::string &fresh)
 {
+    WidgetNameIndex *index = getRoot()->nameIndex.get();
+    if (index)
+        index->remove(this, name);
     free(name);
     name = copyText(fresh.c_str());
+    if (index)
+        index->add(this, name);
+}
+
+WidgetNameIndex *Lwidget::treeNames()
+{
+    Lwidget *root = getRoot();
+    if (root->loading)
+        return nullptr;
+    if (!root->nameIndex) {
+        root->nameIndex = std::make_unique<WidgetNameIndex>();
+        for (Lwidget *w : root->subtree())
+            root->nameIndex->add(w, w->name);
+    }
+    return root->nameIndex.get();
 }
 
 char Lwidget::existNamedWidget(const char *candidate)
@@ -175,6 +200,10 @@ Lwidget *Lwidget::findNamedWidget(const char *candidate)
 {
     if (!candidate)
         return nullptr;
+    // Where several widgets bear the name, the walk finds the first.
+    WidgetNameIndex *index = getParent() ? nullptr : treeNames();
+    if (index && index->count(candidate) <= 1)
+        return index->only(candidate);
     if (name && std::strcmp(name, candidate) == 0)
         return this;
     for (unsigned i = 0; i < getSize(); i++) {
@@ -220,20 +249,29 @@ Linterface *Lwidget::getInterface()
     return project ? project->getInterface(root) : nullptr;
 }
 
-// Each name set below is built once per walk, so that a join or a load costs
-// time in proportion to the widgets of the tree, however deep.
+// The names outside the subtree are the tree's index less the subtree's
+// own, so that a join costs time in proportion to the widgets that join,
+// however large the tree.
 void Lwidget::nameJoiningSubtree()
 {
     std::vector<Lwidget *> incoming = subtree();
     Linterface *ifc = getInterface();
     Lwidget *top = ifc ? ifc->getShell() : nullptr;
-    std::unordered_set<std::string> taken, incomingNames, claimed, met;
-    if (top)
-        for (Lwidget *w : top->subtree(this))
-            taken.insert(w->name);
-    for (Lwidget *w : incoming)
+    WidgetNameIndex *index = top ? top->treeNames() : nullptr;
+    std::unordered_set<std::string> incomingNames, claimed, met;
+    // How many widgets of the subtree bear each name now.
+    std::unordered_map<std::string, size_t> bearing;
+    for (Lwidget *w : incoming) {
         incomingNames.insert(w->name);
-    auto isTaken = [&](const std::string &c) { return taken.count(c) || incomingNames.count(c) || claimed.count(c); };
+        bearing[w->name]++;
+    }
+    auto takenOutside = [&](const std::string &c) {
+        auto own = bearing.find(c);
+        return index && index->count(c) > (own == bearing.end() ? 0 : own->second);
+    };
+    auto isTaken = [&](const std::string &c) {
+        return takenOutside(c) || incomingNames.count(c) || claimed.count(c);
+    };
     // The new name of the first widget of each old name: the one its
     // relations named.
     std::unordered_map<std::string, std::string> renamed;
@@ -241,11 +279,14 @@ void Lwidget::nameJoiningSubtree()
         std::string old = w->name;
         bool first = met.insert(old).second;
         // Outside an interface a subtree may repeat names: it has no code.
-        bool keeps = WidgetNaming::acceptable(w->name) && !taken.count(old) && (!top || !claimed.count(old));
+        bool keeps = WidgetNaming::acceptable(w->name) && !takenOutside(old) && (!top || !claimed.count(old));
         if (!keeps) {
-            w->rename(WidgetNaming::freeName(w->name, isTaken));
+            std::string fresh = WidgetNaming::freeName(w->name, isTaken);
+            bearing[old]--;
+            bearing[fresh]++;
+            w->rename(fresh);
             if (first)
-                renamed.emplace(old, w->name);
+                renamed.emplace(old, fresh);
         }
         claimed.insert(w->name);
     }
@@ -343,14 +384,14 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
 {
     TreeNodeBase *old = tnb_getParent();
     if (moving || loading) {
-        TreeNode<Lwidget>::setParent(parent);
+        relink(parent);
         return;
     }
     if (parent != old) {
         Lwidget *holder = dynamic_cast<Lwidget *>(parent);
         if (holder && !roomBelow(holder, countLevels()))
             return;
-        TreeNode<Lwidget>::setParent(parent);
+        relink(parent);
         if (tnb_getParent() != parent)
             return;  // refused: the node keeps its place and its names
     }
@@ -359,6 +400,29 @@ void Lwidget::setParent(TreeNode<Lwidget> *parent)
     nameJoiningSubtree();
     if (parent && parent != old && props)
         parentClassChanged();
+}
+
+void Lwidget::relink(TreeNode<Lwidget> *parent)
+{
+    if (parent == tnb_getParent())
+        return;
+    Lwidget *holder = dynamic_cast<Lwidget *>(parent);
+    Lwidget *oldRoot = getRoot();
+    WidgetNameIndex *from = oldRoot != this ? oldRoot->nameIndex.get() : nullptr;
+    WidgetNameIndex *to = holder ? holder->treeNames() : nullptr;
+    TreeNode<Lwidget>::setParent(parent);
+    if (tnb_getParent() != parent)
+        return;  // refused
+    if (holder)
+        nameIndex.reset();  // no root any more
+    if (!from && !to)
+        return;
+    for (Lwidget *w : subtree()) {
+        if (from)
+            from->remove(w, w->name);
+        if (to)
+            to->add(w, w->name);
+    }
 }
 
 void Lwidget::leaveOtherTreesNames()
@@ -434,8 +498,7 @@ char Lwidget::setName(const char *newName)
             std::fprintf(stderr, "The name '%s' cannot be used in generated code: choose another.\n", newName);
         return 0;
     }
-    free(name);
-    name = copyText(newName);
+    rename(newName);
     changed(CHANGE_NAME);
     return 1;
 }

@@ -2,6 +2,7 @@
 #define QUORVEL_LWIDGET_H
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,7 @@ class Lcreator;
 class Linterface;
 class LresRelation;
 class Lproperty;
+class WidgetNameIndex;
 struct Lwhere;
 struct _YWidget;
 
@@ -72,7 +74,8 @@ public:
     // Sets the parent and renames the widget and its subtree until every
     // name is valid; a parent of another class rebuilds the constraints.
     // A parent without room for the subtree's levels is refused (roomBelow):
-    // the widget keeps its parent.
+    // the widget keeps its parent. The subtree's names leave the index of
+    // the tree it leaves and join that of the tree it joins.
     void setParent(TreeNode<Lwidget> *parent) override;
     char asChildOk(Lwidget *child) override;
     // A deep copy without parent, through the record form (WidgetRecords).
@@ -84,7 +87,8 @@ public:
     // name it has already is no refusal.
     bool refusesName(const char *candidate, std::string &why);
     char existNamedWidget(const char *candidate);
-    // This widget or the first of its subtree in pre-order with that name.
+    // This widget or the first of its subtree in pre-order with that name;
+    // at a root, a name that one widget bears is found without a walk.
     Lwidget *findNamedWidget(const char *candidate);
     // The interface whose top widget is this widget's root; null for a tree
     // of no interface (clipboard, palette, a copy in transit).
@@ -132,7 +136,15 @@ private:
     Lwidget(_YWidget *record, Lwidget *parent);
     void initFields(Lcreator *c, const char *n);
     void makeProperties(_YWidget *record);
+    // Renames without a test; the tree's name index follows.
     void rename(const std::string &fresh);
+    // The name index of this widget's tree, made at the root when first
+    // asked for; null while the tree is loading (its names are settled at
+    // the end).
+    WidgetNameIndex *treeNames();
+    // Sets the parent node, and moves the subtree's names from the index of
+    // the tree it leaves to that of the tree it joins.
+    void relink(TreeNode<Lwidget> *parent);
     // Whether candidate is taken in the interface.
     bool nameTaken(const std::string &candidate);
     // The names of a tree built from records: repeats and malformed names
@@ -166,6 +178,8 @@ private:
     char manage = 0;
     char moving = 0;  // moveTo: the parent changes without renaming
     char loading = 0;  // built from records: the root settles the names
+    // At a root once asked for (treeNames): the names of the whole tree.
+    std::unique_ptr<WidgetNameIndex> nameIndex;
     char *quickhelp = nullptr;
     Ref<HelpNode> helpNode;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/Capture.h"
 #include "framework/core/RefArray.h"
@@ -130,6 +132,64 @@ TEST(RefArray, AssignmentCopiesTargetsAndSurvivesSelfAssignment)
     b.add(three);
     delete three;  // assignment kept b's own removeOnDelete
     EXPECT_EQ(ids(b), "12-");
+}
+
+// Records the index each dropped cell had.
+struct DropLog : RefArray<Item> {
+    std::vector<unsigned> dropped;
+    void cellDropped(unsigned index) override { dropped.push_back(index); }
+};
+
+std::vector<int> idList(RefArray<Item> &a)
+{
+    std::vector<int> list;
+    for (unsigned i = 0; i < a.getSize(); i++)
+        list.push_back(a[i].isNil() ? -1 : a[i]->id);
+    return list;
+}
+
+// Cells join and leave anywhere, by death and by remove, in a long mixed
+// sequence that lets the array grow and shrink, so that its storage grows
+// and is compacted: the order and the indexes told stay those of a plain
+// list.
+TEST(RefArray, CellsJoinAndLeaveAnywhereInOrder)
+{
+    unsigned seed = 12345;
+    auto random = [&seed](unsigned below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    DropLog a;
+    std::vector<int> expected;
+    std::vector<unsigned> droppedExpected;
+    for (int step = 0; step < 4000; step++) {
+        unsigned size = unsigned(expected.size());
+        // Grows to about 60 cells and shrinks back, over and over.
+        bool growing = step / 500 % 2 == 0;
+        bool joins = size == 0 || random(10) < (growing ? 7u : 3u);
+        // Ends are where trees die and grow: half the cases there.
+        unsigned at = random(2) ? random(size + 1) : random(2) ? 0 : size;
+        if (joins) {
+            Item *item = new Item(step);
+            if (at >= size)
+                a.add(item);
+            else
+                a.insert(item, a[at]);
+            expected.insert(expected.begin() + std::min(at, size), step);
+            continue;
+        }
+        at = std::min(at, size - 1);
+        Item *item = a[at];
+        if (random(2))
+            EXPECT_EQ(a.remove(item), 1);
+        delete item;  // drops the cell unless removed before
+        expected.erase(expected.begin() + at);
+        droppedExpected.push_back(at);
+        ASSERT_EQ(idList(a), expected) << "step " << step;
+    }
+    EXPECT_EQ(a.dropped, droppedExpected);
+    while (a.getSize() > 0)
+        delete (Item *)a[0];
 }
 
 TEST(TArray, GrowsInsertsAndRemovesByMovingTheLast)

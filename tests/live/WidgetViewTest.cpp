@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <X11/CompositeP.h>
 #include <Xm/Form.h>
@@ -11,6 +12,7 @@
 
 #include "framework/core/TreeDrop.h"
 #include "live/InterfaceView.h"
+#include "live/NamedViews.h"
 #include "live/WidgetDrop.h"
 #include "model/Lproperty.h"
 #include "model/WidgetClipboard.h"
@@ -340,6 +342,45 @@ TEST_F(WidgetViewTest, WidgetReferencesAreAppliedToTheLiveWidgets)
     props->setResource("topWidget", "nobody", nullptr);
     Captured printed = capture([&] { two->changed(CHANGE_VALUE); });
     EXPECT_EQ(printed.err, "Can't find Widget 'nobody' \n");
+}
+
+// The references of a whole tree find their live widgets in one index of
+// its views: under every view, each name finds what a walk of the view's
+// subtree finds, the first in pre-order where a link shows widgets of
+// another interface that bear the names of this one's.
+TEST_F(WidgetViewTest, NamedViewsFindWhatAWalkOfTheSubtreeFinds)
+{
+    Linterface *b = newInterface();
+    ASSERT_TRUE(b->setName("B"));
+    Lwidget *bForm = add(b->getShell(), "XmForm", "bForm", 0, 0, 120, 120);
+    add(bForm, "XmPushButton", "same", 5, 5);
+    add(bForm, "XmPushButton", "rows", 5, 50);
+    ifc = newInterface();
+    form = add(ifc->getShell(), "XmForm", "form", 0, 0, 300, 200);
+    rows = add(form, "XmRowColumn", "rows", 10, 10);
+    add(rows, "XmPushButton", "same", 0, 0);
+    Lwidget *toB = new Lwidget(form, "B", "toB");
+    toB->getProperties()->setResource("x", 150L);
+    show(ifc);
+    WidgetView *top = WidgetView::findWidget(ifc->getShell());
+    WidgetView *link = WidgetView::findWidget(toB);
+    ASSERT_TRUE(top && link);
+    ASSERT_EQ(link->getChildren().getSize(), 1u) << "the link shows B's form";
+
+    std::vector<WidgetView *> views{top};
+    std::set<std::string> names{"nobody"};
+    for (size_t i = 0; i < views.size(); i++) {
+        names.insert(views[i]->getLwidget()->getName());
+        for (unsigned c = 0; c < views[i]->getChildren().getSize(); c++)
+            views.push_back(views[i]->getChildren()[c]);
+    }
+    NamedViews named(top);
+    for (WidgetView *under : views)
+        for (const std::string &name : names)
+            EXPECT_EQ(named.find(under, name.c_str()), under->findNamedWidget(name.c_str()))
+                << name << " under " << under->getLwidget()->getName();
+    Widget inA = named.find(top, "same"), inLink = named.find(link, "same");
+    EXPECT_TRUE(inA && inLink && inA != inLink);
 }
 
 // A live widget that names another keeps no reference to it once the named

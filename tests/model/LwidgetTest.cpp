@@ -187,6 +187,90 @@ TEST_F(WidgetTreeTest, NoChangeNestsWidgetsDeeperThanAFileMayHold)
     delete loose;
 }
 
+// Each tree looks names up in an index that its root keeps: after every
+// kind of change of the trees, a lookup finds what a walk of the tree finds,
+// and the names given on a collision are those of the walk.
+TEST_F(WidgetTreeTest, TheNameIndexFollowsEveryChangeOfTheTrees)
+{
+    Lwidget *otherForm = make("XmForm", "otherForm", project->addInterface((Lcreator *)nullptr)->getShell());
+    Lwidget *deepest = project->addInterface((Lcreator *)nullptr)->getShell();
+    while (deepest->getLevel() < Y_MAX_DEPTH)
+        deepest = make("XmForm", ("d" + std::to_string(deepest->getLevel())).c_str(), deepest);
+    Lwidget *loose = make("XmRowColumn", "loose", nullptr);  // in no interface
+    Lwidget *ok = nullptr, *box = nullptr;
+    auto named = [&](const char *name) { return shell->findNamedWidget(name); };
+    auto cutOrCopy = [](Lwidget *w, char cut) {
+        RefArray<Lwidget> selection;
+        selection.add(w);
+        WidgetClipboard::copy(selection, cut);
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        const char *form, *otherForm;  // their names afterwards
+    } steps[] = {
+        {"a widget placed", [&] { ok = make("XmPushButton", "ok", form); }, "form{ok}", "otherForm"},
+        {"a subtree placed",
+         [&] {
+             box = make("XmForm", "box", form);
+             make("XmPushButton", "ok", box);
+             make("XmLabel", "label", box);
+         },
+         "form{ok,box{ok_1,label}}", "otherForm"},
+        {"a rename", [&] { ASSERT_TRUE(ok->setName("yes")); }, "form{yes,box{ok_1,label}}", "otherForm"},
+        {"a refused rename", [&] { ASSERT_FALSE(box->setName("yes")); }, "form{yes,box{ok_1,label}}", "otherForm"},
+        {"a freed name taken", [&] { ASSERT_TRUE(named("ok_1")->setName("ok")); }, "form{yes,box{ok,label}}",
+         "otherForm"},
+        {"a paste",
+         [&] {
+             cutOrCopy(box, 0);
+             WidgetClipboard::paste(form);
+         },
+         "form{yes,box{ok,label},box_1{ok_1,label_1}}", "otherForm"},
+        {"a move in the interface", [&] { ASSERT_TRUE(TreeDrop::drop(named("label_1"), form, false, true)); },
+         "form{yes,box{ok,label},box_1{ok_1},label_1}", "otherForm"},
+        {"a move to another interface", [&] { ASSERT_TRUE(TreeDrop::drop(box, otherForm, false, true)); },
+         "form{yes,box_1{ok_1},label_1}", "otherForm{box{ok,label}}"},
+        {"a refused move going back", [&] { ASSERT_FALSE(TreeDrop::drop(ok, deepest, false, true)); },
+         "form{yes,box_1{ok_1},label_1}", "otherForm{box{ok,label}}"},
+        {"a move out of every interface", [&] { ASSERT_TRUE(TreeDrop::drop(named("label_1"), loose, false, true)); },
+         "form{yes,box_1{ok_1}}", "otherForm{box{ok,label}}"},
+        {"a cut", [&] { cutOrCopy(named("box_1"), 1); }, "form{yes}", "otherForm{box{ok,label}}"},
+        {"a paste of the cut", [&] { WidgetClipboard::paste(form); }, "form{yes,box_1{ok_1}}",
+         "otherForm{box{ok,label}}"},
+        {"a deletion", [&] { delete ok; }, "form{box_1{ok_1}}", "otherForm{box{ok,label}}"},
+        {"a deleted name taken", [&] { ASSERT_TRUE(named("box_1")->setName("yes")); }, "form{yes{ok_1}}",
+         "otherForm{box{ok,label}}"},
+        {"a name of a moved widget taken", [&] { ASSERT_TRUE(named("yes")->setName("label")); },
+         "form{label{ok_1}}", "otherForm{box{ok,label}}"},
+        {"a move back with a collision", [&] { ASSERT_TRUE(TreeDrop::drop(box, form, false, true)); },
+         "form{label{ok_1},box{ok,label_1}}", "otherForm"},
+        {"a subtree deleted", [&] { delete box; }, "form{label{ok_1}}", "otherForm"},
+        {"a tree of no interface joining", [&] { ASSERT_TRUE(TreeDrop::drop(loose, form, false, true)); },
+         "form{label{ok_1},loose{label_1}}", "otherForm"},
+        {"a rename in the joined tree", [&] { ASSERT_TRUE(named("label_1")->setName("tag")); },
+         "form{label{ok_1},loose{tag}}", "otherForm"},
+        {"the tree taken out again", [&] { form->remove(loose); }, "form{label{ok_1}}", "otherForm"},
+    };
+    const char *const probes[] = {"ok", "ok_1", "yes", "box", "box_1", "label", "label_1", "form", "otherForm",
+                                  "loose", "tag", "nowhere"};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(names(form), step.form);
+        EXPECT_EQ(names(otherForm), step.otherForm);
+        for (Lwidget *root : {shell, otherForm->getRoot(), loose})
+            for (const char *name : probes) {
+                Lwidget *walked = nullptr;
+                for (Lwidget *w : root->subtree())
+                    if (!walked && std::strcmp(w->getName(), name) == 0)
+                        walked = w;
+                EXPECT_EQ(root->findNamedWidget(name), walked) << root->getName() << " " << name;
+            }
+    }
+    delete loose;
+}
+
 TEST_F(WidgetTreeTest, ChangedStateCoversTheSubtree)
 {
     Lwidget *rc = make("XmRowColumn", "rc", form);
