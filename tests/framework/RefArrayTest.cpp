@@ -180,8 +180,9 @@ TEST(RefArray, CellsJoinAndLeaveAnywhereInOrder)
         }
         at = std::min(at, size - 1);
         Item *item = a[at];
-        if (random(2))
+        if (random(2)) {
             EXPECT_EQ(a.remove(item), 1);
+        }
         delete item;  // drops the cell unless removed before
         expected.erase(expected.begin() + at);
         droppedExpected.push_back(at);
