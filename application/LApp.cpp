@@ -280,7 +280,7 @@ void LApp::loadInterface(const char *path, _YWidget *root)
         return;
     }
     makeEmptyProject();
-    if (Linterface *added = project->addInterface(new Linterface(root), path))
+    if (Linterface *added = project->addInterface(new Linterface(root, path), path))
         added->show();
 }
 

@@ -8,6 +8,7 @@
 
 #include <X11/IntrinsicP.h>
 #include <X11/Shell.h>
+#include <Xm/DialogS.h>
 #include <Xm/RowColumn.h>
 #include <Xm/ToggleB.h>
 
@@ -202,6 +203,10 @@ char Lcreator::asChildOk(Lcreator *child)
 {
     if (!child || !prototype() || !child->prototype())
         return 0;
+    // A shell stands only at the top of a tree: inside a widget the
+    // toolkit would lay it out as a plain child.
+    if (child->isShell())
+        return 0;
     if (XtIsComposite(dummy)) {
         if (!XmIsRowColumn(dummy))
             return 1;
@@ -222,6 +227,19 @@ char Lcreator::asChildOk(Lcreator *child)
         return type != XmWORK_AREA;
     }
     return 0;
+}
+
+bool Lcreator::holdsOneChild()
+{
+    return info->madeClass && isSubclass(info->madeClass, xmDialogShellWidgetClass);
+}
+
+bool Lcreator::inShellOfItsOwn()
+{
+    for (Widget w = prototype(); w && w != prototypeShell(); w = XtParent(w))
+        if (XtIsShell(w))
+            return true;
+    return false;
 }
 
 void Lcreator::InitClasses(char **names, unsigned *count)

@@ -23,6 +23,9 @@ public:
     // code (WidgetNaming::acceptableMethod), or "" for none. A design file may
     // still hold another: generation refuses it then.
     bool accepts(const char *text, std::string &why) override;
+    // A text that fits: a method name generated code cannot use is kept, to
+    // be renamed (generation refuses it).
+    bool acceptsSaved(const char *text, std::string &why) override { return textFits(text, TEXT_SIZE, why); }
     // Why generated code cannot use method, in the words of both the
     // resource editor and generation.
     static std::string unusableMethod(const char *method);

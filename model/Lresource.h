@@ -57,6 +57,9 @@ public:
     // words (no line break) goes to why. Nothing changes either way: the
     // resource editor asks every row before it sets any of them.
     virtual bool accepts(const char *text, std::string &why);
+    // Whether a saved text is taken when a file loads: what accepts takes,
+    // unless the kind keeps such texts itself (see the overriders).
+    virtual bool acceptsSaved(const char *text, std::string &why) { return accepts(text, why); }
     virtual char *getString(char *buf, unsigned &len) = 0;
     // Whether the live widget gets the value whole; when not, why in a few
     // words. The value is kept whole all the same.

@@ -73,6 +73,8 @@ public:
     // A parent without room for the subtree's levels is refused (roomBelow):
     // the widget keeps its parent.
     void setParent(TreeNode<Lwidget> *parent) override;
+    // The class rule (Lcreator::asChildOk), and a dialog shell holds one
+    // child (Lcreator::holdsOneChild).
     char asChildOk(Lwidget *child) override;
     // A deep copy without parent, through the record form (WidgetRecords).
     Lwidget *copy() override;
@@ -128,6 +130,9 @@ private:
     // is loading; the caller appends it to parent's children.
     Lwidget(_YWidget *record, Lwidget *parent);
     void initFields(Lcreator *c, const char *n);
+    // Whether a child of that class may join this widget's children, where
+    // child (may be null) is one of them already or the one to join.
+    bool mayHold(Lcreator *childClass, Lwidget *child);
     void makeProperties(_YWidget *record);
     void rename(const std::string &fresh);
     // Whether candidate is taken in the interface.

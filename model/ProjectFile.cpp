@@ -81,7 +81,7 @@ Linterface *ProjectFile::addInterface(Lproject &project, _YInterface *entry)
     else if (!result->root)
         fault = std::string(path) + ": holds no interface.";
     else if ((fault = FileFault::unknownClass(path, result->root)).empty())
-        built = new Linterface(result->root);
+        built = new Linterface(result->root, path);
     free_YResult(result);
     if (!fault.empty())
         app.showError(fault.c_str());

@@ -236,6 +236,8 @@ TEST_F(CatalogueFixture, WhichClassesTakeWhichChildren)
         {"XmLabel", "XmPushButton", 0},
         {"XmCreateScrolledText", "XmCreateOptionMenu", 1},
         {"XmCreateScrolledText", "XmPushButton", 0},
+        {"XmForm", "TopLevelShell", 0},                     // a shell stands only at the top
+        {"TopLevelShell", "XmDialogShell", 0},
     };
     for (const Case &k : cases) {
         Lcreator *parent = Lcreator::getClass(k.parent);
