@@ -224,7 +224,11 @@ char Lcreator::asChildOk(Lcreator *child)
     if (XmIsRowColumn(child->dummy)) {
         unsigned char type = XmWORK_AREA;
         XtVaGetValues(child->dummy, XmNrowColumnType, &type, nullptr);
-        return type != XmWORK_AREA;
+        // A popup or pulldown menu lives in a menu shell of its own; a menu
+        // bar or an option menu is laid out inside its parent.
+        if (type == XmMENU_POPUP || type == XmMENU_PULLDOWN)
+            return 1;
+        return type != XmWORK_AREA && XtIsComposite(dummy);
     }
     return 0;
 }

@@ -69,8 +69,8 @@ public:
     // Whether a widget of child's class may be placed inside a widget of
     // this class: any composite but a homogeneous RowColumn takes anything;
     // a homogeneous RowColumn takes its entry class (and toggle buttons
-    // when it has radio behaviour); anything takes a menu; nothing takes a
-    // shell.
+    // when it has radio behaviour); anything takes a popup or pulldown menu,
+    // any composite a menu bar or option menu; nothing takes a shell.
     char asChildOk(Lcreator *child);
     char isShell()
     {

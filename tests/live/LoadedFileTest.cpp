@@ -55,6 +55,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
     } cases[] = {
         {"shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a TopLevelShell"},
         {"application-shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a ApplicationShell"},
+        {"option-menu-in-button.i", "drawn", "", "options", "XmDrawnButton cannot hold a XmCreateOptionMenu"},
         {"dialog-shell-two-children.i", "top", "", "board", "a dialog shell holds one child"},
         {"entry-parent-names-parent.i", "button", "entryParent", "", "'w1' holds 'button'"},
         {"popup-count-without-list.i", "popup", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
