@@ -87,4 +87,15 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
     }
 }
 
+// An XmContainer divides by the size of its largest child: an empty form
+// inside it still shows.
+TEST_F(LoadedFileTest, AContainerOfAnEmptyManagerShows)
+{
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("container-of-empty-form.i"); });
+    EXPECT_EQ(out.err, "");
+    ASSERT_TRUE(ifc);
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+}
+
 }  // namespace
