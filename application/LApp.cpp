@@ -292,7 +292,7 @@ void LApp::loadInterface(const char *path, _YWidget *root)
     makeEmptyProject();
     // Bound as the project's own interfaces are: saved beside the project,
     // it goes back to the file it came from, which is the project's.
-    Linterface *read = new Linterface(root);
+    Linterface *read = new Linterface(root, path);
     read->bindFile(path);
     project->noteOwnFile(path);
     if (Linterface *added = project->addInterface(read, path))

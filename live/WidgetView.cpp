@@ -5,6 +5,7 @@
 
 #include <X11/IntrinsicP.h>  // being_destroyed
 #include <Xm/BulletinBP.h>  // the buttons a bulletin board keeps
+#include <Xm/Container.h>
 #include <Xm/DialogS.h>
 #include <Xm/DragDrop.h>
 #include <Xm/Xm.h>
@@ -254,8 +255,18 @@ void WidgetView::manage()
     // A dialog follows its "showDialog" setting, which the Visibility
     // command and a close of the dialog set; without one, its manage flag.
     bool shown = isDialog() ? showDialog(lwidget->toManage()) : cls->getManagePolicy() != 0 && lwidget->toManage();
-    if (shown)
-        XtManageChild(widget);
+    if (!shown)
+        return;
+    // An XmContainer lays its children out in cells the size of its largest
+    // child and divides by that size: a child of no width or height (an
+    // empty manager of a loaded file) gets one pixel.
+    if (XmIsContainer(XtParent(widget))) {
+        Dimension w = 0, h = 0;
+        XtVaGetValues(widget, XmNwidth, &w, XmNheight, &h, nullptr);
+        if (!w || !h)
+            XtVaSetValues(widget, XmNwidth, (XtArgVal)(w ? w : 1), XmNheight, (XtArgVal)(h ? h : 1), nullptr);
+    }
+    XtManageChild(widget);
 }
 
 void WidgetView::attach()

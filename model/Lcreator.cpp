@@ -8,6 +8,7 @@
 
 #include <X11/IntrinsicP.h>
 #include <X11/Shell.h>
+#include <Xm/DialogS.h>
 #include <Xm/RowColumn.h>
 #include <Xm/ToggleB.h>
 
@@ -202,6 +203,10 @@ char Lcreator::asChildOk(Lcreator *child)
 {
     if (!child || !prototype() || !child->prototype())
         return 0;
+    // A shell stands only at the top of a tree: inside a widget the
+    // toolkit would lay it out as a plain child.
+    if (child->isShell())
+        return 0;
     if (XtIsComposite(dummy)) {
         if (!XmIsRowColumn(dummy))
             return 1;
@@ -219,9 +224,26 @@ char Lcreator::asChildOk(Lcreator *child)
     if (XmIsRowColumn(child->dummy)) {
         unsigned char type = XmWORK_AREA;
         XtVaGetValues(child->dummy, XmNrowColumnType, &type, nullptr);
-        return type != XmWORK_AREA;
+        // A popup or pulldown menu lives in a menu shell of its own; a menu
+        // bar or an option menu is laid out inside its parent.
+        if (type == XmMENU_POPUP || type == XmMENU_PULLDOWN)
+            return 1;
+        return type != XmWORK_AREA && XtIsComposite(dummy);
     }
     return 0;
+}
+
+bool Lcreator::holdsOneChild()
+{
+    return info->madeClass && isSubclass(info->madeClass, xmDialogShellWidgetClass);
+}
+
+bool Lcreator::inShellOfItsOwn()
+{
+    for (Widget w = prototype(); w && w != prototypeShell(); w = XtParent(w))
+        if (XtIsShell(w))
+            return true;
+    return false;
 }
 
 void Lcreator::InitClasses(char **names, unsigned *count)

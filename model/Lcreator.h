@@ -69,7 +69,8 @@ public:
     // Whether a widget of child's class may be placed inside a widget of
     // this class: any composite but a homogeneous RowColumn takes anything;
     // a homogeneous RowColumn takes its entry class (and toggle buttons
-    // when it has radio behaviour); anything takes a menu.
+    // when it has radio behaviour); anything takes a popup or pulldown menu,
+    // any composite a menu bar or option menu; nothing takes a shell.
     char asChildOk(Lcreator *child);
     char isShell()
     {
@@ -77,6 +78,13 @@ public:
             prototype();
         return shell;
     }
+    // Whether its widgets hold one child at most: a dialog shell refuses a
+    // second one with a toolkit error.
+    bool holdsOneChild();
+    // Whether its widget is a shell or lies in a shell the toolkit makes
+    // for it (a dialog's, a menu's) rather than in the parent's widget: its
+    // parent's layout cannot refer to it.
+    bool inShellOfItsOwn();
     // The class word without a leading "XmCreate", else "Xm", first letter
     // lower-cased: the name a new widget of this kind starts from.
     const char *getBaseName() { return baseName; }

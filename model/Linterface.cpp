@@ -22,6 +22,7 @@
 #include "model/LiveHooks.h"
 #include "model/LprojectPaths.h"
 #include "model/LresCallback.h"
+#include "model/LoadWarning.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lwhere.h"
@@ -43,12 +44,13 @@ Linterface::Linterface(Lcreator *shellClass) : top(nullptr, this)
     knownName = getName();
 }
 
-Linterface::Linterface(_YWidget *root) : top(nullptr, this)
+Linterface::Linterface(_YWidget *root, const char *source) : top(nullptr, this)
 {
     if (!root) {
         fputs("Fatal error: yWidget is zero\n", stderr);
         return;
     }
+    LoadWarning::Source reading(source);
     top = new Lwidget(root);
     knownName = getName();
     dropStrayTargets();

@@ -32,7 +32,9 @@ public:
     explicit Linterface(Lcreator *shellClass);
     // An interface built from the root record of an interface file; a null
     // root prints an error and leaves the interface without top widget.
-    explicit Linterface(_YWidget *root);
+    // What the file holds that editing would refuse is left out, each with a
+    // warning naming source, the file (LoadWarning).
+    explicit Linterface(_YWidget *root, const char *source = nullptr);
     Linterface(const Linterface &) = delete;
     Linterface &operator=(const Linterface &) = delete;
     // Deletes the top widget and the window.

@@ -13,6 +13,7 @@
 #include "model/AppHooks.h"
 #include "model/FileFault.h"
 #include "model/Lcreator.h"
+#include "model/LoadWarning.h"
 #include "model/LprojectPaths.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
@@ -50,6 +51,7 @@ void Lpalette::read(const char *path)
         return;
     }
     _YWidget *root = result->root;
+    LoadWarning::Source reading(path);
     for (_YWidget *child = root->child; child; child = child->next) {
         std::string fault = FileFault::unknownClass(path, child);
         if (!fault.empty()) {

@@ -9,6 +9,7 @@
 #include <Xm/Xm.h>
 
 #include "designfile/YRecords.h"
+#include "model/LoadWarning.h"
 #include "model/Lwidget.h"
 
 Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved)
@@ -52,14 +53,55 @@ Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YR
     }
     ends[CALLBACKS] = unsigned(items.size());
 
+    const char *widgetName = owner ? owner->getName() : "";
     for (_YResource *r = saved; r; r = r->next) {
         std::string why;
-        if (!setResource(r->name, r->value, r->type))
+        Lresource *res = find(r->name, true);
+        if (!res)
             fprintf(stderr, "Resource_name %s not found.\n", r->name);
-        else if (!find(r->name, true)->shownWhole(why))
-            fprintf(stderr, "Warning: %s of widget \"%s\" is shown cut: %s.\n", r->name,
-                    owner ? owner->getName() : "", why.c_str());
+        else if (!res->acceptsSaved(r->value, why))
+            LoadWarning::leftOut(widgetName, r->name, why);
+        else if (setResource(r->name, r->value, r->type) && !res->shownWhole(why))
+            fprintf(stderr, "Warning: %s of widget \"%s\" is shown cut: %s.\n", r->name, widgetName, why.c_str());
     }
+    if (saved)
+        dropCountsPastLists();
+}
+
+void Lproperty::dropCountsPastLists()
+{
+    // The toolkit reads as many entries of the list as the count says.
+    static const char *const pairs[][2] = {
+        {"itemCount", "items"}, {"selectedItemCount", "selectedItems"}, {"listItemCount", "listItems"},
+        {"dirListItemCount", "dirListItems"}, {"fileListItemCount", "fileListItems"},
+        {"historyItemCount", "historyItems"}, {"numValues", "values"},
+        {"detailColumnHeadingCount", "detailColumnHeading"}, {"detailOrderCount", "detailOrder"},
+        {"postFromCount", "postFromList"}, {"selectedObjectCount", "selectedObjects"},
+        {"selectedPositionCount", "selectedPositions"}};
+    for (const auto &pair : pairs) {
+        Lresource *count = find(pair[0], false);
+        if (!count || count->isDefault())
+            continue;
+        long entries = entriesOf(find(pair[1], false));
+        if (count->getValue() >= 0 && count->getValue() <= entries)
+            continue;
+        count->setDefault(1);
+        LoadWarning::leftOut(owner ? owner->getName() : "", pair[0],
+                             "it counts " + std::to_string(count->getValue()) + " of " + pair[1] + ", which holds " +
+                                 std::to_string(entries));
+    }
+}
+
+long Lproperty::entriesOf(Lresource *list)
+{
+    // Only a table of compound strings is set from a text; it ends with null.
+    if (!list || list->isDefault() || std::strcmp(list->getType(), XmRXmStringTable) != 0 || !list->getValue())
+        return 0;
+    const XmString *table = reinterpret_cast<const XmString *>(list->getValue());
+    long n = 0;
+    while (table[n])
+        n++;
+    return n;
 }
 
 Lproperty::~Lproperty()

@@ -27,7 +27,10 @@ public:
     // Builds the lists for a widget of class cls under a parent of class
     // parentCls (null: no constraints), then applies the saved records in
     // chain order; a record naming no resource is reported on stderr and
-    // skipped. owner is handed to the widget-reference resources.
+    // skipped, one whose text the resource does not take
+    // (Lresource::acceptsSaved) left out with a LoadWarning, and so is a
+    // count of more entries than its list holds. owner is handed to the
+    // widget-reference resources.
     Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved);
     Lproperty(const Lproperty &) = delete;
     Lproperty &operator=(const Lproperty &) = delete;
@@ -103,6 +106,11 @@ private:
     // Makes the resources of the entries and puts them at items[at...].
     void make(const std::vector<ResourceLayout::Entry> &entries, size_t at);
     Lresource *find(const char *name, bool withCallbacks);
+    // Sets back to default each count (itemCount, postFromCount, ...) that
+    // is negative or counts more entries than its list holds.
+    void dropCountsPastLists();
+    // The entries of a list resource: 0 when it is not set.
+    static long entriesOf(Lresource *list);
 
     Lwidget *owner;
     WidgetClass parentClass;

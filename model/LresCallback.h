@@ -29,6 +29,9 @@ public:
     // With the attribute "manage", text names a widget of the owner's
     // interface (any text outside an interface), or is "".
     bool acceptsAs(const char *attribute, const char *text, std::string &why) override;
+    // A text that fits: a method name generated code cannot use is kept, to
+    // be renamed (generation refuses it).
+    bool acceptsSaved(const char *text, std::string &why) override { return textFits(text, TEXT_SIZE, why); }
     // Why generated code cannot use method, in the words of both the
     // resource editor and generation.
     static std::string unusableMethod(const char *method);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include <X11/StringDefs.h>
+
 namespace {
 
 const char *const numberTypes[] = {
@@ -71,6 +73,14 @@ bool LresNumber::accepts(const char *text, std::string &why)
             shown.assign(text, std::strcspn(text, " \t\n\v\f\r"));
         }
         why = shown + " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+        return false;
+    }
+    // Every live window has the visual of the screen: another depth is an
+    // X error, which ends the program.
+    Widget shell = std::strcmp(getName(), XtNdepth) == 0 ? getTestShell() : nullptr;
+    if (shell && n != 0 && n != DefaultDepthOfScreen(XtScreen(shell))) {
+        why = std::to_string(n) + " is not the depth of the screen (" +
+              std::to_string(DefaultDepthOfScreen(XtScreen(shell))) + ")";
         return false;
     }
     return true;

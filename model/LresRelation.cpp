@@ -7,6 +7,8 @@
 #include <Xm/RowColumn.h>
 
 #include "designfile/YRecords.h"
+#include "model/Lcreator.h"
+#include "model/Lproperty.h"
 #include "model/Lwidget.h"
 
 LresRelation::LresRelation(const XtResource &r, Lwidget *owner) : Lresource(r), owner(owner) {}
@@ -60,9 +62,56 @@ void LresRelation::refuseOverlong()
         return;
     std::string held = text.get();
     copyText(text, TEXT_SIZE, held.c_str());  // refuses with its message
+    leaveOut();
+}
+
+void LresRelation::leaveOut()
+{
+    if (Lwidget *old = registered ? named(text) : nullptr)
+        old->nameReferenceRemove(this);
     text.set("");
     registered = 0;
     setAsDefault(0);  // as it was before the file's text came
+}
+
+bool LresRelation::accepts(const char *newText, std::string &why)
+{
+    if (!textFits(newText, TEXT_SIZE, why))
+        return false;
+    Lwidget *target = named(newText);
+    return !target || mayName(target, why);
+}
+
+bool LresRelation::mayName(Lwidget *target, std::string &why)
+{
+    if (!owner || !target)
+        return true;
+    std::string quoted = std::string("'") + target->getName() + "'";
+    for (Lwidget *a = owner; a; a = a->getParent())
+        if (a == target) {
+            why = quoted + (a == owner ? " is the widget itself" : std::string(" holds '") + owner->getName() + "'");
+            return false;
+        }
+    if (!isConstraint())
+        return true;
+    Lwidget *parent = owner->getParent();
+    Lcreator *cls = target->getClass();
+    if (parent && target->getParent() == parent && cls && !cls->inShellOfItsOwn())
+        return true;
+    why = quoted + " is no child laid out in '" + (parent ? parent->getName() : "") + "' beside '" +
+          owner->getName() + "'";
+    return false;
+}
+
+bool LresRelation::isConstraint()
+{
+    Lproperty *props = owner ? owner->getProperties() : nullptr;
+    if (!props)
+        return false;
+    for (Lresource *r : props->group(Lproperty::CONSTRAINT))
+        if (r == this)
+            return true;
+    return false;
 }
 
 char *LresRelation::getString(char *buf, unsigned &len)
@@ -90,6 +139,13 @@ void LresRelation::apply(Widget w, const NamedWidgets &named)
         return;
     if (!registered)
         registerWith(text);
+    // A move may have taken the named widget where the owner must not
+    // refer to it (into a dialog): the toolkit would crash on it.
+    std::string why;
+    if (Lwidget *model = this->named(text.get()); model && !mayName(model, why)) {
+        fprintf(stderr, "Warning: %s of widget '%s' is not given: %s.\n", getName(), owner->getName(), why.c_str());
+        return;
+    }
     Widget target = named(text);
     if (!target) {
         fprintf(stderr, "Can't find Widget '%s' \n", text.get());

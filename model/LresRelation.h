@@ -29,11 +29,11 @@ public:
     // is taken: the tree renames a widget whose name is too long, and the
     // text follows it (changeNameTo) or is refused then (refuseOverlong).
     void setString(const char *text) override;
-    // A text that fits the field.
-    bool accepts(const char *text, std::string &why) override
-    {
-        return textFits(text, TEXT_SIZE, why);
-    }
+    // A text that fits the field and names no widget that mayName refuses.
+    bool accepts(const char *text, std::string &why) override;
+    // Any text: setString bounds a saved text itself, and the loaded tree
+    // checks what it names once it stands (mayName).
+    bool acceptsSaved(const char *, std::string &) override { return true; }
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresRelation"; }
     char isRelation() override { return 1; }
@@ -46,7 +46,8 @@ public:
 
     // Hands w, the owner's live widget, the live widget the text names,
     // looked for with named; nothing for a top view (named empty) or an
-    // empty text, a line on stderr when no live widget bears the name. Joins
+    // empty text, a line on stderr when no live widget bears the name or
+    // the widget named is one mayName refuses. Joins
     // the named widget's references if not yet done.
     void apply(Widget w, const NamedWidgets &named);
 
@@ -55,6 +56,14 @@ public:
     // A text taken while loading that is still longer than a name may be
     // is refused as setString refuses it: the message, and the default.
     void refuseOverlong();
+    // Whether the owner may refer to target: not to itself or an ancestor
+    // (the parent), and a constraint (a form's attachment, a container's
+    // entry parent) only to a sibling laid out in the same parent, not to
+    // a dialog or menu the toolkit puts in a shell of its own. When not,
+    // why names both widgets.
+    bool mayName(Lwidget *target, std::string &why);
+    // Back to the default, naming nothing, without a message.
+    void leaveOut();
 
     Lwidget *getOwner() const { return owner; }
 
@@ -67,6 +76,8 @@ private:
     // The widget of that name in the owner's tree; null when none or while
     // the tree is loading.
     Lwidget *named(const char *name) const;
+    // Whether the resource is one of the constraints the owner's parent gives.
+    bool isConstraint();
     // Joins the name references of the widget of that name, if there is one.
     void registerWith(const char *name);
 

@@ -23,6 +23,13 @@ void LresString::setString(const char *newText)
     fetched = nullptr;
 }
 
+bool LresString::accepts(const char *newText, std::string &why)
+{
+    // The toolkit parses each key of an accelerator into 100 bytes.
+    enum { ACCELERATOR_SIZE = 101 };
+    return std::strcmp(getName(), "accelerator") != 0 || textFits(newText, ACCELERATOR_SIZE, why);
+}
+
 char *LresString::getString(char *buf, unsigned &len)
 {
     return giveText(text ? text : "", buf, len);

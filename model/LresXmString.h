@@ -23,6 +23,8 @@ public:
     void setString(const char *text) override;
     // False for a text past the toolkit's limits.
     bool accepts(const char *text, std::string &why) override;
+    // Any text: one past the toolkit's limits is kept whole and shown cut.
+    bool acceptsSaved(const char *, std::string &) override { return true; }
     // The text set, else the string's text; "" without value.
     char *getString(char *buf, unsigned &len) override;
     bool shownWhole(std::string &why) const override;

@@ -64,6 +64,9 @@ public:
         (void)attribute;
         return accepts(text, why);
     }
+    // Whether a saved text is taken when a file loads: what accepts takes,
+    // unless the kind keeps such texts itself (see the overriders).
+    virtual bool acceptsSaved(const char *text, std::string &why) { return accepts(text, why); }
     virtual char *getString(char *buf, unsigned &len) = 0;
     // Whether the live widget gets the value whole; when not, why in a few
     // words. The value is kept whole all the same.

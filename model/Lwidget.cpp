@@ -17,6 +17,7 @@
 #include "model/Lcreator.h"
 #include "model/Linterface.h"
 #include "model/Lproject.h"
+#include "model/LoadWarning.h"
 #include "model/Lproperty.h"
 #include "model/LresRelation.h"
 #include "model/Lwhere.h"
@@ -333,6 +334,15 @@ void Lwidget::settleLoadedTree()
             std::string text = r->valueText();
             auto target = byName.find(text);
             auto moved = renamed.find(text);
+            Lwidget *named = target != byName.end() ? target->second
+                             : moved != renamed.end() ? moved->second
+                                                      : nullptr;
+            std::string why;
+            if (named && !r->mayName(named, why)) {
+                LoadWarning::leftOut(w->name, r->getName(), why);
+                r->leaveOut();
+                return;
+            }
             if (target != byName.end()) {
                 r->tieTo(target->second);
             } else if (moved != renamed.end()) {
@@ -505,7 +515,18 @@ char Lwidget::setName(const char *newName)
 
 char Lwidget::asChildOk(Lwidget *child)
 {
-    return cls && child && child->cls && cls->asChildOk(child->cls);
+    return child && mayHold(child->cls, child);
+}
+
+bool Lwidget::mayHold(Lcreator *childClass, Lwidget *child)
+{
+    if (!cls || !childClass || !cls->asChildOk(childClass))
+        return false;
+    if (cls->holdsOneChild())
+        for (unsigned i = 0; i < getSize(); i++)
+            if ((*this)[i] && (*this)[i] != child)
+                return false;
+    return true;
 }
 
 void Lwidget::moveTo(Lwidget *newParent)

@@ -77,6 +77,8 @@ public:
     // the widget keeps its parent. The subtree's names leave the index of
     // the tree it leaves and join that of the tree it joins.
     void setParent(TreeNode<Lwidget> *parent) override;
+    // The class rule (Lcreator::asChildOk), and a dialog shell holds one
+    // child (Lcreator::holdsOneChild).
     char asChildOk(Lwidget *child) override;
     // A deep copy without parent, through the record form (WidgetRecords).
     Lwidget *copy() override;
@@ -135,6 +137,9 @@ private:
     // is loading; the caller appends it to parent's children.
     Lwidget(_YWidget *record, Lwidget *parent);
     void initFields(Lcreator *c, const char *n);
+    // Whether a child of that class may join this widget's children, where
+    // child (may be null) is one of them already or the one to join.
+    bool mayHold(Lcreator *childClass, Lwidget *child);
     void makeProperties(_YWidget *record);
     // Renames without a test; the tree's name index follows.
     void rename(const std::string &fresh);

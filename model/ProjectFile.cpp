@@ -120,7 +120,7 @@ Linterface *ProjectFile::addInterface(Lproject &project, _YInterface *entry, std
         fault = std::string(path) + ": holds no interface.";
     else if ((fault = FileFault::unknownClass(path, result->root)).empty()) {
         nameInFile = result->root->name;
-        built = new Linterface(result->root);
+        built = new Linterface(result->root, path);
     }
     free_YResult(result);
     if (!fault.empty())

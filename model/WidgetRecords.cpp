@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "designfile/YRecords.h"
 #include "help/HelpNode.h"
 #include "model/Lcreator.h"
+#include "model/LoadWarning.h"
 #include "model/Lproject.h"
 #include "model/Lproperty.h"
 #include "model/Lwidget.h"
@@ -32,6 +34,15 @@ bool knownClass(const char *word)
     return false;
 }
 
+// The class of a record's widget: a link's is the link container's.
+Lcreator *classOf(_YWidget *record)
+{
+    const char *classWord = record->className;
+    Lcreator *cls = classWord[0] == '@' ? nullptr : Lcreator::getClass(classWord);
+    // An unknown class was refused by the loaders before; the node stays usable.
+    return cls ? cls : Lcreator::getLinkContainer();
+}
+
 }  // namespace
 
 void WidgetRecords::fillFromRecord(Lwidget *w, _YWidget *record)
@@ -41,12 +52,8 @@ void WidgetRecords::fillFromRecord(Lwidget *w, _YWidget *record)
     if (classWord[0] == '@') {
         w->linkFlag = 1;
         w->linkedName = strdup(classWord + 1);
-        w->cls = Lcreator::getLinkContainer();
-    } else {
-        w->cls = Lcreator::getClass(classWord);
-        if (!w->cls)  // refused by loaders before; keeps the node usable
-            w->cls = Lcreator::getLinkContainer();
     }
+    w->cls = classOf(record);
     w->manage = std::strcmp(record->managed, "TRUE") == 0 && w->cls && w->cls->getManagePolicy() != 0;
     Lproject *project = Lproject::current();
     if (record->helpid >= 0 && project)
@@ -56,8 +63,20 @@ void WidgetRecords::fillFromRecord(Lwidget *w, _YWidget *record)
     if (record->viewdata)
         w->parseViewData(record->viewdata);
     w->makeProperties(record);
-    for (_YWidget *c = record->child; c; c = c->next)
-        w->add(new Lwidget(c, w));
+    // A child that placing would refuse is left out with its subtree: the
+    // toolkit cannot lay it out.
+    for (_YWidget *c = record->child; c; c = c->next) {
+        Lcreator *childClass = classOf(c);
+        if (w->mayHold(childClass, nullptr)) {
+            w->add(new Lwidget(c, w));
+            continue;
+        }
+        std::string child = std::string("the child '") + c->name + "'";
+        std::string why = w->cls->asChildOk(childClass)
+                               ? std::string("a dialog shell holds one child")
+                               : std::string(w->cls->getName()) + " cannot hold a " + childClass->getName();
+        LoadWarning::leftOut(w->getName(), child.c_str(), why);
+    }
 }
 
 void WidgetRecords::fillRecord(Lwidget *w, _YWidget *record)

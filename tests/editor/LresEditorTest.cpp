@@ -374,6 +374,11 @@ TEST_F(LresEditorTest, ARefusedNameStaysTypedWithTheReasonAndAGoodOneRenames)
 TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
 {
     Lwidget *label = widget("label");
+    // A dialog of the form: the toolkit puts it in a shell of its own.
+    Lwhere inForm;
+    inForm.parent = widget("form");
+    new Lwidget(Lcreator::getClass("XmCreateFormDialog"), "dialog", inForm);
+    inForm.parent->changed(CHANGE_CHILDREN);
     LresEditor *e = LresEditor::showEditor(label);
     const std::string tooLong(70000, 'x');
     struct Case {
@@ -393,6 +398,14 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
          "rename it.\n"},
         {LresEditor::SPECIFIC, "labelString", tooLong.c_str(),
          "Nothing applied: labelString: 70000 characters, more than the toolkit's 65534.\n"},
+        // A form lays an attachment out against a sibling it lays out.
+        {LresEditor::CONSTRAINT, "leftWidget", "dialog",
+         "Nothing applied: leftWidget: 'dialog' is no child laid out in 'form' beside 'label'.\n"},
+        {LresEditor::CONSTRAINT, "topWidget", "inRows",
+         "Nothing applied: topWidget: 'inRows' is no child laid out in 'form' beside 'label'.\n"},
+        {LresEditor::CONSTRAINT, "rightWidget", "form", "Nothing applied: rightWidget: 'form' holds 'label'.\n"},
+        {LresEditor::CONSTRAINT, "bottomWidget", "label",
+         "Nothing applied: bottomWidget: 'label' is the widget itself.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.resource);

@@ -234,8 +234,12 @@ TEST_F(CatalogueFixture, WhichClassesTakeWhichChildren)
         {"XmPushButton", "XmCreatePopupMenu", 1},
         {"XmPushButton", "XmLabel", 0},
         {"XmLabel", "XmPushButton", 0},
-        {"XmCreateScrolledText", "XmCreateOptionMenu", 1},
+        {"XmCreateScrolledText", "XmCreatePulldownMenu", 1},
+        {"XmCreateScrolledText", "XmCreateOptionMenu", 0},  // laid out inside: a text holds none
+        {"XmDrawnButton", "XmCreateMenuBar", 0},
         {"XmCreateScrolledText", "XmPushButton", 0},
+        {"XmForm", "TopLevelShell", 0},                     // a shell stands only at the top
+        {"TopLevelShell", "XmDialogShell", 0},
     };
     for (const Case &k : cases) {
         Lcreator *parent = Lcreator::getClass(k.parent);

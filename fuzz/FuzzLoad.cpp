@@ -1,0 +1,86 @@
+// Builds each text that parses into live widgets on the display that
+// DISPLAY names, as a loaded interface file is built: the interface shown,
+// its events dispatched, then deleted. Whatever a file holds, loading it
+// must neither crash nor end the program.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include <X11/Intrinsic.h>
+
+#include "designfile/YReader.h"
+#include "designfile/YRecords.h"
+#include "framework/KivView.h"
+#include "framework/MsgCat.h"
+#include "live/LiveViewHooks.h"
+#include "model/DataFolder.h"
+#include "model/FileFault.h"
+#include "model/Lcreator.h"
+#include "model/Linterface.h"
+#include "model/Lproject.h"
+
+namespace {
+
+Lproject *project = nullptr;
+
+void settle()
+{
+    XtAppContext app = KivView::getContext();
+    XSync(XtDisplay(project->getTopLevel()), False);
+    while (XtAppPending(app))
+        XtAppProcessEvent(app, XtIMAll);
+}
+
+// The program ends at a toolkit error: for the fuzzer that is a finding.
+_X_NORETURN void toolkitError(String message)
+{
+    std::fprintf(stderr, "fuzz_load: toolkit error: %s\n", message);
+    std::abort();
+}
+
+// A warning is no finding; the toolkit gives many for odd values.
+void toolkitWarning(String) {}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
+{
+    if (!std::getenv("DISPLAY")) {
+        std::fputs("fuzz_load needs an X display (DISPLAY).\n", stderr);
+        std::exit(1);
+    }
+    int xArgc = 1;
+    static char *xArgv[] = {(*argv)[0], nullptr};
+    KivView::init("QuorvelFuzz", xArgc, xArgv, KivView::builtInResources);
+    msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
+    unsigned count = 0;
+    Lcreator::InitClasses(nullptr, &count);
+    static char *names[64];
+    Lcreator::InitClasses(names, &count);
+    setDataFolder(QUORVEL_DATA);
+    static LiveViewHooks liveViewHooks;
+    LiveHooks::install(&liveViewHooks);
+    // The live widgets are made on the project's test display.
+    project = new Lproject(nullptr, nullptr);
+    XtAppContext app = XtWidgetToApplicationContext(project->getTopLevel());
+    XtAppSetErrorHandler(app, toolkitError);
+    XtAppSetWarningHandler(app, toolkitWarning);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    _YResult *r = parseBuffer(reinterpret_cast<const char *>(data), size);
+    // The loaders refuse a file that does not parse or names an unknown class.
+    if (r->error == 0 && r->parseError[0] == '\0' && r->root &&
+        FileFault::unknownClass("input", r->root).empty()) {
+        if (Linterface *ifc = project->addInterface(new Linterface(r->root, "input"), "input")) {
+            ifc->show();
+            settle();
+            delete ifc;
+            settle();
+        }
+    }
+    free_YResult(r);
+    return 0;
+}

@@ -1,0 +1,102 @@
+// Design files holding what editing refuses (a shell inside a container, a
+// count without its list, a reference to the parent, a value out of range)
+// load into live widgets on the test display: each such part is left out
+// with one warning naming the file, the widget and the resource, and the
+// rest of the file loads and shows.
+#include "tests/live/LiveFixture.h"
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/Capture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string fixtures = QUORVEL_SOURCE_DIR "/tests/fixtures/load/";
+
+class LoadedFileTest : public LiveFixture {
+protected:
+    // The project of one interface, the fixture file, loaded and shown as
+    // the program loads a project; its interface.
+    Linterface *loadShown(const char *file)
+    {
+        writeText(work.file(file), readText(fixtures + file));
+        writeText(work.file("p.prj"), std::string("INTERFACE \"") + file + "\"\n");
+        delete project;
+        project = load(work.file("p.prj"));
+        if (project->getInterfaces()->getSize() != 1)
+            return nullptr;
+        Linterface *ifc = (*project->getInterfaces())[0];
+        show(ifc);
+        return ifc;
+    }
+
+    static bool isDefault(Lwidget *w, const char *resource)
+    {
+        for (Lresource *r : w->getProperties()->all())
+            if (std::strcmp(r->getName(), resource) == 0)
+                return r->isDefault();
+        return false;
+    }
+
+    TempDir work;
+};
+
+// The file, the widget and the resource (or child) named in the warning.
+TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestShows)
+{
+    struct Case {
+        const char *file;
+        const char *widget;    // it loads and shows
+        const char *resource;  // set back to default, or "" for a child left out
+        const char *child;     // left out, or ""
+        const char *why;
+    } cases[] = {
+        {"shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a TopLevelShell"},
+        {"application-shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a ApplicationShell"},
+        {"option-menu-in-button.i", "drawn", "", "options", "XmDrawnButton cannot hold a XmCreateOptionMenu"},
+        {"dialog-shell-two-children.i", "top", "", "board", "a dialog shell holds one child"},
+        {"entry-parent-names-parent.i", "button", "entryParent", "", "'w1' holds 'button'"},
+        {"popup-count-without-list.i", "popup", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
+        {"pulldown-count-without-list.i", "pulldown", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
+        {"empty-column-count.i", "pulldown", "numColumns", "", "\"\" is not a number"},
+        {"long-accelerator.i", "button", "accelerator", "", "longer than 100 characters"},
+        {"scroll-bar-minimum.i", "bar", "minimum", "", "2147483648 is out of range (-2147483648 to 2147483647)"},
+        {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 65535)"},
+        {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
+        // A form's attachment names a sibling the form lays out, not a dialog.
+        {"attachment-to-dialog.i", "button", "leftWidget", "", "'dialog' is no child laid out in 'form' beside 'button'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = work.file(c.file);
+        Linterface *ifc = nullptr;
+        Captured out = capture([&] { ifc = loadShown(c.file); });
+        std::string what = *c.child ? std::string("the child '") + c.child + "'" : c.resource;
+        EXPECT_EQ(out.err, "Warning: " + path + ": " + what + " of widget '" + c.widget + "' is left out: " + c.why +
+                               ".\n");
+        ASSERT_TRUE(ifc);
+        Lwidget *w = ifc->getShell()->findNamedWidget(c.widget);
+        ASSERT_TRUE(w);
+        // Popup and pulldown menus are made, not shown.
+        EXPECT_TRUE(live(w));
+        if (*c.child)
+            EXPECT_FALSE(ifc->getShell()->findNamedWidget(c.child));
+        else
+            EXPECT_TRUE(isDefault(w, c.resource)) << "not kept, not saved";
+    }
+}
+
+// An XmContainer divides by the size of its largest child: an empty form
+// inside it still shows.
+TEST_F(LoadedFileTest, AContainerOfAnEmptyManagerShows)
+{
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("container-of-empty-form.i"); });
+    EXPECT_EQ(out.err, "");
+    ASSERT_TRUE(ifc);
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+}
+
+}  // namespace
