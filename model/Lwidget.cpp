@@ -142,7 +142,14 @@ const char *Lwidget::getPixmapFile()
 
 char Lwidget::isNameValid(const char *candidate)
 {
-    return WidgetNaming::acceptable(candidate) && !nameTaken(candidate);
+    return WidgetNaming::wellFormed(candidate) && !reservedName(candidate) && !nameTaken(candidate);
+}
+
+bool Lwidget::reservedName(const char *candidate)
+{
+    // The top widget of an interface (not a template's) names the interface.
+    bool namesInterface = !getParent() && !tnb_getParent();
+    return namesInterface ? WidgetNaming::reservedForInterface(candidate) : WidgetNaming::reserved(candidate);
 }
 
 bool Lwidget::refusesName(const char *candidate, std::string &why)
@@ -153,7 +160,7 @@ bool Lwidget::refusesName(const char *candidate, std::string &why)
     if (!WidgetNaming::wellFormed(candidate))
         why = quoted + " is no widget name: letters, digits and _ only, at most " +
               std::to_string(WidgetNaming::maxLength) + ", not starting with a digit";
-    else if (WidgetNaming::reserved(candidate))
+    else if (reservedName(candidate))
         why = quoted + " is kept for the generated code";
     else if (nameTaken(candidate))
         why = quoted + " names another widget of the interface";
@@ -315,10 +322,11 @@ void Lwidget::settleLoadedTree()
     for (Lwidget *w : all) {
         w->loading = 0;
         bool wellFormed = WidgetNaming::wellFormed(w->name);
-        bool reserved = wellFormed && WidgetNaming::reserved(w->name);
+        bool reserved = wellFormed && w->reservedName(w->name);
         if (wellFormed && !reserved && seen.insert(w->name).second)
             continue;
-        std::string fresh = WidgetNaming::freeName(w->name, isTaken);
+        std::string fresh = WidgetNaming::freeName(
+            w->name, [&](const std::string &c) { return isTaken(c) || w->reservedName(c.c_str()); });
         warnRenamed(w->name, fresh.c_str(), reserved);
         if (!wellFormed || reserved)
             renamed.emplace(w->name, w);
@@ -504,7 +512,7 @@ char Lwidget::setName(const char *newName)
     if (name && std::strcmp(name, newName) == 0)
         return 1;
     if (!isNameValid(newName)) {
-        if (WidgetNaming::wellFormed(newName) && WidgetNaming::reserved(newName))
+        if (WidgetNaming::wellFormed(newName) && reservedName(newName))
             std::fprintf(stderr, "The name '%s' cannot be used in generated code: choose another.\n", newName);
         return 0;
     }

@@ -85,6 +85,9 @@ public:
 
     // The naming rule for this widget in its current interface.
     char isNameValid(const char *candidate);
+    // Whether candidate is kept for the generated code, as this widget's
+    // name: an interface's top widget keeps a few more.
+    bool reservedName(const char *candidate);
     // Whether candidate cannot become this widget's name, and why not; the
     // name it has already is no refusal.
     bool refusesName(const char *candidate, std::string &why);

@@ -97,12 +97,16 @@ bool reserved(const char *name)
         return true;
     if (endsWith(n, "_base") || endsWith(n, "_CB") || endsWith(n, "_h"))
         return true;
+    return listed(std::begin(keywords), std::end(keywords), name) ||
+           listed(std::begin(generatedNames), std::end(generatedNames), name) || ofHeaders(name) ||
+           localName(name);
+}
+
+bool reservedForInterface(const char *name)
+{
     // An interface's create function must not be one of the code's own.
     std::string create = std::string("create") + name;
-    return listed(std::begin(keywords), std::end(keywords), name) ||
-           listed(std::begin(generatedNames), std::end(generatedNames), name) ||
-           listed(std::begin(generatedNames), std::end(generatedNames), create.c_str()) ||
-           ofHeaders(name) || localName(name);
+    return reserved(name) || listed(std::begin(generatedNames), std::end(generatedNames), create.c_str());
 }
 
 bool ofHeaders(const char *name)

@@ -21,10 +21,12 @@ bool wellFormed(const char *name);
 // that the headers of the generated code define or declare (None, Button1,
 // Window, exit, ...), a name of the generated code's own (main, open,
 // getBaseWidget, TqView, RES_CONVERT, ...) or of its functions' parameters
-// and locals (parent, args, n, self, ...), a name whose create function
-// would be one of the code's own (Shell: createShell), or one ending like
-// the generated classes, handlers and include guards ("_base", "_CB", "_h").
+// and locals (parent, args, n, self, ...), or one ending like the generated
+// classes, handlers and include guards ("_base", "_CB", "_h").
 bool reserved(const char *name);
+// reserved, or, as the name of an interface, one whose create function would
+// be one of the code's own (Shell: createShell). A widget inside may bear it.
+bool reservedForInterface(const char *name);
 
 // Whether the headers of the generated code define or declare name.
 bool ofHeaders(const char *name);
