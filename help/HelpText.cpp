@@ -96,6 +96,25 @@ std::string utf8Text(const char *text)
     return out;
 }
 
+bool wrapsSlowly(const char *text)
+{
+    // About a tenth of a second on a slow display: one run of 1,400
+    // characters, or many shorter ones; a run that fits on a line of the
+    // widget costs nothing to speak of.
+    const double limit = 2e6, fits = 200;
+    double cost = 0, run = 0;
+    for (const char *p = text;; p++) {
+        if (!*p || *p == ' ' || *p == '\t' || *p == '\n') {
+            cost += run > fits ? run * run : 0;
+            run = 0;
+            if (!*p)
+                return cost > limit;
+        } else if (!continues(*p)) {
+            run++;
+        }
+    }
+}
+
 const char *findStrings(const char *text, const char *search, char caseSensitive)
 {
     for (const char *start = text; *start; start++) {

@@ -25,6 +25,12 @@ void makeItNice(char *text, int width);
 // in a Latin-1 or "C" locale).
 std::string utf8Text(const char *text);
 
+// Whether a text widget would take long to wrap text into lines: its
+// word-wrap search costs about the square of each run of characters
+// without a blank, which a text of any length may hold. Such a text is
+// shown unwrapped.
+bool wrapsSlowly(const char *text);
+
 // The first place in text where search starts; null when there is none.
 // Without caseSensitive, letters match their other case (single-byte).
 const char *findStrings(const char *text, const char *search, char caseSensitive);

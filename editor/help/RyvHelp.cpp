@@ -244,11 +244,16 @@ void RyvHelp::showHistoryEntry()
         show(node);
 }
 
-// The widget would end the text at the first byte the locale cannot decode.
+// The widget would end the text at the first byte the locale cannot
+// decode, and take minutes to wrap a long run without blanks.
 void RyvHelp::setTextArea(const char *value)
 {
     ignoreModify = 1;
+    // Unwrapped while the texts change: the old one is not wrapped again.
+    XtVaSetValues(text, XmNwordWrap, False, nullptr);
     XmTextSetString(text, (char *)TextImport(value).getText().c_str());
+    if (!wrapsSlowly(value))
+        XtVaSetValues(text, XmNwordWrap, True, nullptr);
     ignoreModify = 0;
     textEdited = false;
 }

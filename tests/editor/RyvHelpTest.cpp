@@ -604,6 +604,29 @@ TEST_F(HelpWindowTest, ADocumentOfAnyDepthOpensShowsItsDeepestSectionAndCloses)
     help = nullptr;
 }
 
+// The text widget would wrap a long run without blanks for minutes: such a
+// section shows unwrapped, whole; the others wrap as before.
+TEST_F(HelpWindowTest, ALongRunWithoutBlanksShowsUnwrapped)
+{
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.available());
+    openDocument();
+    std::string run;
+    for (int i = 0; i < 20000; i++)
+        run += i % 2 ? "\xC3\xA9" : "x";
+    sections[1]->setText(("A line with " + run + " in it.").c_str());
+    for (HelpNode *node : {sections[1], sections[0]}) {
+        help->setSelectedHelpNode(node, nullptr, 0);
+        processPending();
+        Boolean wraps = True;
+        XtVaGetValues(part("text"), XmNwordWrap, &wraps, nullptr);
+        EXPECT_EQ(wraps, node != sections[1]) << node->getTitle();
+        EXPECT_EQ(shownText(help), node->getText());
+    }
+    delete help;
+    help = nullptr;
+}
+
 TEST_F(HelpWindowTest, EditsMoveLinksAtOnceAndReachTheSectionWhenTakenOver)
 {
     openDocument("help.hlp");
