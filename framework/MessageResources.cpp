@@ -88,6 +88,7 @@
     M(HELP_UNREAD_NOT_REGULAR, "it is not a regular file") \
     M(HELP_UNREAD_NUL, "it holds a NUL byte at offset %s") \
     M(HELP_UNREAD_NO_HELP, "it holds no help document") \
+    M(HELP_NO_ID_LEFT, "No section number is left in this document: no subsection was added.") \
     M(HELP_IDENT_INVALID, "'%s' is not a C identifier.") \
     M(HELP_IDENT_USED, "'%s' is the identifier of the section '%s' already.") \
     M(HELP_EXPORT_OWN_FILE, "'%s' holds the help document; export it to another file.") \

@@ -456,6 +456,10 @@ void RyvHelp::deleteSection(HelpNode *node)
     }
     delete node;
     parent->changed(CHANGE_CHILDREN);
+    // The shown section went with it: its parent is shown instead, so that
+    // nothing is typed into a section that is no more.
+    if (!current)
+        setSelectedHelpNode(parent, nullptr, 0);
     setSensitivity();
     // Links into the subtree died with it.
     painter->redraw();
@@ -464,9 +468,12 @@ void RyvHelp::deleteSection(HelpNode *node)
 void RyvHelp::dialogMade(Widget dialog)
 {
     // The dialogs have no help of their own.
-    if (dialog == exportDialog)
+    if (dialog == exportDialog) {
         XtUnmanageChild(XmFileSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
-    else
+        // It stays with the typed name when the export does not happen.
+        XtVaSetValues(dialog, XmNautoUnmanage, False, nullptr);
+        XtAddCallback(dialog, XmNcancelCallback, [](Widget w, XtPointer, XtPointer) { XtUnmanageChild(w); }, nullptr);
+    } else
         XtUnmanageChild(XmSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
     // An identifier that is refused stays in the field, with a line above
     // it that says why; the dialog goes by OK or Cancel only.
@@ -628,13 +635,11 @@ void RyvHelp::do_export(Widget, XtPointer)
         if (msgCat)
             msgCat->getMsg(&text[0], text.size(), "HELP_EXPORT_OWN_FILE", name.c_str());
         AppHooks::get().showError(text.c_str());
-        XtManageChild(exportDialog);
         return;
     }
-    if (access(name.c_str(), F_OK) == 0 && !AppHooks::get().askOverwrite(name.c_str())) {
-        XtManageChild(exportDialog);
+    if (access(name.c_str(), F_OK) == 0 && !AppHooks::get().askOverwrite(name.c_str()))
         return;
-    }
+    XtUnmanageChild(exportDialog);
     saveText();
     Widget chosen = nullptr;
     XtVaGetValues(exportType, XmNmenuHistory, &chosen, nullptr);

@@ -667,13 +667,11 @@ TEST_F(HelpWindowTest, TheContentsTreeOffersItsNodeCommandsInAnEditableWindowOnl
     EXPECT_STREQ(added->getTitle(), "Drag & Drop");
     EXPECT_STREQ(added->getIdent(), "HID_DRAG___DROP");
 
-    // Deleting the shown section leaves its text and shows no section; the
-    // root stays.
+    // Deleting the shown section shows its parent; the root stays.
     help->setSelectedHelpNode(sections[3], nullptr, 0);
     popup(sections[3], "Delete");
     EXPECT_EQ(root->find(4), nullptr);
-    EXPECT_EQ(help->getCurrent(), nullptr);
-    EXPECT_EQ(shownText(help), "the end");
+    EXPECT_EQ(help->getCurrent(), root);
     EXPECT_EQ(sections[0]->getLinks()->getSize(), 0u);  // its link into N died too
     popup(root, "Delete");
     EXPECT_EQ(help->getHelpNode(), root);
@@ -1007,6 +1005,66 @@ TEST_F(HelpWindowTest, ExportAsksBeforeReplacingAFileAndNeverReplacesTheHelpFile
     }
     EXPECT_EQ(readText(work.file("help.hlp")), "the help");
     EXPECT_EQ(readText(work.file("help_hlp.h")), "the header");
+}
+
+// Clicked as the user does, so that the dialog's own unmanaging runs: after
+// "No" or the refusal the dialog stays open with the name typed.
+TEST_F(HelpWindowTest, ExportDialogStaysWithItsNameWhenTheExportDoesNotHappen)
+{
+    writeText(work.file("help.hlp"), "the help");
+    writeText(work.file("doc.txt"), "old");
+    openDocument(work.file("help.hlp").c_str());
+    press("exportLatex");
+    Widget dialog = part("exportDialog");
+    for (const std::string &name : {work.file("doc.txt"), work.file("help.hlp")}) {
+        XtManageChild(dialog);
+        XmTextSetString(XmFileSelectionBoxGetChild(dialog, XmDIALOG_TEXT), (char *)name.c_str());
+        Boxes boxes({false});
+        clickButton(dialog, XmDIALOG_OK_BUTTON);
+        EXPECT_EQ(boxes.seen.size(), 1u) << name;
+        EXPECT_TRUE(XtIsManaged(dialog)) << name;
+        EXPECT_EQ(exportName(), name);
+    }
+    EXPECT_EQ(readText(work.file("doc.txt")), "old");
+    clickButton(dialog, XmDIALOG_CANCEL_BUTTON);
+    EXPECT_FALSE(XtIsManaged(dialog));
+}
+
+// Deleting the shown section shows its parent: the title line and the text
+// area never stand for a section that is no more.
+TEST_F(HelpWindowTest, DeletingTheShownSectionShowsItsParent)
+{
+    openDocument(work.file("help.hlp").c_str());
+    help->setSelectedHelpNode(sections[1], nullptr, 0);
+    popup(sections[1], "Delete");
+    EXPECT_EQ(help->getCurrent(), root);
+    char *title = XmTextGetString(part("titleText"));
+    EXPECT_STREQ(title, "Top");
+    XtFree(title);
+    XmTextInsert(part("text"), 0, (char *)"more ");
+    press("Save");
+    EXPECT_STREQ(root->getText(), "more nothing here");
+}
+
+// The reader takes no id beyond INT_MAX: a document holding that id gets no
+// new section, and says so.
+TEST_F(HelpWindowTest, NoSubsectionIsAddedPastTheLastIdTheReaderTakes)
+{
+    TableHelpSource source("*RyvHelp.help_0.title: Top\n*RyvHelp.help_0.sections: 2147483646\n"
+                           "*RyvHelp.help_2147483646.title: Last but one\n");
+    root = new HelpNode(source);
+    help = new RyvHelp(work.file("help.hlp").c_str(), nullptr, root);
+    help->open();
+    processPending();
+    Boxes boxes;
+    popup(root, "Subsection");
+    ASSERT_EQ(root->getSize(), 2u);
+    EXPECT_EQ((*root)[1]->getId(), 2147483647u);
+    EXPECT_TRUE(boxes.seen.empty());
+    popup(root, "Subsection");
+    EXPECT_EQ(root->getSize(), 2u);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find("No section number is left"), std::string::npos) << boxes.seen[0];
 }
 
 // The project's help edited in its window is a change of the project: Exit

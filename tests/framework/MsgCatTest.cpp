@@ -128,6 +128,7 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         {"HELP_UNREAD_NOT_REGULAR", "it is not a regular file"},
         {"HELP_UNREAD_NUL", "it holds a NUL byte at offset %s"},
         {"HELP_UNREAD_NO_HELP", "it holds no help document"},
+        {"HELP_NO_ID_LEFT", "No section number is left in this document: no subsection was added."},
         {"HELP_IDENT_INVALID", "'%s' is not a C identifier."},
         {"HELP_IDENT_USED", "'%s' is the identifier of the section '%s' already."},
         {"HELP_EXPORT_OWN_FILE", "'%s' holds the help document; export it to another file."},
@@ -205,7 +206,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 60u);
+    EXPECT_EQ(builtinKeys().size(), 61u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,
