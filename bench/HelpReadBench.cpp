@@ -3,7 +3,8 @@
 // Each section links to the one before it, so resolving links is measured
 // too. The documents are read from a plain table, which shows what the
 // reading itself costs, and from a resource database as the program reads
-// them, where the resource manager's own lookups add theirs.
+// them once, where the resource manager's own lookups add theirs, and from
+// the text of a help file as the program reads one now, parsing included.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +16,7 @@
 namespace {
 
 enum Shape { flat, chapters, chain };
-enum Source { table, database };
+enum Source { table, database, file };
 
 // The parent of section i (1..count-1) in each shape.
 int parentOf(Shape shape, int i)
@@ -51,9 +52,9 @@ std::vector<Section> document(Shape shape, int count)
 }
 
 // The resources by the node's path, with no resource manager in between.
-class TableHelpSource : public HelpSource {
+class PlainHelpSource : public HelpSource {
 public:
-    explicit TableHelpSource(std::vector<Section> &sections)
+    explicit PlainHelpSource(std::vector<Section> &sections)
     {
         for (size_t i = 0; i < sections.size(); i++)
             byPath["help_" + std::to_string(i)] = &sections[i];
@@ -98,14 +99,20 @@ void BM_readHelp(benchmark::State &state)
     Shape shape = Shape(state.range(1));
     int count = int(state.range(2));
     std::vector<Section> sections = document(shape, count);
-    TableHelpSource tableSource(sections);
+    PlainHelpSource tableSource(sections);
     XrmInitialize();
-    XrmDatabase db =
-        from == database ? XrmGetStringDatabase(resourceText(sections).c_str()) : nullptr;
+    const std::string text = resourceText(sections);
+    XrmDatabase db = from == database ? XrmGetStringDatabase(text.c_str()) : nullptr;
     DatabaseHelpSource databaseSource(db);
     HelpSource &source = from == table ? (HelpSource &)tableSource : (HelpSource &)databaseSource;
     for (auto _ : state) {
-        HelpNode *root = new HelpNode(source);
+        HelpNode *root;
+        if (from == file) {
+            TableHelpSource parsed(text);
+            root = new HelpNode(parsed);
+        } else {
+            root = new HelpNode(source);
+        }
         state.PauseTiming();
         HelpNode *last = root->find(unsigned(count - 1));
         if (!last || !(*last->getLinks())[0]->getHelpNode())
@@ -121,8 +128,8 @@ void BM_readHelp(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_readHelp)
-    ->ArgNames({"database", "shape", "sections"})
-    ->ArgsProduct({{table, database}, {flat, chapters, chain}, {1000, 10000, 50000}})
+    ->ArgNames({"source", "shape", "sections"})
+    ->ArgsProduct({{table, database, file}, {flat, chapters, chain}, {1000, 10000, 50000}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,9 +5,13 @@
 //   stay within 0.3 s.
 // - Deep: a chain of 2,000 sections, the last of them shown as Find shows
 //   it: every section above it is expanded and the tree scrolls to it.
+// - Long line: a section whose one line holds a run of 5,000 to 300,000
+//   characters without a blank, shown from the root; it must show within
+//   half a second (run it in a UTF-8 locale: LANG=C.UTF-8).
 // The document is read and deleted outside the timing.
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +21,7 @@
 #include "editor/help/RyvHelp.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "framework/core/LocaleText.h"
 #include "help/HelpNode.h"
 
 namespace {
@@ -87,11 +92,40 @@ void open(benchmark::State &state, bool deep)
     }
 }
 
+// A section of one line: a run of characters without a blank (state's
+// range, "x" and "é" in turn) between two sentences, shown from the root.
+void BM_showLongLine(benchmark::State &state)
+{
+    Display *display = XtDisplay(KivView::getTopLevel());
+    std::string run;
+    for (long i = 0; i < state.range(0); i++)
+        run += i % 2 ? "\xC3\xA9" : "x";
+    std::string text = "*RyvHelp.help_0.title: Top\n*RyvHelp.help_0.text: Top\n*RyvHelp.help_0.sections: 1\n"
+                       "*RyvHelp.help_1.title: Long\n*RyvHelp.help_1.text: A line with " + run + " in it.\n";
+    TableHelpSource source(text);
+    HelpNode *root = new HelpNode(source);
+    RyvHelp *help = new RyvHelp(nullptr, nullptr, root);
+    help->open();
+    settle(display);
+    for (auto _ : state) {
+        help->setSelectedHelpNode((*root)[0], nullptr, 0);
+        settle(display);
+        state.PauseTiming();
+        help->setSelectedHelpNode(root, nullptr, 0);
+        settle(display);
+        state.ResumeTiming();
+    }
+    delete help;
+    delete root;
+    settle(display);
+}
+
 void BM_openFlatHelp(benchmark::State &state) { open(state, false); }
 void BM_openDeepHelpAtItsEnd(benchmark::State &state) { open(state, true); }
 
 BENCHMARK(BM_openFlatHelp)->ArgName("sections")->Arg(3)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_openDeepHelpAtItsEnd)->ArgName("sections")->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_showLongLine)->ArgName("characters")->Arg(5000)->Arg(20000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -103,7 +137,10 @@ int main(int argc, char **argv)
     }
     int xArgc = 1;
     char *xArgv[] = {argv[0], nullptr};
-    static const std::string resources = std::string(KivView::builtInResources) + "\n" + RyvHelp_base::resourceLines;
+    // In the user's locale with its font sets, as the program runs.
+    std::setlocale(LC_ALL, "");
+    static const std::string resources =
+        LocaleText::withFontSets((std::string(KivView::builtInResources) + "\n" + RyvHelp_base::resourceLines).c_str());
     KivView::init("QuorvelBench", xArgc, xArgv, resources.c_str());
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
     benchmark::Initialize(&argc, argv);

@@ -83,8 +83,12 @@
                         "\"!\xA7" "$%&/()=?+-*#~") \
     M(ERROR_CREATE_DIALOG, "Can't create a dialog on root.") \
     M(TEXT_TOO_LONG, "The name or path beginning '%s' is too long.") \
-    M(HELP_FILE_NUL, "The help file '%s' holds a NUL byte at offset %ld: it was not read,\\n" \
-                     "and it stays as it is unless the help is saved.") \
+    M(HELP_FILE_UNREAD, "The help file '%s' was not read (%s); it is replaced only if you agree.") \
+    M(HELP_UNREAD_TOO_BIG, "it is larger than 64 MiB") \
+    M(HELP_UNREAD_NOT_REGULAR, "it is not a regular file") \
+    M(HELP_UNREAD_NUL, "it holds a NUL byte at offset %s") \
+    M(HELP_UNREAD_NO_HELP, "it holds no help document") \
+    M(HELP_NO_ID_LEFT, "No section number is left in this document: no subsection was added.") \
     M(HELP_IDENT_INVALID, "'%s' is not a C identifier.") \
     M(HELP_IDENT_USED, "'%s' is the identifier of the section '%s' already.") \
     M(HELP_EXPORT_OWN_FILE, "'%s' holds the help document; export it to another file.") \

@@ -1,5 +1,8 @@
 #include "framework/TreeNodeView.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "framework/ExpandBoxPixmaps.h"
 #include "framework/core/TreeLayout.h"
 #include "framework/TreeView.h"
@@ -37,13 +40,25 @@ TreeNodeView::TreeNodeView(TreeView *tree, TreeNodeView *parent, TreeNodeBase *n
         expandIcon = new ExpandIcon(node, this);
     pixmapView = new PixmapRecView(node, this);
     textView = new TextRecView(node, this);
-    for (unsigned i = 0; i < node->getSize(); i++)
-        if (TreeNodeBase *c = node->child(i)) {
-            TreeNodeView *v = tree->getPrototype()->copy(tree, this, c);
-            children.add(v);
-            if (!expanded || !visible)
-                v->visibilityChanged(0);
-        }
+}
+
+// With a stack of its own: a recursion would take a frame per level of the
+// tree, and documents are deeper than the program's stack.
+void TreeNodeView::makeChildren()
+{
+    std::vector<TreeNodeView *> open{this};
+    while (!open.empty()) {
+        TreeNodeView *view = open.back();
+        open.pop_back();
+        for (unsigned i = 0; i < view->node->getSize(); i++)
+            if (TreeNodeBase *c = view->node->child(i)) {
+                TreeNodeView *v = tree->getPrototype()->copy(tree, view, c);
+                view->children.add(v);
+                if (!view->expanded || !view->visible)
+                    v->visible = 0;
+                open.push_back(v);
+            }
+    }
 }
 
 TreeNodeView::~TreeNodeView()
@@ -59,23 +74,47 @@ TreeNodeView *TreeNodeView::copy(TreeView *tree, TreeNodeView *parent, TreeNodeB
     return new TreeNodeView(tree, parent, node);
 }
 
+// Leaves first, each the last of its parent's, so that no destructor
+// deletes a subtree of its own and the arrays drop their last cells.
 void TreeNodeView::deleteChildren()
 {
-    while (children.getSize())
-        delete (TreeNodeView *)children[0];  // the array drops the cell
+    if (!children.getSize())
+        return;
+    // The views leave the tree's items in one pass: one at a time, each
+    // would search and shift them.
+    if (tree) {
+        std::unordered_set<SensitiveRec *> gone;
+        std::vector<TreeNodeView *> open{this};
+        while (!open.empty()) {
+            TreeNodeView *view = open.back();
+            open.pop_back();
+            for (unsigned i = 0; i < view->children.getSize(); i++) {
+                gone.insert(view->children[i]);
+                open.push_back(view->children[i]);
+            }
+        }
+        tree->removeItems(gone);
+    }
+    TreeNodeView *view = this;
+    for (;;) {
+        if (unsigned n = view->children.getSize()) {
+            view = view->children[n - 1];
+            continue;
+        }
+        if (view == this)
+            return;
+        TreeNodeView *up = view->parent;
+        delete view;  // the arrays drop its cells
+        view = up;
+    }
 }
 
 void TreeNodeView::rebuildChildren()
 {
     deleteChildren();
-    for (unsigned i = 0; i < node->getSize(); i++)
-        if (TreeNodeBase *c = node->child(i)) {
-            TreeNodeView *v = tree->getPrototype()->copy(tree, this, c);
-            children.add(v);
-            tree->addTreeNodeView(v);
-            if (!expanded || !visible)
-                v->visibilityChanged(0);
-        }
+    makeChildren();
+    for (unsigned i = 0; i < children.getSize(); i++)
+        tree->addTreeNodeView(children[i]);
 }
 
 void TreeNodeView::update(unsigned long flags)
@@ -120,12 +159,7 @@ void TreeNodeView::setPosition(int px, int py)
             parts[i]->setPosition(slots[i]->x, slots[i]->y);
 }
 
-void TreeNodeView::calculate()
-{
-    if (expandIcon)
-        indent = expandIcon->getWidth();
-    fullRec = TreeLayout::subtreeExtent(*this, indent, gap, expanded);
-}
+void TreeNodeView::calculate() { TreeLayout::layOutSubtree(*this); }
 
 char TreeNodeView::isInRecPart(const CanvasRec &r)
 {
@@ -141,7 +175,7 @@ void TreeNodeView::draw(char inverse)
     if (node->hasChildren() && expanded && children.getSize()) {
         // Only the lines in view: a node may have thousands of children.
         const CanvasRec &port = tree->getViewport();
-        short lineX = tree->windowX(x + indent / 2);
+        short lineX = tree->windowX(x + getIndent() / 2);
         int top = expandIcon ? expandIcon->getBottomBorder() : y + rowHeight;
         TreeNodeView *last = children[children.getSize() - 1];
         XDrawLine(d, w, foregroundGC, lineX, tree->windowY(top), lineX, tree->windowY(last->y + last->rowHeight / 2));
@@ -197,12 +231,22 @@ void TreeNodeView::highlightBefore(char on)
               tree->windowX(x + getWidth()), lineY);
 }
 
+// A view that is as v already keeps its subtree as it is: a node below it
+// that was opened or closed updates its own. Opening a chain of closed
+// sections then walks the chain once, not once per section.
 void TreeNodeView::visibilityChanged(char v)
 {
-    visible = v;
-    if (expanded)
-        for (unsigned i = 0; i < children.getSize(); i++)
-            children[i]->visibilityChanged(v);
+    std::vector<TreeNodeView *> open{this};
+    while (!open.empty()) {
+        TreeNodeView *view = open.back();
+        open.pop_back();
+        if (view->visible == v)
+            continue;
+        view->visible = v;
+        if (view->expanded)
+            for (unsigned i = 0; i < view->children.getSize(); i++)
+                open.push_back(view->children[i]);
+    }
 }
 
 void TreeNodeView::showChildren()

@@ -32,8 +32,7 @@ public:
 
     // A prototype: no node, no tree, no parts.
     TreeNodeView();
-    // The view of node and, recursively, of its children; the caller puts
-    // them on the canvas (TreeView::addTreeNodeView).
+    // The view of node alone; makeChildren adds its children's.
     TreeNodeView(TreeView *tree, TreeNodeView *parent, TreeNodeBase *node);
     ~TreeNodeView() override;
 
@@ -60,6 +59,9 @@ public:
     char isBefore(int px, int py) override;
     void highlightBefore(char on) override;
 
+    // The views of the node's whole subtree; the caller puts them on the
+    // canvas (TreeView::addTreeNodeView).
+    void makeChildren();
     // Lays out the expanded subtree below the row.
     void calculate();
     // A collapsed node's children keep their own state.
@@ -80,6 +82,9 @@ public:
     // For the subtree layout.
     unsigned childCount() { return children.getSize(); }
     TreeNodeView *childAt(unsigned i) { return children[i]; }
+    bool isExpanded() { return expanded; }
+    unsigned short getIndent() { return expandIcon ? expandIcon->getWidth() : indent; }
+    void setFullRec(const CanvasRec &r) { fullRec = r; }
 
 protected:
     // Deletes the child views and makes them anew from the prototype.

@@ -1,5 +1,7 @@
 #include "framework/TreeView.h"
 
+#include <vector>
+
 #include "framework/DragTransfer.h"
 #include "framework/TreeDragIcons.h"
 #include "framework/core/TreeDrop.h"
@@ -48,18 +50,34 @@ void TreeView::update(unsigned long flags)
     while (items.getSize())
         delete (SensitiveRec *)items[0];  // the array drops the cell
     if (TreeNodeBase *r = root) {
-        rootView = prototype->copy(this, nullptr, r);
-        addTreeNodeView(rootView);
+        TreeNodeView *top = prototype->copy(this, nullptr, r);
+        rootView = top;
+        top->makeChildren();
+        addTreeNodeView(top);
     }
     needRefresh();
 }
 
 void TreeView::addTreeNodeView(TreeNodeView *v)
 {
-    items.add(v);
-    RefArray<TreeNodeView> &children = v->getChildren();
-    for (unsigned i = 0; i < children.getSize(); i++)
-        addTreeNodeView(children[i]);
+    std::vector<TreeNodeView *> open{v};
+    while (!open.empty()) {
+        TreeNodeView *next = open.back();
+        open.pop_back();
+        items.add(next);
+        RefArray<TreeNodeView> &children = next->getChildren();
+        for (unsigned i = children.getSize(); i > 0; i--)
+            open.push_back(children[i - 1]);
+    }
+}
+
+void TreeView::removeItems(const std::unordered_set<SensitiveRec *> &gone)
+{
+    RefArray<SensitiveRec> kept;
+    for (unsigned i = 0; i < items.getSize(); i++)
+        if (!gone.count(items[i]))
+            kept.add(items[i]);
+    items = kept;
 }
 
 void TreeView::refreshTree()

@@ -1,6 +1,8 @@
 #ifndef QUORVEL_TREEVIEW_H
 #define QUORVEL_TREEVIEW_H
 
+#include <unordered_set>
+
 #include <Xm/DragDrop.h>
 
 #include "framework/SensitiveContainer.h"
@@ -30,6 +32,8 @@ public:
     void refreshTree();
     // Puts v and, in pre-order, its descendants' views on the canvas.
     void addTreeNodeView(TreeNodeView *v);
+    // Takes the views gone off the canvas, before they die.
+    void removeItems(const std::unordered_set<SensitiveRec *> &gone);
     TreeNodeView *getPrototype() { return prototype; }
     TreeNodeBase *getRoot() { return root; }
 

@@ -94,6 +94,7 @@ int HelpExport::save(HelpNode *root, Format format, const char *path)
 int HelpExport::write(HelpNode *top, const char *parentNumber, int depth)
 {
     HelpPrinter out(file);
+    // HTML and LaTeX declare UTF-8, and their texts are made so.
     if (format == html)
         out("<META http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n");
     // A LaTeX2e frame: the compatibility mode of \documentstyle cannot
@@ -164,18 +165,18 @@ void HelpExport::plainTextNode(HelpPrinter &out, HelpNode *node, const std::stri
 
 void HelpExport::htmlNode(HelpPrinter &out, HelpNode *node, const std::string &number)
 {
-    char *title = htmlText(node->getName());
+    char *title = htmlText(utf8Text(node->getName()).c_str());
     if (node->getParent())
         out("<H2>%s %s</H2>\n\n\n", number.c_str(), title);
     else
         out("<H1>%s</H1>\n\n\n", title);
     free(title);
-    wrapped(out, htmlText(node->getText()));
+    wrapped(out, htmlText(utf8Text(node->getText()).c_str()));
 }
 
 void HelpExport::latexNode(HelpPrinter &out, HelpNode *node, int depth)
 {
-    char *title = latexText(node->getName());
+    char *title = latexText(utf8Text(node->getName()).c_str());
     if (depth == 0)
         out("\\title{%s}\n\\author{%s}\n\\parindent0cm\n\\begin{document}\n\n\\maketitle\n\n"
             "\\tableofcontents\n\\bigskip\n\n",
@@ -183,5 +184,5 @@ void HelpExport::latexNode(HelpPrinter &out, HelpNode *node, int depth)
     else
         out("\\%s{%s}\n\n", latexSection(depth), title);
     free(title);
-    wrapped(out, latexText(node->getText()));
+    wrapped(out, latexText(utf8Text(node->getText()).c_str()));
 }

@@ -1,5 +1,6 @@
 #include "help/HelpNode.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,11 +14,18 @@ namespace {
 
 char *copyOf(const char *text) { return strdup(text ? text : ""); }
 
-const char *const cKeywords[] = {
+const char *const keywords[] = {
     "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
     "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
     "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void",
     "volatile", "while", "_Bool", "_Complex", "_Imaginary",
+    // The header is included by C++ sources as well.
+    "alignas", "alignof", "and", "and_eq", "asm", "bitand", "bitor", "bool", "catch", "char16_t", "char32_t",
+    "char8_t", "class", "co_await", "co_return", "co_yield", "compl", "concept", "consteval", "constexpr",
+    "constinit", "const_cast", "decltype", "delete", "dynamic_cast", "explicit", "export", "false", "friend",
+    "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
+    "protected", "public", "reinterpret_cast", "requires", "static_assert", "static_cast", "template", "this",
+    "thread_local", "throw", "true", "try", "typeid", "typename", "using", "virtual", "wchar_t", "xor", "xor_eq",
 };
 
 const char *const helpnode_xpm[] = {
@@ -174,6 +182,13 @@ void HelpNode::resolveLinks(HelpNode *root)
     });
 }
 
+bool HelpNode::canAddSection()
+{
+    unsigned int next = top()->nextFree;
+    top()->newID(next);
+    return next <= INT_MAX;
+}
+
 HelpNode *HelpNode::find(unsigned int id)
 {
     HelpNode *found = nullptr;
@@ -281,7 +296,7 @@ bool HelpNode::isCIdentifier(const char *text)
     for (const char *p = text; *p; p++)
         if (!letter(*p) && !(*p >= '0' && *p <= '9'))
             return false;
-    for (const char *keyword : cKeywords)
+    for (const char *keyword : keywords)
         if (strcmp(text, keyword) == 0)
             return false;
     return true;

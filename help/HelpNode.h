@@ -38,6 +38,9 @@ public:
     char asChildOk(HelpNode *) override { return 1; }
 
     void newID(unsigned int &next);
+    // Whether the document has a number left for a new section: the reader
+    // takes no id beyond INT_MAX.
+    bool canAddSection();
     void resolveLinks(HelpNode *root);
     HelpNode *find(unsigned int id);
     HelpNode *getNext();
@@ -77,8 +80,8 @@ public:
     int exportHTML(FILE *file, const char *number);
     int exportLatex(FILE *file, int depth);
 
-    // Whether text is a C identifier that is no keyword: what a #define can
-    // name.
+    // Whether text is a C identifier that is no keyword of C or C++: what
+    // a #define of a header for either can name.
     static bool isCIdentifier(const char *text);
     // A title is one line: line ends become blanks.
     static std::string oneLine(const char *text);

@@ -51,6 +51,12 @@ public:
     // The owning text had the bytes start..end replaced by length new ones;
     // moves the range and answers true when the edit covers the link.
     bool update(long start, long end, int length);
+    // The link on the bytes begin..end, where its text was recoded.
+    void setRange(long newBegin, long newEnd)
+    {
+        begin = newBegin;
+        end = newEnd;
+    }
 
 private:
     Ref<HelpNode> target{nullptr, this};

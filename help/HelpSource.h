@@ -1,6 +1,10 @@
 #ifndef QUORVEL_HELPSOURCE_H
 #define QUORVEL_HELPSOURCE_H
 
+#include <array>
+#include <string>
+#include <unordered_map>
+
 #include <X11/Intrinsic.h>
 
 // The five resources of one help node as the resource manager hands them
@@ -44,6 +48,33 @@ public:
 
 private:
     XrmDatabase database;
+};
+
+// The help resources of a resource file's text, read in one pass into a
+// table by section path: what a help file is read into. The resource
+// manager would take time that grows with the square of the sections, its
+// tables holding every section's name at one level.
+// Lines are read as the resource manager reads them (comments, continued
+// lines, the escapes \n, \\, \<blank>, \ooo, a backslash before another
+// character dropped); a line counts when its name
+// ends in "<path>.<resource>", the resource's name or class, with at most
+// "RyvHelp" or "XmPushButton" before the path. Of two lines for one
+// resource the later counts.
+class TableHelpSource : public HelpSource {
+public:
+    explicit TableHelpSource(const std::string &lines);
+    void getResources(const char *path, HelpResources &record) override;
+    // Whether a line gave any resource of the section at path.
+    bool holds(const char *path) const { return sections.count(path) != 0; }
+
+private:
+    struct Section {
+        std::array<std::string, 6> values;
+        unsigned present = 0;  // a bit per value read
+    };
+    void readLine(const std::string &name, std::string value);
+
+    std::unordered_map<std::string, Section> sections;
 };
 
 #endif

@@ -61,6 +61,60 @@ void makeItNice(char *text, int width)
     }
 }
 
+namespace {
+
+// The length of the valid UTF-8 sequence at p, or 0 (no overlong forms,
+// surrogates or values beyond U+10FFFF).
+int utf8Length(const unsigned char *p)
+{
+    int n = p[0] < 0x80 ? 1 : p[0] >= 0xC2 && p[0] <= 0xDF ? 2 : p[0] >= 0xE0 && p[0] <= 0xEF ? 3
+                                                              : p[0] >= 0xF0 && p[0] <= 0xF4 ? 4 : 0;
+    for (int i = 1; i < n; i++)
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    if ((p[0] == 0xE0 && p[1] < 0xA0) || (p[0] == 0xED && p[1] > 0x9F) || (p[0] == 0xF0 && p[1] < 0x90) ||
+        (p[0] == 0xF4 && p[1] > 0x8F))
+        return 0;
+    return n;
+}
+
+}  // namespace
+
+std::string utf8Text(const char *text)
+{
+    std::string out;
+    for (const unsigned char *p = (const unsigned char *)text; *p;) {
+        if (int n = utf8Length(p)) {
+            out.append((const char *)p, n);
+            p += n;
+            continue;
+        }
+        out += (char)(0xC0 | (*p >> 6));
+        out += (char)(0x80 | (*p & 0x3F));
+        p++;
+    }
+    return out;
+}
+
+bool wrapsSlowly(const char *text)
+{
+    // About a tenth of a second on a slow display: one run of 1,400
+    // characters, or many shorter ones; a run that fits on a line of the
+    // widget costs nothing to speak of.
+    const double limit = 2e6, fits = 200;
+    double cost = 0, run = 0;
+    for (const char *p = text;; p++) {
+        if (!*p || *p == ' ' || *p == '\t' || *p == '\n') {
+            cost += run > fits ? run * run : 0;
+            run = 0;
+            if (!*p)
+                return cost > limit;
+        } else if (!continues(*p)) {
+            run++;
+        }
+    }
+}
+
 const char *findStrings(const char *text, const char *search, char caseSensitive)
 {
     for (const char *start = text; *start; start++) {

@@ -6,7 +6,7 @@ HelpHooks *installed = nullptr;
 
 }  // namespace
 
-KivView *HelpHooks::makeWindow(const char *, Widget, HelpNode *)
+KivView *HelpHooks::makeWindow(const char *, Widget, HelpNode *, bool)
 {
     return nullptr;
 }

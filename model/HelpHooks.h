@@ -17,9 +17,10 @@ public:
     virtual ~HelpHooks() = default;
 
     // A new editable help window (not opened) that saves to helpFile, made
-    // under parent and showing the document root, which stays the caller's.
-    // Default: null, no window.
-    virtual KivView *makeWindow(const char *helpFile, Widget parent, HelpNode *root);
+    // under parent and showing the document root, which stays the caller's;
+    // with fileUnread (the file is there but did not read as help) it asks
+    // before it replaces the file. Default: null, no window.
+    virtual KivView *makeWindow(const char *helpFile, Widget parent, HelpNode *root, bool fileUnread);
     // Opens window, made by makeWindow, at the section with id. Default:
     // nothing.
     virtual void show(KivView *window, unsigned int id);

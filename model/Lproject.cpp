@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <X11/Xresource.h>
-#include <Xm/PushB.h>
 
 #include "codegen/FileGenerator.h"
 #include "codegen/InterfaceInfo.h"
@@ -36,6 +35,25 @@
 #include "model/WidgetNaming.h"
 
 Lproject *Lproject::currentProject = nullptr;
+
+namespace {
+
+// Why a help file did not read, as the message about it says.
+std::string unreadReason(const HelpFile::Fault &fault)
+{
+    char reason[256] = "";
+    std::string offset = std::to_string(fault.nulAt);
+    switch (fault.why) {
+    case HelpFile::Unread::tooBig: msgCat->getMsg(reason, "HELP_UNREAD_TOO_BIG"); break;
+    case HelpFile::Unread::notRegular: msgCat->getMsg(reason, "HELP_UNREAD_NOT_REGULAR"); break;
+    case HelpFile::Unread::nulByte: msgCat->getMsg(reason, "HELP_UNREAD_NUL", offset.c_str()); break;
+    case HelpFile::Unread::noHelp: msgCat->getMsg(reason, "HELP_UNREAD_NO_HELP"); break;
+    default: return strerror(fault.err);
+    }
+    return reason;
+}
+
+}  // namespace
 
 Lproject::Lproject(const char *file, _YResult *record)
 {
@@ -117,23 +135,20 @@ void Lproject::openTestDisplay()
     // The help window and popup menus there take the fonts of the locale.
     std::string fallbacks = LocaleText::withFontSets(wysiwygResources);
     topLevel = SharedDisplay::open(testName, testClass, programDisplay, fallbacks.empty() ? nullptr : fallbacks.c_str());
-    Display *display = XtDisplay(topLevel);
     // Text the user types in the locale shows as typed.
-    DefaultFontSet::install(display);
-    // The help texts override whatever the other sources say.
-    long nulAt;
-    if (XrmDatabase help = HelpFile::read(helpFile, nulAt)) {
-        XrmDatabase database = XrmGetDatabase(display);
-        XrmMergeDatabases(help, &database);
-        XrmSetDatabase(display, database);
-    } else if (nulAt >= 0) {
-        std::string text(PATH_SIZE + 256, '\0');
+    DefaultFontSet::install(XtDisplay(topLevel));
+    // The document is read from the help file alone.
+    HelpFile::Fault fault;
+    std::unique_ptr<TableHelpSource> help = HelpFile::read(helpFile, fault);
+    if (!help && fault.why != HelpFile::Unread::missing) {
+        helpUnread = true;
+        std::string text(PATH_SIZE + 512, '\0');
         if (msgCat)
-            msgCat->getMsg(&text[0], text.size(), "HELP_FILE_NUL", helpFile, nulAt);
+            msgCat->getMsg(&text[0], text.size(), "HELP_FILE_UNREAD", helpFile, unreadReason(fault).c_str());
         AppHooks::get().showError(text.c_str());
     }
-    Widget anchor = XtVaCreateWidget("RyvHelp", xmPushButtonWidgetClass, topLevel, nullptr);
-    helpRoot = new HelpNode(anchor);
+    TableHelpSource none("");
+    helpRoot = new HelpNode(help ? *help : none);
     Lresource::setTestShell(topLevel);
 }
 
@@ -335,7 +350,7 @@ void Lproject::getHelp(int id)
         return;
     HelpHooks &hooks = HelpHooks::get();
     if (!helpWindow)
-        helpWindow = hooks.makeWindow(helpFile, topLevel, root);
+        helpWindow = hooks.makeWindow(helpFile, topLevel, root, helpUnread);
     if (helpWindow)
         hooks.show(helpWindow, (unsigned int)id);
 }

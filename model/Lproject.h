@@ -228,6 +228,7 @@ private:
     char helpFile[PATH_SIZE] = "kiv.hlp";  // defaultHelpFile
     Widget topLevel = nullptr;
     Ref<HelpNode> helpRoot;  // owned
+    bool helpUnread = false;  // the help file is there but did not read
     Ref<KivView> helpWindow;  // owned
     Ref<Lpalette> palette;   // owned
     char unspecFilename = 1;

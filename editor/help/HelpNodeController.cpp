@@ -2,7 +2,9 @@
 
 #include "editor/help/HelpTreeView.h"
 #include "editor/help/RyvHelp.h"
+#include "framework/MsgCat.h"
 #include "help/HelpNode.h"
+#include "model/AppHooks.h"
 
 HelpNodeController::HelpNodeController(HelpNode *node, View *view, RyvHelp *window)
     : Controller(node, view), window(window)
@@ -30,6 +32,13 @@ void HelpNodeController::act(MenuEntry *entry)
     } else if (entry->match("EditIdent")) {
         window->editIdent(node);
     } else if (entry->match("Subsection")) {
+        if (!node->canAddSection()) {
+            char message[256] = "";
+            if (msgCat)
+                msgCat->getMsg(message, "HELP_NO_ID_LEFT");
+            AppHooks::get().showError(message);
+            return;
+        }
         HelpNode *added = new HelpNode(node, 0);
         node->add(added);
         node->changed(CHANGE_CHILDREN);

@@ -17,6 +17,7 @@
 
 #include "editor/shared/BoxText.h"
 #include "editor/help/HelpTreeView.h"
+#include "editor/resources/TextImport.h"
 #include "framework/MsgCat.h"
 #include "framework/ResourceFile.h"
 #include "framework/core/LocaleText.h"
@@ -49,9 +50,12 @@ std::string textOf(Widget w)
 // A project's help window, for the domain.
 class ProjectHelpHooks : public HelpHooks {
 public:
-    KivView *makeWindow(const char *helpFile, Widget parent, HelpNode *root) override
+    KivView *makeWindow(const char *helpFile, Widget parent, HelpNode *root, bool fileUnread) override
     {
-        return new RyvHelp(helpFile, parent, root);
+        RyvHelp *window = new RyvHelp(helpFile, parent, root);
+        if (fileUnread)
+            window->askBeforeReplacing();
+        return window;
     }
     void show(KivView *window, unsigned int id) override
     {
@@ -230,7 +234,7 @@ void RyvHelp::show(HelpNode *node)
     if (HelpTreeView *tree = treeView)
         tree->scrollToMakeVisible(node);
     setTextArea(node->getText());
-    XmTextSetString(titleText, (char *)node->getTitle());
+    XmTextSetString(titleText, (char *)TextImport(node->getTitle()).getText().c_str());
     setSensitivity();
 }
 
@@ -241,11 +245,18 @@ void RyvHelp::showHistoryEntry()
         show(node);
 }
 
+// The widget would end the text at the first byte the locale cannot
+// decode, and take minutes to wrap a long run without blanks.
 void RyvHelp::setTextArea(const char *value)
 {
     ignoreModify = 1;
-    XmTextSetString(text, (char *)value);
+    // Unwrapped while the texts change: the old one is not wrapped again.
+    XtVaSetValues(text, XmNwordWrap, False, nullptr);
+    XmTextSetString(text, (char *)TextImport(value).getText().c_str());
+    if (!wrapsSlowly(value))
+        XtVaSetValues(text, XmNwordWrap, True, nullptr);
     ignoreModify = 0;
+    textEdited = false;
 }
 
 void RyvHelp::setSensitivity()
@@ -259,10 +270,39 @@ void RyvHelp::setSensitivity()
     XtSetSensitive(lastSection, node && node->getLast());
 }
 
+// Only a typed-into text is taken over: the widget holds the others
+// converted where the locale could not decode them.
 void RyvHelp::saveText()
 {
-    if (editable && current)
+    if (editable && current && textEdited)
         current->setText(textOf(text).c_str());
+}
+
+std::string RyvHelp::documentText()
+{
+    HelpNode *node = current;
+    return textEdited || !node ? textOf(text) : node->getText();
+}
+
+// The section's text becomes the widget's at the first edit, each link
+// kept on its characters, so that from then on both count alike.
+void RyvHelp::takeOverShownText()
+{
+    HelpNode *node = current;
+    textEdited = true;
+    if (!node)
+        return;
+    std::string shown = textOf(text);
+    const char *old = node->getText();
+    if (shown == old)
+        return;
+    LinkArray &links = *node->getLinks();
+    for (unsigned i = 0; i < links.getSize(); i++) {
+        long begin = LocaleText::bytes(shown.c_str(), LocaleText::characters(old, links[i]->getBegin()));
+        long end = LocaleText::bytes(shown.c_str(), LocaleText::characters(old, links[i]->getEnd()));
+        links[i]->setRange(begin, end);
+    }
+    node->setText(shown.c_str());
 }
 
 // Navigating
@@ -321,7 +361,7 @@ std::vector<TextRange> RyvHelp::inWidget(std::vector<TextRange> ranges)
 {
     if (!LocaleText::multibyte() || ranges.empty())
         return ranges;
-    std::string shown = textOf(text);
+    std::string shown = documentText();
     std::vector<long *> offsets;
     for (TextRange &r : ranges) {
         offsets.push_back(&r.begin);
@@ -342,7 +382,7 @@ TextRange RyvHelp::inDocument(TextRange range)
 {
     if (!LocaleText::multibyte())
         return range;
-    const std::string shown = textOf(text);
+    const std::string shown = documentText();
     return {LocaleText::bytes(shown.c_str(), range.begin), LocaleText::bytes(shown.c_str(), range.end)};
 }
 
@@ -396,6 +436,8 @@ void RyvHelp::textValueChanged(Widget, XtPointer callData)
         return;
     XmTextVerifyCallbackStruct *change = (XmTextVerifyCallbackStruct *)callData;
     // Before the change: the widget still holds the text the positions count in.
+    if (!textEdited)
+        takeOverShownText();
     if (HelpNode *node = current) {
         TextRange changed = inDocument({change->startPos, change->endPos});
         node->getLinks()->update(changed.begin, changed.end, change->text ? change->text->length : 0);
@@ -415,6 +457,10 @@ void RyvHelp::deleteSection(HelpNode *node)
     }
     delete node;
     parent->changed(CHANGE_CHILDREN);
+    // The shown section went with it: its parent is shown instead, so that
+    // nothing is typed into a section that is no more.
+    if (!current)
+        setSelectedHelpNode(parent, nullptr, 0);
     setSensitivity();
     // Links into the subtree died with it.
     painter->redraw();
@@ -423,9 +469,12 @@ void RyvHelp::deleteSection(HelpNode *node)
 void RyvHelp::dialogMade(Widget dialog)
 {
     // The dialogs have no help of their own.
-    if (dialog == exportDialog)
+    if (dialog == exportDialog) {
         XtUnmanageChild(XmFileSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
-    else
+        // It stays with the typed name when the export does not happen.
+        XtVaSetValues(dialog, XmNautoUnmanage, False, nullptr);
+        XtAddCallback(dialog, XmNcancelCallback, [](Widget w, XtPointer, XtPointer) { XtUnmanageChild(w); }, nullptr);
+    } else
         XtUnmanageChild(XmSelectionBoxGetChild(dialog, XmDIALOG_HELP_BUTTON));
     // An identifier that is refused stays in the field, with a line above
     // it that says why; the dialog goes by OK or Cancel only.
@@ -454,15 +503,17 @@ void RyvHelp::editIdent(HelpNode *node)
 void RyvHelp::titleDialogMap(Widget, XtPointer)
 {
     if (HelpNode *node = titleNode)
-        setBoxText(titleDialog, node->getTitle());
+        setBoxText(titleDialog, TextImport(node->getTitle()).getText().c_str());
 }
 
 void RyvHelp::titleChanged(Widget, XtPointer)
 {
     HelpNode *node = titleNode;
-    if (!node)
+    // A title shown converted is kept as its bytes unless it was changed.
+    std::string title = boxText(titleDialog);
+    if (!node || title == TextImport(node->getTitle()).getText())
         return;
-    node->setTitle(boxText(titleDialog).c_str());
+    node->setTitle(title.c_str());
     node->changed(CHANGE_NAME);
 }
 
@@ -508,6 +559,9 @@ bool RyvHelp::save()
 {
     if (!editable)
         return false;
+    if (replaceAsks && access(filename, F_OK) == 0 && !AppHooks::get().askOverwrite(filename))
+        return false;
+    replaceAsks = false;
     saveText();
     auto written = [](const char *file, int err) {
         if (err)
@@ -582,13 +636,11 @@ void RyvHelp::do_export(Widget, XtPointer)
         if (msgCat)
             msgCat->getMsg(&text[0], text.size(), "HELP_EXPORT_OWN_FILE", name.c_str());
         AppHooks::get().showError(text.c_str());
-        XtManageChild(exportDialog);
         return;
     }
-    if (access(name.c_str(), F_OK) == 0 && !AppHooks::get().askOverwrite(name.c_str())) {
-        XtManageChild(exportDialog);
+    if (access(name.c_str(), F_OK) == 0 && !AppHooks::get().askOverwrite(name.c_str()))
         return;
-    }
+    XtUnmanageChild(exportDialog);
     saveText();
     Widget chosen = nullptr;
     XtVaGetValues(exportType, XmNmenuHistory, &chosen, nullptr);

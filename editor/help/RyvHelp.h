@@ -50,8 +50,12 @@ public:
     void saveText();
     // Takes over an edit and writes the help file and its header (each
     // failure shown as a system error); true when both were written, the
-    // document then no longer unsaved. False in a read-only window.
+    // document then no longer unsaved. False in a read-only window, and
+    // when the user keeps a file that askBeforeReplacing protects.
     bool save();
+    // The help file is there but did not read as help: the first save asks
+    // before it replaces the file (and writes nothing when told no).
+    void askBeforeReplacing() { replaceAsks = true; }
 
     const char *getFilename() const { return filename; }
     const char *getHeaderName() const { return headerName; }
@@ -103,6 +107,10 @@ private:
     std::vector<TextRange> inWidget(std::vector<TextRange> ranges);
     // Both ends from one copy of the widget's text.
     TextRange inDocument(TextRange range);
+    // The text the document's offsets count in: the section's until it is
+    // edited, then the widget's.
+    std::string documentText();
+    void takeOverShownText();
 
     static Widget withDefaults(Widget parent);
     // Shows the history's current entry without changing the history.
@@ -123,6 +131,7 @@ private:
     Pixel hypertextColor = 0;
     HelpTextPainter *painter = nullptr;
     char ignoreModify = 0;
+    bool textEdited = false;  // typed into since the section was shown
     HelpNode *root;
     bool ownsRoot;
     HelpHistory history;
@@ -134,6 +143,7 @@ private:
     char filename[4096] = "";
     char headerName[4096] = "";
     char editable = 0;
+    bool replaceAsks = false;
     // Per window: the project's help lives on another display.
     Cursor clickCursor = None;
 };

@@ -1,6 +1,8 @@
 #ifndef QUORVEL_TREELAYOUT_H
 #define QUORVEL_TREELAYOUT_H
 
+#include <vector>
+
 #include "framework/core/CanvasRec.h"
 
 // The arithmetic of the tree view, apart from X so that it can be checked
@@ -37,36 +39,53 @@ struct Row {
 // centred on the row's middle.
 void placeRow(Row &row, int x, int y);
 
-// Places the children of an expanded node in stacked rows, each indent
-// to the right of node's row and gap below the extent of the one
-// before, and answers node's extent: its row and, when expanded, its
-// children's extents. N offers getX(), getY(), getWidth() and
-// getHeight() (its row), childCount(), childAt(i) (an N *),
-// setPosition(x, y), calculate() (which lays out that child's subtree)
-// and getFullRec() (the extent calculate() found).
+// Lays out the subtree of top, whose row is placed: the children of an
+// expanded node in stacked rows, each the node's indent to the right of its
+// row and the node's gap below the extent of the one before; each node's
+// extent is its row and, when expanded, its children's extents. A stack of
+// its own walks the subtree, so that no depth overflows the program's.
+// N offers getX(), getY(), getWidth() and getHeight() (its row),
+// childCount(), childAt(i) (an N *, maybe null), isExpanded(), getIndent(),
+// getGap(), setPosition(x, y) and setFullRec(extent).
 template <class N>
-CanvasRec subtreeExtent(N &node, unsigned short indent, unsigned short gap, bool expanded)
+void layOutSubtree(N &top)
 {
-    unsigned width = node.getWidth();
-    int nextY = node.getY() + node.getHeight() + gap;
-    if (expanded)
-        for (unsigned i = 0; i < node.childCount(); i++) {
-            N *child = node.childAt(i);
+    struct Open {
+        N *node;
+        unsigned next;
+        int nextY;
+        unsigned width;
+    };
+    auto opened = [](N *node) {
+        return Open{node, 0, node->getY() + node->getHeight() + node->getGap(), node->getWidth()};
+    };
+    std::vector<Open> open{opened(&top)};
+    while (!open.empty()) {
+        Open &o = open.back();
+        N *node = o.node;
+        if (node->isExpanded() && o.next < node->childCount()) {
+            N *child = node->childAt(o.next++);
             if (!child)
                 continue;
-            child->setPosition(node.getX() + indent, nextY);
-            child->calculate();
-            const CanvasRec &r = child->getFullRec();
-            nextY += r.height + gap;
-            if (r.width + indent > width)
-                width = r.width + indent;
+            child->setPosition(node->getX() + node->getIndent(), o.nextY);
+            open.push_back(opened(child));
+            continue;
         }
-    CanvasRec full;
-    full.x = node.getX();
-    full.y = node.getY();
-    full.width = width;
-    full.height = (unsigned)(nextY - node.getY() - gap);
-    return full;
+        CanvasRec full;
+        full.x = node->getX();
+        full.y = node->getY();
+        full.width = o.width;
+        full.height = (unsigned)(o.nextY - node->getY() - node->getGap());
+        node->setFullRec(full);
+        open.pop_back();
+        if (open.empty())
+            break;
+        Open &parent = open.back();
+        unsigned indent = parent.node->getIndent();
+        parent.nextY += (int)full.height + parent.node->getGap();
+        if (full.width + indent > parent.width)
+            parent.width = full.width + indent;
+    }
 }
 
 }  // namespace TreeLayout

@@ -180,6 +180,8 @@ TEST_F(BuiltinHelpTest, TextsSayWhatTheProgramDoes)
         {7, "HELPID", nullptr},
         {7, "kiv_hlp.h", nullptr},
         {7, "setHelpHandler", nullptr},
+        {7, "To find it, give the section an identifier", nullptr},
+        {7, "A new subsection has no identifier", nullptr},
     };
     for (const auto &c : cases) {
         std::string text = textOf(c.id);
@@ -188,6 +190,25 @@ TEST_F(BuiltinHelpTest, TextsSayWhatTheProgramDoes)
             EXPECT_EQ(text.find(c.saysNot), std::string::npos) << c.id << ": " << c.saysNot;
         }
     }
+}
+
+// The handler that the help gives for showing a section's text compiles
+// against the generated program's TqView.h, set as its help handler.
+TEST_F(BuiltinHelpTest, TheHelpHandlerExampleCompilesAgainstTheGeneratedCode)
+{
+    std::string text = textOf(7);
+    size_t begin = text.find("#include <cstdio>");
+    size_t function = text.find("static void showHelp(Widget w, int helpId)", begin);
+    size_t end = text.find("\n}\n", function);
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(function, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    TempDir work;
+    writeText(work.file("TqView.h"), readText(sourcePath("data/templates/c++/c++.TqView_h.tmpl")));
+    writeText(work.file("handler.C"), text.substr(begin, end + 3 - begin) +
+                                          "\nint main()\n{\n    TqView::setHelpHandler(showHelp);\n    return 0;\n}\n");
+    std::string output;
+    EXPECT_EQ(runCommand("cd " + work.path() + " && c++ -Wall -Wextra -Werror -I. -c handler.C", output), 0) << output;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <X11/ShellP.h>
 #include <X11/Xutil.h>
 #include <Xm/FileSB.h>
@@ -523,6 +525,108 @@ TEST_F(HelpWindowTest, HitsAndLinksAfterTextOfSeveralBytesACharacterStayOnTheirC
     }
 }
 
+// Bytes the locale cannot decode (Latin-1 under UTF-8) show as the text
+// editor's import shows them, links stay on their characters, and only the
+// section typed into is written anew.
+TEST_F(HelpWindowTest, UndecodableBytesShowAsLatin1AndOnlyTheEditedSectionIsRewritten)
+{
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.available());
+    const std::string file = work.file("latin.hlp");
+    openDocument(file.c_str());
+    delete help;
+    root->setTitle("Caf\xE9");
+    root->setText("Gr\xFC\xDF" "e, see N");  // N links to N
+    root->getLinks()->add(new HelpNodeLink(sections[3], 11, 12));
+    sections[0]->setText("\xE9t\xE9 see N");
+    delete (*sections[0]->getLinks())[0];
+    sections[0]->getLinks()->add(new HelpNodeLink(sections[3], 8, 9));
+    sections[1]->setText("one \xE9t\xE9");
+    help = new RyvHelp(file.c_str(), nullptr, root);
+    help->open();
+    processPending();
+
+    EXPECT_EQ(shownText(help), "Gr\xC3\xBC\xC3\x9F" "e, see N");
+    char *title = XmTextGetString(part("titleText"));
+    EXPECT_STREQ(title, "Caf\xC3\xA9");
+    XtFree(title);
+    clickAt(11);
+    EXPECT_EQ(help->getCurrent(), sections[3]);
+    for (HelpNode *node : {root, sections[1], sections[0]})
+        help->setSelectedHelpNode(node, nullptr, 0);
+    EXPECT_EQ(shownText(help), "\xC3\xA9t\xC3\xA9 see N");
+    XmTextInsert(part("text"), 0, (char *)"x");
+    for (HelpNode *node : {sections[2], root, sections[1]})
+        help->setSelectedHelpNode(node, nullptr, 0);
+    press("Save");
+
+    XrmDatabase saved = XrmGetFileDatabase(file.c_str());
+    ASSERT_TRUE(saved);
+    DatabaseHelpSource source(saved);
+    std::unique_ptr<HelpNode> reread(new HelpNode(source));
+    XrmDestroyDatabase(saved);
+    EXPECT_STREQ(reread->getTitle(), "Caf\xE9");
+    EXPECT_STREQ(reread->getText(), "Gr\xFC\xDF" "e, see N");
+    EXPECT_STREQ(reread->find(sections[1]->getId())->getText(), "one \xE9t\xE9");
+    HelpNode *edited = reread->find(sections[0]->getId());
+    EXPECT_STREQ(edited->getText(), "x\xC3\xA9t\xC3\xA9 see N");
+    ASSERT_EQ(edited->getLinks()->getSize(), 1u);
+    EXPECT_EQ((*edited->getLinks())[0]->getBegin(), 11);
+    delete help;
+    help = nullptr;
+    delete root;
+    root = nullptr;
+}
+
+// A document far deeper than the program's stack takes levels: its
+// contents tree opens at the top, shows the deepest section and goes.
+TEST_F(HelpWindowTest, ADocumentOfAnyDepthOpensShowsItsDeepestSectionAndCloses)
+{
+    const unsigned depth = 100000;
+    std::string text;
+    for (unsigned i = 0; i <= depth; i++) {
+        std::string path = "*RyvHelp.help_" + std::to_string(i);
+        text += path + ".title: S" + std::to_string(i) + "\n";
+        if (i < depth)
+            text += path + ".sections: " + std::to_string(i + 1) + "\n";
+    }
+    TableHelpSource source(text);
+    root = new HelpNode(source);
+    help = new RyvHelp(nullptr, nullptr, root);
+    help->open();
+    processPending();
+    EXPECT_EQ(help->getCurrent(), root);
+    help->find(depth);
+    processPending();
+    ASSERT_TRUE(help->getCurrent());
+    EXPECT_EQ(help->getCurrent()->getId(), depth);
+    delete help;
+    help = nullptr;
+}
+
+// The text widget would wrap a long run without blanks for minutes: such a
+// section shows unwrapped, whole; the others wrap as before.
+TEST_F(HelpWindowTest, ALongRunWithoutBlanksShowsUnwrapped)
+{
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.available());
+    openDocument();
+    std::string run;
+    for (int i = 0; i < 20000; i++)
+        run += i % 2 ? "\xC3\xA9" : "x";
+    sections[1]->setText(("A line with " + run + " in it.").c_str());
+    for (HelpNode *node : {sections[1], sections[0]}) {
+        help->setSelectedHelpNode(node, nullptr, 0);
+        processPending();
+        Boolean wraps = True;
+        XtVaGetValues(part("text"), XmNwordWrap, &wraps, nullptr);
+        EXPECT_EQ(wraps, node != sections[1]) << node->getTitle();
+        EXPECT_EQ(shownText(help), node->getText());
+    }
+    delete help;
+    help = nullptr;
+}
+
 TEST_F(HelpWindowTest, EditsMoveLinksAtOnceAndReachTheSectionWhenTakenOver)
 {
     openDocument("help.hlp");
@@ -563,13 +667,11 @@ TEST_F(HelpWindowTest, TheContentsTreeOffersItsNodeCommandsInAnEditableWindowOnl
     EXPECT_STREQ(added->getTitle(), "Drag & Drop");
     EXPECT_STREQ(added->getIdent(), "HID_DRAG___DROP");
 
-    // Deleting the shown section leaves its text and shows no section; the
-    // root stays.
+    // Deleting the shown section shows its parent; the root stays.
     help->setSelectedHelpNode(sections[3], nullptr, 0);
     popup(sections[3], "Delete");
     EXPECT_EQ(root->find(4), nullptr);
-    EXPECT_EQ(help->getCurrent(), nullptr);
-    EXPECT_EQ(shownText(help), "the end");
+    EXPECT_EQ(help->getCurrent(), root);
     EXPECT_EQ(sections[0]->getLinks()->getSize(), 0u);  // its link into N died too
     popup(root, "Delete");
     EXPECT_EQ(help->getHelpNode(), root);
@@ -905,6 +1007,66 @@ TEST_F(HelpWindowTest, ExportAsksBeforeReplacingAFileAndNeverReplacesTheHelpFile
     EXPECT_EQ(readText(work.file("help_hlp.h")), "the header");
 }
 
+// Clicked as the user does, so that the dialog's own unmanaging runs: after
+// "No" or the refusal the dialog stays open with the name typed.
+TEST_F(HelpWindowTest, ExportDialogStaysWithItsNameWhenTheExportDoesNotHappen)
+{
+    writeText(work.file("help.hlp"), "the help");
+    writeText(work.file("doc.txt"), "old");
+    openDocument(work.file("help.hlp").c_str());
+    press("exportLatex");
+    Widget dialog = part("exportDialog");
+    for (const std::string &name : {work.file("doc.txt"), work.file("help.hlp")}) {
+        XtManageChild(dialog);
+        XmTextSetString(XmFileSelectionBoxGetChild(dialog, XmDIALOG_TEXT), (char *)name.c_str());
+        Boxes boxes({false});
+        clickButton(dialog, XmDIALOG_OK_BUTTON);
+        EXPECT_EQ(boxes.seen.size(), 1u) << name;
+        EXPECT_TRUE(XtIsManaged(dialog)) << name;
+        EXPECT_EQ(exportName(), name);
+    }
+    EXPECT_EQ(readText(work.file("doc.txt")), "old");
+    clickButton(dialog, XmDIALOG_CANCEL_BUTTON);
+    EXPECT_FALSE(XtIsManaged(dialog));
+}
+
+// Deleting the shown section shows its parent: the title line and the text
+// area never stand for a section that is no more.
+TEST_F(HelpWindowTest, DeletingTheShownSectionShowsItsParent)
+{
+    openDocument(work.file("help.hlp").c_str());
+    help->setSelectedHelpNode(sections[1], nullptr, 0);
+    popup(sections[1], "Delete");
+    EXPECT_EQ(help->getCurrent(), root);
+    char *title = XmTextGetString(part("titleText"));
+    EXPECT_STREQ(title, "Top");
+    XtFree(title);
+    XmTextInsert(part("text"), 0, (char *)"more ");
+    press("Save");
+    EXPECT_STREQ(root->getText(), "more nothing here");
+}
+
+// The reader takes no id beyond INT_MAX: a document holding that id gets no
+// new section, and says so.
+TEST_F(HelpWindowTest, NoSubsectionIsAddedPastTheLastIdTheReaderTakes)
+{
+    TableHelpSource source("*RyvHelp.help_0.title: Top\n*RyvHelp.help_0.sections: 2147483646\n"
+                           "*RyvHelp.help_2147483646.title: Last but one\n");
+    root = new HelpNode(source);
+    help = new RyvHelp(work.file("help.hlp").c_str(), nullptr, root);
+    help->open();
+    processPending();
+    Boxes boxes;
+    popup(root, "Subsection");
+    ASSERT_EQ(root->getSize(), 2u);
+    EXPECT_EQ((*root)[1]->getId(), 2147483647u);
+    EXPECT_TRUE(boxes.seen.empty());
+    popup(root, "Subsection");
+    EXPECT_EQ(root->getSize(), 2u);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find("No section number is left"), std::string::npos) << boxes.seen[0];
+}
+
 // The project's help edited in its window is a change of the project: Exit
 // asks, and Save of the project writes the help file and its header.
 TEST_F(HelpWindowTest, EditedHelpIsAnUnsavedChangeOfTheProjectThatItsSaveWrites)
@@ -941,26 +1103,54 @@ TEST_F(HelpWindowTest, EditedHelpIsAnUnsavedChangeOfTheProjectThatItsSaveWrites)
     EXPECT_EQ(readText(work.file("kiv.hlp")), "mine");
 }
 
-// The resource reader would stop at the byte and give the warning document
-// without a word, which a save would then write over the file.
-TEST_F(HelpWindowTest, AHelpFileHoldingANulByteIsSaidAndKeptUnlessTheHelpIsSaved)
+// A help file that did not read gives the warning document, which a save
+// would write over it: why is said, and the file is replaced only when the
+// user agrees.
+TEST_F(HelpWindowTest, AHelpFileThatDidNotReadIsSaidAndReplacedOnlyWhenTheUserAgrees)
 {
-    delete window;
-    stop();
-    const std::string bytes = std::string("*RyvHelp.help_0.title: Manual\n*RyvHelp.help_0.text: a") + '\0' + "b\n";
-    writeText(work.file("kiv.hlp"), bytes);
-    {
-        Boxes boxes;
-        window = new MainWindow(start());
-        project()->getHelpRoot();
-        ASSERT_EQ(boxes.seen.size(), 1u);
-        EXPECT_NE(boxes.seen[0].find("kiv.hlp"), std::string::npos) << boxes.seen[0];
-        EXPECT_NE(boxes.seen[0].find("NUL"), std::string::npos) << boxes.seen[0];
+    const std::string nul = std::string("*RyvHelp.help_0.title: Manual\n*RyvHelp.help_0.text: a") + '\0' + "b\n";
+    const struct {
+        const char *name;
+        std::string bytes, reason;
+    } cases[] = {
+        {"nul", nul, "it holds a NUL byte at offset " + std::to_string(nul.find('\0'))},
+        {"not help", "root:x:0:0:root:/root:/bin/bash\n", "it holds no help document"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete window;
+        window = nullptr;
+        stop();
+        for (const char *written : {"kiv_hlp.h", "p.prj", "Templates.pal"})
+            std::remove(work.file(written).c_str());
+        writeText(work.file("kiv.hlp"), c.bytes);
+        {
+            Boxes boxes;
+            window = new MainWindow(start());
+            project()->getHelpRoot();
+            ASSERT_EQ(boxes.seen.size(), 1u);
+            EXPECT_NE(boxes.seen[0].find("kiv.hlp' was not read (" + c.reason + "); it is replaced only if you agree."),
+                      std::string::npos)
+                << boxes.seen[0];
+        }
+        EXPECT_STREQ(project()->getHelpRoot()->getTitle(), "Warning: Inconsistent Help resources.");
+        project()->setFilename(work.file("p.prj").c_str());
+        window->act("filesave");
+        EXPECT_EQ(readText(work.file("kiv.hlp")), c.bytes) << "unchanged help is not written";
+
+        activate("ProjectShowHelp");
+        RyvHelp *projectHelp = dynamic_cast<RyvHelp *>(project()->getHelpWindow());
+        ASSERT_TRUE(projectHelp);
+        XmTextInsert(part(projectHelp, "text"), 0, (char *)"x");
+        for (bool agree : {false, true}) {
+            Boxes boxes({agree});
+            window->act("filesave");
+            ASSERT_EQ(boxes.seen.size(), 1u);
+            EXPECT_NE(boxes.seen[0].find("overwrite"), std::string::npos) << boxes.seen[0];
+            EXPECT_EQ(readText(work.file("kiv.hlp")) == c.bytes, !agree);
+            EXPECT_EQ(access(work.file("kiv_hlp.h").c_str(), F_OK) == 0, agree) << "the header only with the file";
+        }
     }
-    EXPECT_STREQ(project()->getHelpRoot()->getTitle(), "Warning: Inconsistent Help resources.");
-    project()->setFilename(work.file("p.prj").c_str());
-    window->act("filesave");
-    EXPECT_EQ(readText(work.file("kiv.hlp")), bytes);
 }
 
 }  // namespace

@@ -123,8 +123,12 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         {"ERROR_CREATE_DIALOG", "Can't create a dialog on root."},
         // The program's own: typed text that does not fit is refused with it.
         {"TEXT_TOO_LONG", "The name or path beginning '%s' is too long."},
-        {"HELP_FILE_NUL", "The help file '%s' holds a NUL byte at offset %ld: it was not read,\\n"
-                          "and it stays as it is unless the help is saved."},
+        {"HELP_FILE_UNREAD", "The help file '%s' was not read (%s); it is replaced only if you agree."},
+        {"HELP_UNREAD_TOO_BIG", "it is larger than 64 MiB"},
+        {"HELP_UNREAD_NOT_REGULAR", "it is not a regular file"},
+        {"HELP_UNREAD_NUL", "it holds a NUL byte at offset %s"},
+        {"HELP_UNREAD_NO_HELP", "it holds no help document"},
+        {"HELP_NO_ID_LEFT", "No section number is left in this document: no subsection was added."},
         {"HELP_IDENT_INVALID", "'%s' is not a C identifier."},
         {"HELP_IDENT_USED", "'%s' is the identifier of the section '%s' already."},
         {"HELP_EXPORT_OWN_FILE", "'%s' holds the help document; export it to another file."},
@@ -206,7 +210,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 59u);
+    EXPECT_EQ(builtinKeys().size(), 64u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,

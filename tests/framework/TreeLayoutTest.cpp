@@ -7,7 +7,7 @@
 namespace {
 
 // A node laid out as the tree's node views are: its row from its parts, its
-// children by subtreeExtent.
+// children by layOutSubtree.
 struct Node {
     Node(bool expandBox, unsigned short nameWidth)
     {
@@ -27,13 +27,11 @@ struct Node {
         y = py;
         TreeLayout::placeRow(row, px, py);
     }
-    void calculate()
-    {
-        if (row.expand.present)
-            indent = row.expand.width;
-        fullRec = TreeLayout::subtreeExtent(*this, indent, 10, expanded);
-    }
-    const CanvasRec &getFullRec() { return fullRec; }
+    bool isExpanded() { return expanded; }
+    unsigned short getIndent() { return row.expand.present ? row.expand.width : indent; }
+    unsigned short getGap() { return 10; }
+    void setFullRec(const CanvasRec &r) { fullRec = r; }
+    void calculate() { TreeLayout::layOutSubtree(*this); }
 
     TreeLayout::Row row;
     int x = 0, y = 0;

@@ -114,6 +114,33 @@ TEST(HelpExport, LatexWritesTheFrameAndSectionsByDepth)
     delete root;
 }
 
+// Both declare UTF-8: texts typed in a Latin-1 or "C" locale hold Latin-1
+// bytes, which go out as the UTF-8 of their characters; UTF-8 stays.
+TEST(HelpExport, HtmlAndLatexTextsAreInTheUtf8TheyDeclare)
+{
+    struct {
+        const char *stored;
+        const char *exported;
+    } cases[] = {
+        {"caf\xE9 \xBD", "caf\xC3\xA9 \xC2\xBD"},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"mixed \xC3\xA9 \xE9 \xC3", "mixed \xC3\xA9 \xC3\xA9 \xC3\x83"},
+    };
+    for (const auto &c : cases) {
+        DatabaseHelpSource nothing(nullptr);
+        HelpNode root(nothing);
+        root.setTitle(c.stored);
+        root.setText(c.stored);
+        std::string html = exported([&root](FILE *f) { return root.exportHTML(f, nullptr); });
+        std::string latex = exported([&root](FILE *f) { return root.exportLatex(f, 0); });
+        EXPECT_NE(html.find(std::string("<H1>") + c.exported + "</H1>\n\n\n" + c.exported + "\n"),
+                  std::string::npos)
+            << html;
+        EXPECT_NE(latex.find(std::string("\\title{") + c.exported + "}"), std::string::npos) << latex;
+        EXPECT_NE(latex.find(std::string("\\bigskip\n\n") + c.exported + "\n"), std::string::npos) << latex;
+    }
+}
+
 TEST(HelpExport, EscapeTables)
 {
     struct Case {

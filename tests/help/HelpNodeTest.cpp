@@ -412,6 +412,11 @@ TEST(HelpNode, IdentifiersMustBeCIdentifiersThatNoOtherSectionUses)
         {two, "HID-TWO", HelpNode::IdentFault::notIdentifier},
         {two, "HID_TWO ", HelpNode::IdentFault::notIdentifier},
         {two, "int", HelpNode::IdentFault::notIdentifier},
+        // The header is included by C++ sources too.
+        {two, "delete", HelpNode::IdentFault::notIdentifier},
+        {two, "class", HelpNode::IdentFault::notIdentifier},
+        {two, "nullptr", HelpNode::IdentFault::notIdentifier},
+        {two, "Delete", HelpNode::IdentFault::none},
         {two, "HID_ONE", HelpNode::IdentFault::inUse},
         {one, "HID_HELP", HelpNode::IdentFault::inUse},
     };

@@ -111,4 +111,38 @@ TEST(HelpText, FindStringsFindsTheFirstPlaceWithOrWithoutCase)
     }
 }
 
+// The text widget's wrap search costs the square of each run without a
+// blank: a text whose runs add up to too much is shown unwrapped, whatever
+// its length otherwise.
+TEST(HelpText, WrapsSlowlyWeighsEachRunWithoutABlankByItsSquare)
+{
+    auto runs = [](int count, int length, const std::string &character, const char *between) {
+        std::string text;
+        for (int i = 0; i < count; i++) {
+            text += i ? between : "";
+            for (int j = 0; j < length; j++)
+                text += character;
+        }
+        return text;
+    };
+    const struct {
+        const char *what;
+        std::string text;
+        bool slow;
+    } cases[] = {
+        {"empty", "", false},
+        {"one run of 1,000", runs(1, 1000, "x", ""), false},
+        {"one run of 1,500", runs(1, 1500, "x", ""), true},
+        {"1,000 two-byte characters", runs(1, 1000, "\xC3\xA9", ""), false},
+        {"1,500 two-byte characters", runs(1, 1500, "\xC3\xA9", ""), true},
+        {"300,000 characters in words", runs(30000, 9, "x", " "), false},
+        {"runs of 1,000 between blanks", runs(3, 1000, "x", " "), true},
+        {"runs of 1,000 on lines", runs(2, 1000, "x", "\n"), false},
+        {"runs of 200 that fit", runs(100, 200, "x", " "), false},
+        {"runs of 1,000 between tabs", runs(3, 1000, "x", "\t"), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wrapsSlowly(c.text.c_str()), c.slow) << c.what;
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <Xm/XmP.h>
 
 #include "designfile/YWriter.h"
+#include "help/HelpNode.h"
 #include "model/Lwhere.h"
 #include "model/Lresource.h"
 #include "model/WidgetRecords.h"
@@ -97,10 +98,12 @@ TEST_F(ProjectTest, EveryProjectHasATestDisplayAndAllShareOneConnection)
     // The next project, with a help file of its own, takes the connection
     // over; so does the one after it, also when it replaces the other from
     // inside an event dispatch (a menu command), and none of them sees the
-    // help texts of the one before.
+    // help texts of the one before (which are read from the help file alone,
+    // never put into the display's resources).
     capture([&] { project = load(fixtures + "load/load.prj"); });
     EXPECT_EQ(XtDisplay(project->getTopLevel()), test);
-    EXPECT_EQ(resource(test, "test.RyvHelp.help_1.title", "TarnuTest.XmPushButton.Help_1.Title"), "The OK button");
+    ASSERT_TRUE(project->findHelpNode(1));
+    EXPECT_STREQ(project->findHelpNode(1)->getTitle(), "The OK button");
     replaceInsideADispatch();
     EXPECT_EQ(Lproject::current(), project);
     ASSERT_TRUE(project->getHelpRoot());

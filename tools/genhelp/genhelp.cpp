@@ -13,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-#include <X11/Xresource.h>
 
 #include "framework/core/AtomicFile.h"
 #include "help/HelpFile.h"
@@ -71,18 +70,18 @@ std::string baseName(const char *path)
 
 int generate(const char *helpFile, const char *sourceFile)
 {
-    long nulAt;
-    XrmDatabase database = HelpFile::read(helpFile, nulAt);
-    if (!database) {
-        if (nulAt >= 0)
-            std::fprintf(stderr, "genhelp: %s holds a NUL byte at offset %ld\n", helpFile, nulAt);
+    HelpFile::Fault fault;
+    std::unique_ptr<TableHelpSource> source = HelpFile::read(helpFile, fault);
+    if (!source) {
+        if (fault.why == HelpFile::Unread::nulByte)
+            std::fprintf(stderr, "genhelp: %s holds a NUL byte at offset %ld\n", helpFile, fault.nulAt);
+        else if (fault.why == HelpFile::Unread::noHelp)
+            std::fprintf(stderr, "genhelp: %s holds no help document\n", helpFile);
         else
             std::fprintf(stderr, "genhelp: cannot read %s\n", helpFile);
         return 1;
     }
-    DatabaseHelpSource source(database);
-    HelpNode root(source);
-    XrmDestroyDatabase(database);
+    HelpNode root(*source);
     std::string saved;
     if (!savedText(root, saved)) {
         std::fprintf(stderr, "genhelp: cannot write the document of %s\n", helpFile);
