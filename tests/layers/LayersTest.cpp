@@ -48,7 +48,10 @@ const std::map<std::string, std::set<std::string>> &below()
         t["program"] = t["editor"];
         t["program"].insert("editor");
         t["bench"] = t["program"];
-        t["fuzz"] = {"designfile", "framework/core"};
+        // The fuzz targets: the design-file reader, and loading into live
+        // widgets.
+        t["fuzz"] = t["live"];
+        t["fuzz"].insert("live");
         // The tools that write generated sources: the model and below.
         t["tools"] = t["live"];
         t["tests/support"] = t["editor/shared"];
@@ -174,7 +177,8 @@ TEST(Layers, RulesTellUpFromDown)
         {"tools", false, "model/Lwidget.h", true},
         {"tools", false, "live/WidgetView.h", false},
         {"fuzz", false, "designfile/YReader.h", true},
-        {"fuzz", false, "model/Lwidget.h", false},
+        {"fuzz", false, "live/LiveViewHooks.h", true},
+        {"fuzz", false, "application/LApp.h", false},
         {"fuzz", false, "tests/support/TempDir.h", true},
         {"bench", false, "editor/help/RyvHelp.h", true},
         {"bench", false, "tests/support/TempDir.h", true},

@@ -65,14 +65,21 @@ TEST(WidgetNaming, NamesTheGeneratedCodeCannotUse)
                              "getBaseWidget", "baseWidget", "createWidgets", "TqView", "tqInit", "None", "True",
                              "Button1", "Above", "unix", "Window", "Display", "Widget", "XtPointer", "exit", "index",
                              "XmNwidth", "xmFormWidgetClass", "Main_base", "apply_CB", "Main_h", "parent", "args",
-                             "n", "self", "quit", "Shell", "Widgets", "PixmapFromFile", "PixmapFromData",
-                             "RES_CONVERT", "std", "nullptr_t"}) {
+                             "n", "self", "quit", "RES_CONVERT", "std", "nullptr_t"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(WidgetNaming::wellFormed(name));
         EXPECT_TRUE(WidgetNaming::reserved(name));
         EXPECT_FALSE(WidgetNaming::acceptable(name));
         EXPECT_EQ(free(name, {}), std::string(name) + "_1");
     }
+    // An interface whose create function would be one of the code's own;
+    // a widget inside may bear the name.
+    for (const char *name : {"Shell", "Widgets", "PixmapFromFile", "PixmapFromData"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(WidgetNaming::reservedForInterface(name));
+        EXPECT_FALSE(WidgetNaming::reserved(name));
+    }
+    EXPECT_FALSE(WidgetNaming::reservedForInterface("Panel"));
     // No number makes these usable: they start over from "widget".
     for (const char *name : {"__x", "_X1"}) {
         EXPECT_TRUE(WidgetNaming::reserved(name));

@@ -1,4 +1,4 @@
-#include "editor/resources/TextImport.h"
+#include "editor/shared/TextImport.h"
 
 #include <climits>
 #include <cstdlib>
