@@ -343,8 +343,12 @@ TEST_F(LAppTest, AFifoInPlaceOfAFileItReadsIsNotOpened)
         SCOPED_TRACE(c.what);
         {
             FifoFeeder fifo(c.path, c.text);
+            Boxes boxes;  // the help file says why it was not read
             capture(c.read);
             EXPECT_FALSE(fifo.fed());
+            bool said = boxes.seen.size() == 1 && boxes.seen[0].find("was not read (it is not a regular file)") !=
+                                                      std::string::npos;
+            EXPECT_EQ(said, c.path == work.file("kiv.hlp"));
         }
         stop();
         unlink(c.path.c_str());
