@@ -2,8 +2,10 @@
 
 #include <Xm/Text.h>
 #include <cstring>
+#include <string>
 
 #include "framework/SensitiveContainer.h"
+#include "framework/core/TextImport.h"
 
 TextRecView::TextRecView(Iconable *model, SensitiveRec *owner)
     : RecView(model), iconable(model), owner(owner), container(owner ? owner->getContainer() : nullptr)
@@ -28,8 +30,11 @@ void TextRecView::measure()
     if (!name || !widget || !foregroundGC)
         return;
     if (XFontSet set = container->getFontSet()) {
+        // A name of bytes the locale cannot decode (a help section's title
+        // written in another encoding) would end at the first of them.
+        std::string shown = TextImport(name).getText();
         XRectangle ink, logical;
-        XmbTextExtents(set, name, (int)strlen(name), &ink, &logical);
+        XmbTextExtents(set, shown.c_str(), (int)shown.size(), &ink, &logical);
         width = (unsigned short)(2 * ink.x + ink.width + 2 * margin);  // lbearing + rbearing
         XmbTextExtents(set, "W", 1, &ink, &logical);
         height = (unsigned short)(ink.height + 2 * margin);
@@ -97,9 +102,11 @@ void TextRecView::draw(char inverse)
     short left = container->windowX(x), top = container->windowY(y);
     XFillRectangle(display, window, dark ? foregroundGC : backgroundGC, left, top, width + 1, height + 1);
     GC ink = dark ? backgroundGC : foregroundGC;
-    if (XFontSet set = container->getFontSet())
-        XmbDrawString(display, window, set, ink, left + margin, top + height - margin, name, (int)strlen(name));
-    else
+    if (XFontSet set = container->getFontSet()) {
+        std::string shown = TextImport(name).getText();
+        XmbDrawString(display, window, set, ink, left + margin, top + height - margin, shown.c_str(),
+                      (int)shown.size());
+    } else
         XDrawString(display, window, ink, left + margin, top + height - margin, name, (int)strlen(name));
 }
 

@@ -17,7 +17,7 @@
 
 #include "editor/shared/BoxText.h"
 #include "editor/help/HelpTreeView.h"
-#include "editor/shared/TextImport.h"
+#include "framework/core/TextImport.h"
 #include "framework/MsgCat.h"
 #include "framework/ResourceFile.h"
 #include "framework/core/LocaleText.h"

@@ -11,7 +11,7 @@
 
 #include "application/LApp.h"
 #include "editor/shared/BoxText.h"
-#include "editor/shared/TextImport.h"
+#include "framework/core/TextImport.h"
 #include "framework/core/AtomicFile.h"
 #include "framework/core/RegularFile.h"
 

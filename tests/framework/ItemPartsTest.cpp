@@ -79,19 +79,23 @@ TEST_F(ItemPartsTest, NameSizeComesFromTheFontMetricsWithMargins)
 }
 
 // In a UTF-8 locale the label font list is a font set of the locale: a name
-// is measured in its characters, "\xC3\xBC" in the cell of "u".
+// is measured in its characters, "\xC3\xBC" in the cell of "u". A name of
+// bytes the locale cannot decode (Latin-1 "\xFC") shows each as its Latin-1
+// character instead of ending at the first.
 TEST_F(ItemPartsTest, NamesInAFontSetAreMeasuredInCharactersOfTheLocale)
 {
     ScopedLocale locale("C.UTF-8");
     ASSERT_TRUE(locale.available());
     XrmDatabase db = XtDatabase(display);
     XrmPutLineResource(&db, "*SensitiveContainer.labelFontList: -misc-fixed-medium-r-normal--13-*-*-*-*-*-*-*:");
-    Node plain("uuuu"), umlauts("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
+    Node plain("uuuu"), umlauts("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC"), latin1("u\xFCu\xFC");
     nodes.add(&plain);
     nodes.add(&umlauts);
-    build({10, 110, 210, 310, 410});
+    nodes.add(&latin1);
+    build({10, 110, 210, 310, 410, 510});
     EXPECT_GT(canvas->item(3)->text->getWidth(), 4 * 4);
     EXPECT_EQ(canvas->item(4)->text->getWidth(), canvas->item(3)->text->getWidth());
+    EXPECT_EQ(canvas->item(5)->text->getWidth(), canvas->item(3)->text->getWidth());
 }
 
 TEST_F(ItemPartsTest, SelectedNameIsDrawnInverseOnABoxOnePixelLarger)

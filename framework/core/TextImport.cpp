@@ -1,4 +1,4 @@
-#include "editor/shared/TextImport.h"
+#include "framework/core/TextImport.h"
 
 #include <climits>
 #include <cstdlib>
