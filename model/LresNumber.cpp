@@ -51,9 +51,11 @@ bool LresNumber::accepts(const char *text, std::string &why)
     char *end = nullptr;
     long long n = std::strtoll(text, &end, 10);
     bool overflow = errno == ERANGE;
-    while (end && std::isspace(static_cast<unsigned char>(*end)))
+    // No digits leaves end at the text: blanks alone are no number either.
+    bool digits = end && end != text;
+    while (digits && std::isspace(static_cast<unsigned char>(*end)))
         end++;
-    if (end == text || !end || *end) {
+    if (!digits || *end) {
         why = std::string("\"") + text + "\" is not a number";
         return false;
     }

@@ -61,6 +61,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"popup-count-without-list.i", "popup", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
         {"pulldown-count-without-list.i", "pulldown", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
         {"empty-column-count.i", "pulldown", "numColumns", "", "\"\" is not a number"},
+        {"blank-column-count.i", "pulldown", "numColumns", "", "\" \" is not a number"},
         {"long-accelerator.i", "button", "accelerator", "", "longer than 100 characters"},
         {"scroll-bar-minimum.i", "bar", "minimum", "", "2147483648 is out of range (-2147483648 to 2147483647)"},
         {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 65535)"},
