@@ -78,9 +78,10 @@ bool LresNumber::accepts(const char *text, std::string &why)
         return false;
     }
     // Every live window has the visual of the screen: another depth is an
-    // X error, which ends the program.
+    // X error, which ends the program. So is 0: the window would take its
+    // parent's, but the toolkit makes its pictures of depth 0.
     Widget shell = std::strcmp(getName(), XtNdepth) == 0 ? getTestShell() : nullptr;
-    if (shell && n != 0 && n != DefaultDepthOfScreen(XtScreen(shell))) {
+    if (shell && n != DefaultDepthOfScreen(XtScreen(shell))) {
         why = std::to_string(n) + " is not the depth of the screen (" +
               std::to_string(DefaultDepthOfScreen(XtScreen(shell))) + ")";
         return false;

@@ -66,6 +66,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"scroll-bar-minimum.i", "bar", "minimum", "", "2147483648 is out of range (-2147483648 to 2147483647)"},
         {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 65535)"},
         {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
+        {"depth-zero.i", "form", "depth", "", "0 is not the depth of the screen (24)"},
         // A form's attachment names a sibling the form lays out, not a dialog.
         {"attachment-to-dialog.i", "button", "leftWidget", "", "'dialog' is no child laid out in 'form' beside 'button'"},
     };
