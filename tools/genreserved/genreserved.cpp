@@ -61,8 +61,8 @@ std::vector<std::string> tokens(const std::string &text)
     return out;
 }
 
-// The kinds of brace: one of an enum, one of a linkage specification
-// (extern "C" { ... }), whose declarations are at file scope, and any other.
+// The kinds of brace: one of an enum, one of an extern "C" block, whose
+// declarations are at file scope, and any other.
 enum class Brace { Enum, Linkage, Other };
 
 // The names declared outside every brace: functions, variables, typedefs,
