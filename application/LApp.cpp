@@ -92,10 +92,7 @@ LApp::LApp(int argc, char **argv)
     autosaveTimer = 0;
     setAutoSaverSeconds(autoSaverSeconds);
     readLanguages();
-    unsigned count = 0;
-    Lcreator::InitClasses(nullptr, &count);
-    std::vector<char *> names(count);
-    Lcreator::InitClasses(names.data(), &count);
+    Lcreator::buildClasses();
     // A project named here is the first project: the empty one, and its
     // test display, are made only when no project came of the file.
     if (argc > 1)

@@ -68,10 +68,7 @@ bool openCatalogue(const char *program)
     std::snprintf(name, sizeof name, "%s", program);
     char *argv[] = {name, nullptr};
     KivView::init("QuorvelBench", argc, argv, KivView::builtInResources);
-    unsigned count = 0;
-    Lcreator::InitClasses(nullptr, &count);
-    static char *names[64];
-    Lcreator::InitClasses(names, &count);
+    Lcreator::buildClasses();
     return true;
 }
 

@@ -246,10 +246,7 @@ int main(int argc, char **argv)
     char *xArgv[] = {argv[0], nullptr};
     KivView::init("QuorvelBench", xArgc, xArgv, KivView::builtInResources);
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
-    unsigned count = 0;
-    Lcreator::InitClasses(nullptr, &count);
-    static char *names[64];
-    Lcreator::InitClasses(names, &count);
+    Lcreator::buildClasses();
     setDataFolder(QUORVEL_DATA);
     LiveViewHooks liveViewHooks;
     LiveHooks::install(&liveViewHooks);

@@ -53,10 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     static char *xArgv[] = {(*argv)[0], nullptr};
     KivView::init("QuorvelFuzz", xArgc, xArgv, KivView::builtInResources);
     msgCat = new MsgCat(XtDisplay(KivView::getTopLevel()));
-    unsigned count = 0;
-    Lcreator::InitClasses(nullptr, &count);
-    static char *names[64];
-    Lcreator::InitClasses(names, &count);
+    Lcreator::buildClasses();
     setDataFolder(QUORVEL_DATA);
     static LiveViewHooks liveViewHooks;
     LiveHooks::install(&liveViewHooks);

@@ -283,6 +283,15 @@ void Lcreator::InitClasses(char **names, unsigned *count)
     sortInto(dialogs, c.dialogs);
 }
 
+std::vector<char *> Lcreator::buildClasses()
+{
+    unsigned count = 0;
+    InitClasses(nullptr, &count);
+    std::vector<char *> names(count);
+    InitClasses(names.data(), &count);
+    return names;
+}
+
 Lcreator *Lcreator::getClass(const char *classWord)
 {
     Container<Lcreator> &classes = catalogue().classes;

@@ -3,6 +3,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include <vector>
+
 #include "framework/core/Container.h"
 
 // One entry of the widget class catalogue: a Motif or Xt widget class, or a
@@ -108,6 +110,9 @@ public:
     // row in table order (once per process), stores each class word at its
     // row's index and sorts the entries into the four groups.
     static void InitClasses(char **names, unsigned *count);
+    // InitClasses with an array sized by the table: the class word of every
+    // row at its index.
+    static std::vector<char *> buildClasses();
     // The entry of a class word; none: an error line on stderr and null.
     static Lcreator *getClass(const char *classWord);
     static Lcreator *getDefaultShell();

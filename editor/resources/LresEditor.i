@@ -13,7 +13,7 @@ WIDGET {
     HELPID "3"
     VIEWDATA ""
     height "400" private
-    width "480" private
+    width "660" private
     WIDGET {
       NAME "QuickHelpLabel"
       CLASS "XmLabel"

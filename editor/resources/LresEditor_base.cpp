@@ -33,7 +33,7 @@ void LresEditor_base::createWidgets()
         Widget parent = LresEditor;
         Arg args[] = {
             {(String) XmNheight, (XtArgVal) 400},
-            {(String) XmNwidth, (XtArgVal) 480},
+            {(String) XmNwidth, (XtArgVal) 660},
             {nullptr, 0}};
         Cardinal n = XtNumber(args) - 1;
         Form = XtCreateWidget("Form", xmFormWidgetClass,

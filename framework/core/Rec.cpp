@@ -1,4 +1,4 @@
-#include "Rec.h"
+#include "framework/core/Rec.h"
 
 #include <climits>
 

@@ -464,6 +464,37 @@ TEST_F(LresEditorTest, EnumerationMenusEndBeforeTheAttributeMenu)
     EXPECT_GT(seen, 2u);
 }
 
+// At its first size the editor shows every column of every page: the
+// attribute menus end inside the visible part of the scrolled rows.
+TEST_F(LresEditorTest, EveryColumnShowsAtTheFirstSize)
+{
+    for (const char *name : {"label", "button", "entry", "inRows"}) {
+        LresEditor *e = LresEditor::showEditor(widget(name));
+        Widget clip = nullptr;
+        XtVaGetValues(child(e, "ScrolledWindow"), XmNclipWindow, &clip, nullptr);
+        ASSERT_NE(clip, nullptr);
+        for (LresEditor::PropertyWin page :
+             {LresEditor::CORE, LresEditor::SPECIFIC, LresEditor::CONSTRAINT, LresEditor::CALLBACKS}) {
+            e->switchTo(page);
+            processPending();
+            Position clipX = 0, clipY = 0;
+            XtTranslateCoords(clip, 0, 0, &clipX, &clipY);
+            Dimension clipWidth = 0;
+            XtVaGetValues(clip, XmNwidth, &clipWidth, nullptr);
+            RefArray<ResView> &rows = e->getRows(page);
+            for (unsigned i = 0; i < rows.getSize(); i++) {
+                Widget menu = XtNameToWidget(rows[i]->getRowForm(), "AttributesMenu");
+                Position x = 0, y = 0;
+                XtTranslateCoords(menu, 0, 0, &x, &y);
+                Dimension width = 0;
+                XtVaGetValues(menu, XmNwidth, &width, nullptr);
+                EXPECT_LE(x + width, clipX + clipWidth) << name << " " << rows[i]->getResource()->getName();
+            }
+        }
+        delete e;
+    }
+}
+
 TEST_F(LresEditorTest, DeletingTheWidgetOrItsInterfaceDeletesItsEditor)
 {
     LresEditor::showEditor(widget("label"));

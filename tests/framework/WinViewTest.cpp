@@ -1,4 +1,4 @@
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/WinBaseFixture.h"
 
 #include <cstdio>
 #include <cstdlib>

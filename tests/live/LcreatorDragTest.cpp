@@ -1,7 +1,7 @@
 // Real drags of class icons, from a class palette on the editor's connection
 // to a drop site on the second one, as to a live widget on the test display.
 #include "tests/model/CatalogueFixture.h"
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/WinBaseFixture.h"
 
 #include <X11/Shell.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "framework/TreeView.h"
 #include "live/WidgetBrowse.h"
 #include "model/Lproperty.h"
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/WinBaseFixture.h"
 
 namespace {
 

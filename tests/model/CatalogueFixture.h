@@ -4,6 +4,7 @@
 #include "tests/support/XFixture.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
@@ -37,15 +38,12 @@ protected:
 
     static void build()
     {
-        unsigned n = 0;
-        Lcreator::InitClasses(nullptr, &n);
-        if (Lcreator::getContainer()->getSize())
-            return;
-        Lcreator::setPixmapFolder(folder().c_str());
-        Lcreator::InitClasses(names, &n);
+        if (!Lcreator::getContainer()->getSize())
+            Lcreator::setPixmapFolder(folder().c_str());
+        names = Lcreator::buildClasses();
     }
 
-    static char *names[64];
+    static std::vector<char *> names;
     static std::string warnings;
 
 private:
@@ -57,7 +55,7 @@ private:
     XtErrorHandler previous = nullptr;
 };
 
-inline char *CatalogueFixture::names[64];
+inline std::vector<char *> CatalogueFixture::names;
 inline std::string CatalogueFixture::warnings;
 
 #endif

@@ -49,6 +49,7 @@ TEST_F(CatalogueFixture, BuildingNamesEveryRowAtItsIndex)
 {
     build();
     ASSERT_EQ(52u, Lcreator::getContainer()->getSize());
+    ASSERT_EQ(52u, names.size());
     EXPECT_STREQ("ApplicationShell", names[0]);
     EXPECT_STREQ("XmPushButton", names[5]);
     EXPECT_STREQ("XmCreateOptionMenu", names[28]);

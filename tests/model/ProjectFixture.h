@@ -21,7 +21,7 @@
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
 #include "model/Lwidget.h"
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/WinBaseFixture.h"
 
 // A language as the tests' application hands it out.
 class LangInfo {

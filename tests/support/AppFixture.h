@@ -1,7 +1,7 @@
 #ifndef QUORVEL_TEST_APPFIXTURE_H
 #define QUORVEL_TEST_APPFIXTURE_H
 
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/WinBaseFixture.h"
 
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"

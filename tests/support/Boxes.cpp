@@ -1,6 +1,6 @@
 // The fixture's helpers bring gtest, which must come before X: Xlib defines
 // None and Bool as macros.
-#include "tests/framework/WinBaseFixture.h"
+#include "tests/support/WinBaseFixture.h"
 
 #include "tests/support/Boxes.h"
 

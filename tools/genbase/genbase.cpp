@@ -371,9 +371,6 @@ int main(int argc, char **argv)
     // them on this display.
     Lresource::setTestShell(top);
     MsgCat messages(XtDisplay(top));
-    unsigned count = 0;
-    Lcreator::InitClasses(nullptr, &count);
-    std::vector<char *> names(count);
-    Lcreator::InitClasses(names.data(), &count);
+    Lcreator::buildClasses();
     return generate(argv[1], argv[2], argv[3]);
 }
