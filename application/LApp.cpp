@@ -16,11 +16,11 @@
 #include "application/SettingsFile.h"
 #include "designfile/YReader.h"
 #include "designfile/YRecords.h"
+#include "framework/BlockingBox.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
 #include "framework/ResourceFile.h"
 #include "framework/core/FileNames.h"
-#include "framework/core/Ref.h"
 #include "framework/core/RegularFile.h"
 #include "live/PlacementEngine.h"
 #include "live/WidgetView.h"
@@ -231,23 +231,28 @@ void LApp::loadFile(const char *path, DesignKind wanted)
     free_YResult(result);
 }
 
+bool LApp::mayEndProject()
+{
+    if (!BlockingBox::boxesWaiting())
+        return true;
+    char text[256];
+    msgCat->getMsg(text, "QUESTION_WAITING");
+    puts(text);
+    fflush(stdout);
+    return false;
+}
+
 bool LApp::mayReplaceProject()
 {
+    // Asked first, the project stays current while its question waits too.
+    if (!mayEndProject())
+        return false;
+    if (!project || !project->getChangedFlag())
+        return true;
     char title[256], text[1024];
     msgCat->getMsg(title, "QUERY_NEW_PROJECT_TITLE");
     msgCat->getMsg(text, "QUERY_NEW_PROJECT");
-    // Other windows work while the question waits: another project may be
-    // current when it is answered, and the answer was not about that one.
-    for (;;) {
-        if (!project || !project->getChangedFlag())
-            return true;
-        Ref<Lproject> asked(project);
-        bool ok = KivView::MsgBox(title, text, KivView::MsgBoxOkCancel) != 0;
-        if (!ok)
-            return false;
-        if (asked == project)
-            return true;
-    }
+    return KivView::MsgBox(title, text, KivView::MsgBoxOkCancel) != 0;
 }
 
 void LApp::newProject(const char *name)

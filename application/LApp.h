@@ -59,11 +59,16 @@ public:
     // without class (a palette: ERROR_NO_VALID_FORMAT), a file of the kind
     // not wanted (INVALID_FILE_FORMAT), an unknown widget class.
     void loadFile(const char *path, DesignKind wanted = ANY_DESIGN);
+    // Whether a command may replace or end the project now: not while a
+    // box waits for its answer, since the command that asked it holds the
+    // project until the box returns. Refused, the line QUESTION_WAITING goes
+    // to the output. Every command that replaces, reloads or ends the
+    // project asks it first (mayReplaceProject does).
+    bool mayEndProject();
     // The one question before the project's unsaved changes are lost
-    // (QUERY_NEW_PROJECT, OK and Cancel); true when it has none or the user
-    // chose OK. The answer holds for the project that was current when it
-    // was asked: when another one became current while the box waited, the
-    // question is asked again about that one.
+    // (QUERY_NEW_PROJECT, OK and Cancel), after mayEndProject; true when it
+    // has none or the user chose OK. The project stays current while the
+    // question waits: every other replacement is refused meanwhile.
     bool mayReplaceProject();
     // Replaces the project by a new empty one named name (null:
     // "Untitled.prj") without asking: ask mayReplaceProject first.

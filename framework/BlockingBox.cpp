@@ -67,7 +67,7 @@ void answerCallbacks(Widget shell, Widget box, BoxAnswer *a, bool add)
 
 // The boxes waiting for their answers, and the widgets to destroy when the
 // last of them has it (null once Xt destroyed one with an ancestor).
-unsigned waiting = 0;
+unsigned waitingBoxes = 0;
 std::vector<std::unique_ptr<WidgetRef>> &dying()
 {
     // Lives as long as the process: a box may be up when it ends.
@@ -80,10 +80,10 @@ std::vector<std::unique_ptr<WidgetRef>> &dying()
 void waitForAnswer(Widget shell, BoxAnswer *a)
 {
     XtAppContext context = XtWidgetToApplicationContext(shell);
-    waiting++;
+    waitingBoxes++;
     while (!a->answered)
         XtAppProcessEvent(context, XtIMAll);
-    if (--waiting > 0)
+    if (--waitingBoxes > 0)
         return;
     std::vector<std::unique_ptr<WidgetRef>> due;
     due.swap(dying());
@@ -205,9 +205,14 @@ int BlockingBox::file(Widget parent, const char *title, char *path, size_t pathS
     return a.result;
 }
 
+unsigned BlockingBox::boxesWaiting()
+{
+    return waitingBoxes;
+}
+
 void BlockingBox::destroyAfterBoxes(Widget w)
 {
-    if (!waiting) {
+    if (!waitingBoxes) {
         XtDestroyWidget(w);
         return;
     }

@@ -27,6 +27,11 @@ int message(Widget parent, const char *title, const char *text, unsigned char di
 // Cancel or closing the box.
 int file(Widget parent, const char *title, char *path, size_t pathSize, unsigned char dialogStyle);
 
+// How many boxes wait for their answers now. The command that asked each
+// one holds what it asked about until its box returns; and boxes nest, so
+// those still waiting when a box returns are all older than it.
+unsigned boxesWaiting();
+
 // Destroys w at once, or, while a box waits for its answer, once the
 // outermost box has it: the action that opened the box (a button's) goes on
 // with its widget when the box returns, and Xt destroys a widget at the end

@@ -58,6 +58,7 @@
     M(ERROR_FILE_NOT_FOUND, "Can't find file '%s'.") \
     M(QUERY_NEW_PROJECT_TITLE, "New project?") \
     M(QUERY_NEW_PROJECT, "Changes will be lost.") \
+    M(QUESTION_WAITING, "A question waits for its answer: answer it, then try again.") \
     M(ERROR_NO_VALID_FORMAT, "File '%s' has invalid format.") \
     M(AUTOSAVING_DONE, "Auto Saving: %s at %s") \
     M(AUTOSAVING_ERROR, "Auto Saving ERROR %s at %s") \

@@ -182,6 +182,7 @@ void MainWindow::showProject()
 {
     if (IconView *old = interfaceIconView)
         delete old;
+    dropReplacedProject();
     Lproject *project = application->getProject();
     if (!project)
         return;
@@ -209,6 +210,19 @@ void MainWindow::act(const char *name)
         XmTextSetString(XmText_1, (char *)"");
     else if (!strcmp(name, "projectpalette"))
         showTemplates();
+}
+
+void MainWindow::dropReplacedProject()
+{
+    Lproject *project = application->getProject();
+    if (shownProject == project)
+        return;
+    shownProject = project;
+    for (Widget dialog : {saveProjectDialog, ProjectSettingsDialog, overwriteDialog})
+        if (dialog)
+            XtUnmanageChild(dialog);
+    while (generatedFiles.getSize())
+        generatedFiles[0].Delete();
 }
 
 void MainWindow::showTemplates()
@@ -277,6 +291,8 @@ bool MainWindow::saveWithHelp(Lproject *project, const char *path)
 
 void MainWindow::exitProgram()
 {
+    if (!application->mayEndProject())
+        return;
     Lproject *project = application->getProject();
     if (project && project->getChangedFlag() && !ask("QUERY_QUIT_TITLE", "QUERY_QUIT_MSG", MsgBoxYesNo))
         return;

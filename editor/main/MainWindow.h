@@ -111,6 +111,10 @@ private:
     void rescanOnPopup(Widget box);
     static void rescanFiles(Widget shell, XtPointer box, XtPointer callData);
     void showProject();
+    // Once another project replaced the one shown, the dialogs that answer
+    // for the old one (Save as, the settings, the overwrite list) close and
+    // its generated files go: nothing of it is written to another's name.
+    void dropReplacedProject();
     // Opens the templates window of the current project's palette, made on
     // first use.
     void showTemplates();
@@ -121,6 +125,8 @@ private:
     // One line in the output pane: PROJECT_SAVE_SUCCESS, or
     // PROJECT_NOT_SAVED when saved is false.
     static void reportSave(bool saved);
+    // Ends the program, after mayEndProject and the questions about unsaved
+    // changes of the project and the options.
     void exitProgram();
     // Asks key under titleKey in a box of style; true for OK or Yes.
     static bool ask(const char *titleKey, const char *key, MsgBoxStyle style);
@@ -152,6 +158,7 @@ private:
     // The step the execute dialog selects, kept until the dialog is made.
     int shownStep = 0;
     RefArray<Lfile> generatedFiles;
+    Ref<Lproject> shownProject;
     Ref<WidgetPalette> widgetPalette;  // made on first use, owned
 
     static RefArray<MainWindow> &allViews();

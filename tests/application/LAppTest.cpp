@@ -395,42 +395,26 @@ TEST_F(LAppTest, ProjectReplacesTheCurrentOneAfterTheQuestion)
     EXPECT_EQ(recorder.seen, (unsigned long)CHANGE_PROJECT);
 }
 
-TEST_F(LAppTest, AnAnswerGivenLateHoldsOnlyForTheProjectItWasAbout)
+// While the question waits, another project is refused with one line: the
+// answer is about the project it was asked for, and that one is replaced.
+TEST_F(LAppTest, AnotherProjectIsRefusedWhileTheQuestionWaits)
 {
     const std::string demo = fixtures + "/project/demo.prj", other = work.file("other.prj");
-    const std::string question = "New project?|Changes will be lost.";
-    struct Case {
-        const char *what;
-        bool otherChanged;  // the project made current while the question waits
-        std::vector<std::string> questions;
-        std::string current;
-    } cases[] = {
-        // The OK was about the first project: the other one is asked about,
-        // and Cancel keeps it with its changes.
-        {"other project changed", true, {question, question}, other},
-        // Nothing of the other project can be lost.
-        {"other project unchanged", false, {question}, demo},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        LApp *a = start();
-        a->getProject()->changed(0);
-        {
-            Boxes boxes({true, false});
-            boxes.meanwhile = [&](size_t box) {
-                if (box != 0)
-                    return;
-                a->newProject(other.c_str());
-                if (c.otherChanged)
-                    a->getProject()->changed(0);
-            };
-            a->loadFile(demo.c_str());
-            EXPECT_EQ(boxes.seen, c.questions);
-        }
-        EXPECT_EQ(a->getProject()->getFilename(), c.current);
-        EXPECT_EQ(a->getProject()->getChangedFlag(), c.otherChanged);
-        stop();
+    writeText(other, "");
+    LApp *a = start();
+    a->getProject()->changed(0);
+    Captured meanwhile;
+    {
+        Boxes boxes({true});
+        boxes.meanwhile = [&](size_t box) {
+            if (box == 0)
+                meanwhile = capture([&] { a->loadFile(other.c_str()); });
+        };
+        a->loadFile(demo.c_str());
+        EXPECT_EQ(boxes.seen, std::vector<std::string>{"New project?|Changes will be lost."});
     }
+    EXPECT_EQ(meanwhile.out, "A question waits for its answer: answer it, then try again.\n");
+    EXPECT_EQ(a->getProject()->getFilename(), demo);
 }
 
 TEST_F(LAppTest, InterfaceIsReadFromThePathGivenAndShown)

@@ -98,6 +98,9 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         {"ERROR_FILE_NOT_FOUND", "Can't find file '%s'."},
         {"QUERY_NEW_PROJECT_TITLE", "New project?"},
         {"QUERY_NEW_PROJECT", "Changes will be lost."},
+        // The program's own: a project is neither replaced nor ended while
+        // a command waits for the answer to its question.
+        {"QUESTION_WAITING", "A question waits for its answer: answer it, then try again."},
         {"ERROR_NO_VALID_FORMAT", "File '%s' has invalid format."},
         {"AUTOSAVING_DONE", "Auto Saving: %s at %s"},
         {"AUTOSAVING_ERROR", "Auto Saving ERROR %s at %s"},
@@ -210,7 +213,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 64u);
+    EXPECT_EQ(builtinKeys().size(), 65u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,

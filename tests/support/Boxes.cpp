@@ -11,6 +11,7 @@
 #include <Xm/Text.h>
 
 #include "framework/KivView.h"
+#include "framework/WidgetRef.h"
 
 namespace {
 
@@ -49,12 +50,19 @@ bool Boxes::next(Widget shell, const std::string &text)
 void Boxes::tick(XtPointer self, XtIntervalId *)
 {
     Boxes *b = static_cast<Boxes *>(self);
+    // Armed first: a box that opens meanwhile is answered by the next tick,
+    // inside its own loop, while this one waits to answer the older box.
+    b->timer = XtAppAddTimeOut(KivView::getContext(), period, tick, self);
     for (Widget shell : WinBaseFixture::boxShells("MessageBoxShell")) {
+        if (!b->take(shell))
+            continue;
         Widget box = XtNameToWidget(shell, "MessageBox");
         bool ok = b->next(shell, WinBaseFixture::stringResource(box, XmNmessageString));
         activate(XmMessageBoxGetChild(box, ok ? XmDIALOG_OK_BUTTON : XmDIALOG_CANCEL_BUTTON));
     }
     for (Widget shell : WinBaseFixture::boxShells("FileBoxShell")) {
+        if (!b->take(shell))
+            continue;
         Widget box = XtNameToWidget(shell, "FileBox");
         Widget field = XmFileSelectionBoxGetChild(box, XmDIALOG_TEXT);
         char *shown = XmTextGetString(field);
@@ -64,5 +72,14 @@ void Boxes::tick(XtPointer self, XtIntervalId *)
             XmTextSetString(field, (char *)b->typed.c_str());
         activate(XmFileSelectionBoxGetChild(box, ok ? XmDIALOG_OK_BUTTON : XmDIALOG_CANCEL_BUTTON));
     }
-    b->timer = XtAppAddTimeOut(KivView::getContext(), period, tick, self);
+}
+
+bool Boxes::take(Widget shell)
+{
+    for (const auto &held : taken)
+        if (*held == shell)
+            return false;
+    taken.push_back(std::make_unique<WidgetRef>());
+    *taken.back() = shell;
+    return true;
 }

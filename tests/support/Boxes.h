@@ -2,10 +2,13 @@
 #define QUORVEL_TEST_BOXES_H
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <X11/Intrinsic.h>
+
+#include "framework/WidgetRef.h"
 
 // Answers every message box and file box that opens while it lives, from an
 // Xt timer (so also inside a box's own loop, where the code under test
@@ -24,18 +27,21 @@ public:
     // box's field as the box opened.
     std::vector<std::string> seen;
     // When set, called with each box's index in seen before that box is
-    // answered: what the user does elsewhere while the box waits (nothing
-    // that opens a box: that one would wait unanswered).
+    // answered: what the user does elsewhere while the box waits. A box
+    // opened meanwhile is answered in turn, inside it.
     std::function<void(size_t)> meanwhile;
 
 private:
     static void tick(XtPointer self, XtIntervalId *);
+    // False for a box shell taken before (it may be waiting for meanwhile).
+    bool take(Widget shell);
     // Whether the next box is answered with OK; records title and text.
     bool next(Widget shell, const std::string &text);
 
     std::vector<bool> answers;
     std::string typed;
     XtIntervalId timer;
+    std::vector<std::unique_ptr<WidgetRef>> taken;
 };
 
 #endif
