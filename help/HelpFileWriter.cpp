@@ -1,17 +1,20 @@
 #include "help/HelpFileWriter.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/ResourceFile.h"
 #include "framework/core/AtomicFile.h"
 #include "help/HelpNode.h"
-#include "help/HelpPrinter.h"
 
 // Written so that the resource reader gives back exactly the value: a
 // newline as \n (continuing the value on the next line unless it is the
-// last character), a backslash doubled, and blanks or tabs at the start
-// escaped, since the reader drops white space in front of a value.
+// last character), a carriage return as \015 (the reader knows no \r, and
+// a raw one ends the line for readers of another system's files), a
+// backslash doubled, and blanks or tabs at the start escaped, since the
+// reader drops white space in front of a value.
 void HelpFileWriter::getResourceText(const char *value, char *buffer, unsigned long &length)
 {
     if (!buffer) {
@@ -19,7 +22,7 @@ void HelpFileWriter::getResourceText(const char *value, char *buffer, unsigned l
         bool leading = true;
         for (const char *p = value; *p; p++) {
             leading = leading && (*p == ' ' || *p == '\t');
-            if (*p == '\n')
+            if (*p == '\n' || *p == '\r')
                 size += 4;
             else if (*p == '\\' || leading)
                 size += 2;
@@ -39,6 +42,9 @@ void HelpFileWriter::getResourceText(const char *value, char *buffer, unsigned l
             if (p[1])
                 *out++ = '\\';
             *out++ = '\n';
+        } else if (*p == '\r') {
+            memcpy(out, "\\015", 4);
+            out += 4;
         } else if (*p == '\\' || leading) {
             *out++ = '\\';
             *out++ = *p;
@@ -87,7 +93,7 @@ void HelpFileWriter::writeOwn(HelpPrinter &out, HelpNode *node)
 
 int HelpFileWriter::write(HelpNode *top, FILE *file)
 {
-    HelpPrinter out(file);
+    HelpPrinter out(file, ResourceFile::LIMIT);
     HelpNode::preOrder(top, [&out](HelpNode *node) {
         writeOwn(out, node);
         return !out.error;

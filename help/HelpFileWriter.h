@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
+#include "help/HelpPrinter.h"
+
 class HelpNode;
-class HelpPrinter;
 
 // Writes a help document back as a help resource file, five resources per
 // node, and as a header that defines each section's identifier as its id.
@@ -12,12 +13,16 @@ class HelpPrinter;
 // any depth is written.
 class HelpFileWriter {
 public:
-    // top's subtree as a help resource file and as an identifier header; 0
-    // or the errno value of the first failing write.
+    // What write and save answer for a document whose help file would be
+    // larger than a help file that is read: it would not open again.
+    static constexpr int TOO_BIG = HelpPrinter::PAST_LIMIT;
+
+    // top's subtree as a help resource file and as an identifier header; 0,
+    // the errno value of the first failing write, or TOO_BIG.
     static int write(HelpNode *top, FILE *file);
     static int writeHeader(HelpNode *top, FILE *file);
-    // The same as files at path, written whole or not at all: 0 or the errno
-    // value of the failure, the old file then left as it was.
+    // The same as files at path, written whole or not at all: 0 or what
+    // write answers, the old file then left as it was.
     static int save(HelpNode *top, const char *path);
     static int saveHeader(HelpNode *top, const char *path);
 

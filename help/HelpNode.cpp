@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/WinView.h"
+#include "framework/core/LocaleText.h"
 #include "help/HelpExport.h"
 #include "help/HelpFileReader.h"
 
@@ -245,14 +246,17 @@ void HelpNode::setTitle(const char *title)
 
 std::string HelpNode::derivedIdent()
 {
-    std::string derived = std::string("HID_") + title;
-    for (size_t i = 4; i < derived.size(); i++) {
-        char c = derived[i];
+    // One character of the title, however many bytes it takes in the
+    // locale, gives one character of the identifier.
+    std::string derived = "HID_";
+    for (const char *p = title; *p;) {
+        long length = LocaleText::bytes(p, 1);
+        char c = *p;
         if (c >= 'a' && c <= 'z')
             c = (char)(c - 'a' + 'A');
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            c = '_';
-        derived[i] = c;
+        bool kept = length == 1 && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        derived += kept ? c : '_';
+        p += length;
     }
     std::string unique = derived;
     for (unsigned n = 2; identOwner(unique.c_str()); n++)

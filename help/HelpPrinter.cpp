@@ -9,7 +9,10 @@ void HelpPrinter::operator()(const char *format, ...)
         return;
     va_list arguments;
     va_start(arguments, format);
-    if (vfprintf(file, format, arguments) < 0)
+    int printed = vfprintf(file, format, arguments);
+    if (printed < 0)
         error = errno ? errno : EIO;
+    else if ((written += (unsigned long)printed) > limit)
+        error = PAST_LIMIT;
     va_end(arguments);
 }

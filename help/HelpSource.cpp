@@ -2,10 +2,11 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include <X11/StringDefs.h>
 
-#include <vector>
+#include "help/ResourcePattern.h"
 
 namespace {
 
@@ -82,7 +83,10 @@ std::string valueAt(const std::string &text, size_t &at)
         at++;
     while (at < text.size() && text[at] != '\n') {
         char c = text[at++];
-        if (c != '\\' || at == text.size()) {
+        // A backslash at the very end of the text goes too.
+        if (at == text.size() && c == '\\')
+            break;
+        if (c != '\\') {
             value += c;
             continue;
         }
@@ -103,20 +107,6 @@ std::string valueAt(const std::string &text, size_t &at)
     }
     at++;
     return value;
-}
-
-// The parts of a resource name between its bindings.
-std::vector<std::string> components(const std::string &name)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= name.size(); i++)
-        if (i == name.size() || name[i] == '.' || name[i] == '*') {
-            if (i > start)
-                parts.push_back(name.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
 }
 
 }  // namespace
@@ -143,31 +133,72 @@ TableHelpSource::TableHelpSource(const std::string &lines)
     }
 }
 
+namespace {
+
+// The section a pattern can give resources: the one component before the
+// last that is neither the widget's name or class nor "?", which can match
+// the path level only; "" where there is none, the line then giving every
+// section alike. False where two components would have to match the path.
+bool sectionOf(const ResourcePattern &pattern, std::string &path)
+{
+    path.clear();
+    const std::vector<ResourcePattern::Component> &parts = pattern.components();
+    for (size_t i = 0; i + 1 < parts.size(); i++) {
+        const std::string &text = parts[i].text;
+        if (text == "RyvHelp" || text == "XmPushButton" || text == "?")
+            continue;
+        if (!path.empty())
+            return false;
+        path = text;
+    }
+    return true;
+}
+
+}  // namespace
+
 void TableHelpSource::readLine(const std::string &name, std::string value)
 {
-    std::vector<std::string> parts = components(name);
-    if (parts.size() < 2 || parts.size() > 3)
+    ResourcePattern pattern(name);
+    std::string path;
+    if (pattern.components().empty() || !sectionOf(pattern, path))
         return;
-    if (parts.size() == 3 && parts[0] != "RyvHelp" && parts[0] != "XmPushButton")
+    // Only a name or class of a resource can match the last level.
+    const std::string &last = pattern.components().back().text;
+    unsigned i = 0;
+    while (i < helpResourceCount && last != helpResourceNames[i].name && last != helpResourceNames[i].className)
+        i++;
+    if (i == helpResourceCount)
         return;
-    const std::string &resource = parts.back();
-    for (unsigned i = 0; i < helpResourceCount; i++)
-        if (resource == helpResourceNames[i].name || resource == helpResourceNames[i].className) {
-            Section &section = sections[parts[parts.size() - 2]];
-            section.values[i] = std::move(value);
-            section.present |= 1u << i;
-            return;
-        }
+    const char *names[] = {"RyvHelp", path.c_str(), helpResourceNames[i].name};
+    const char *classes[] = {"XmPushButton", path.c_str(), helpResourceNames[i].className};
+    uint64_t rank = pattern.rank(names, classes, 3);
+    if (!rank)
+        return;
+    // Of lines the manager ranks alike (lines of one name) the later wins.
+    Value &slot = path.empty() ? anySection[i] : sections[path][i];
+    if (rank >= slot.rank)
+        slot = {rank, std::move(value)};
+}
+
+bool TableHelpSource::holds(const char *path) const
+{
+    if (sections.count(path))
+        return true;
+    for (const Value &value : anySection)
+        if (value.rank)
+            return true;
+    return false;
 }
 
 void TableHelpSource::getResources(const char *path, HelpResources &record)
 {
     memset(&record, 0, sizeof record);
     auto found = sections.find(path);
-    if (found == sections.end())
-        return;
-    Section &section = found->second;
-    for (unsigned i = 0; i < helpResourceCount; i++)
-        if (section.present & (1u << i))
-            slot(record, helpResourceNames[i].offset) = &section.values[i][0];
+    for (unsigned i = 0; i < helpResourceCount; i++) {
+        Value *value = &anySection[i];
+        if (found != sections.end() && found->second[i].rank > value->rank)
+            value = &found->second[i];
+        if (value->rank)
+            slot(record, helpResourceNames[i].offset) = &value->text[0];
+    }
 }

@@ -2,6 +2,7 @@
 #define QUORVEL_HELPSOURCE_H
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -56,25 +57,27 @@ private:
 // tables holding every section's name at one level.
 // Lines are read as the resource manager reads them (comments, continued
 // lines, the escapes \n, \\, \<blank>, \ooo, a backslash before another
-// character dropped); a line counts when its name
-// ends in "<path>.<resource>", the resource's name or class, with at most
-// "RyvHelp" or "XmPushButton" before the path. Of two lines for one
-// resource the later counts.
+// character dropped), and each resource takes the line that the manager
+// gives for "RyvHelp.<path>.<resource>" of class
+// "XmPushButton.<path>.<Resource>"; of two lines of one name the later.
 class TableHelpSource : public HelpSource {
 public:
     explicit TableHelpSource(const std::string &lines);
     void getResources(const char *path, HelpResources &record) override;
     // Whether a line gave any resource of the section at path.
-    bool holds(const char *path) const { return sections.count(path) != 0; }
+    bool holds(const char *path) const;
 
 private:
-    struct Section {
-        std::array<std::string, 6> values;
-        unsigned present = 0;  // a bit per value read
+    struct Value {
+        uint64_t rank = 0;  // 0: no line gave it
+        std::string text;
     };
+    using Section = std::array<Value, 6>;
     void readLine(const std::string &name, std::string value);
 
     std::unordered_map<std::string, Section> sections;
+    // What lines that name no section give every section.
+    Section anySection;
 };
 
 #endif

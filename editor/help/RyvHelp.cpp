@@ -564,8 +564,14 @@ bool RyvHelp::save()
     replaceAsks = false;
     saveText();
     auto written = [](const char *file, int err) {
-        if (err)
+        if (err == HelpFileWriter::TOO_BIG) {
+            std::string text(strlen(file) + 256, '\0');
+            if (msgCat)
+                msgCat->getMsg(&text[0], text.size(), "HELP_SAVE_TOO_BIG", file);
+            AppHooks::get().showError(text.c_str());
+        } else if (err) {
             AppHooks::get().showSystemError(file, err);
+        }
         return !err;
     };
     bool saved = written(filename, HelpFileWriter::save(root, filename));

@@ -24,6 +24,7 @@
 #include "editor/help/HelpNodeController.h"
 #include "editor/help/HelpTreeView.h"
 #include "editor/help/RyvHelp.h"
+#include "framework/ResourceFile.h"
 #include "help/HelpNode.h"
 #include "model/Linterface.h"
 #include "tests/help/HelpTree.h"
@@ -788,6 +789,23 @@ TEST_F(HelpWindowTest, SaveReportsEachFileThatCannotBeWrittenAndKeepsTheWindow)
     EXPECT_NE(boxes.seen[0].find(strerror(ENOENT)), std::string::npos) << boxes.seen[0];
     EXPECT_NE(boxes.seen[1].find("missing/help_hlp.h"), std::string::npos) << boxes.seen[1];
     EXPECT_EQ(help->getCurrent(), root);
+}
+
+// A document whose help file would be too big to open again is not saved:
+// the window says why, and the file keeps what was saved before.
+TEST_F(HelpWindowTest, SaveOfADocumentTooBigToOpenAgainSaysWhyAndKeepsTheFile)
+{
+    const std::string file = work.file("big.hlp");
+    openDocument(file.c_str());
+    ASSERT_TRUE(help->save());
+    const std::string saved = readText(file);
+    sections[2]->setText(std::string(ResourceFile::LIMIT, 'x').c_str());
+    Boxes boxes;
+    EXPECT_FALSE(help->save());
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find("big.hlp' is not saved: it would be larger than 64 MiB"), std::string::npos)
+        << boxes.seen[0];
+    EXPECT_EQ(readText(file), saved);
 }
 
 TEST_F(HelpWindowTest, AFileNameWhoseHeaderDoesNotFitMakesNoEditableWindow)

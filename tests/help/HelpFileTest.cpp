@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <sys/stat.h>
@@ -108,6 +109,85 @@ TEST(HelpFile, TableReadsEveryFileAsTheResourceManagerDoes)
         HelpNode expected(fromDatabase), read(fromTable);
         XrmDestroyDatabase(db);
         EXPECT_EQ(describe(&read), describe(&expected)) << text;
+    }
+}
+
+// The resources of help_0 as a source gives them: each one's value, or "-".
+std::string resourcesOf(HelpSource &source)
+{
+    HelpResources record;
+    source.getResources("help_0", record);
+    std::string shown;
+    for (String value : {record.title, record.ident, record.sections, record.hypertextLinks, record.text,
+                         record.nextId})
+        shown += std::string(value ? value : "-") + "|";
+    return shown;
+}
+
+std::string resourcesByManager(const std::string &text)
+{
+    XrmDatabase db = XrmGetStringDatabase(text.c_str());
+    DatabaseHelpSource source(db);
+    std::string shown = resourcesOf(source);
+    XrmDestroyDatabase(db);
+    return shown;
+}
+
+// Of several lines that give a resource the reader takes the one the
+// resource manager gives, which is not always the later one; and a line the
+// manager gives to no resource gives none.
+TEST(HelpFile, TableTakesTheLineTheResourceManagerTakes)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *title;  // "-": none
+    } cases[] = {
+        {"tight over loose", "*RyvHelp.help_0.title: tight\n*RyvHelp*help_0.title: loose\n", "tight"},
+        {"name over class", "*RyvHelp.help_0.title: name\n*RyvHelp.help_0.Title: class\n", "name"},
+        {"widget name over class", "*RyvHelp.help_0.title: name\n*XmPushButton.help_0.title: class\n", "name"},
+        {"widget named over left out", "*RyvHelp.help_0.title: named\n*help_0.title: left out\n", "named"},
+        {"an earlier level decides first", "RyvHelp*title: every section\n*help_0.title: mine\n",
+         "every section"},
+        {"? for the section", "*RyvHelp.?.title: any\n", "any"},
+        {"? over a skipped level", "?.help_0.title: one level\n*help_0.title: skipped\n", "one level"},
+        {"? as the resource", "*RyvHelp.help_0.?: x\n", "-"},
+        {"bound to the root", "help_0.title: a\n.help_0.title: b\n", "-"},
+        {"two sections", "*help_0*help_1.title: x\n", "-"},
+        {"ending in a binding", "*RyvHelp.help_0.title.: x\n", "-"},
+        {"same name, later", "*help_0.title: first\n*help_0.title: second\n", "second"},
+        {"backslash ending the file", "*help_0.title: ends\\", "ends"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TableHelpSource table(c.text);
+        const std::string expected = resourcesByManager(c.text);
+        EXPECT_EQ(expected.substr(0, expected.find('|')), c.title);
+        EXPECT_EQ(resourcesOf(table), expected);
+        EXPECT_EQ(table.holds("help_0"), expected != "-|-|-|-|-|-|");
+    }
+}
+
+// Files merged by hand mix every binding, class and "?"; a seeded sweep of
+// such files finds what a list of cases misses.
+TEST(HelpFile, TableReadsFilesMergedByHandAsTheResourceManagerDoes)
+{
+    const char *components[] = {"RyvHelp", "XmPushButton", "?", "help_0", "help_1", "title",
+                                "Title", "text", "Ident", "sections", "other"};
+    const char *leads[] = {"", ".", "*"};
+    const char *bindings[] = {".", "*", ".*"};
+    std::mt19937 random(62);
+    auto pick = [&random](unsigned count) { return (unsigned)(random() % count); };
+    for (int file = 0; file < 3000; file++) {
+        std::string text;
+        for (unsigned line = 0, lines = 1 + pick(5); line < lines; line++) {
+            text += leads[pick(3)];
+            for (unsigned c = 0, count = 1 + pick(4); c < count; c++)
+                text += std::string(c ? bindings[pick(3)] : "") + components[pick(11)];
+            text += ": v" + std::to_string(line) + "\n";
+        }
+        TableHelpSource table(text);
+        ASSERT_EQ(resourcesOf(table), resourcesByManager(text)) << text;
     }
 }
 

@@ -4,15 +4,20 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "framework/ResourceFile.h"
+#include "help/HelpFile.h"
 #include "help/HelpFileWriter.h"
 #include "help/HelpNode.h"
 #include "tests/help/HelpTree.h"
 #include "tests/support/Capture.h"
+#include "tests/support/ScopedLocale.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -66,6 +71,7 @@ TEST(HelpFileWriter, ResourceTextEscapesWhatTheResourceReaderWouldChange)
         {"  two", "\\ \\ two"},
         {"\t x y ", "\\\t\\ x y "},
         {"a\n  b", "a\\n\\\n  b"},
+        {"a\rb\r", "a\\015b\\015"},
     };
     for (const Case &c : cases) {
         unsigned long length = 0;
@@ -75,6 +81,69 @@ TEST(HelpFileWriter, ResourceTextEscapesWhatTheResourceReaderWouldChange)
         EXPECT_EQ(buffer.c_str(), std::string(c.escaped)) << "value \"" << c.value << "\"";
         EXPECT_GE(length, strlen(c.escaped) + 1);
     }
+}
+
+// Every byte a text may hold, at its start, inside and at its end, reads
+// back from the saved file as it was, both by the builder's reader and by
+// the resource manager, through which a program shows the same file; a
+// carriage return pasted from another system cuts no text and names no
+// other section's resource.
+TEST(HelpFileWriter, EveryByteOfATextReadsBackAsSaved)
+{
+    ScopedLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.available());
+    std::vector<std::string> texts = {"pasted line\r*RyvHelp.help_1.title: Injected\rsecond line",
+                                      "\r\n\r", "ends in a backslash\\"};
+    for (int b = 1; b < 256; b++) {
+        const std::string c(1, (char)b);
+        texts.push_back(c + "x" + c + c + "y" + c);
+    }
+    TempDir dir;
+    const std::string file = dir.file("kiv.hlp");
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        std::unique_ptr<HelpNode> root(smallTree());
+        root->setText(text.c_str());
+        (*root)[0]->setIdent(("HID" + text).c_str());
+        ASSERT_EQ(HelpFileWriter::save(root.get(), file.c_str()), 0);
+        HelpFile::Fault fault;
+        std::unique_ptr<TableHelpSource> table = HelpFile::read(file.c_str(), fault);
+        ASSERT_NE(table, nullptr);
+        HelpNode fromTable(*table);
+        EXPECT_EQ(describe(&fromTable), describe(root.get()));
+        XrmDatabase db = XrmGetFileDatabase(file.c_str());
+        DatabaseHelpSource fromManager(db);
+        HelpNode managed(fromManager);
+        XrmDestroyDatabase(db);
+        EXPECT_EQ(describe(&managed), describe(root.get()));
+    }
+}
+
+// A document is saved only as a file that reads back: up to the size of the
+// largest file read, and not a byte more, the old file then kept.
+TEST(HelpFileWriter, AFileTooBigToReadBackIsNotSavedAndTheOldOneIsKept)
+{
+    std::unique_ptr<HelpNode> root(smallTree());
+    root->setText("");
+    const size_t empty = written(root.get()).size();
+    TempDir dir;
+    const std::string file = dir.file("kiv.hlp");
+    const size_t limit = ResourceFile::LIMIT;
+    std::string text(limit - empty, 'x');
+    root->setText(text.c_str());
+    ASSERT_EQ(HelpFileWriter::save(root.get(), file.c_str()), 0);
+    const std::string saved = readText(file);
+    EXPECT_EQ(saved.size(), limit);
+    HelpFile::Fault fault;
+    std::unique_ptr<TableHelpSource> table = HelpFile::read(file.c_str(), fault);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(HelpNode(*table).getText(), text);
+
+    text += 'y';
+    root->setText(text.c_str());
+    EXPECT_EQ(HelpFileWriter::save(root.get(), file.c_str()), HelpFileWriter::TOO_BIG);
+    EXPECT_TRUE(readText(file) == saved);
+    EXPECT_EQ(dir.entries(), "kiv.hlp");
 }
 
 // Runs save in a child process with SIGXFSZ ignored, as the program runs,

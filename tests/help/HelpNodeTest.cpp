@@ -7,6 +7,7 @@
 #include "tests/support/Capture.h"
 #include "help/HelpNode.h"
 #include "tests/help/HelpTree.h"
+#include "tests/support/ScopedLocale.h"
 
 namespace {
 
@@ -188,16 +189,26 @@ TEST(HelpNode, NewSectionTakesTheNextFreeIdOfTheWholeTree)
 
 TEST(HelpNode, SetTitleDerivesAMissingIdentifierOnly)
 {
+    // One character, of however many bytes in the locale, gives one
+    // character of the identifier; a byte that starts no character is one.
+    const char *mixed = "Hilfe \xe2\x80\x93 Gr\xc3\xb6\xc3\x9f" "e \xe6\x97\xa5\xe6\x9c\xac";
     struct Case {
+        const char *locale;
         const char *title;
         const char *ident;
     } cases[] = {
-        {"Drag & Drop", "HID_DRAG___DROP"},
-        {"v2.0 beta", "HID_V2_0_BETA"},
-        {"x\xe4y", "HID_X_Y"},
-        {"", "HID_"},
+        {"C", "Drag & Drop", "HID_DRAG___DROP"},
+        {"C", "v2.0 beta", "HID_V2_0_BETA"},
+        {"C", "x\xe4y", "HID_X_Y"},
+        {"C", "", "HID_"},
+        {"C", mixed, "HID_HILFE_____GR____E_______"},
+        {"C.UTF-8", mixed, "HID_HILFE___GR__E___"},
+        {"C.UTF-8", "x\xe4y\xe6\x97", "HID_X_Y__"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.ident);
+        ScopedLocale locale(c.locale);
+        ASSERT_TRUE(locale.available());
         DatabaseHelpSource nothing(nullptr);
         HelpNode node(nothing);
         EXPECT_EQ(node.setName(c.title), 1);
