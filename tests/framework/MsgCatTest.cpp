@@ -215,7 +215,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 65u);
+    EXPECT_EQ(builtinKeys().size(), 66u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,
