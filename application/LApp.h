@@ -104,7 +104,7 @@ public:
     // Saves the project into its own folder inside the autosave folder
     // (AutosaveFolder::addProjectFolder of its file's absolute path, both
     // made when missing) under its file's base name, with no box and no
-    // question, and without a call
+    // question (Lproject::saveCopy: nothing is refused), and without a call
     // to the X server: faults are printed. path (size bytes) receives the
     // project file's path there, "" when there is no project, no autosave
     // folder or the path does not fit. True when every file was written.

@@ -73,13 +73,18 @@ public:
     char isUnspecFilename() { return unspecFilename; }
 
     // Writes the project file and every interface into the project file's
-    // folder, and the palette file there when the palette changed or that
-    // file is not the one the project read or wrote (a file of somebody
-    // else's only when the user agrees, as for interfaces). path null or empty: the current file name;
+    // folder, and the palette file (a name with a folder of its own names
+    // it there) when the palette changed or that file is not the one the
+    // project read or wrote. path null or empty: the current file name;
     // ending with '/': the file name's base name in that folder; ".prj" is
     // added unless present, and the target becomes the file name once every
-    // file was written (the old name stays after a failure). Each file that
-    // fails is shown as one system error and the others are still written.
+    // file was written (the old name stays after a failure). A file of
+    // somebody else's (the project file too when path is given) or one
+    // changed on disk since is replaced only when the user agrees; every
+    // such question comes first, and a no writes nothing. Each file that
+    // fails is shown as one system error and the others are still written,
+    // but for the project file, which is not written when the palette file
+    // was not.
     // Interface entries whose files could not be read when the project was
     // opened are written back as they were. True when every file was
     // written: the changed state of the whole project is then cleared.
