@@ -1,5 +1,6 @@
 #include "application/LApp.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,20 @@ struct Settings {
     int autoSaverSeconds;
     String lwhereFont;
 };
+
+// Why a resource file did not read (an errno value of ResourceFile::read),
+// as the message about an unread help file says it.
+std::string unreadReason(int err)
+{
+    char reason[256] = "";
+    if (err == EFBIG)
+        msgCat->getMsg(reason, "HELP_UNREAD_TOO_BIG");
+    else if (err == EINVAL)
+        msgCat->getMsg(reason, "HELP_UNREAD_NOT_REGULAR");
+    else
+        snprintf(reason, sizeof reason, "%s", strerror(err));
+    return reason;
+}
 
 std::vector<LApp::SpecialLibHook> &specialLibHooks()
 {
@@ -125,12 +140,18 @@ void LApp::readSettings()
     Widget shell = KivView::getTopLevel();
     char path[PATH_SIZE];
     if (SettingsFile::path(path, sizeof path)) {
-        if (XrmDatabase settings = ResourceFile::read(path)) {
+        int err = 0;
+        if (XrmDatabase settings = ResourceFile::read(path, &err)) {
             // The settings file beats every other source.
             Display *display = XtDisplay(shell);
             XrmDatabase database = XrmGetDatabase(display);
             XrmCombineDatabase(settings, &database, True);
             XrmSetDatabase(display, database);
+        } else if (err != ENOENT) {
+            settingsUnread = true;
+            std::string text(strlen(path) + 512, '\0');
+            msgCat->getMsg(&text[0], text.size(), "OPTIONS_FILE_UNREAD", path, unreadReason(err).c_str());
+            fprintf(stderr, "%s\n", text.c_str());
         }
     }
     // The toolkit rewrites the list it is given; saving reads the table.
@@ -348,10 +369,13 @@ void LApp::saveOptions()
     }
     if (file.isEmpty())
         return;
+    if (settingsUnread && access(path, F_OK) == 0 && !askOverwrite(path))
+        return;
     if (int err = file.write(path)) {
         showSystemError(path, err);
         return;
     }
+    settingsUnread = false;
     resetChangedFlag();
 }
 
@@ -475,7 +499,7 @@ bool LApp::saveToAutosaveFolder(char *path, size_t size)
         return false;
     }
     unattended = 1;
-    bool saved = project->save(path);
+    bool saved = project->saveCopy(path);
     unattended = 0;
     return saved;
 }

@@ -78,7 +78,9 @@ public:
     void changed(unsigned long flags) override;
     // Writes the six settings to the settings file, replacing it; the
     // changed flag is cleared when the file was written. Without HOME
-    // nothing is written and one error line says so.
+    // nothing is written and one error line says so. A settings file that
+    // was there at the start but did not read is replaced only when the
+    // user agrees (askOverwrite): what it held would be lost.
     void saveOptions();
     // The error err (an errno value) about the file at path: an OK box, or
     // during a save into the autosave folder a line on standard output.
@@ -107,7 +109,7 @@ public:
     // Saves the project into its own folder inside the autosave folder
     // (AutosaveFolder::addProjectFolder of its file's absolute path, both
     // made when missing) under its file's base name, with no box and no
-    // question, and without a call
+    // question (Lproject::saveCopy: nothing is refused), and without a call
     // to the X server: faults are printed. path (size bytes) receives the
     // project file's path there, "" when there is no project, no autosave
     // folder or the path does not fit. True when every file was written.
@@ -146,6 +148,9 @@ public:
     const char *getConfigPath() const { return configPath; }
 
 private:
+    // Takes the settings from the settings file and the resources; a
+    // settings file that is there but does not read is told in one line on
+    // standard error, with the reason, and kept (settingsUnread).
     void readSettings();
     // Test mode, grid, Button1 mode and update policy to the live widgets
     // and the placement.
@@ -172,6 +177,7 @@ private:
     char updatePolicy = 1;
     char quickHelp = 1;
     char *lwhereFont = nullptr;  // owned
+    bool settingsUnread = false;
     char configPath[PATH_SIZE] = "";
     char homePath[PATH_SIZE] = "";
     char binPath[PATH_SIZE] = "";

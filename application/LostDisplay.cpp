@@ -1,5 +1,7 @@
 #include "application/LostDisplay.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +10,8 @@
 #include "model/Lproject.h"
 
 int LostDisplay::firstStderr = -1;
+int LostDisplay::signalPipe[2] = {-1, -1};
+pid_t LostDisplay::program = 0;
 
 void LostDisplay::install(XtAppContext context)
 {
@@ -15,6 +19,42 @@ void LostDisplay::install(XtAppContext context)
     firstStderr = fcntl(2, F_DUPFD_CLOEXEC, 3);
     XSetIOErrorHandler(handler);
     XtAppSetErrorHandler(context, toolkitError);
+    program = getpid();
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        perror("pipe2");
+        return;
+    }
+    XtAppAddInput(context, signalPipe[0], (XtPointer)XtInputReadMask, signalArrived, nullptr);
+    struct sigaction action = {};
+    action.sa_handler = signalled;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int each : {SIGTERM, SIGHUP})
+        sigaction(each, &action, nullptr);
+}
+
+void LostDisplay::signalled(int signal)
+{
+    if (getpid() != program) {
+        ::signal(signal, SIG_DFL);
+        raise(signal);
+        return;
+    }
+    int saved = errno;
+    unsigned char number = (unsigned char)signal;
+    ssize_t written = write(signalPipe[1], &number, 1);
+    (void)written;  // a full pipe holds a signal already
+    errno = saved;
+}
+
+void LostDisplay::signalArrived(XtPointer, int *fd, XtInputId *)
+{
+    unsigned char number = 0;
+    if (read(*fd, &number, 1) != 1)
+        return;
+    char why[128];
+    snprintf(why, sizeof why, "the signal %s arrived", number == SIGHUP ? "SIGHUP" : "SIGTERM");
+    end(why);
 }
 
 int LostDisplay::handler(Display *display)

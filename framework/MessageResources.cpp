@@ -85,6 +85,7 @@
     M(ERROR_CREATE_DIALOG, "Can't create a dialog on root.") \
     M(TEXT_TOO_LONG, "The name or path beginning '%s' is too long.") \
     M(HELP_FILE_UNREAD, "The help file '%s' was not read (%s); it is replaced only if you agree.") \
+    M(OPTIONS_FILE_UNREAD, "The options file '%s' was not read (%s); it is replaced only if you agree.") \
     M(HELP_UNREAD_TOO_BIG, "it is larger than 64 MiB") \
     M(HELP_SAVE_TOO_BIG, "The help file '%s' is not saved: it would be larger than 64 MiB and could not be opened again.") \
     M(HELP_UNREAD_NOT_REGULAR, "it is not a regular file") \

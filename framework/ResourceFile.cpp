@@ -2,12 +2,13 @@
 
 #include "framework/core/RegularFile.h"
 
-XrmDatabase ResourceFile::read(const char *path)
+XrmDatabase ResourceFile::read(const char *path, int *err)
 {
     std::string text;
-    if (RegularFile::read(path, text, LIMIT) != 0)
-        return nullptr;
-    return parse(text);
+    int e = RegularFile::read(path, text, LIMIT);
+    if (err)
+        *err = e;
+    return e ? nullptr : parse(text);
 }
 
 XrmDatabase ResourceFile::parse(const std::string &text)

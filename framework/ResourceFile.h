@@ -15,8 +15,9 @@ public:
     static const unsigned long LIMIT = 64ul << 20;
 
     // The resources of the file at path, or null when it is missing, not a
-    // regular file, larger than LIMIT or unreadable.
-    static XrmDatabase read(const char *path);
+    // regular file, larger than LIMIT or unreadable; err, when given, then
+    // receives RegularFile::read's errno value (EFBIG for a larger file).
+    static XrmDatabase read(const char *path, int *err = nullptr);
     // The resources of text, whose lines may end with LF, CR LF or CR
     // alone. The parser is given LF line ends only and a last line that
     // ends: a line ended by CR alone crashes it in a UTF-8 locale, and a

@@ -217,11 +217,7 @@ char Linterface::save(const char *path, bool *declined)
             *declined = true;
         return 0;
     }
-    _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
-    record->root = WidgetRecords::createYWidget(shell);
-    int err = writeFile(target, record);
-    free_YResult(record);
-    if (err) {
+    if (int err = writeTo(target)) {
         app.showSystemError(target, err);
         return 0;
     }
@@ -230,6 +226,17 @@ char Linterface::save(const char *path, bool *declined)
         project->noteOwnFile(target);
     resetChangedFlag();
     return 1;
+}
+
+int Linterface::writeTo(const char *path)
+{
+    if (!top)
+        return EINVAL;
+    _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
+    record->root = WidgetRecords::createYWidget(top);
+    int err = writeFile(path, record);
+    free_YResult(record);
+    return err;
 }
 
 void Linterface::bindFile(const char *path)

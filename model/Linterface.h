@@ -83,6 +83,9 @@ public:
     // changed state is then cleared); a failure is shown as a system error
     // about the target.
     char save(const char *path, bool *declined = nullptr);
+    // Writes the interface file to path as it stands, asking nothing and
+    // keeping the interface's file and changed state; 0 or an errno value.
+    int writeTo(const char *path);
 
     // The interface came from (or was written to) the file at path: the
     // file's base name is the interface's file while its name stays.

@@ -21,6 +21,7 @@
 #include "framework/SharedDisplay.h"
 #include "framework/core/FileNames.h"
 #include "framework/core/LocaleText.h"
+#include "framework/core/RegularFile.h"
 #include "help/HelpFile.h"
 #include "model/AppHooks.h"
 #include "model/DataFolder.h"
@@ -206,7 +207,8 @@ std::string fileKey(const char *path)
 bool Lproject::FileStamp::operator==(const FileStamp &other) const
 {
     return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           content == other.content;
 }
 
 Lproject::FileStamp Lproject::stampOf(const std::string &path)
@@ -214,8 +216,26 @@ Lproject::FileStamp Lproject::stampOf(const std::string &path)
     FileStamp stamp;
     struct stat st;
     if (stat(path.c_str(), &st) == 0)
-        stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, contentHash(path)};
     return stamp;
+}
+
+uint64_t Lproject::contentHash(const std::string &path)
+{
+    // Where timestamps count whole seconds, a change of the same size
+    // within the second shows only in the content.
+    int err = 0;
+    FILE *file = RegularFile::open(path.c_str(), err);
+    if (!file)
+        return 0;
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    char chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, file)) > 0)
+        for (size_t i = 0; i < n; i++)
+            hash = (hash ^ (unsigned char)chunk[i]) * 1099511628211ull;
+    fclose(file);
+    return hash;
 }
 
 void Lproject::noteOwnFile(const char *path)
@@ -235,12 +255,24 @@ bool Lproject::mayReplace(const char *path, bool askForeign)
     if (!now.exists)
         return true;
     AppHooks &app = AppHooks::get();
+    auto yes = agreed.find(fileKey(path));
+    if (yes != agreed.end() && now == yes->second)
+        return true;
     auto own = ownFiles.find(fileKey(path));
     if (own == ownFiles.end())
         return !askForeign || app.askOverwrite(path);
     // Another program (another instance on the same project) wrote it:
     // replacing it unasked would lose what that one saved.
     return now == own->second || app.askReplaceChanged(path);
+}
+
+bool Lproject::agreeToReplace(const char *path, bool askForeign)
+{
+    if (!mayReplace(path, askForeign))
+        return false;
+    std::string key = fileKey(path);
+    agreed[key] = stampOf(key);
+    return true;
 }
 
 bool Lproject::refusesSharedFile(Linterface *interface, const std::string &file)
@@ -341,6 +373,11 @@ Linterface *Lproject::getInterface(Lwidget *top)
 char Lproject::save(const char *path)
 {
     return ProjectFile::save(*this, path);
+}
+
+char Lproject::saveCopy(const char *path)
+{
+    return ProjectFile::save(*this, path, true);
 }
 
 void Lproject::getHelp(int id)

@@ -1,6 +1,7 @@
 #ifndef QUORVEL_LPROJECT_H
 #define QUORVEL_LPROJECT_H
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -72,19 +73,29 @@ public:
     char isUnspecFilename() { return unspecFilename; }
 
     // Writes the project file and every interface into the project file's
-    // folder, and the palette file there when the palette changed or that
-    // file is not the one the project read or wrote (a file of somebody
-    // else's only when the user agrees, as for interfaces). path null or empty: the current file name;
+    // folder, and the palette file (a name with a folder of its own names
+    // it there) when the palette changed or that file is not the one the
+    // project read or wrote. path null or empty: the current file name;
     // ending with '/': the file name's base name in that folder; ".prj" is
     // added unless present, and the target becomes the file name once every
-    // file was written (the old name stays after a failure). Each file that
-    // fails is shown as one system error and the others are still written.
+    // file was written (the old name stays after a failure). A file of
+    // somebody else's (the project file too when path is given) or one
+    // changed on disk since is replaced only when the user agrees; every
+    // such question comes first, and a no writes nothing. Each file that
+    // fails is shown as one system error and the others are still written,
+    // but for the project file, which is not written when the palette file
+    // was not.
     // Interface entries whose files could not be read when the project was
     // opened are written back as they were. True when every file was
     // written: the changed state of the whole project is then cleared.
     // HELPFILE is written only for another help file than the default.
     // Makes no X call. The work is ProjectFile's.
     char save(const char *path);
+    // Writes a copy of the project to path as save does, for when the
+    // program ends: no file is refused and nothing is asked (each interface
+    // gets a file of its own, the palette lies beside the project file), and
+    // the project keeps its files, name and changed state.
+    char saveCopy(const char *path);
 
     // Appends a new empty interface whose top widget has that shell class
     // (null: the default shell).
@@ -153,6 +164,9 @@ public:
     // somebody else's, when the user agrees (askOverwrite), or unasked
     // without askForeign.
     bool mayReplace(const char *path, bool askForeign = true);
+    // mayReplace; a yes holds, for the save running now, as long as the
+    // file stays as it is.
+    bool agreeToReplace(const char *path, bool askForeign = true);
     // Whether the file name file (a base name, saved into the project's
     // folder) is another's than interface's: another interface's file, or
     // an entry of the project file that did not read. Then says so in one
@@ -211,10 +225,15 @@ private:
         ino_t inode = 0;
         off_t size = 0;
         struct timespec modified = {};
+        uint64_t content = 0;  // contentHash
         bool operator==(const FileStamp &other) const;
     };
     static FileStamp stampOf(const std::string &path);
+    // A hash of the file's content; 0 for a file that cannot be read.
+    static uint64_t contentHash(const std::string &path);
     std::map<std::string, FileStamp> ownFiles;
+    // The files the user agreed to have replaced by the save running now.
+    std::map<std::string, FileStamp> agreed;
 
     Container<Linterface> interfaces;
     Ref<Linterface> startup;

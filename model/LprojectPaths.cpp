@@ -73,6 +73,15 @@ std::string absolute(const char *path, const char *cwd)
     return out + path;
 }
 
+// The file an entry of the project file projectFile names: an absolute
+// entry as it stands, else the entry in the project's folder.
+bool fromEntry(char *dest, std::size_t size, const char *entry, const char *projectFile)
+{
+    if (entry[0] == '/')
+        return store(dest, size, entry);
+    return store(dest, size, folderOf(projectFile) + entry);
+}
+
 }  // namespace
 
 bool join(char *dest, std::size_t size, const char *folder, const char *name)
@@ -101,7 +110,13 @@ bool interfaceTarget(char *dest, std::size_t size, const char *path, const char 
 bool paletteTarget(char *dest, std::size_t size, const char *path, const char *projectFile,
                    const char *name)
 {
-    return storeWithSuffix(dest, size, besideProject(path, projectFile, name), "pal");
+    bool whole = name && name[0] == '/' && (!path || !*path || path[std::strlen(path) - 1] == '/');
+    return storeWithSuffix(dest, size, whole ? name : besideProject(path, projectFile, name), "pal");
+}
+
+bool paletteSource(char *dest, std::size_t size, const char *entry, const char *projectFile)
+{
+    return fromEntry(dest, size, entry, projectFile);
 }
 
 bool interfaceSource(char *dest, std::size_t size, const char *entry, const char *projectFile)
@@ -111,9 +126,7 @@ bool interfaceSource(char *dest, std::size_t size, const char *entry, const char
 
 bool helpFileFromEntry(char *dest, std::size_t size, const char *entry, const char *projectFile)
 {
-    if (entry[0] == '/')
-        return store(dest, size, entry);
-    return store(dest, size, folderOf(projectFile) + entry);
+    return fromEntry(dest, size, entry, projectFile);
 }
 
 bool helpFileEntry(char *dest, std::size_t size, const char *helpFile, const char *folder, const char *cwd)

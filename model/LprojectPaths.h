@@ -25,9 +25,15 @@ bool interfaceTarget(char *dest, std::size_t size, const char *path, const char 
                      const char *name);
 
 // The palette file written by a save of the palette file name to path, by
-// the rule of interfaceTarget, with ".pal" added unless present.
+// the rule of interfaceTarget, with ".pal" added unless present; an absolute
+// name stands for itself in every folder.
 bool paletteTarget(char *dest, std::size_t size, const char *path, const char *projectFile,
                    const char *name);
+
+// The palette file named by the PALETTE entry of the project file
+// projectFile, by the rule of helpFileFromEntry: the file paletteTarget
+// writes into the project's folder.
+bool paletteSource(char *dest, std::size_t size, const char *entry, const char *projectFile);
 
 // The file an interface entry of the project file projectFile names: the
 // entry's base name in the project's folder, whatever folder the entry gives.

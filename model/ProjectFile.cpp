@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -53,9 +54,13 @@ void ProjectFile::read(Lproject &project, _YResult *record)
         if (Linterface *named = project.getInterface(record->startup))
             project.startup = named;
     if (record->palette[0]) {
-        char path[Lproject::PATH_SIZE];
-        if (LprojectPaths::interfaceSource(path, sizeof path, record->palette, project.filename)) {
+        // Saved where it was read from, named as the entry names it.
+        char entry[Lproject::PATH_SIZE], path[Lproject::PATH_SIZE];
+        LprojectPaths::join(entry, sizeof entry, "", record->palette);
+        withSuffix(entry, sizeof entry, "pal");
+        if (LprojectPaths::paletteSource(path, sizeof path, entry, project.filename)) {
             project.palette = new Lpalette(path);
+            project.palette->setFilename(entry);
             // Its file is the project's even when it did not read.
             project.noteOwnFile(path);
         } else {
@@ -133,7 +138,7 @@ Linterface *ProjectFile::addInterface(Lproject &project, _YInterface *entry, std
     return built;
 }
 
-char ProjectFile::save(Lproject &project, const char *path)
+char ProjectFile::save(Lproject &project, const char *path, bool copy)
 {
     AppHooks &app = AppHooks::get();
     char target[Lproject::PATH_SIZE];
@@ -144,32 +149,46 @@ char ProjectFile::save(Lproject &project, const char *path)
     char folder[Lproject::PATH_SIZE] = "";
     getPath(target, folder, sizeof folder);
     // Two interfaces in one file: one would be lost. Refused before anything
-    // is written.
+    // is written; a copy gives each a file of its own instead.
     Container<Linterface> &interfaces = project.interfaces;
-    for (unsigned i = 0; i < interfaces.getSize(); i++)
+    for (unsigned i = 0; i < interfaces.getSize() && !copy; i++)
         if (Linterface *each = interfaces[i])
             if (project.refusesSharedFile(each, each->fileName()))
                 return 0;
+    std::vector<std::string> files = interfaceFiles(project, copy);
+    char paletteFile[Lproject::PATH_SIZE] = "";
+    if (!paletteTarget(project, folder, copy, paletteFile))
+        return 0;
+    // A file the project did not write is replaced only when the user
+    // agrees, the one a save as names too; every question comes before any
+    // file is written, so that a "no" leaves every file as it was.
+    bool saveAs = path && *path && !copy;
+    struct Agreements {
+        Lproject &project;
+        ~Agreements() { project.agreed.clear(); }
+    } agreements{project};
+    if (!copy && !askFirst(project, folder, files, paletteFile, target, saveAs))
+        return 0;
 
     _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
     bool declined = false;
-    char written = saveInterfaces(project, record, folder, declined);
-    if (!savePalette(project, folder, declined))
+    char written = saveInterfaces(project, record, folder, files, copy, declined);
+    // A project file naming a palette file that was not written would read
+    // an empty palette, and the next save would call that a success.
+    bool paletteWritten = !paletteFile[0] || savePalette(project, paletteFile, declined);
+    if (!paletteWritten)
         written = 0;
-    fillRecord(project, record, folder);
-    // A project file naming somebody else's file would adopt it. Replacing
-    // a project file somebody else wrote since asks first; any other one is
-    // the target the user chose.
-    if (declined || !project.mayReplace(target, false)) {
+    fillRecord(project, record, folder, copy);
+    if (declined || !paletteWritten || !project.mayReplace(target, saveAs)) {
         written = 0;
     } else if (int err = writeFile(target, record)) {
         app.showSystemError(target, err);
         written = 0;
-    } else {
+    } else if (!copy) {
         project.noteOwnFile(target);
     }
     free_YResult(record);
-    if (written) {
+    if (written && !copy) {
         if (path && *path)
             project.setFilename(target);
         project.resetChangedFlag();
@@ -177,7 +196,43 @@ char ProjectFile::save(Lproject &project, const char *path)
     return written;
 }
 
-char ProjectFile::saveInterfaces(Lproject &project, _YResult *record, const char *folder, bool &declined)
+std::vector<std::string> ProjectFile::interfaceFiles(Lproject &project, bool copy)
+{
+    std::vector<std::string> files;
+    std::set<std::string> taken;
+    for (const auto &entry : project.unread)
+        taken.insert(entry.name);
+    Container<Linterface> &interfaces = project.interfaces;
+    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+        Linterface *each = interfaces[i];
+        std::string file = each ? each->fileName() : std::string();
+        if (copy && each) {
+            // The first keeps the shared name, the others take their own.
+            for (int n = 1; taken.count(file); n++)
+                file = std::string(each->getName()) + (n > 1 ? "-" + std::to_string(n) : "") + ".i";
+            taken.insert(file);
+        }
+        files.push_back(file);
+    }
+    return files;
+}
+
+bool ProjectFile::askFirst(Lproject &project, const char *folder, const std::vector<std::string> &files,
+                           const char *paletteFile, const char *target, bool saveAs)
+{
+    Container<Linterface> &interfaces = project.interfaces;
+    for (unsigned i = 0; i < interfaces.getSize(); i++) {
+        char file[Lproject::PATH_SIZE];
+        if (interfaces[i] &&
+            LprojectPaths::interfaceTarget(file, sizeof file, folder, project.filename, files[i].c_str()) &&
+            !project.agreeToReplace(file))
+            return false;
+    }
+    return (!paletteFile[0] || project.agreeToReplace(paletteFile)) && project.agreeToReplace(target, saveAs);
+}
+
+char ProjectFile::saveInterfaces(Lproject &project, _YResult *record, const char *folder,
+                                 const std::vector<std::string> &files, bool copy, bool &declined)
 {
     char written = 1;
     _YInterface **tail = &record->interfaces;
@@ -199,46 +254,70 @@ char ProjectFile::saveInterfaces(Lproject &project, _YResult *record, const char
         Linterface *each = interfaces[i];
         if (!each)
             continue;
-        list(each->fileName());
-        if (!each->save(folder, &declined))
+        list(files[i]);
+        if (!copy) {
+            if (!each->save(folder, &declined))
+                written = 0;
+            continue;
+        }
+        // A copy leaves the interface bound to its own file.
+        std::string file = std::string(folder) + files[i];
+        if (int err = each->writeTo(file.c_str())) {
+            AppHooks::get().showSystemError(file.c_str(), err);
             written = 0;
+        }
     }
     return written;
 }
 
-char ProjectFile::savePalette(Lproject &project, const char *folder, bool &declined)
+bool ProjectFile::paletteTarget(Lproject &project, const char *folder, bool copy, char *target)
 {
+    target[0] = '\0';
     Lpalette *templates = project.palette;
     if (!templates)
-        return 1;
-    char target[Lproject::PATH_SIZE];
-    if (!templates->target(folder, target, sizeof target)) {
-        AppHooks::get().showSystemError(templates->getFilename(), ENAMETOOLONG);
-        return 0;
+        return true;
+    // A copy holds the palette beside its other files.
+    std::string name = templates->getFilename();
+    if (copy)
+        name = name.substr(name.rfind('/') + 1);
+    char file[Lproject::PATH_SIZE];
+    if (!LprojectPaths::paletteTarget(file, sizeof file, folder, project.filename, name.c_str())) {
+        AppHooks::get().showSystemError(name.c_str(), ENAMETOOLONG);
+        return false;
     }
-    bool exists = access(target, F_OK) == 0;
     // Unchanged, its own file holds it: a file that did not read stays as
     // it is for the user to mend.
-    if (exists && project.ownsFile(target) && !templates->getChangedFlag())
-        return 1;
+    bool exists = access(file, F_OK) == 0;
+    if (!copy && exists && project.ownsFile(file) && !templates->getChangedFlag())
+        return true;
+    memcpy(target, file, strlen(file) + 1);
+    return true;
+}
+
+char ProjectFile::savePalette(Lproject &project, const char *target, bool &declined)
+{
     if (!project.mayReplace(target)) {
         declined = true;
         return 0;
     }
-    if (!templates->save(target))
+    if (!project.palette->save(target))
         return 0;
     project.noteOwnFile(target);
     return 1;
 }
 
-void ProjectFile::fillRecord(Lproject &project, _YResult *record, const char *folder)
+void ProjectFile::fillRecord(Lproject &project, _YResult *record, const char *folder, bool copy)
 {
     if (LangInfo *language = project.lang)
         snprintf(record->lang, sizeof record->lang, "%s", AppHooks::get().getLangName(language));
     if (Linterface *first = project.startup)
         LprojectPaths::join(record->startup, sizeof record->startup, "", first->getName());
-    if (Lpalette *templates = project.palette)
-        LprojectPaths::join(record->palette, sizeof record->palette, "", templates->getFilename());
+    if (Lpalette *templates = project.palette) {
+        std::string name = templates->getFilename();
+        if (copy)
+            name = name.substr(name.rfind('/') + 1);
+        LprojectPaths::join(record->palette, sizeof record->palette, "", name.c_str());
+    }
     LprojectPaths::join(record->sourcedir, sizeof record->sourcedir, "", project.sourcePath);
     const char *helpFile = project.helpFile;
     if (strcmp(helpFile, Lproject::defaultHelpFile) == 0)

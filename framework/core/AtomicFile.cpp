@@ -15,6 +15,10 @@ namespace {
 // Links followed before a path counts as a loop, as the system's own limit.
 const int maxLinks = 40;
 
+// What a temporary file's name carries after ".<name>.": a mark no file of
+// the user's has, so that removing leftovers never touches one.
+const char *const temporaryMark = "tarnu-save-";
+
 // The letters mkstemp puts in place of its six Xs.
 const char *const temporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -91,9 +95,23 @@ std::string folderOf(const std::string &path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Whether a link in folder may be followed: in a sticky folder that others
+// may write (a shared one such as /tmp), anybody may plant a link to a file
+// of the user's, so only the user's own links there and the folder owner's
+// are followed.
+bool mayFollow(const struct stat &link, const std::string &folder)
+{
+    struct stat st;
+    if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0)
+        return false;
+    bool shared = (st.st_mode & S_ISVTX) && (st.st_mode & (S_IWGRP | S_IWOTH));
+    return !shared || link.st_uid == geteuid() || link.st_uid == st.st_uid;
+}
+
 // The file that path names once its symbolic links are followed; the link
 // text is read rather than resolved, so that a dangling link names the file
-// to create. A path that is no link names itself.
+// to create. A path that is no link names itself. EACCES for a link that
+// mayFollow refuses.
 int followLinks(const char *path, std::string &target)
 {
     target = path;
@@ -101,6 +119,8 @@ int followLinks(const char *path, std::string &target)
         struct stat st;
         if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return 0;
+        if (!mayFollow(st, folderOf(target)))
+            return EACCES;
         std::string link(size_t(st.st_size) + 1, '\0');
         ssize_t n = readlink(target.c_str(), &link[0], link.size());
         if (n < 0)
@@ -135,6 +155,10 @@ public:
             return errno == ENOENT ? replace() : errno;
         if (S_ISDIR(old.st_mode))
             return EISDIR;
+        // A FIFO or socket would hold the save for as long as its reader
+        // does not read, and kill the program once the reader goes.
+        if (S_ISFIFO(old.st_mode) || S_ISSOCK(old.st_mode))
+            return EINVAL;
         if (!S_ISREG(old.st_mode))
             return inPlace();
         // Replacing needs only the folder's permission: a file that may not
@@ -149,11 +173,11 @@ public:
 private:
     std::string temporaryName() const
     {
-        return folderOf(target) + temporaryPrefix() + "XXXXXX";
+        return folderOf(target) + temporaryPrefix() + temporaryMark + "XXXXXX";
     }
 
-    // The base name of a temporary file of the target without its six
-    // letters.
+    // The base name of a temporary file of the target without its mark and
+    // six letters.
     std::string temporaryPrefix() const
     {
         std::string base = target.substr(folderOf(target).size());
@@ -163,12 +187,12 @@ private:
     }
 
     // Removes the temporary files of the target that a save killed midway
-    // left: only the user's own regular files of that very name pattern, and
-    // only when no save can be writing them any more.
+    // left: only the user's own regular files of that very name pattern,
+    // mark included, and only when no save can be writing them any more.
     void removeLeftovers() const
     {
         std::string folder = folderOf(target);
-        std::string prefix = temporaryPrefix();
+        std::string prefix = temporaryPrefix() + temporaryMark;
         DIR *dir = opendir(folder.empty() ? "." : folder.c_str());
         if (!dir)
             return;
@@ -234,29 +258,30 @@ private:
     }
 
     // Written into the file itself; a regular file gets its old content back
-    // when the writing fails (unless the user may not read it).
+    // when the writing fails (unless the user may not read it). A device is
+    // written without waiting: one that cannot take the content now (a
+    // terminal held by flow control) fails the save with EAGAIN.
     int inPlace()
     {
         bool regular = S_ISREG(old.st_mode);
-        int fd = regular ? open(target.c_str(), O_RDWR | O_CLOEXEC) : -1;
-        std::string before;
+        // Non-blocking: a FIFO put in the file's place meanwhile would
+        // otherwise hold the open.
+        const int flags = O_CLOEXEC | O_NONBLOCK;
+        int fd = regular ? open(target.c_str(), O_RDWR | flags) : -1;
         bool saved = fd >= 0;
+        if (!saved)
+            fd = open(target.c_str(), O_WRONLY | O_NOCTTY | flags);
+        if (fd < 0)
+            return errno;
+        struct stat now;
+        if (fstat(fd, &now) != 0 || (now.st_mode & S_IFMT) != (old.st_mode & S_IFMT)) {
+            close(fd);
+            return EINVAL;
+        }
+        std::string before;
         if (saved) {
             int e = readAll(fd, before);
             if (e) {
-                close(fd);
-                return e;
-            }
-        } else {
-            // A FIFO that nobody reads would hold a blocking open for as long
-            // as nobody comes: refused at once (ENXIO) instead. Whoever reads
-            // is there, so the writes may wait for them.
-            fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-            if (fd < 0)
-                return errno;
-            int flags = fcntl(fd, F_GETFL);
-            if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-                int e = errno;
                 close(fd);
                 return e;
             }

@@ -4,6 +4,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -238,6 +239,67 @@ TEST_F(LAppTest, OptionsNotSavedStayChanged)
                                                    "/.tarnurc: No such file or directory"});
     EXPECT_TRUE(a->getChangedFlag());
     EXPECT_EQ(home.entries(), "");
+}
+
+// A settings file that is there but did not read is said so, and what it
+// holds is lost only when the user agrees.
+TEST_F(LAppTest, ASettingsFileThatDidNotReadIsKeptUnlessTheUserAgrees)
+{
+    const std::string file = home.file(".tarnurc");
+    const std::string kept = "The options file '" + file + "' was not read (%s); it is replaced only if you agree.\n";
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        const char *reason;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_EQ(mkdir(file.c_str(), 0700), 0); }, "Is a directory"},
+        {"larger than the limit",
+         [&] {
+             settingsFile("Tarnu.gridValue: 20\n");
+             ASSERT_EQ(truncate(file.c_str(), 70l << 20), 0);
+         },
+         "it is larger than 64 MiB"},  // last: kept for below
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        LApp *a = nullptr;
+        Captured started = capture([&] { a = start(); });
+        char line[1024];
+        snprintf(line, sizeof line, kept.c_str(), c.reason);
+        EXPECT_EQ(started.err, line);
+        stop();
+        rmdir(file.c_str());
+    }
+
+    // The large file: kept when the user says no, replaced on yes.
+    struct stat before;
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    LApp *a = nullptr;
+    capture([&] { a = start(); });
+    a->changed(CHANGE_VALUE);
+    {
+        Boxes no({false});
+        a->saveOptions();
+        EXPECT_EQ(no.seen, std::vector<std::string>{"Quorvel - File exist|Do you wan't to overwrite '" + file + "'?"});
+    }
+    struct stat after;
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_TRUE(a->getChangedFlag());
+    {
+        Boxes yes({true});
+        a->saveOptions();
+        EXPECT_EQ(yes.seen.size(), 1u);
+    }
+    EXPECT_EQ(readText(file).substr(0, 20), "Tarnu.gridOn:\tTrue\nT");
+    EXPECT_FALSE(a->getChangedFlag());
+    {
+        Boxes none;  // its own file now
+        a->changed(CHANGE_VALUE);
+        a->saveOptions();
+        EXPECT_TRUE(none.seen.empty());
+    }
 }
 
 TEST_F(LAppTest, ReplacingTheProjectIsNoChangeOfTheOptions)
@@ -568,11 +630,24 @@ TEST_F(LAppTest, ProjectsOfOneNameAutosaveIntoFoldersOfTheirOwn)
             EXPECT_TRUE(exists(folder + file)) << folder + file;
 }
 
-// A fatal error of the toolkit ends the program as a lost display does: a
-// changed project goes into the autosave folder, and the standard error the
-// program was started with says what happened.
-TEST_F(LAppTest, AFatalToolkitErrorSavesAChangedProjectAndSaysSo)
+// A fatal error of the toolkit, SIGTERM and SIGHUP end the program as a
+// lost display does: a changed project goes into the autosave folder, and
+// the standard error the program was started with says what happened.
+TEST_F(LAppTest, AnEndFromOutsideSavesAChangedProjectAndSaysSo)
 {
+    struct Ending {
+        const char *why;
+        std::function<void()> come;
+    } endings[] = {
+        {"fatal toolkit error \"DialogShell widget supports only one RectObj child\"",
+         [&] {
+             XtAppErrorMsg(app, "onlyOneChild", "insertChild", "XmDialogShell",
+                           "DialogShell widget supports only one RectObj child", nullptr, nullptr);
+         }},
+        // The program goes on to its loop, which saves.
+        {"the signal SIGTERM arrived", [] { raise(SIGTERM); }},
+        {"the signal SIGHUP arrived", [] { raise(SIGHUP); }},
+    };
     struct Case {
         const char *file;  // null: the empty project, unchanged
         const char *outcome;
@@ -581,31 +656,68 @@ TEST_F(LAppTest, AFatalToolkitErrorSavesAChangedProjectAndSaysSo)
                            "folder, named after the project file's name and a hash of its path).\n"},
         {nullptr, "The project had no unsaved changes: nothing was lost.\n"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file ? c.file : "unchanged");
-        start(c.file ? (fixtures + c.file).c_str() : nullptr);
-        int status = -1;
-        Captured out = capture([&] {
-            pid_t child = fork();
-            if (child == 0) {
-                LostDisplay::install(app);
-                XtAppErrorMsg(app, "onlyOneChild", "insertChild", "XmDialogShell",
-                              "DialogShell widget supports only one RectObj child", nullptr, nullptr);
-                _exit(99);
+    for (const Ending &e : endings)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(e.why) + ", " + (c.file ? c.file : "unchanged"));
+            start(c.file ? (fixtures + c.file).c_str() : nullptr);
+            int status = -1;
+            Captured out = capture([&] {
+                pid_t child = fork();
+                if (child == 0) {
+                    alarm(10);
+                    LostDisplay::install(app);
+                    e.come();
+                    for (int i = 0; i < 100; i++)
+                        XtAppProcessEvent(app, XtIMAll);
+                    _exit(99);
+                }
+                waitpid(child, &status, 0);
+            });
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            char outcome[1024];
+            snprintf(outcome, sizeof outcome, c.outcome, untitledFolder().c_str());
+            EXPECT_EQ(out.err, std::string("Error: ") + e.why + "; the program ends.\n" + outcome);
+            if (c.file) {
+                EXPECT_NE(readText(untitledFolder() + "/panel.i").find("givenPanel"), std::string::npos);
+                unlink((untitledFolder() + "/panel.i").c_str());
             }
-            waitpid(child, &status, 0);
-        });
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        char outcome[1024];
-        snprintf(outcome, sizeof outcome, c.outcome, untitledFolder().c_str());
-        EXPECT_EQ(out.err, std::string("Error: fatal toolkit error \"DialogShell widget supports only one RectObj "
-                                       "child\"; the program ends.\n") + outcome);
-        if (c.file) {
-            EXPECT_NE(readText(untitledFolder() + "/panel.i").find("givenPanel"), std::string::npos);
+            stop();
         }
-        stop();
+}
+
+// An emergency save refuses nothing: two interfaces bound to one file name
+// get a file each.
+TEST_F(LAppTest, TheAutosaveGivesEveryInterfaceAFileOfItsOwn)
+{
+    LApp *a = start((fixtures + "/other/panel.i").c_str());
+    Lproject *p = a->getProject();
+    // Renamed, the interface stays bound to panel.i; a new one named after
+    // it would be saved there too.
+    Linterface *second = p->addInterface((Lcreator *)nullptr);
+    ASSERT_TRUE(second->setName("panel"));
+    ASSERT_EQ(p->getInterfaces()->getSize(), 2u);
+    char path[4096];
+    Boxes none;
+    capture([&] { EXPECT_TRUE(a->saveToAutosaveFolder(path, sizeof path)); });
+    EXPECT_TRUE(none.seen.empty());
+    const std::string folder = untitledFolder();
+    _YResult *project = parse(path);
+    std::vector<std::string> entries;
+    for (_YInterface *i = project->interfaces; i; i = i->next)
+        entries.push_back(i->name);
+    free_YResult(project);
+    ASSERT_EQ(entries, (std::vector<std::string>{"panel.i", "panel-2.i"}));
+    for (const auto &[file, root] : {std::pair<std::string, std::string>{"panel.i", "givenPanel"},
+                                     std::pair<std::string, std::string>{"panel-2.i", "panel"}}) {
+        _YResult *r = parse((folder + "/" + file).c_str());
+        ASSERT_TRUE(r->root) << file;
+        EXPECT_EQ(r->root->name, root);
+        free_YResult(r);
     }
+    // The project keeps its own files.
+    EXPECT_EQ(p->getInterface("panel")->fileName(), "panel.i");
+    EXPECT_TRUE(p->getChangedFlag());
 }
 
 TEST_F(LAppTest, AutosaveThatFailsSaysSoOnStandardOutput)

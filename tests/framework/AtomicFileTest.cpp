@@ -110,7 +110,6 @@ void runCases(const Case (&cases)[N])
 
 TEST(AtomicFile, SavingKeepsWhatTheFileIs)
 {
-    int fifo = -1;
     const Case cases[] = {
         {"mode", {},
          [](TempDir &d) {
@@ -140,20 +139,6 @@ TEST(AtomicFile, SavingKeepsWhatTheFileIs)
          [](TempDir &d) {
              EXPECT_EQ(statOf(d.file("f")).st_nlink, 2u);
              EXPECT_EQ(readText(d.file("other")), newContent);
-         }},
-        {"FIFO", {},
-         [&fifo](TempDir &d) {
-             EXPECT_EQ(mkfifo(d.file("p").c_str(), 0600), 0);
-             fifo = open(d.file("p").c_str(), O_RDONLY | O_NONBLOCK);
-             return d.file("p");
-         },
-         "p",
-         [&fifo](TempDir &d) {
-             EXPECT_TRUE(S_ISFIFO(statOf(d.file("p")).st_mode));
-             char text[64] = {};
-             EXPECT_EQ(read(fifo, text, sizeof text - 1), ssize_t(strlen(newContent)));
-             EXPECT_STREQ(text, newContent);
-             close(fifo);
          }},
         {"dangling symbolic link in a subfolder", {},
          [](TempDir &d) {
@@ -206,6 +191,7 @@ std::string oldFile(TempDir &d)
 
 TEST(AtomicFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
 {
+    int fifo = -1;
     const Case cases[] = {
         {"size limit", {false, 4}, oldFile, "f", oldFileKept, EFBIG},
         {"size limit, written in place", {false, 8},
@@ -235,7 +221,22 @@ TEST(AtomicFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
              EXPECT_EQ(mkfifo(d.file("p").c_str(), 0600), 0);
              return d.file("p");
          },
-         "p", [](TempDir &d) { EXPECT_TRUE(S_ISFIFO(statOf(d.file("p")).st_mode)); }, ENXIO},
+         "p", [](TempDir &d) { EXPECT_TRUE(S_ISFIFO(statOf(d.file("p")).st_mode)); }, EINVAL},
+        // Its reader could stop reading and hold the save, or leave and end
+        // the program with SIGPIPE.
+        {"FIFO with a reader", {},
+         [&fifo](TempDir &d) {
+             EXPECT_EQ(mkfifo(d.file("p").c_str(), 0600), 0);
+             fifo = open(d.file("p").c_str(), O_RDONLY | O_NONBLOCK);
+             return d.file("p");
+         },
+         "p",
+         [&fifo](TempDir &) {
+             char text[64];
+             EXPECT_LE(read(fifo, text, sizeof text), 0);
+             close(fifo);
+         },
+         EINVAL},
         {"folder", {}, [](TempDir &d) { return d.path(); }, "", [](TempDir &) {}, EISDIR},
         {"missing folder", {}, [](TempDir &d) { return d.file("no/f"); }, "", [](TempDir &) {},
          ENOENT},
@@ -256,25 +257,62 @@ TEST(AtomicFile, SavingRemovesOnlyItsOwnLeftoversOfTheSameFile)
     const Case cases[] = {
         {"leftovers of the file", {},
          [](TempDir &d) {
-             leftover(d, ".f.AbC123");
-             leftover(d, ".f.zz9900");
+             leftover(d, ".f.tarnu-save-AbC123");
+             leftover(d, ".f.tarnu-save-zz9900");
              return oldFile(d);
          },
          "f", [](TempDir &d) { EXPECT_EQ(readText(d.file("f")), newContent); }},
         {"what only looks like one", {},
          [](TempDir &d) {
-             leftover(d, ".g.AbC123");      // another file's
-             leftover(d, ".f.AbC12");       // five letters
-             leftover(d, ".f.AbC1234");     // seven
-             leftover(d, ".f.AbC-23");      // not mkstemp's letters
-             leftover(d, "f.AbC123");       // no leading dot
-             leftover(d, ".f.i.AbC123");    // of f.i
-             writeText(d.file(".f.Fresh1"), "a save running now");
-             EXPECT_EQ(symlink("f", d.file(".f.Link01").c_str()), 0);
+             leftover(d, ".g.tarnu-save-AbC123");    // another file's
+             leftover(d, ".f.tarnu-save-AbC12");     // five letters
+             leftover(d, ".f.tarnu-save-AbC1234");   // seven
+             leftover(d, ".f.tarnu-save-AbC-23");    // not mkstemp's letters
+             leftover(d, "f.tarnu-save-AbC123");     // no leading dot
+             leftover(d, ".f.i.tarnu-save-AbC123");  // of f.i
+             // The user's own files of six letters or digits.
+             leftover(d, ".f.backup");
+             leftover(d, ".f.b4edit");
+             leftover(d, ".f.notes1");
+             writeText(d.file(".f.tarnu-save-Fresh1"), "a save running now");
+             EXPECT_EQ(symlink("f", d.file(".f.tarnu-save-Link01").c_str()), 0);
              return oldFile(d);
          },
-         ".f.AbC-23 .f.AbC12 .f.AbC1234 .f.Fresh1 .f.Link01 .f.i.AbC123 .g.AbC123 f f.AbC123",
+         ".f.b4edit .f.backup .f.i.tarnu-save-AbC123 .f.notes1 .f.tarnu-save-AbC-23 .f.tarnu-save-AbC12 "
+         ".f.tarnu-save-AbC1234 .f.tarnu-save-Fresh1 .f.tarnu-save-Link01 .g.tarnu-save-AbC123 f "
+         "f.tarnu-save-AbC123",
          [](TempDir &d) { EXPECT_EQ(readText(d.file("f")), newContent); }},
+    };
+    runCases(cases);
+}
+
+// A link to the file "victim" planted in the folder, a shared sticky one
+// of owner, by the user of uid linkOwner.
+std::string plantedLink(TempDir &d, uid_t folderOwner, uid_t linkOwner)
+{
+    writeText(d.file("victim"), oldContent);
+    chmod(d.file("victim").c_str(), 0666);
+    EXPECT_EQ(symlink("victim", d.file("p.prj").c_str()), 0);
+    EXPECT_EQ(lchown(d.file("p.prj").c_str(), linkOwner, linkOwner), 0);
+    EXPECT_EQ(chown(d.path().c_str(), folderOwner, folderOwner), 0);
+    chmod(d.path().c_str(), 01777);
+    return d.file("p.prj");
+}
+
+void victimKept(TempDir &d) { EXPECT_EQ(readText(d.file("victim")), oldContent); }
+void victimWritten(TempDir &d) { EXPECT_EQ(readText(d.file("victim")), newContent); }
+
+TEST(AtomicFile, LinksInSharedFoldersAreFollowedOnlyWhenTrusted)
+{
+    if (!root())
+        GTEST_SKIP() << "needs root to give links owners";
+    const Case cases[] = {
+        {"another user's link", {true}, [](TempDir &d) { return plantedLink(d, 0, 4321); }, "p.prj victim",
+         victimKept, EACCES},
+        {"the folder owner's link", {true}, [](TempDir &d) { return plantedLink(d, 4321, 4321); }, "p.prj victim",
+         victimWritten},
+        {"the user's own link", {true}, [](TempDir &d) { return plantedLink(d, 0, nobody); }, "p.prj victim",
+         victimWritten},
     };
     runCases(cases);
 }

@@ -127,6 +127,7 @@ TEST_F(MsgCatTest, BuiltInLinesHoldTheCataloguesTexts)
         // The program's own: typed text that does not fit is refused with it.
         {"TEXT_TOO_LONG", "The name or path beginning '%s' is too long."},
         {"HELP_FILE_UNREAD", "The help file '%s' was not read (%s); it is replaced only if you agree."},
+        {"OPTIONS_FILE_UNREAD", "The options file '%s' was not read (%s); it is replaced only if you agree."},
         {"HELP_UNREAD_TOO_BIG", "it is larger than 64 MiB"},
         {"HELP_SAVE_TOO_BIG",
          "The help file '%s' is not saved: it would be larger than 64 MiB and could not be opened again."},
@@ -215,7 +216,7 @@ TEST_F(MsgCatTest, FormatsTheBuiltInTexts)
     m.getMsg(buffer, "SAMPLE_FONT_TEXT");
     EXPECT_STREQ(buffer, "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"
                          "ABCDEFGEIJKLMNOPQRSTUVWXYZ\n\"!\xA7$%&/()=?+-*#~");
-    EXPECT_EQ(builtinKeys().size(), 66u);
+    EXPECT_EQ(builtinKeys().size(), 67u);
 }
 
 // Without a database (or without the key in it) the built-in text is used,

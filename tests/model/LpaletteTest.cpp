@@ -245,13 +245,13 @@ TEST_F(PaletteTest, AProjectSavesItsPaletteWhenChangedOrWhereItsFileIsNot)
     EXPECT_EQ(names(project->getPalette()), "button");
 
     // A palette file of somebody else's is replaced only when allowed.
-    writeText(dir.file("a/Other.pal"), broken);
+    writeText(dir.file("b/Other.pal"), broken);
     project->getPalette()->setFilename("Other.pal");
     hooks.overwrite = false;
-    EXPECT_FALSE(project->save((dir.file("a") + "/").c_str()));
-    ASSERT_FALSE(hooks.asked.empty());  // the interface's file in a is not this project's either
-    EXPECT_EQ(hooks.asked.back(), dir.file("a/Other.pal"));
-    EXPECT_EQ(readText(dir.file("a/Other.pal")), broken);
+    hooks.asked.clear();
+    EXPECT_FALSE(project->save(nullptr));
+    EXPECT_EQ(hooks.asked, std::vector<std::string>{dir.file("b/Other.pal")});
+    EXPECT_EQ(readText(dir.file("b/Other.pal")), broken);
 }
 
 TEST_F(PaletteTest, APlacedCopyJoinsTheContainerWithFreeNames)

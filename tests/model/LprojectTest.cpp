@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -352,27 +355,29 @@ TEST_F(ProjectTest, HelpFileAndPaletteEntriesAreReadAndSavedBack)
         const char *helpEntry;
         std::string helpFile;
         std::string helpSaved;
-        const char *paletteEntry;
-        const char *palette;
+        std::string paletteEntry;
+        std::string palette;
     } cases[] = {
-        {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp", "/x/y/mine", "mine.pal"},
-        {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp", "", "Templates.pal"},
+        {"doc/help.hlp", dir.path() + "/doc/help.hlp", "doc/help.hlp", "doc/mine", "doc/mine.pal"},
+        {"/elsewhere/help.hlp", "/elsewhere/help.hlp", "/elsewhere/help.hlp", dir.file("doc/shared.pal"),
+         dir.file("doc/shared.pal")},
         // The default lies beside the project file and stays unnamed.
         {"", dir.path() + "/kiv.hlp", "", "", "Templates.pal"},
     };
+    ASSERT_EQ(mkdir(dir.file("doc").c_str(), 0700), 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.helpEntry);
         _YResult *record = (_YResult *)calloc(1, sizeof(_YResult));
         strcpy(record->helpfile, c.helpEntry);
-        strcpy(record->palette, c.paletteEntry);
+        strcpy(record->palette, c.paletteEntry.c_str());
         project = new Lproject(dir.file("p.prj").c_str(), record);
         free_YResult(record);
         EXPECT_EQ(project->getHelpFile(), c.helpFile);
-        EXPECT_STREQ(project->getPalette()->getFilename(), c.palette);
+        EXPECT_EQ(project->getPalette()->getFilename(), c.palette);
         ASSERT_TRUE(project->save(nullptr));
         _YResult *r = parse(dir.file("p.prj").c_str());
         EXPECT_EQ(r->helpfile, c.helpSaved);
-        EXPECT_STREQ(r->palette, c.palette);
+        EXPECT_EQ(r->palette, c.palette);
         free_YResult(r);
         delete project;
         project = nullptr;
@@ -503,6 +508,130 @@ TEST_F(ProjectTest, AFileChangedOnDiskSinceItWasReadOrWrittenIsReplacedOnlyWhenA
         EXPECT_EQ(hooks.askedChanged.size(), 2u);
         EXPECT_TRUE(hooks.asked.empty());
         hooks.askedChanged.clear();
+        delete project;
+        project = nullptr;
+    }
+}
+
+// Where timestamps count whole seconds, another program's save within the
+// second of the project's, of the same size, leaves size and time alone.
+TEST_F(ProjectTest, AChangeOfTheSameSizeAndTimeIsSeenByItsContent)
+{
+    TempDir dir;
+    writeText(dir.file("p.prj"), "INTERFACE \"Main.i\"\n");
+    writeText(dir.file("Main.i"), interfaceText("Main"));
+    project = load(dir.file("p.prj"));
+    ASSERT_TRUE(project->save(nullptr));
+    struct stat before;
+    ASSERT_EQ(stat(dir.file("Main.i").c_str(), &before), 0);
+    std::string theirs = readText(dir.file("Main.i"));
+    ASSERT_NE(theirs.find("Main"), std::string::npos);
+    theirs[theirs.find("Main")] = 'X';
+    FILE *file = fopen(dir.file("Main.i").c_str(), "r+");  // the same inode
+    ASSERT_TRUE(file);
+    fputs(theirs.c_str(), file);
+    fclose(file);
+    struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.file("Main.i").c_str(), times, 0), 0);
+
+    project->changed(0);
+    hooks.replaceChanged = false;
+    EXPECT_FALSE(project->save(nullptr));
+    EXPECT_EQ(hooks.askedChanged, std::vector<std::string>{dir.file("Main.i")});
+    EXPECT_EQ(readText(dir.file("Main.i")), theirs);
+}
+
+// The settings dialog names the templates file by its full path.
+TEST_F(ProjectTest, ATemplatesFileNamedWithAFolderIsReadWhereItIsWritten)
+{
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("t9").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(dir.file("shared").c_str(), 0700), 0);
+    const std::string projectFile = dir.file("t9/p.prj");
+    for (const std::string &palette : {dir.file("shared/mine.pal"), std::string("../shared/rel.pal")}) {
+        SCOPED_TRACE(palette);
+        project = new Lproject(projectFile.c_str(), nullptr);
+        Linterface *main = project->addInterface((Lcreator *)nullptr);
+        ASSERT_TRUE(project->getPalette()->addCopyOf(main->getShell()));
+        project->getPalette()->setFilename(palette.c_str());
+        ASSERT_TRUE(project->save(nullptr));
+        delete project;
+        project = load(projectFile);
+        EXPECT_EQ(project->getPalette()->getFilename(), palette);
+        EXPECT_EQ(project->getPalette()->getSize(), 1u);
+        EXPECT_TRUE(hooks.errors.empty());
+        delete project;
+        project = nullptr;
+    }
+
+    // Not written, the templates file is not named by the project file: the
+    // next save fails again instead of losing the templates.
+    project = load(projectFile);
+    const std::string before = readText(projectFile);
+    project->getPalette()->setFilename(dir.file("gone/shared.pal").c_str());
+    for (int save = 0; save < 2; save++) {
+        EXPECT_FALSE(project->save(nullptr));
+        EXPECT_EQ(readText(projectFile), before);
+    }
+}
+
+// Every file of a folder with its content.
+std::map<std::string, std::string> contents(TempDir &dir, const char *folder)
+{
+    std::map<std::string, std::string> held;
+    if (DIR *d = opendir(dir.file(folder).c_str())) {
+        while (struct dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                held[e->d_name] = readText(dir.file(folder) + "/" + e->d_name);
+        closedir(d);
+    }
+    return held;
+}
+
+// A no to the question about the project file leaves every file as it was:
+// the questions come before anything is written.
+TEST_F(ProjectTest, ANoToAnyQuestionOfASaveWritesNothing)
+{
+    struct Case {
+        const char *what;
+        // Makes the file asked about; the path to save to.
+        std::function<const char *(TempDir &)> setUp;
+        const char *folder;
+        std::vector<std::string> TestHooks::*asked;
+        const char *file;
+    } cases[] = {
+        {"save as onto a project file of somebody else's",
+         [](TempDir &d) {
+             writeText(d.file("b/p.prj"), "LANG \"c\"\n");
+             return "b/";
+         },
+         "b", &TestHooks::asked, "b/p.prj"},
+        {"save onto the project file changed by another program",
+         [](TempDir &d) {
+             writeText(d.file("a/p.prj"), "INTERFACE \"Main.i\"\nLANG \"c++\"\n");
+             return (const char *)nullptr;
+         },
+         "a", &TestHooks::askedChanged, "a/p.prj"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(mkdir(dir.file("a").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(dir.file("b").c_str(), 0700), 0);
+        writeText(dir.file("a/p.prj"), "INTERFACE \"Main.i\"\n");
+        writeText(dir.file("a/Main.i"), interfaceText("Main"));
+        project = load(dir.file("a/p.prj"));
+        ASSERT_TRUE(project->addInterface((Lcreator *)nullptr)->setName("Added"));
+        const char *path = c.setUp(dir);
+        std::string target = path ? dir.file(path) : std::string();
+        auto before = contents(dir, c.folder);
+        hooks.overwrite = hooks.replaceChanged = false;
+        hooks.asked.clear();
+        hooks.askedChanged.clear();
+        EXPECT_FALSE(project->save(path ? target.c_str() : nullptr));
+        EXPECT_EQ(hooks.*c.asked, std::vector<std::string>{dir.file(c.file)});
+        EXPECT_EQ(contents(dir, c.folder), before);
+        EXPECT_TRUE(project->getChangedFlag());
         delete project;
         project = nullptr;
     }
