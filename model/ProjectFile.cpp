@@ -56,6 +56,7 @@ void ProjectFile::read(Lproject &project, _YResult *record)
         char path[Lproject::PATH_SIZE];
         if (LprojectPaths::interfaceSource(path, sizeof path, record->palette, project.filename)) {
             project.palette = new Lpalette(path);
+            project.paletteSource = path;
             // Its file is the project's even when it did not read.
             project.noteOwnFile(path);
         } else {
