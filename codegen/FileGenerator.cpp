@@ -3,14 +3,29 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "codegen/ListExpansion.h"
+#include "codegen/XpmSource.h"
+#include "framework/core/RegularFile.h"
 
 namespace {
+
+// One name for each file, whether it exists or not: the absolute path with
+// links, "." and ".." resolved as far as the path exists.
+std::string sameFile(const std::string &path)
+{
+    std::error_code failed;
+    std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    if (failed)
+        return path;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, failed);
+    return (failed ? absolute.lexically_normal() : resolved).string();
+}
 
 std::vector<std::string> wordsOf(const char *text)
 {
@@ -95,15 +110,23 @@ int FileGenerator::addInterface(const InterfaceInfo &info, bool overwriteStubs)
     return 1;
 }
 
-std::vector<std::string> FileGenerator::clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys)
+std::vector<std::string> FileGenerator::clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys,
+                                                const std::vector<std::pair<std::string, std::string>> &projectFiles)
 {
     std::vector<std::string> found;
+    std::map<std::string, std::string> readFiles;  // one name for a file -> what the project reads it as
+    for (const auto &[path, what] : projectFiles)
+        readFiles.emplace(sameFile(path), what);
     std::map<std::string, std::string> makers;  // destination -> what writes it
     auto claim = [&](const std::string &destination, const std::string &maker) {
         auto [at, fresh] = makers.emplace(destination, maker);
         if (!fresh && at->second != maker)
             found.push_back(destination + ": written for " + at->second + " and for " + maker +
                             "; rename one of them.");
+        auto own = fresh ? readFiles.find(sameFile(destination)) : readFiles.end();
+        if (own != readFiles.end())
+            found.push_back(destination + ": the project reads it as " + own->second +
+                            ", and generation would write it for " + maker + "; choose another source folder.");
     };
     std::vector<Row> rows;
     std::string kept = unopened;
@@ -123,8 +146,9 @@ std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const In
                                                       const std::function<bool(const std::string &)> &ofHeaders) const
 {
     std::vector<std::string> found;
-    if (language != "c")  // C++ makes them members and the create functions differ by name
-        return found;
+    // C++ makes the handlers members; the classes and create functions are
+    // global in both languages.
+    bool globalHandlers = language == "c";
     std::unordered_map<std::string, const char *> definer;
     auto define = [&](const std::string &symbol, const char *interface) {
         auto [at, fresh] = definer.emplace(symbol, interface);
@@ -136,6 +160,8 @@ std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const In
         std::string name = info->getName();
         define(name, info->getName());
         define("create" + name, info->getName());
+        if (!globalHandlers)
+            continue;
         for (const MethodInfo *m : info->getMethods()) {
             std::string handler = name + "_" + m->getMethod();
             if (ofHeaders(handler))
@@ -145,6 +171,48 @@ std::vector<std::string> FileGenerator::symbolClashes(const std::vector<const In
         }
     }
     return found;
+}
+
+std::vector<std::string> FileGenerator::pixmapFaults(const std::vector<const InterfaceInfo *> &interfaces,
+                                                     const std::function<bool(const std::string &)> &unusable) const
+{
+    std::vector<std::string> found;
+    for (const InterfaceInfo *info : interfaces)
+        for (LocalHeaderInfo *pixmap : info->getLocalHeaders()) {
+            std::string fault = pixmapFault(*pixmap, unusable);
+            if (fault.empty())
+                continue;
+            // The line stays one line whatever the file is named.
+            std::string shown = pixmap->getHeader();
+            for (char &c : shown)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                    c = '?';
+            found.push_back(std::string(info->getName()) + ": the included pixmap '" + shown + "' " + fault);
+        }
+    return found;
+}
+
+std::string FileGenerator::pixmapFault(LocalHeaderInfo &pixmap,
+                                       const std::function<bool(const std::string &)> &unusable) const
+{
+    const std::string file = pixmap.getHeader();
+    if (!XpmSource::includable(file))
+        return "cannot be named in an #include (letters, digits and '._+-/' only); rename the file.";
+    bool relative = file[0] != '/';
+    std::string text;
+    const std::size_t limit = 64 << 20;  // far beyond any picture a window shows
+    if (int err = RegularFile::read(relative ? joinPath(sourceFolder.c_str(), file.c_str()).c_str() : file.c_str(),
+                                    text, limit))
+        return "cannot be read (" + std::string(std::strerror(err)) + ")" +
+               (relative ? "; a relative name is read in the source folder." : ".");
+    std::string array = XpmSource::arrayName(text);
+    if (array.empty())
+        return "declares no array of XPM data (static char *name[]); choose an XPM file.";
+    if (unusable(array))
+        return "names its array '" + array + "', a name the language or the headers of the generated code take; "
+               "rename the array.";
+    pixmap.setArray(array);
+    return "";
 }
 
 int FileGenerator::addImakefile(const ProgramKeys &keys)

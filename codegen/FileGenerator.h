@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/InterfaceInfo.h"
@@ -37,11 +38,17 @@ public:
     // two of them would write ("<path>: written for the interface A and for
     // the main program; rename one of them."). Empty when every file has
     // one maker. A template list that cannot be read gives no files here;
-    // generation reports it.
-    std::vector<std::string> clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys);
+    // generation reports it. projectFiles lists the files the project reads (path,
+    // what it reads it as: "the help file"): one line for each that
+    // generation would write over ("<path>: the project reads it as the help
+    // file, and generation would write it for the interface A; choose another
+    // source folder."), whatever the path's spelling.
+    std::vector<std::string> clashes(const std::vector<std::string> &interfaces, const ProgramKeys &keys,
+                                     const std::vector<std::pair<std::string, std::string>> &projectFiles);
     // The names that two of these interfaces would both define, where the
-    // language makes them global (C: the type "<interface>", its function
-    // "create<interface>" and the handlers "<interface>_<method>"): one
+    // language makes them global (the type or class "<interface>", its
+    // function "create<interface>", and in C the handlers
+    // "<interface>_<method>"): one
     // line for each ("<symbol>: defined by the interface A and by the
     // interface B; rename one of them."); and each handler named like a
     // name of the toolkit's headers (ofHeaders): "<handler>: the handler of
@@ -49,6 +56,16 @@ public:
     // rename the method.". Such a program does not compile or link.
     std::vector<std::string> symbolClashes(const std::vector<const InterfaceInfo *> &interfaces,
                                            const std::function<bool(const std::string &)> &ofHeaders) const;
+
+    // Reads the file of each pixmap these interfaces compile in, as the
+    // generated code includes it (a relative name in the source folder),
+    // and gives each record the name of the array its file declares. One
+    // line for each that cannot be compiled in ("<interface>: the included
+    // pixmap '<file>' cannot be read (No such file or directory); ..."): a
+    // file name an #include cannot hold, a file that does not read, one
+    // that declares no array, or an array named as unusable says.
+    std::vector<std::string> pixmapFaults(const std::vector<const InterfaceInfo *> &interfaces,
+                                          const std::function<bool(const std::string &)> &unusable) const;
 
     // Append the Imakefile and the main program, both user files; 0 when
     // the template cannot be opened (getUnopened() names it), else 1.
@@ -73,6 +90,9 @@ private:
     };
     bool readList(std::vector<Row> &rows, bool warn);
     std::string destinationOf(const Row &row, const std::string &interface) const;
+    // What keeps the pixmap from being compiled in, said after its name;
+    // empty when nothing does, its array then named.
+    std::string pixmapFault(LocalHeaderInfo &pixmap, const std::function<bool(const std::string &)> &unusable) const;
     // Whether t could be read; notes its path when not.
     bool readable(const Ltmpl &t);
 

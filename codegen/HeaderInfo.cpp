@@ -14,6 +14,8 @@ void LocalHeaderInfo::fillout(Ltmpl &t) const
 {
     static const RecordKey<LocalHeaderInfo> keys[] = {
         {"HEADER", [](const LocalHeaderInfo &h) { return h.header.c_str(); }, nullptr},
+        {"INDEX", [](const LocalHeaderInfo &h) { return h.index.c_str(); }, nullptr},
+        {"ARRAY", [](const LocalHeaderInfo &h) { return h.array.c_str(); }, nullptr},
     };
     fillKeys(t, *this, keys);
 }

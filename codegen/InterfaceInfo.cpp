@@ -37,13 +37,14 @@ void InterfaceInfo::addHeader(const char *file)
         headers.add(new HeaderInfo(file));
 }
 
-void InterfaceInfo::addLocalHeader(const char *file)
+const LocalHeaderInfo &InterfaceInfo::addLocalHeader(const char *file)
 {
-    if (localHeaderSet.count(file))
-        return;
-    LocalHeaderInfo *h = new LocalHeaderInfo(file);
+    if (auto known = localHeaderSet.find(file); known != localHeaderSet.end())
+        return *known->second;
+    LocalHeaderInfo *h = new LocalHeaderInfo(file, localHeaders.getSize());
     localHeaders.add(h);
-    localHeaderSet.insert(h->getHeader());
+    localHeaderSet.emplace(h->getHeader(), h);
+    return *h;
 }
 
 void InterfaceInfo::addCallback(const char *widget, bool widgetIsLink, const char *callbackName,
@@ -84,6 +85,7 @@ void InterfaceInfo::fillout(Ltmpl &t) const
     t.doConditional("HAS_WIDGETS", widgets.getSize() > 0);
     t.doConditional("HAS_CALLBACKS", callbacks.getSize() > 0);
     t.doConditional("HAS_RELATIONS", relations.getSize() > 0);
+    t.doConditional("HAS_PIXMAPS", localHeaders.getSize() > 0);
     expandList(t, "LINKS", subs, links);
     expandList(t, "WIDGETS", subs, widgets);
     expandList(t, "METHODS", subs, methods);

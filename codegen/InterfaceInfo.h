@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "codegen/CallbackInfo.h"
@@ -35,7 +36,8 @@ public:
     WidgetInfo *addWidget(const WidgetInput &w);
     // Each header and local header once, in the order first added.
     void addHeader(const char *file);
-    void addLocalHeader(const char *file);
+    // The record of the pixmap file, added when new.
+    const LocalHeaderInfo &addLocalHeader(const char *file);
     // value is a method name, or "$" and the name of a widget to manage;
     // each method is listed once.
     void addCallback(const char *widget, bool widgetIsLink, const char *callbackName,
@@ -45,7 +47,8 @@ public:
     void addResourceLine(const char *widgetName, const char *resourceName, const char *value);
 
     // Fills RESOURCEFILE, the SHELL keys (when there is a shell), NAME, the
-    // conditionals HAS_WIDGETS, HAS_CALLBACKS and HAS_RELATIONS, then
+    // conditionals HAS_WIDGETS, HAS_CALLBACKS, HAS_RELATIONS and
+    // HAS_PIXMAPS, then
     // the lists LINKS, WIDGETS, METHODS, CALLBACKS, RELATIONS, HEADERS,
     // LOCALHEADERS, then RESOURCEFILE again for the sub-templates' keys.
     void fillout(Ltmpl &t) const;
@@ -59,6 +62,7 @@ public:
     const RecordList<CallbackInfo> &getCallbacks() const { return callbacks; }
     const RecordList<RelationInfo> &getRelations() const { return relations; }
     const RecordList<MethodInfo> &getMethods() const { return methods; }
+    const RecordList<LocalHeaderInfo> &getLocalHeaders() const { return localHeaders; }
     const ResourceFileInfo &getResourceFile() const { return resourceFile; }
 
 private:
@@ -74,7 +78,8 @@ private:
     RecordList<LinkInfo> links;
     ResourceFileInfo resourceFile;
     // The texts listed so far, for the lists that keep each text once.
-    std::unordered_set<std::string_view> headerSet, localHeaderSet, methodSet;
+    std::unordered_set<std::string_view> headerSet, methodSet;
+    std::unordered_map<std::string_view, LocalHeaderInfo *> localHeaderSet;
     // The names of the link widgets.
     std::unordered_set<std::string_view> linkNames;
 };

@@ -47,8 +47,15 @@ void WidgetInfo::addResource(const ResourceInput &r)
         owner->addResourceLine(lineName, r.name, r.text);
         return;
     }
-    if (r.attribute == ResourceAttribute::Include)
-        owner->addLocalHeader(r.text);
+    if (r.attribute == ResourceAttribute::Include) {
+        // The interface's own function hands out the data: the array, in a
+        // block of its own, meets no other name of the code.
+        std::string data = "createPixmapFromData(tqPixmapData(" + owner->addLocalHeader(r.text).getIndex() + "))";
+        ResourceInput compiledIn = r;
+        compiledIn.code = data.c_str();
+        resources.add(new ResourceInfo(compiledIn));
+        return;
+    }
     resources.add(new ResourceInfo(r));
 }
 

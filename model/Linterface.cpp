@@ -381,7 +381,19 @@ int Linterface::generate(const char *language, char overwriteStubs, RefArray<Lfi
             return 0;
         }
     std::unique_ptr<InterfaceInfo> info = generationInfo();
-    return info ? generate(*info, language, overwriteStubs, files) : 0;
+    if (!info)
+        return 0;
+    // Checked as the whole project's generation checks them, before
+    // anything is made.
+    Lproject *project = Lproject::current();
+    FileGenerator generator(getDataFolder(), project ? project->getSourcePath() : "", language, files);
+    std::vector<std::string> refused = generator.pixmapFaults({info.get()}, WidgetNaming::takenByLanguage);
+    if (project)
+        for (const std::string &line : project->fileClashes(generator, {getName()}))
+            refused.push_back(line);
+    for (const std::string &line : refused)
+        std::fprintf(stderr, "%s\n", line.c_str());
+    return refused.empty() ? generate(*info, language, overwriteStubs, files) : 0;
 }
 
 int Linterface::generate(const InterfaceInfo &info, const char *language, char overwriteStubs, RefArray<Lfile> &files)

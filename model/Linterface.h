@@ -102,7 +102,9 @@ public:
     // when the list or a template it names cannot be read (the files
     // appended before stay); 0 when its links lead back to it (told on
     // standard error), without a top widget or when a callback cannot be
-    // used (generationInfo); else 1.
+    // used (generationInfo), and, nothing appended, when an included pixmap
+    // cannot be compiled in or a file would be written over that another
+    // maker writes or the project reads (Lproject::fileClashes); else 1.
     int generate(const char *language, char overwriteStubs, RefArray<Lfile> &files);
     // The same from records that generationInfo made.
     int generate(const InterfaceInfo &info, const char *language, char overwriteStubs, RefArray<Lfile> &files);

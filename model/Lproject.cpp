@@ -423,7 +423,38 @@ bool Lproject::programNameUsable(const ProgramKeys &keys)
     return false;
 }
 
-bool Lproject::interfacesUsable(const FileGenerator &generator, const std::vector<std::string> &names,
+bool Lproject::startupUsable()
+{
+    if (startup)
+        return true;
+    std::vector<char> base(filename, filename + strlen(filename) + 1);
+    getBasename(base.data());
+    fprintf(stderr, "%s: the project has no start-up interface; add an interface to it.\n", base.data());
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> Lproject::readFiles()
+{
+    std::vector<std::pair<std::string, std::string>> read{{filename, "the project file"}, {helpFile, "the help file"}};
+    char path[PATH_SIZE];
+    auto interfaceFile = [&](const std::string &entry, const std::string &name) {
+        if (LprojectPaths::interfaceSource(path, sizeof path, entry.c_str(), filename))
+            read.emplace_back(path, "the file of the interface " + name);
+    };
+    for (unsigned i = 0; i < interfaces.getSize(); i++)
+        if (Linterface *interface = interfaces[i])
+            interfaceFile(interface->fileName(), interface->getName());
+    for (const UnreadEntry &entry : unread)
+        interfaceFile(entry.name, entry.name);
+    // The file read, and the one the next save writes and the next open reads.
+    if (!paletteSource.empty())
+        read.emplace_back(paletteSource, "the templates file");
+    if (Lpalette *templates = palette; templates && templates->target(nullptr, path, sizeof path))
+        read.emplace_back(path, "the templates file");
+    return read;
+}
+
+bool Lproject::interfacesUsable(FileGenerator &generator, const std::vector<std::string> &names,
                                 std::vector<std::unique_ptr<InterfaceInfo>> &infos)
 {
     if (!told(LinkGraph(*this).cycles(names)))
@@ -445,20 +476,31 @@ bool Lproject::interfacesUsable(const FileGenerator &generator, const std::vecto
     std::vector<const InterfaceInfo *> all;
     for (const auto &info : infos)
         all.push_back(info.get());
-    return told(
-        generator.symbolClashes(all, [](const std::string &name) { return WidgetNaming::ofHeaders(name.c_str()); }));
+    auto ofHeaders = [](const std::string &name) { return WidgetNaming::ofHeaders(name.c_str()); };
+    bool pixmaps = told(generator.pixmapFaults(all, WidgetNaming::takenByLanguage));
+    return told(generator.symbolClashes(all, ofHeaders)) && pixmaps;
+}
+
+ProgramKeys Lproject::programKeys()
+{
+    AppHooks &app = AppHooks::get();
+    const char *home = getenv("TARNU_HOME");
+    return ProgramKeys(home ? home : "", programFilename, app.getLangExtension(lang));
+}
+
+std::vector<std::string> Lproject::fileClashes(FileGenerator &generator, const std::vector<std::string> &names)
+{
+    return generator.clashes(names, programKeys(), readFiles());
 }
 
 int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile, char mainProgram,
                        RefArray<Lfile> &files)
 {
-    AppHooks &app = AppHooks::get();
-    const char *language = app.getLangName(lang);
-    const char *home = getenv("TARNU_HOME");
-    ProgramKeys keys(home ? home : "", programFilename, app.getLangExtension(lang));
+    const char *language = AppHooks::get().getLangName(lang);
+    ProgramKeys keys = programKeys();
     int result = 1;
     // The program's name matters only to the Imakefile and the main program.
-    if ((imakefile || mainProgram) && !programNameUsable(keys))
+    if ((imakefile || mainProgram) && !(programNameUsable(keys) && startupUsable()))
         return 0;
     FileGenerator generator(getDataFolder(), sourcePath, language, files);
     // Nothing is generated when two makers would write one file: the later
@@ -468,7 +510,7 @@ int Lproject::generate(char withInterfaces, char overwriteStubs, char imakefile,
     for (unsigned i = 0; i < interfaces.getSize(); i++)
         if (interfaces[i])
             names.push_back(interfaces[i]->getName());
-    if (!told(generator.clashes(names, keys)))
+    if (!told(fileClashes(generator, names)))
         return 0;
     // Whatever is refused stops the whole project before any file is made:
     // a program without some of its interfaces does not build.

@@ -117,13 +117,20 @@ public:
     // The program's keys name every interface even when generation stopped.
     // A refused project appends nothing and gives 0, each refusal told on
     // standard error: a project file name the program cannot be named after
-    // (with the Imakefile or the main program), two makers of one file,
-    // links that lead back to their interface, what an interface's records
-    // refuse (Linterface::generationInfo), or (C) two interfaces defining
-    // one name or a handler named like a name of the toolkit's headers.
+    // (with the Imakefile or the main program), no start-up interface, two
+    // makers of one file, a file the project reads as a generated file's
+    // destination, links that lead back to their interface, what an
+    // interface's records refuse (Linterface::generationInfo), an included
+    // pixmap that cannot be compiled in (FileGenerator::pixmapFaults), two
+    // interfaces defining one name, or (C) a handler named like a name of
+    // the toolkit's headers.
     // Writes nothing. 1 when everything was produced, else 0 (each template
     // that could not be read reported as by Linterface::generate).
     int generate(char interfaces, char overwriteStubs, char imakefile, char mainProgram, RefArray<Lfile> &files);
+    // The files that generating these interfaces and the program files
+    // would write, checked against each other and against the files the
+    // project reads (FileGenerator::clashes): one line for each clash.
+    std::vector<std::string> fileClashes(FileGenerator &generator, const std::vector<std::string> &names);
     // Prints the message CANT_OPEN_FILE with path and a newline on standard
     // error (the built-in text without a message catalogue).
     static void reportUnopened(const char *path);
@@ -197,9 +204,18 @@ private:
     // Whether the program can be named after the project file; tells why
     // not on standard error.
     bool programNameUsable(const ProgramKeys &keys);
+    // The keys of the program files, in the project's language.
+    ProgramKeys programKeys();
+    // Whether the project has a start-up interface for the main program to
+    // open; tells why not on standard error.
+    bool startupUsable();
+    // The files the project reads, each with what it reads it as: the
+    // project file, each interface's file (those that did not read too),
+    // the templates file and the help file.
+    std::vector<std::pair<std::string, std::string>> readFiles();
     // Whether every interface can be generated (the checks of generate);
     // each one's records go to infos.
-    bool interfacesUsable(const FileGenerator &generator, const std::vector<std::string> &names,
+    bool interfacesUsable(FileGenerator &generator, const std::vector<std::string> &names,
                           std::vector<std::unique_ptr<InterfaceInfo>> &infos);
     // One warning line for each link of interface, read from the file at
     // path, to an interface the project lacks.
@@ -218,6 +234,8 @@ private:
         unsigned before;
     };
     std::vector<UnreadEntry> unread;
+    // The templates file the project file named, as read.
+    std::string paletteSource;
     // What a file was when the project last read or wrote it.
     struct FileStamp {
         bool exists = false;

@@ -61,6 +61,7 @@ void ProjectFile::read(Lproject &project, _YResult *record)
         if (LprojectPaths::paletteSource(path, sizeof path, entry, project.filename)) {
             project.palette = new Lpalette(path);
             project.palette->setFilename(entry);
+            project.paletteSource = path;
             // Its file is the project's even when it did not read.
             project.noteOwnFile(path);
         } else {

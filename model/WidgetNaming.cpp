@@ -49,13 +49,13 @@ const char *const keywords[] = {
 // Sorted: the names the generated code and its support files give
 // themselves, beside a widget's name in the same scope.
 const char *const generatedNames[] = {
-    "HelpHandler", "RES_CONVERT", "TqHelpHandler", "TqSupport", "TqView", "addCallbacks", "addHelpId", "addQuickHelp",
-    "addRelations", "baseDestroyed", "baseWidget", "close", "convert", "createPixmapFromData",
+    "HelpHandler", "RES_CONVERT", "TqHelpHandler", "TqSupport", "TqView", "addCallbacks", "addHelpId",
+    "addQuickHelp", "addRelations", "baseDestroyed", "baseWidget", "close", "convert", "createPixmapFromData",
     "createPixmapFromFile", "createShell", "createWidgets", "freeConverted", "getBaseWidget", "getContext",
     "getTopLevel", "init", "main", "manageWidget", "open", "run", "setBaseWidget", "setHelpHandler",
     "setQuickHelpLabel", "tqAddHelpId", "tqAddQuickHelp", "tqClose", "tqConvert", "tqFreeClientData",
-    "tqFreeConverted", "tqGetContext", "tqInit", "tqManageWidget", "tqOpen", "tqRun", "tqSetHelpHandler",
-    "tqSetQuickHelpLabel",
+    "tqFreeConverted", "tqGetContext", "tqInit", "tqManageWidget", "tqOpen", "tqPixmapData", "tqRun",
+    "tqSetHelpHandler", "tqSetQuickHelpLabel",
 };
 
 // Sorted: the parameters and locals of the generated functions and the main
@@ -77,6 +77,11 @@ const char *const headerNames[] = {
 #include "ReservedHeaderNames.inc"
 };
 
+bool keyword(const char *name)
+{
+    return listed(std::begin(keywords), std::end(keywords), name);
+}
+
 bool endsWith(std::string_view name, std::string_view end)
 {
     return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
@@ -90,6 +95,11 @@ bool compilerForm(const char *name)
     return name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
 }
 
+bool takenByLanguage(const std::string &name)
+{
+    return keyword(name.c_str()) || ofHeaders(name.c_str());
+}
+
 bool reserved(const char *name)
 {
     std::string_view n(name);
@@ -97,8 +107,7 @@ bool reserved(const char *name)
         return true;
     if (endsWith(n, "_base") || endsWith(n, "_CB") || endsWith(n, "_h"))
         return true;
-    return listed(std::begin(keywords), std::end(keywords), name) ||
-           listed(std::begin(generatedNames), std::end(generatedNames), name) || ofHeaders(name) ||
+    return keyword(name) || listed(std::begin(generatedNames), std::end(generatedNames), name) || ofHeaders(name) ||
            localName(name);
 }
 

@@ -28,6 +28,11 @@ bool reserved(const char *name);
 // be one of the code's own (Shell: createShell). A widget inside may bear it.
 bool reservedForInterface(const char *name);
 
+// Whether the language or the headers of the generated code take name
+// (a keyword, or a name the headers define or declare): what a local name
+// of the generated code cannot be.
+bool takenByLanguage(const std::string &name);
+
 // Whether the headers of the generated code define or declare name.
 bool ofHeaders(const char *name);
 

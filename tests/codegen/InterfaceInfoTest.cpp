@@ -24,7 +24,7 @@ protected:
                                               "$(DESTINATIONWIDGET)$(DESTINATION_ISLINK,*,)\n");
         writeText(dir.file("method.tmpl"), "$(INTERFACE)::$(METHOD)\n");
         writeText(dir.file("header.tmpl"), "<$(HEADER)>");
-        writeText(dir.file("local.tmpl"), "\"$(HEADER)\"");
+        writeText(dir.file("local.tmpl"), "\"$(HEADER)\" $(INDEX) $(ARRAY);");
         writeText(dir.file("link.tmpl"), "$(LINK_CLASS);");
     }
 
@@ -81,16 +81,17 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
     info.addRelation("panel", true, "topWidget", "menu", false);
     info.addRelation("main", false, "clientLeader", "form", false);
     info.addHeader("Xm/Form.h");
+    info.getLocalHeaders()[0]->setArray("logo");
 
     EXPECT_STREQ("getTopLevel()", info.getShell()->getParent());
     EXPECT_EQ("main\n"
               "shell main XtCreatePopupShell(\"main\", topLevelShellWidgetClass,\n        parent, args, n) "
               "XmNwidth=300;XtNurgency=True; 2\n"
               "form|main|form|Widget|managed|widget|12|main|XtCreateWidget(\"form\", xmFormWidgetClass,\n"
-              "            parent, args, n)||1|XmNlabelPixmap=createPixmapFromData(Logo_xpm);\n"
+              "            parent, args, n)||1|XmNlabelPixmap=createPixmapFromData(tqPixmapData(0));\n"
               "menu|form|menu|Widget|unmanaged|widget|-1|main|XmCreatePulldownMenu(parent, (char *) \"menu\", "
               "args, n)|converts|3|XmNlabelString=RES_CONVERT(\"XmString\", \"a \\\"b\\\"\");"
-              "\"pri.vate\"=2;XmNiconPixmap=createPixmapFromData(Logo_xpm);\n"
+              "\"pri.vate\"=2;XmNiconPixmap=createPixmapFromData(tqPixmapData(0));\n"
               "panel|form|panel|Panel*|managed|link|-1|main|createPanel(parent, args, n)||1|\n"
               "menu.XmNmapCallback: call mapped[mapped]\n"
               "menu.XmNentryCallback: manage dialog[]\n"
@@ -102,7 +103,7 @@ TEST_F(InterfaceInfoTest, FillsEveryKeyOfEveryRecord)
               "main.XtNclientLeader=form\n"
               "main::mapped\n"
               "<Xm/Frame.h><X11/Shell.h><Xm/Form.h><Xm/RowColumn.h>\n"
-              "\"Logo.xpm\"\n"
+              "\"Logo.xpm\" 0 logo;\n"
               "Panel;\n"
               "--\n"
               "*main.title: Two\\nlines\n"

@@ -164,6 +164,30 @@ TEST_F(InterfaceControllerTest, ThePopupCommandWritesTheInterfacesFilesWithoutSt
     EXPECT_EQ("", printed.err);
 }
 
+// As the project's generation, the popup's never writes over a file the
+// project reads: nothing is written, and one line tells why.
+TEST_F(InterfaceControllerTest, ThePopupCommandWritesOverNoFileTheProjectReads)
+{
+    TempDir out;
+    Linterface *i = newInterface();
+    ASSERT_TRUE(i->setName("Panel"));
+    project->setLang(hooks.getLang("c"));
+    project->setSourcePath(out.path().c_str());
+    project->setFilename(out.file("Panel.rf").c_str());
+    writeText(out.file("Panel.rf"), "kept\n");
+    setDataFolder(QUORVEL_SOURCE_DIR "/data/templates/c");
+    InterfaceController c(i, nullptr);
+    c.createMenuEntries();
+    Captured printed = capture([&] { c.act(entryNamed(c, "CodeGenerate")); });
+    setDataFolder(QUORVEL_SOURCE_DIR "/data");
+    EXPECT_EQ("Panel.rf", out.entries());
+    EXPECT_EQ("kept\n", readText(out.file("Panel.rf")));
+    EXPECT_EQ(out.file("Panel.rf") +
+                  ": the project reads it as the project file, and generation would write it for the interface "
+                  "Panel; choose another source folder.\n",
+              printed.err);
+}
+
 TEST_F(InterfaceControllerTest, GeneratedFilesAreWrittenInOrderWithOneErrorBoxForAllFailures)
 {
     TempDir dir;

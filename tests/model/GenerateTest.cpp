@@ -63,6 +63,14 @@ std::vector<std::string> entriesOf(const std::string &folder)
     return names;
 }
 
+// Copies the pixmaps of folder, which designs include, into out.
+void copyPixmaps(const std::string &folder, const std::string &out)
+{
+    for (const std::string &file : entriesOf(folder))
+        if (fs::path(file).extension() == ".xpm")
+            fs::copy_file(folder + "/" + file, out + "/" + file);
+}
+
 // The demo project loaded from its design files, generating into out.
 class GenerateTest : public GenerateFixture {
 protected:
@@ -71,6 +79,7 @@ protected:
         GenerateFixture::SetUp();
         project = load(demoFolder + "/demo.prj");
         project->setSourcePath(out.path().c_str());
+        copyPixmaps(demoFolder, out.path());
     }
 
     // A data folder holding only the given files.
@@ -394,6 +403,7 @@ TEST_F(GenerationCases, GeneratedFilesAreTheExpectedOnes)
             TempDir out;
             std::string expected = casesFolder + "/" + name + "/expected/" + language.name;
             std::vector<std::string> generated;
+            copyPixmaps(casesFolder + "/" + name, out.path());
             for (const std::string &file : generateInto(p, language.name, out.path()))
                 if (file.rfind("Tq", 0) != 0)  // support files: copies of a template as it stands
                     generated.push_back(file);
@@ -500,8 +510,8 @@ protected:
     std::string generateDemo(TempDir &out)
     {
         std::unique_ptr<Lproject> demo(load(demoFolder + "/demo.prj"));
+        copyPixmaps(demoFolder, out.path());
         generateInto(demo.get(), GetParam().name, out.path());
-        fs::copy_file(demoFolder + "/Logo.xpm", out.file("Logo.xpm"));
         std::string x = GetParam().extension;
         return "Main." + x + " Main_base." + x + " Panel." + x + " Panel_base." + x;
     }
@@ -540,11 +550,8 @@ TEST_P(GeneratedPrograms, CompileRunAndShowTheirStartupWindow)
         Lproject *p = loadCase(name);
         ASSERT_TRUE(p && p->getStartupInterface());
         TempDir out;
+        copyPixmaps(casesFolder + "/" + name, out.path());
         generateInto(p, GetParam().name, out.path());
-        // The pixmaps the design includes.
-        for (const std::string &file : entriesOf(casesFolder + "/" + name))
-            if (fs::path(file).extension() == ".xpm")
-                fs::copy_file(casesFolder + "/" + name + "/" + file, out.file(file.c_str()));
         checkDriver(p, out.path());
         checkProgram(p, out.path());
     }
@@ -582,7 +589,23 @@ struct RiskyProject {
     std::string refusedInC;  // empty: it builds and starts
     std::string refusedInCxx;
     std::function<void(Lproject *)> change;
+    // Files in the source folder before generation (path, text): the
+    // pixmaps the design includes.
+    std::vector<std::pair<std::string, std::string>> sourceFiles = {};
 };
+
+// A label showing the pixmap file, compiled into the code.
+std::string pixmapLabel(const std::string &name, const std::string &file)
+{
+    return widgetText(name, "XmLabel", "labelType \"XmPIXMAP\" private\nlabelPixmap \"" + file + "\" include\n");
+}
+
+// An XPM file whose array is declared as declaration says ("static char
+// *pic_xpm[]").
+std::string xpmText(const std::string &declaration)
+{
+    return "/* XPM */\n" + declaration + " = {\n\"2 1 2 1\",\n\"  c None\",\n\". c #ff0000\",\n\" .\"};\n";
+}
 
 const RiskyProject riskyProjects[] = {
     // Interface names whose create function the code defines itself, or
@@ -657,6 +680,58 @@ const RiskyProject riskyProjects[] = {
      "", "", nullptr},
     // Project names: the program and its class.
     {"dashed project", "my-app", {{"top", buttonText("press")}}, "", "", nullptr},
+    // C++ too: the function createb() that b.h declares hides the class
+    // createb where both are included.
+    {"interfaces b and createb", "risky", {{"top", linkText("b") + linkText("createb")}, {"b", ""}, {"createb", ""}},
+     "createb: defined by the interface b and by the interface createb; rename one of them.",
+     "createb: defined by the interface b and by the interface createb; rename one of them.", nullptr},
+    // Nothing for the main program to start.
+    {"no interface", "risky", {}, "risky.prj: the project has no start-up interface; add an interface to it.",
+     "risky.prj: the project has no start-up interface; add an interface to it.", nullptr},
+    {"the only interface unreadable", "risky", {{"top", "WIDGET {"}},
+     "risky.prj: the project has no start-up interface; add an interface to it.",
+     "risky.prj: the project has no start-up interface; add an interface to it.", nullptr},
+    // Included pixmaps: the array is the one the file declares, kept apart
+    // from every other name of the code.
+    {"pixmap arrays not named after their files, const, or declared twice", "risky",
+     {{"top", pixmapLabel("logo", "logo-1.xpm") + pixmapLabel("constant", "pic.xpm") +
+                  pixmapLabel("first", "d1/pic.xpm") + pixmapLabel("second", "d2/pic.xpm") +
+                  pixmapLabel("dashed", "a-b.xpm") + pixmapLabel("underscored", "a_b.xpm")}},
+     "", "", nullptr,
+     {{"logo-1.xpm", xpmText("static char *logo[]")},
+      {"pic.xpm", xpmText("static const char *pic_xpm[]")},
+      {"d1/pic.xpm", xpmText("static char *pic_xpm[]")},
+      {"d2/pic.xpm", xpmText("static char * pic_xpm [ ]")},
+      {"a-b.xpm", xpmText("static char *a_b_xpm[]")},
+      {"a_b.xpm", xpmText("static char *a_b_xpm[]")}}},
+    {"pixmap array named like a widget and a handler", "risky",
+     {{"pic", pixmapLabel("label", "pic.xpm") + buttonText("pic_xpm", "activateCallback \"xpm\" method\n")}}, "",
+     "", nullptr, {{"pic.xpm", xpmText("static char *pic_xpm[]")}}},
+    {"pixmap array named like an interface", "risky",
+     {{"top", pixmapLabel("label", "pic.xpm") + linkText("pic_xpm")}, {"pic_xpm", ""}}, "", "", nullptr,
+     {{"pic.xpm", xpmText("static char *pic_xpm[]")}}},
+    {"pixmap missing", "risky", {{"top", pixmapLabel("label", "missing.xpm")}},
+     "top: the included pixmap 'missing.xpm' cannot be read (No such file or directory); a relative name is read "
+     "in the source folder.",
+     "top: the included pixmap 'missing.xpm' cannot be read (No such file or directory); a relative name is read "
+     "in the source folder.",
+     nullptr},
+    {"pixmap file name with a quote", "risky", {{"top", pixmapLabel("label", "a\\\"b.xpm")}},
+     "top: the included pixmap 'a\"b.xpm' cannot be named in an #include (letters, digits and '._+-/' only); rename "
+     "the file.",
+     "top: the included pixmap 'a\"b.xpm' cannot be named in an #include (letters, digits and '._+-/' only); rename "
+     "the file.",
+     nullptr, {{"a\"b.xpm", xpmText("static char *a_b_xpm[]")}}},
+    {"pixmap without an array", "risky", {{"top", pixmapLabel("label", "pic.xpm")}},
+     "top: the included pixmap 'pic.xpm' declares no array of XPM data (static char *name[]); choose an XPM file.",
+     "top: the included pixmap 'pic.xpm' declares no array of XPM data (static char *name[]); choose an XPM file.",
+     nullptr, {{"pic.xpm", "! XPM2\n2 1 2 1\n  c None\n. c #ff0000\n .\n"}}},
+    {"pixmap array named like a macro", "risky", {{"top", pixmapLabel("label", "pic.xpm")}},
+     "top: the included pixmap 'pic.xpm' names its array 'None', a name the language or the headers of the generated "
+     "code take; rename the array.",
+     "top: the included pixmap 'pic.xpm' names its array 'None', a name the language or the headers of the generated "
+     "code take; rename the array.",
+     nullptr, {{"pic.xpm", xpmText("static char *None[]")}}},
 };
 
 // Why a project file name cannot name the program.
@@ -699,6 +774,10 @@ TEST_P(GeneratedPrograms, RiskyNamesBuildAndStartOrAreRefused)
         Lproject *p = loaded.back().get();
         if (r.change)
             r.change(p);
+        for (const auto &[file, text] : r.sourceFiles) {
+            fs::create_directories(fs::path(out.file(file.c_str())).parent_path());
+            writeText(out.file(file.c_str()), text);
+        }
         const std::string &refused = std::string(l.name) == "c" ? r.refusedInC : r.refusedInCxx;
         if (!refused.empty()) {
             p->setLang(hooks.getLang(l.name));
@@ -709,7 +788,10 @@ TEST_P(GeneratedPrograms, RiskyNamesBuildAndStartOrAreRefused)
             EXPECT_EQ(refused + "\n", printed.err);
             EXPECT_EQ(0u, files.getSize());
             deleteAll(files);
-            EXPECT_EQ(std::vector<std::string>(), entriesOf(out.path()));
+            std::set<std::string> put;  // nothing written beside the files put there
+            for (const auto &file : r.sourceFiles)
+                put.insert(file.first.substr(0, file.first.find('/')));
+            EXPECT_EQ(std::vector<std::string>(put.begin(), put.end()), entriesOf(out.path()));
             continue;
         }
         generateInto(p, l.name, out.path());
@@ -721,6 +803,56 @@ TEST_P(GeneratedPrograms, RiskyNamesBuildAndStartOrAreRefused)
                                                  keys.getApplClass().c_str(), a))
             << loading.err;
         EXPECT_FALSE(fs::exists(out.file("PWNED")));
+    }
+}
+
+// Generating into the project's own folder never writes over a file the
+// project reads: its interfaces (whatever their file names), its templates
+// file, its help file. Nothing is written, and the one line tells which.
+TEST_F(GenerateFixture, GenerationNeverWritesOverAFileTheProjectReads)
+{
+    struct Case {
+        const char *language;
+        const char *project;    // the project's name
+        const char *interface;  // the file of its one interface, top
+        const char *palette;    // its templates file, or ""
+        const char *help;       // its help file, or ""
+        const char *file;       // the file generation would write over
+        const char *what;
+        const char *maker;
+    } cases[] = {
+        {"c", "demo", "top.rf", "", "", "top.rf", "the file of the interface top", "the interface top"},
+        {"c++", "demo", "top_base.h", "", "", "top_base.h", "the file of the interface top", "the interface top"},
+        {"c", "demo", "Imakefile", "", "", "Imakefile", "the file of the interface top", "the Imakefile"},
+        {"c", "demo", "top.c", "", "", "top.c", "the file of the interface top", "the interface top"},
+        {"c++", "app", "app.C", "", "", "app.C", "the file of the interface top", "the main program"},
+        {"c", "demo", "top.i", "TqSupport.h", "", "TqSupport.h", "the templates file", "the support files"},
+        {"c++", "demo", "top.i", "", "top.C", "top.C", "the help file", "the interface top"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir folder;
+        writeText(folder.file(c.interface), widgetText("top", "TopLevelShell"));
+        writeText(folder.file((std::string(c.project) + ".prj").c_str()),
+                  (*c.palette ? std::string("PALETTE \"") + c.palette + "\"\n" : "") + "INTERFACE \"" + c.interface +
+                      "\"\n" + (*c.help ? std::string("HELPFILE \"") + c.help + "\"\n" : ""));
+        std::unique_ptr<Lproject> p(load(folder.file((std::string(c.project) + ".prj").c_str())));
+        std::vector<std::string> before = entriesOf(folder.path());
+        std::string kept = fs::exists(folder.file(c.file)) ? readText(folder.file(c.file)) : "";
+        p->setLang(hooks.getLang(c.language));
+        p->setSourcePath(folder.path().c_str());
+        int result = -1;
+        Captured printed = capture([&] { result = p->generate(1, 1, 1, 1, files); });
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(folder.file(c.file) + ": the project reads it as " + c.what + ", and generation would write it for " +
+                      c.maker + "; choose another source folder.\n",
+                  printed.err);
+        EXPECT_EQ(0u, files.getSize());
+        deleteAll(files);
+        EXPECT_EQ(before, entriesOf(folder.path()));
+        if (fs::exists(folder.file(c.file))) {
+            EXPECT_EQ(kept, readText(folder.file(c.file)));
+        }
     }
 }
 
@@ -835,6 +967,48 @@ TEST_P(GeneratedPrograms, PicturesAreClearWhereTransparentAndLeakNothing)
     writeText(out.file("dot.xpm"), "/* XPM */\nstatic char *dot[] = {\"2 1 2 1\", \"  c None\", \". c #ff0000\", \" .\"};\n");
     std::string output;
     EXPECT_EQ(0, runLeakChecked(out.path(), l, "picture", "", output)) << output;
+}
+
+// The demo generated and built in the language, then in the other one into
+// the same folder, then in the language again without its own files
+// (main program and stubs, which the user edited): each time the build
+// makes that language's program, and the files the user edited stay.
+TEST_P(GeneratedPrograms, ASwitchOfLanguageBuildsTheNewLanguagesProgram)
+{
+    const GeneratedLanguage &first = GetParam();
+    const GeneratedLanguage &other =
+        first.name == std::string(generatedLanguages[0].name) ? generatedLanguages[1] : generatedLanguages[0];
+    std::unique_ptr<Lproject> demo(load(demoFolder + "/demo.prj"));
+    TempDir out;
+    copyPixmaps(demoFolder, out.path());
+    ProgramKeys keys("", demo->getProgramFilename(), first.extension);
+    std::string program = "./" + keys.getProgram(), mainFile = out.file(keys.getMainFile().c_str());
+    const std::string edit = "/* edited */\n", title = titleOf(demo->getStartupInterface()->getShell());
+    XWindowAttributes a{};
+    auto builds = [&](const char *language) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ("", buildAndRunUntilWindowMaps(display, out.path(), program.c_str(), title.c_str(),
+                                                 keys.getApplClass().c_str(), a));
+        // The program is the language's: its objects come from its sources.
+        std::string output;
+        EXPECT_EQ(0, runIn(out.path(), std::string("nm -C demo.o | grep -q ") +
+                                           (language == std::string("c") ? "' createMain$'" : "'createMain('"),
+                           output))
+            << output;
+    };
+    generateInto(demo.get(), first.name, out.path());
+    builds(first.name);
+    writeText(mainFile, readText(mainFile) + edit);
+    generateInto(demo.get(), other.name, out.path());
+    builds(other.name);
+    demo->setLang(hooks.getLang(first.name));
+    ASSERT_EQ(1, demo->generate(1, 0, 1, 0, files));
+    for (unsigned i = 0; i < files.getSize(); i++)
+        EXPECT_EQ(0, files[i]->write()) << files[i]->getDestination();
+    deleteAll(files);
+    builds(first.name);
+    std::string main = readText(mainFile);
+    EXPECT_EQ(edit, main.substr(main.size() - edit.size())) << main;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedPrograms, ::testing::ValuesIn(generatedLanguages),
