@@ -120,6 +120,22 @@ void requestClose(Display *display, Window w)
     XFlush(display);
 }
 
+// The place of w among the root's children, bottom first (no window
+// manager reparents them); -1 when it is none of them.
+int stackingPlace(Display *display, Window w)
+{
+    Window root, parent, *kids = nullptr;
+    unsigned n = 0;
+    int place = -1;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &kids, &n))
+        for (unsigned k = 0; k < n; k++)
+            if (kids[k] == w)
+                place = (int)k;
+    if (kids)
+        XFree(kids);
+    return place;
+}
+
 }  // namespace
 
 TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
@@ -144,6 +160,12 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(display, w, &a));
     EXPECT_GE(a.width, 300);
+    // The project's interfaces in front of the main window.
+    for (const char *interface : {"orders", "stock"}) {
+        Window i = waitForWindow(display, interface);
+        ASSERT_TRUE(i) << interface << s.printed();
+        EXPECT_GT(stackingPlace(display, i), stackingPlace(display, w)) << interface;
+    }
     requestClose(display, w);
     EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
     XCloseDisplay(display);
