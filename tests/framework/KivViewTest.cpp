@@ -19,7 +19,9 @@
 
 #include "tests/support/Capture.h"
 #include "tests/support/ScopedLocale.h"
+#include "framework/DefaultFontSet.h"
 #include "framework/KivView.h"
+#include "framework/core/LocaleText.h"
 #include "framework/core/Model.h"
 
 namespace {
@@ -598,4 +600,25 @@ TEST_F(KivViewTest, AFontSetLackingCharsetsOfTheLocaleWarnsNothing)
     EXPECT_EQ(convert("-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*"), "");
     EXPECT_NE(convert("-nosuch-font-medium-r-*-*-12-*-*-*-*-*-*-*"), "");
     XtDestroyWidget(shell);
+}
+
+// A family has fonts of few charsets: a font set of the locale made from it
+// takes the other charsets from other families, so that Japanese, Korean
+// and Chinese text draws; the family alone lacks them.
+TEST_F(KivViewTest, FontSetsOfTheLocaleCoverEveryCharsetTheServerHas)
+{
+    Display *display = XtDisplay(createShell());
+    for (const char *name : {"ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "C.UTF-8"}) {
+        ScopedLocale locale(name);
+        ASSERT_TRUE(locale.available() && XSupportsLocale()) << name;
+        for (const char *font : {"-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1",
+                                 "-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1"}) {
+            std::string set = LocaleText::withFontSets((std::string("*fontList: ") + font).c_str()).substr(11);
+            ASSERT_EQ(set.back(), ':') << name << " " << font;
+            set.pop_back();
+            EXPECT_EQ(DefaultFontSet::missingCharsets(display, set.c_str()), "") << name << " " << font;
+            std::string family = set.substr(0, set.find(','));
+            EXPECT_NE(DefaultFontSet::missingCharsets(display, family.c_str()), "") << name << " " << font;
+        }
+    }
 }
