@@ -1,5 +1,6 @@
 #include "framework/DefaultFontSet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -46,7 +47,11 @@ void DefaultFontSet::install(Display *display)
     if (checked || colon == std::string::npos || colon < begin)
         return;
     checked = true;
-    std::string missing = missingCharsets(display, line.substr(begin, colon - begin).c_str());
+    // A font list parts a font set's base names with semicolons, Xlib with
+    // commas.
+    std::string names = line.substr(begin, colon - begin);
+    std::replace(names.begin(), names.end(), ';', ',');
+    std::string missing = missingCharsets(display, names.c_str());
     if (!missing.empty())
         fprintf(stderr, "Warning: the X server has no font for the charsets %s of the locale: their characters do "
                         "not show.\n", missing.c_str());

@@ -63,7 +63,7 @@ std::string fontSetOf(const std::string &value)
         !endsWith(value, latin1))
         return "";
     std::string base = value.substr(0, value.size() - (sizeof latin1 - 1)) + "-*-*";
-    return base + "," + LocaleText::fallbackFonts(base.c_str()) + ":";
+    return base + ";" + LocaleText::fallbackFonts(base.c_str()) + ":";
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ std::string LocaleText::fallbackFonts(const char *font)
     std::vector<std::string> fields = xlfdFields(font ? font : "");
     std::string pixels = fields.empty() ? "*" : fields[6];
     std::string points = fields.empty() || isNumber(pixels) ? "*" : fields[7];
-    return "-*-*-medium-r-normal--" + pixels + "-" + points + "-*-*-*-*-*-*,-*-*-*-*-*--*-*-*-*-*-*-*-*";
+    return "-*-*-medium-r-normal--" + pixels + "-" + points + "-*-*-*-*-*-*;-*-*-*-*-*--*-*-*-*-*-*-*-*";
 }
 
 bool LocaleText::multibyte() { return MB_CUR_MAX > 1; }

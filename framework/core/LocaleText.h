@@ -22,9 +22,10 @@ public:
     // same family, weight and size, with the fallback fonts below for the
     // charsets that family lacks; other lines stay as they are.
     static std::string withFontSets(const char *lines);
-    // The names that follow font (an XLFD name) in a font set's list of base
-    // names so that every charset of the locale the server has a font for
-    // finds one: any family at font's height, then any font.
+    // The names that follow font (an XLFD name) in a font list's font set,
+    // separated by semicolons as there, so that every charset of the locale
+    // the server has a font for finds one: any family at font's height,
+    // then any font.
     static std::string fallbackFonts(const char *font);
 
     // The characters in the first bytes of text, and the bytes of its first

@@ -18,6 +18,7 @@
 #include <Xm/Text.h>
 
 #include "tests/support/Capture.h"
+#include "tests/support/RenderFont.h"
 #include "tests/support/ScopedLocale.h"
 #include "framework/DefaultFontSet.h"
 #include "framework/KivView.h"
@@ -602,23 +603,25 @@ TEST_F(KivViewTest, AFontSetLackingCharsetsOfTheLocaleWarnsNothing)
     XtDestroyWidget(shell);
 }
 
-// A family has fonts of few charsets: a font set of the locale made from it
-// takes the other charsets from other families, so that Japanese, Korean
-// and Chinese text draws; the family alone lacks them.
+// A family has fonts of few charsets: a font list of the locale made from
+// it takes the other charsets from other families, so that Japanese,
+// Korean and Chinese text draws; the family alone lacks them.
 TEST_F(KivViewTest, FontSetsOfTheLocaleCoverEveryCharsetTheServerHas)
 {
-    Display *display = XtDisplay(createShell());
+    Widget shell = createShell();
     for (const char *name : {"ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "C.UTF-8"}) {
         ScopedLocale locale(name);
         ASSERT_TRUE(locale.available() && XSupportsLocale()) << name;
         for (const char *font : {"-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1",
                                  "-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1"}) {
-            std::string set = LocaleText::withFontSets((std::string("*fontList: ") + font).c_str()).substr(11);
-            ASSERT_EQ(set.back(), ':') << name << " " << font;
-            set.pop_back();
-            EXPECT_EQ(DefaultFontSet::missingCharsets(display, set.c_str()), "") << name << " " << font;
-            std::string family = set.substr(0, set.find(','));
-            EXPECT_NE(DefaultFontSet::missingCharsets(display, family.c_str()), "") << name << " " << font;
+            std::string list = LocaleText::withFontSets((std::string("*fontList: ") + font).c_str()).substr(11);
+            Widget label = XtVaCreateWidget("label", xmLabelWidgetClass, shell, XtVaTypedArg, XmNfontList, XtRString,
+                                            list.c_str(), (int)list.size() + 1, nullptr);
+            EXPECT_EQ(missingCharsetsOf(label), "") << name << " " << list;
+            XtDestroyWidget(label);
+            std::string family = list.substr(0, list.find(';'));
+            EXPECT_NE(DefaultFontSet::missingCharsets(XtDisplay(shell), family.c_str()), "") << name << " " << font;
         }
     }
+    XtDestroyWidget(shell);
 }

@@ -19,17 +19,17 @@ TEST(LocaleText, ProgramTextsAndFontListsFollowTheLocale)
                          "*other.fontList:\tfixed\n"
                          "*koi.fontList:\t-misc-fixed-medium-r-*-*-13-*-*-*-*-*-koi8-r\n"
                          "*Box.labelFontList:\t-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-iso8859-1";
-    const std::string any = ",-*-*-*-*-*--*-*-*-*-*-*-*-*";
+    const std::string any = ";-*-*-*-*-*--*-*-*-*-*-*-*-*";
     const std::string utf8Sets =
-        "*defaultFontList:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*,-*-*-medium-r-normal--12-*-*-*-*-*-*-*" + any +
+        "*defaultFontList:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*;-*-*-medium-r-normal--12-*-*-*-*-*-*-*" + any +
         ":\n"
-        "*RyvHelp*text.fontList: -adobe-times-medium-r-normal--14-*-*-*-*-*-*-*,-*-*-medium-r-normal--14-*-*-*-*-*-*-*" +
+        "*RyvHelp*text.fontList: -adobe-times-medium-r-normal--14-*-*-*-*-*-*-*;-*-*-medium-r-normal--14-*-*-*-*-*-*-*" +
         any +
         ":\n"
         "*font:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"
         "*other.fontList:\tfixed\n"
         "*koi.fontList:\t-misc-fixed-medium-r-*-*-13-*-*-*-*-*-koi8-r\n"
-        "*Box.labelFontList:\t-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-*-*,-*-*-medium-r-normal--14-*-*-*-*-*-*-*" +
+        "*Box.labelFontList:\t-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-*-*;-*-*-medium-r-normal--14-*-*-*-*-*-*-*" +
         any + ":";
     struct {
         const char *locale;
@@ -52,7 +52,7 @@ TEST(LocaleText, ProgramTextsAndFontListsFollowTheLocale)
 // in pixels where it gives them, else in points.
 TEST(LocaleText, FallbackFontsKeepTheHeight)
 {
-    const std::string any = ",-*-*-*-*-*--*-*-*-*-*-*-*-*";
+    const std::string any = ";-*-*-*-*-*--*-*-*-*-*-*-*-*";
     struct {
         const char *font;
         std::string fallback;

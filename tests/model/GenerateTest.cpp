@@ -760,8 +760,9 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
 }
 
 // In a multibyte locale the generated program draws text without a font
-// list of its own with a font set of the locale; a font list the user set,
-// in the code or in the resource file, stays as written.
+// list of its own with a font set of the locale that finds a font for each
+// of the locale's charsets, Japanese, Korean and Chinese too; a font list
+// the user set, in the code or in the resource file, stays as written.
 TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
 {
     TempDir out;
@@ -775,7 +776,10 @@ TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSe
         const char *printed;
     } cases[] = {
         {"C", "plain font\nprivate font\npublic font\n"},
-        {"C.UTF-8", "plain set\nprivate font\npublic font\n"},
+        {"C.UTF-8", "plain set 0\nprivate font\npublic font\n"},
+        {"ja_JP.UTF-8", "plain set 0\nprivate font\npublic font\n"},
+        {"ko_KR.UTF-8", "plain set 0\nprivate font\npublic font\n"},
+        {"zh_CN.UTF-8", "plain set 0\nprivate font\npublic font\n"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(0, runIn(out.path(), std::string("LC_ALL=") + c.locale + " ./fontset", output)) << output;

@@ -16,8 +16,8 @@ TEST(BuiltinResourcesLocale, FontsAreFontSetsAndTextsAreInTheLocalesEncoding)
     XrmInitialize();
     XrmDatabase db = XrmGetStringDatabase(builtinResources());
     // The family's fonts first, then any at its height, then any at all.
-    const std::string fallback12 = ",-*-*-medium-r-normal--12-*-*-*-*-*-*-*,-*-*-*-*-*--*-*-*-*-*-*-*-*:";
-    const std::string fallback14 = ",-*-*-medium-r-normal--14-*-*-*-*-*-*-*,-*-*-*-*-*--*-*-*-*-*-*-*-*:";
+    const std::string fallback12 = ";-*-*-medium-r-normal--12-*-*-*-*-*-*-*;-*-*-*-*-*--*-*-*-*-*-*-*-*:";
+    const std::string fallback14 = ";-*-*-medium-r-normal--14-*-*-*-*-*-*-*;-*-*-*-*-*--*-*-*-*-*-*-*-*:";
     struct {
         const char *name;
         std::string value;
