@@ -30,6 +30,7 @@
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
 #include "tests/support/Capture.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -785,6 +786,30 @@ TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSe
         EXPECT_EQ(0, runIn(out.path(), std::string("LC_ALL=") + c.locale + " ./fontset", output)) << output;
         EXPECT_EQ(output, c.printed) << c.locale;
     }
+}
+
+// On a server without fonts of the Asian charsets of the locale, the
+// program says once which charsets its text cannot show.
+TEST_P(GeneratedPrograms, ACharsetNoFontDrawsIsSaidOnce)
+{
+    PrivateXServer server;
+    ASSERT_NE(server.name(), "");
+    Display *display = XOpenDisplay(server.name().c_str());
+    ASSERT_TRUE(display);
+    char *latinOnly[] = {(char *)"/usr/share/fonts/X11/75dpi", (char *)"built-ins"};
+    XSetFontPath(display, latinOnly, 2);
+    XSync(display, False);
+    TempDir out;
+    const GeneratedLanguage &l = GetParam();
+    copySupport(l, out);
+    writeText(out.file("fontset.rf"), "*public.fontList:\tfixed\n");
+    std::string output;
+    ASSERT_EQ(0, compileFixture(out.path(), l, "fontset", "-Wall -Wextra -Werror", "", output)) << output;
+    EXPECT_EQ(0, runIn(out.path(), "DISPLAY=" + server.name() + " LC_ALL=ja_JP.UTF-8 ./fontset", output));
+    EXPECT_EQ(output, "Warning: the X server has no font for the charsets JISX0208.1983-0 KSC5601.1987-0 "
+                      "GB2312.1980-0 JISX0201.1976-0 of the locale: their characters do not show.\n"
+                      "plain set 4\nprivate font\npublic font\n");
+    XCloseDisplay(display);
 }
 
 // Builds folder's program name from the test program name.<extension>

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -218,6 +219,42 @@ TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
         EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
         XCloseDisplay(own);
     }
+}
+
+// On a server without fonts of the Asian charsets of the locale, the
+// program says once, in one line, which charsets its text cannot show;
+// every widget's font set lacks them.
+TEST(QuorvelRun, ACharsetNoFontDrawsIsSaidOnce)
+{
+    PrivateXServer server;
+    ASSERT_FALSE(server.name().empty());
+    Display *own = XOpenDisplay(server.name().c_str());
+    ASSERT_TRUE(own);
+    char *latinOnly[] = {(char *)"/usr/share/fonts/X11/75dpi", (char *)"built-ins"};
+    XSetFontPath(own, latinOnly, 2);
+    XSync(own, False);
+    TempDir work, home, tmp;
+    copyShop(work);
+    Started s = start(work.path(),
+                      {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                       {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()},
+                       {"LC_ALL", "ja_JP.UTF-8"}},
+                      {"shop.prj"});
+    Window main = waitForWindow(own, "Quorvel - " + work.file("shop.prj"));
+    EXPECT_TRUE(main && waitForWindow(own, "orders") && waitForWindow(own, "stock")) << s.printed();
+    if (main)
+        requestClose(own, main);
+    EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+    std::istringstream lines(readText(s.err));
+    std::vector<std::string> told;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("charset") != std::string::npos)
+            told.push_back(line);
+    EXPECT_EQ(told, std::vector<std::string>{"Warning: the X server has no font for the charsets JISX0208.1983-0 "
+                                             "KSC5601.1987-0 GB2312.1980-0 JISX0201.1976-0 of the locale: their "
+                                             "characters do not show."})
+        << s.printed();
+    XCloseDisplay(own);
 }
 
 // The editor's windows are wired into the live widgets: a double click on a
