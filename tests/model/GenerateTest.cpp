@@ -762,8 +762,9 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
 
 // In a multibyte locale the generated program draws text without a font
 // list of its own with a font set of the locale that finds a font for each
-// of the locale's charsets, Japanese, Korean and Chinese too; a font list
-// the user set, in the code or in the resource file, stays as written.
+// of the locale's charsets, Japanese, Korean and Chinese too, and says
+// once which it cannot; a font list the user set, in the code or in the
+// resource file, stays as written.
 TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
 {
     TempDir out;
@@ -786,12 +787,9 @@ TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSe
         EXPECT_EQ(0, runIn(out.path(), std::string("LC_ALL=") + c.locale + " ./fontset", output)) << output;
         EXPECT_EQ(output, c.printed) << c.locale;
     }
-}
 
-// On a server without fonts of the Asian charsets of the locale, the
-// program says once which charsets its text cannot show.
-TEST_P(GeneratedPrograms, ACharsetNoFontDrawsIsSaidOnce)
-{
+    // On a server without fonts of the Asian charsets, the program says
+    // once which charsets its text cannot show.
     PrivateXServer server;
     ASSERT_NE(server.name(), "");
     Display *display = XOpenDisplay(server.name().c_str());
@@ -799,12 +797,6 @@ TEST_P(GeneratedPrograms, ACharsetNoFontDrawsIsSaidOnce)
     char *latinOnly[] = {(char *)"/usr/share/fonts/X11/75dpi", (char *)"built-ins"};
     XSetFontPath(display, latinOnly, 2);
     XSync(display, False);
-    TempDir out;
-    const GeneratedLanguage &l = GetParam();
-    copySupport(l, out);
-    writeText(out.file("fontset.rf"), "*public.fontList:\tfixed\n");
-    std::string output;
-    ASSERT_EQ(0, compileFixture(out.path(), l, "fontset", "-Wall -Wextra -Werror", "", output)) << output;
     EXPECT_EQ(0, runIn(out.path(), "DISPLAY=" + server.name() + " LC_ALL=ja_JP.UTF-8 ./fontset", output));
     EXPECT_EQ(output, "Warning: the X server has no font for the charsets JISX0208.1983-0 KSC5601.1987-0 "
                       "GB2312.1980-0 JISX0201.1976-0 of the locale: their characters do not show.\n"
