@@ -140,10 +140,10 @@ namespace {
 
 XtErrorMsgHandler toolkitWarning = nullptr;
 
-// A font set of the locale names one font per charset of the locale, most
-// of them scripts the server has no font of that family for; those
-// characters show as the font set's default. Saying so at every font set
-// made would tell the user nothing to act on.
+// A font set lacking charsets of the locale, because the server has no font
+// for them, draws those characters as the font set's default. Saying so at
+// every font set made would repeat one fact per widget: DefaultFontSet
+// says it once.
 void warningMsg(String name, String type, String cls, String text, String *params, Cardinal *count)
 {
     if (name && strcmp(name, "missingCharsetList") == 0)

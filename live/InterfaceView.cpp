@@ -54,6 +54,16 @@ void InterfaceView::newPopupShell(Widget s)
                       nullptr);
 }
 
+void InterfaceView::toFront()
+{
+    Widget s = shell;
+    if (!s || !XtWindow(s))
+        return;
+    XRaiseWindow(XtDisplay(s), XtWindow(s));
+    if (WidgetView *view = topView)
+        view->raiseDialogs();
+}
+
 void InterfaceView::wmDelete()
 {
     linterface->hide();

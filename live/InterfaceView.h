@@ -31,6 +31,7 @@ public:
 
     void moveTo(short x, short y) override;
     void setSize(unsigned short width, unsigned short height) override;
+    void toFront() override;
     Linterface *getInterface() { return linterface; }
     // The top widget's live view; null without top widget.
     WidgetView *getShell() { return topView; }

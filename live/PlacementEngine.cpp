@@ -140,12 +140,12 @@ bool PlacementEngine::nextButtonEvent(unsigned long since, XButtonEvent &event)
     return true;
 }
 
-Window PlacementEngine::windowUnderPointer(Window root)
+Window PlacementEngine::windowAt(Window root, int x, int y)
 {
-    Window w = root;
-    Pointer p;
-    while (query(w, p) && p.child)
-        w = p.child;
+    Window w = root, child = 0;
+    int wx, wy;
+    while (XTranslateCoordinates(display, root, w, x, y, &wx, &wy, &child) && child)
+        w = child;
     return w;
 }
 
@@ -328,13 +328,15 @@ Window PlacementEngine::feed(PlacementGesture &gesture, Window root, unsigned lo
         // two queries: the grab's events still tell it.
         XButtonEvent e;
         while (!gesture.isDone() && nextButtonEvent(grabbed, e)) {
+            // The pointer may have moved on since: the press's own point
+            // decides.
             if (gesture.event({e.type == ButtonPress, e.button, e.x_root, e.y_root}) == PlacementGesture::PRESSED)
-                pressWindow = windowUnderPointer(root);
+                pressWindow = windowAt(root, e.x_root, e.y_root);
         }
         const PlacementGesture::Band before = gesture.getBand();
         switch (gesture.sample({p.rootX, p.rootY, (p.mask & Button1Mask) != 0, (p.mask & Button3Mask) != 0})) {
         case PlacementGesture::PRESSED:
-            pressWindow = windowUnderPointer(root);
+            pressWindow = windowAt(root, p.rootX, p.rootY);
             break;
         case PlacementGesture::DRAGGED:
             moveBand(root, before, gesture.getBand());

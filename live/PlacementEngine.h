@@ -52,8 +52,8 @@ private:
     // Takes the next queued button press or release that the server made
     // after request number since; false when there is none.
     static bool nextButtonEvent(unsigned long since, XButtonEvent &event);
-    // The deepest window under the pointer, from root down.
-    static Window windowUnderPointer(Window root);
+    // The deepest shown window at (x, y) of root, from root down.
+    static Window windowAt(Window root, int x, int y);
     // 0 when the window is gone.
     static Window parentWindow(Window w);
 

@@ -493,6 +493,14 @@ void WidgetView::manageDialogs()
         children[i]->manageDialogs();
 }
 
+void WidgetView::raiseDialogs()
+{
+    if (widget && isDialog() && XmIsDialogShell(XtParent(widget)) && XtWindow(XtParent(widget)))
+        XRaiseWindow(XtDisplay(widget), XtWindow(XtParent(widget)));
+    for (unsigned i = 0; i < children.getSize(); i++)
+        children[i]->raiseDialogs();
+}
+
 void WidgetView::dialogPopdown(Widget, XtPointer view, XtPointer)
 {
     WidgetView *v = (WidgetView *)view;

@@ -98,6 +98,8 @@ public:
     void setRelation();
     // Manages the dialogs of this subtree whose "showDialog" is on or unset.
     void manageDialogs();
+    // Raises the dialog shells of this subtree's dialogs, outer ones first.
+    void raiseDialogs();
     // Forgets the live widgets of this subtree after taking off everything
     // that refers to the views; the caller destroys the widgets.
     void widgetDestroyed();

@@ -14,6 +14,9 @@ public:
     // Moves the window's shell to (x, y) of the screen.
     virtual void moveTo(short x, short y) = 0;
     virtual void setSize(unsigned short width, unsigned short height) = 0;
+    // Puts the open window in front of every other window, and its
+    // dialogs in front of it: no window manager may be there to do so.
+    virtual void toFront() = 0;
 };
 
 #endif

@@ -163,6 +163,7 @@ void Linterface::show()
     if (shell && shell->getSize() == 0 && width && height)
         window->setSize(width, height);
     window->open();
+    window->toFront();
 }
 
 void Linterface::hide()

@@ -15,6 +15,7 @@
 #include "framework/Converters.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "model/InterfaceWindow.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ int main(int argc, char **argv)
     WidgetController::Editors::install(&editors);
     mainWindow = new MainWindow(app);
     mainWindow->open();
+    // The interfaces of the project loaded at start opened before the main
+    // window, which came over them.
+    RefArray<KivView> open = KivView::getOpenViews();
+    for (unsigned i = 0; i < open.getSize(); i++)
+        if (auto *window = dynamic_cast<InterfaceWindow *>((KivView *)open[i]))
+            window->toFront();
     KivView::run();
     return 0;
 }

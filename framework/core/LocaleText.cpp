@@ -9,6 +9,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,27 @@ bool endsWith(const std::string &text, const char *tail)
     return text.size() >= n && strcasecmp(text.c_str() + text.size() - n, tail) == 0;
 }
 
+// The fields of an XLFD name split at its dashes; empty unless all 14 are
+// there.
+std::vector<std::string> xlfdFields(const std::string &name)
+{
+    std::vector<std::string> fields;
+    for (std::size_t at = 1; at <= name.size();) {
+        std::size_t dash = name.find('-', at);
+        dash = dash == std::string::npos ? name.size() : dash;
+        fields.push_back(name.substr(at, dash - at));
+        at = dash + 1;
+    }
+    if (fields.size() != 14)
+        fields.clear();
+    return fields;
+}
+
+bool isNumber(const std::string &field)
+{
+    return !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // The font-set form of a font list value: the charset fields of one
 // ISO 8859-1 font become wildcards, each charset of the locale then takes
 // the same family, weight and size; the colon makes the entry a font set.
@@ -40,10 +62,22 @@ std::string fontSetOf(const std::string &value)
     if (value.empty() || value[0] != '-' || value.find_first_of(",:;=") != std::string::npos ||
         !endsWith(value, latin1))
         return "";
-    return value.substr(0, value.size() - (sizeof latin1 - 1)) + "-*-*:";
+    std::string base = value.substr(0, value.size() - (sizeof latin1 - 1)) + "-*-*";
+    return base + ";" + LocaleText::fallbackFonts(base.c_str()) + ":";
 }
 
 }  // namespace
+
+std::string LocaleText::fallbackFonts(const char *font)
+{
+    // A family seldom has fonts of every charset of the locale: the others
+    // come from any family, at the same height where the server has or
+    // scales one, else from any font of the charset at all.
+    std::vector<std::string> fields = xlfdFields(font ? font : "");
+    std::string pixels = fields.empty() ? "*" : fields[6];
+    std::string points = fields.empty() || isNumber(pixels) ? "*" : fields[7];
+    return "-*-*-medium-r-normal--" + pixels + "-" + points + "-*-*-*-*-*-*;-*-*-*-*-*--*-*-*-*-*-*-*-*";
+}
 
 bool LocaleText::multibyte() { return MB_CUR_MAX > 1; }
 

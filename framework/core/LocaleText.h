@@ -19,8 +19,14 @@ public:
 
     // Resource lines in which, in a multibyte locale, every font list of one
     // ISO 8859-1 font ("...-iso8859-1") names a font set of the locale of the
-    // same family, weight and size; other lines stay as they are.
+    // same family, weight and size, with the fallback fonts below for the
+    // charsets that family lacks; other lines stay as they are.
     static std::string withFontSets(const char *lines);
+    // The names that follow font (an XLFD name) in a font list's font set,
+    // separated by semicolons as there, so that every charset of the locale
+    // the server has a font for finds one: any family at font's height,
+    // then any font.
+    static std::string fallbackFonts(const char *font);
 
     // The characters in the first bytes of text, and the bytes of its first
     // characters. A byte that starts no character of the locale, and every

@@ -18,8 +18,11 @@
 #include <Xm/Text.h>
 
 #include "tests/support/Capture.h"
+#include "tests/support/RenderFont.h"
 #include "tests/support/ScopedLocale.h"
+#include "framework/DefaultFontSet.h"
 #include "framework/KivView.h"
+#include "framework/core/LocaleText.h"
 #include "framework/core/Model.h"
 
 namespace {
@@ -597,5 +600,28 @@ TEST_F(KivViewTest, AFontSetLackingCharsetsOfTheLocaleWarnsNothing)
     };
     EXPECT_EQ(convert("-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*"), "");
     EXPECT_NE(convert("-nosuch-font-medium-r-*-*-12-*-*-*-*-*-*-*"), "");
+    XtDestroyWidget(shell);
+}
+
+// A family has fonts of few charsets: a font list of the locale made from
+// it takes the other charsets from other families, so that Japanese,
+// Korean and Chinese text draws; the family alone lacks them.
+TEST_F(KivViewTest, FontSetsOfTheLocaleCoverEveryCharsetTheServerHas)
+{
+    Widget shell = createShell();
+    for (const char *name : {"ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "C.UTF-8"}) {
+        ScopedLocale locale(name);
+        ASSERT_TRUE(locale.available() && XSupportsLocale()) << name;
+        for (const char *font : {"-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1",
+                                 "-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1"}) {
+            std::string list = LocaleText::withFontSets((std::string("*fontList: ") + font).c_str()).substr(11);
+            Widget label = XtVaCreateWidget("label", xmLabelWidgetClass, shell, XtVaTypedArg, XmNfontList, XtRString,
+                                            list.c_str(), (int)list.size() + 1, nullptr);
+            EXPECT_EQ(missingCharsetsOf(label), "") << name << " " << list;
+            XtDestroyWidget(label);
+            std::string family = list.substr(0, list.find(';'));
+            EXPECT_NE(DefaultFontSet::missingCharsets(XtDisplay(shell), family.c_str()), "") << name << " " << font;
+        }
+    }
     XtDestroyWidget(shell);
 }

@@ -19,12 +19,18 @@ TEST(LocaleText, ProgramTextsAndFontListsFollowTheLocale)
                          "*other.fontList:\tfixed\n"
                          "*koi.fontList:\t-misc-fixed-medium-r-*-*-13-*-*-*-*-*-koi8-r\n"
                          "*Box.labelFontList:\t-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-iso8859-1";
-    const std::string utf8Sets = "*defaultFontList:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*:\n"
-                                 "*RyvHelp*text.fontList: -adobe-times-medium-r-normal--14-*-*-*-*-*-*-*:\n"
-                                 "*font:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"
-                                 "*other.fontList:\tfixed\n"
-                                 "*koi.fontList:\t-misc-fixed-medium-r-*-*-13-*-*-*-*-*-koi8-r\n"
-                                 "*Box.labelFontList:\t-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-*-*:";
+    const std::string any = ";-*-*-*-*-*--*-*-*-*-*-*-*-*";
+    const std::string utf8Sets =
+        "*defaultFontList:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*;-*-*-medium-r-normal--12-*-*-*-*-*-*-*" + any +
+        ":\n"
+        "*RyvHelp*text.fontList: -adobe-times-medium-r-normal--14-*-*-*-*-*-*-*;-*-*-medium-r-normal--14-*-*-*-*-*-*-*" +
+        any +
+        ":\n"
+        "*font:\t-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-iso8859-1\n"
+        "*other.fontList:\tfixed\n"
+        "*koi.fontList:\t-misc-fixed-medium-r-*-*-13-*-*-*-*-*-koi8-r\n"
+        "*Box.labelFontList:\t-adobe-helvetica-bold-r-normal--14-140-75-75-p-82-*-*;-*-*-medium-r-normal--14-*-*-*-*-*-*-*" +
+        any + ":";
     struct {
         const char *locale;
         const char *section;  // "§", ISO 8859-1 in the program
@@ -40,6 +46,24 @@ TEST(LocaleText, ProgramTextsAndFontListsFollowTheLocale)
         EXPECT_EQ(LocaleText::fromLatin1("plain"), "plain") << c.locale;
         EXPECT_EQ(LocaleText::withFontSets(lines), c.fonts) << c.locale;
     }
+}
+
+// The fonts after a family's for the charsets it lacks keep its height:
+// in pixels where it gives them, else in points.
+TEST(LocaleText, FallbackFontsKeepTheHeight)
+{
+    const std::string any = ";-*-*-*-*-*--*-*-*-*-*-*-*-*";
+    struct {
+        const char *font;
+        std::string fallback;
+    } cases[] = {
+        {"-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-*-*", "-*-*-medium-r-normal--13-*-*-*-*-*-*-*" + any},
+        {"-adobe-times-bold-r-normal--*-140-*-*-*-*-*-*", "-*-*-medium-r-normal--*-140-*-*-*-*-*-*" + any},
+        {"-adobe-*-*", "-*-*-medium-r-normal--*-*-*-*-*-*-*-*" + any},
+        {"fixed", "-*-*-medium-r-normal--*-*-*-*-*-*-*-*" + any},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocaleText::fallbackFonts(c.font), c.fallback) << c.font;
 }
 
 TEST(LocaleText, PositionsCountCharactersOfTheLocale)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/InterfaceWindow.h"
+#include "tests/live/Stacking.h"
 #include "tests/support/Capture.h"
 
 namespace {
@@ -114,6 +115,28 @@ TEST_F(InterfaceViewTest, AProjectReplacedInsideADispatchTakesItsWindowsAlong)
     EXPECT_TRUE(window.isNil());
     EXPECT_EQ(Lproject::current(), project);
     EXPECT_EQ(project->getInterfaces()->getSize(), 0u);
+}
+
+// Without a window manager nothing raises a window but the program: an
+// interface shown comes in front of the other windows, its dialogs in
+// front of it.
+TEST_F(InterfaceViewTest, AnInterfaceShownComesToTheFrontItsDialogsBeforeIt)
+{
+    Linterface *i = newInterface();
+    Lwidget *form = add(i->getShell(), "XmForm", "form", 0, 0, 200, 100);
+    Lwidget *dialog = add(form, "XmCreateFormDialog", "dialog", 0, 0, 120, 80);
+    show(i);
+    Linterface *other = newInterface();
+    show(other);
+    auto shellOf = [](Linterface *ifc) { return ifc->getView()->getPopupShell(); };
+    Widget dialogShell = XtParent(live(dialog));
+    EXPECT_TRUE(inFront(shellOf(other), dialogShell)) << "a new interface";
+    i->show();
+    EXPECT_TRUE(inFront(shellOf(i), shellOf(other))) << "shown again";
+    EXPECT_TRUE(inFront(dialogShell, shellOf(i))) << "shown again";
+    other->hide();
+    other->show();
+    EXPECT_TRUE(inFront(shellOf(other), dialogShell)) << "hidden and shown";
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <X11/extensions/XTest.h>
 
 #include "live/LcreatorController.h"
+#include "model/InterfaceWindow.h"
 #include "model/Lproperty.h"
+#include "tests/live/Stacking.h"
 #include "tests/support/Boxes.h"
 
 namespace {
@@ -155,6 +157,19 @@ TEST_F(LcreatorCreateTest, Button3CancelsAndMakesNothing)
     XTranslateCoordinates(XtDisplay(w), XtWindow(w), DefaultRootWindow(XtDisplay(w)), 30, 30, &rx, &ry, &child);
     EXPECT_EQ(nullptr, create("XmLabel", {{Input::MOVE, rx, ry}, {Input::PRESS, 3, 0}, {Input::RELEASE, 3, 0}}));
     EXPECT_EQ(before, form->getSize());
+}
+
+// A dialog placed into an interface opens in front of it, and stays there
+// when a child placed into it makes it anew.
+TEST_F(LcreatorCreateTest, ADialogStaysInFrontOfItsInterface)
+{
+    Lwidget *dialog = place("XmCreateFormDialog", form, 20, 20, 150, 100);
+    ASSERT_NE(nullptr, dialog);
+    Widget interfaceShell = ifc->getView()->getPopupShell();
+    EXPECT_TRUE(inFront(XtParent(live(dialog)), interfaceShell)) << "made";
+    ASSERT_NE(nullptr, place("XmPushButton", dialog, 10, 10));
+    ASSERT_NE(nullptr, live(dialog));
+    EXPECT_TRUE(inFront(XtParent(live(dialog)), interfaceShell)) << "a child placed into it";
 }
 
 // Outside every interface a dialog is refused, a shell opens an empty

@@ -17,7 +17,7 @@ namespace {
 // One piece of real input, after a pause of ms milliseconds, or a look at
 // the screen.
 struct Input {
-    enum Kind { MOVE, PRESS, RELEASE, SNAP } kind;
+    enum Kind { MOVE, PRESS, RELEASE, SNAP, CLICK_THEN_MOVE } kind;
     int ms;
     int a, b;  // root x and y, or the button
 };
@@ -40,6 +40,14 @@ Input up(int ms, int button)
 Input snap(int ms)
 {
     return {Input::SNAP, ms, 0, 0};
+}
+
+// A click of Button1 where the pointer is, then a move to (x, y), all
+// before any other client is heard: the loop looks only when the pointer
+// has left the pressed point, however fast it polls.
+Input clickThenMoveTo(int ms, int x, int y)
+{
+    return {Input::CLICK_THEN_MOVE, ms, x, y};
 }
 
 // The pixels of w's window with what shows over it, as the server has them.
@@ -111,7 +119,13 @@ protected:
             Display *d = XOpenDisplay(nullptr);
             for (const Input &in : script) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(in.ms));
-                if (in.kind == Input::MOVE)
+                if (in.kind == Input::CLICK_THEN_MOVE) {
+                    XGrabServer(d);
+                    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+                    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+                    XTestFakeMotionEvent(d, -1, in.a, in.b, CurrentTime);
+                    XUngrabServer(d);
+                } else if (in.kind == Input::MOVE)
                     XTestFakeMotionEvent(d, -1, in.a, in.b, CurrentTime);
                 else if (in.kind == Input::SNAP)
                     snaps.push_back(image(d, form));
@@ -240,7 +254,8 @@ TEST_F(PlacementEngineTest, ClickOutsideEveryContainerGivesRootCoordinatesAfterT
 }
 
 // A tap on a touchpad, or a quick click, presses and releases the button
-// between two looks at the pointer: the press still places.
+// between two looks at the pointer, which may be elsewhere by the next
+// look: the press still places, where it was made.
 TEST_F(PlacementEngineTest, AClickQuickerThanThePollingStillPlaces)
 {
     int rx, ry;
@@ -248,9 +263,11 @@ TEST_F(PlacementEngineTest, AClickQuickerThanThePollingStillPlaces)
     for (char sized : {0, 1}) {
         SCOPED_TRACE(sized ? "sized" : "clicked");
         Lwhere where;
-        // Button 3 ends a loop that missed the click.
-        playWhile({moveTo(100, rx, ry), down(80, 1), up(0, 1), moveTo(80, rx + 300, ry - 200), down(80, 3),
-                   up(80, 3)},
+        // Over the drawing area when the loop looks. Button 3 ends a loop that
+        // missed the click.
+        int sx, sy;
+        rootOf(live(area), 30, 30, sx, sy);
+        playWhile({moveTo(100, rx, ry), clickThenMoveTo(80, sx, sy), down(80, 3), up(80, 3)},
                   [&] { where = PlacementEngine::place(sized); });
         EXPECT_FALSE(where.cancelled);
         EXPECT_EQ(where.parent, form);

@@ -30,6 +30,7 @@
 #include "model/Lproperty.h"
 #include "model/Lresource.h"
 #include "tests/support/Capture.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -892,8 +893,10 @@ TEST_P(GeneratedPrograms, ConvertedStringsAreReleasedOnceTheWidgetExists)
 }
 
 // In a multibyte locale the generated program draws text without a font
-// list of its own with a font set of the locale; a font list the user set,
-// in the code or in the resource file, stays as written.
+// list of its own with a font set of the locale that finds a font for each
+// of the locale's charsets, Japanese, Korean and Chinese too, and says
+// once which it cannot; a font list the user set, in the code or in the
+// resource file, stays as written.
 TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
 {
     TempDir out;
@@ -907,12 +910,30 @@ TEST_P(GeneratedPrograms, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSe
         const char *printed;
     } cases[] = {
         {"C", "plain font\nprivate font\npublic font\n"},
-        {"C.UTF-8", "plain set\nprivate font\npublic font\n"},
+        {"C.UTF-8", "plain set 0\nprivate font\npublic font\n"},
+        {"ja_JP.UTF-8", "plain set 0\nprivate font\npublic font\n"},
+        {"ko_KR.UTF-8", "plain set 0\nprivate font\npublic font\n"},
+        {"zh_CN.UTF-8", "plain set 0\nprivate font\npublic font\n"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(0, runIn(out.path(), std::string("LC_ALL=") + c.locale + " ./fontset", output)) << output;
         EXPECT_EQ(output, c.printed) << c.locale;
     }
+
+    // On a server without fonts of the Asian charsets, the program says
+    // once which charsets its text cannot show.
+    PrivateXServer server;
+    ASSERT_NE(server.name(), "");
+    Display *display = XOpenDisplay(server.name().c_str());
+    ASSERT_TRUE(display);
+    char *latinOnly[] = {(char *)"/usr/share/fonts/X11/75dpi", (char *)"built-ins"};
+    XSetFontPath(display, latinOnly, 2);
+    XSync(display, False);
+    EXPECT_EQ(0, runIn(out.path(), "DISPLAY=" + server.name() + " LC_ALL=ja_JP.UTF-8 ./fontset", output));
+    EXPECT_EQ(output, "Warning: the X server has no font for the charsets JISX0208.1983-0 KSC5601.1987-0 "
+                      "GB2312.1980-0 JISX0201.1976-0 of the locale: their characters do not show.\n"
+                      "plain set 4\nprivate font\npublic font\n");
+    XCloseDisplay(display);
 }
 
 // Builds folder's program name from the test program name.<extension>

@@ -27,6 +27,7 @@
 #include "model/Lresource.h"
 #include "model/WidgetRecords.h"
 #include "tests/support/Capture.h"
+#include "tests/support/RenderFont.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TempDir.h"
 
@@ -174,14 +175,19 @@ XmFontType fontTypeOf(Widget w)
 
 // In a multibyte locale the toolkit's default font would show the locale's
 // bytes as ISO 8859-1 characters: widgets of the test display without a
-// font list of their own draw with a font set of the locale, and a font
-// list the user set stays as it is.
+// font list of their own draw with a font set of the locale, which finds a
+// font for each of its charsets, and a font list the user set stays as it
+// is.
 TEST_F(ProjectTest, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
 {
     struct {
         const char *locale;
         XmFontType plain;  // a label without a font list
-    } cases[] = {{"C", XmFONT_IS_FONT}, {"C.UTF-8", XmFONT_IS_FONTSET}};
+    } cases[] = {{"C", XmFONT_IS_FONT},
+                 {"C.UTF-8", XmFONT_IS_FONTSET},
+                 {"ja_JP.UTF-8", XmFONT_IS_FONTSET},
+                 {"ko_KR.UTF-8", XmFONT_IS_FONTSET},
+                 {"zh_CN.UTF-8", XmFONT_IS_FONTSET}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
         ScopedLocale locale(c.locale);
@@ -193,6 +199,10 @@ TEST_F(ProjectTest, InAMultibyteLocaleTextWithoutAFontListDrawsWithAFontSet)
         Widget own = XtVaCreateManagedWidget("own", xmLabelWidgetClass, form, XtVaTypedArg, XmNfontList, XtRString,
                                              "fixed", 6, nullptr);
         EXPECT_EQ(fontTypeOf(plain), c.plain);
+        // Each charset of the locale finds a font.
+        if (c.plain == XmFONT_IS_FONTSET) {
+            EXPECT_EQ(missingCharsetsOf(plain), "");
+        }
         EXPECT_EQ(fontTypeOf(own), XmFONT_IS_FONT);
         delete project;
         project = nullptr;

@@ -15,13 +15,16 @@ TEST(BuiltinResourcesLocale, FontsAreFontSetsAndTextsAreInTheLocalesEncoding)
     ASSERT_TRUE(locale.available());
     XrmInitialize();
     XrmDatabase db = XrmGetStringDatabase(builtinResources());
+    // The family's fonts first, then any at its height, then any at all.
+    const std::string fallback12 = ";-*-*-medium-r-normal--12-*-*-*-*-*-*-*;-*-*-*-*-*--*-*-*-*-*-*-*-*:";
+    const std::string fallback14 = ";-*-*-medium-r-normal--14-*-*-*-*-*-*-*;-*-*-*-*-*--*-*-*-*-*-*-*-*:";
     struct {
         const char *name;
-        const char *value;
+        std::string value;
     } cases[] = {
-        {"Tarnu.defaultFontList", "-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*:"},
-        {"Tarnu.Popupmenu.x.fontList", "-adobe-helvetica-bold-r-normal--12-*-*-*-*-*-*-*:"},
-        {"Tarnu.RyvHelp.x.text.fontList", "-adobe-times-medium-r-normal--14-*-*-*-*-*-*-*:"},
+        {"Tarnu.defaultFontList", "-adobe-helvetica-medium-r-*-*-12-*-*-*-*-*-*-*" + fallback12},
+        {"Tarnu.Popupmenu.x.fontList", "-adobe-helvetica-bold-r-normal--12-*-*-*-*-*-*-*" + fallback12},
+        {"Tarnu.RyvHelp.x.text.fontList", "-adobe-times-medium-r-normal--14-*-*-*-*-*-*-*" + fallback14},
         // A plain font of the placement feedback stays one.
         {"Tarnu.lwhereFont", "-adobe-helvetica-medium-r-*-*-14-*-*-*-*-*-iso8859-1"},
         {"SAMPLE_FONT_TEXT", "Pferde essen keinen Gurkensalat.\nabcdefgeijklmnopqrstuvwxyz\n"

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,6 +121,22 @@ void requestClose(Display *display, Window w)
     XFlush(display);
 }
 
+// The place of w among the root's children, bottom first (no window
+// manager reparents them); -1 when it is none of them.
+int stackingPlace(Display *display, Window w)
+{
+    Window root, parent, *kids = nullptr;
+    unsigned n = 0;
+    int place = -1;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &kids, &n))
+        for (unsigned k = 0; k < n; k++)
+            if (kids[k] == w)
+                place = (int)k;
+    if (kids)
+        XFree(kids);
+    return place;
+}
+
 }  // namespace
 
 TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
@@ -144,6 +161,12 @@ TEST(QuorvelRun, StartsWithAProjectAndEndsOnCloseRequest)
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(display, w, &a));
     EXPECT_GE(a.width, 300);
+    // The project's interfaces in front of the main window.
+    for (const char *interface : {"orders", "stock"}) {
+        Window i = waitForWindow(display, interface);
+        ASSERT_TRUE(i) << interface << s.printed();
+        EXPECT_GT(stackingPlace(display, i), stackingPlace(display, w)) << interface;
+    }
     requestClose(display, w);
     EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
     XCloseDisplay(display);
@@ -196,6 +219,42 @@ TEST(QuorvelRun, TestDisplayOpensOnTheDisplayOfTheCommandLine)
         EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
         XCloseDisplay(own);
     }
+}
+
+// On a server without fonts of the Asian charsets of the locale, the
+// program says once, in one line, which charsets its text cannot show;
+// every widget's font set lacks them.
+TEST(QuorvelRun, ACharsetNoFontDrawsIsSaidOnce)
+{
+    PrivateXServer server;
+    ASSERT_FALSE(server.name().empty());
+    Display *own = XOpenDisplay(server.name().c_str());
+    ASSERT_TRUE(own);
+    char *latinOnly[] = {(char *)"/usr/share/fonts/X11/75dpi", (char *)"built-ins"};
+    XSetFontPath(own, latinOnly, 2);
+    XSync(own, False);
+    TempDir work, home, tmp;
+    copyShop(work);
+    Started s = start(work.path(),
+                      {{"TARNU_HOME", installed().c_str()}, {"HOME", home.path().c_str()},
+                       {"TMPDIR", tmp.path().c_str()}, {"DISPLAY", server.name().c_str()},
+                       {"LC_ALL", "ja_JP.UTF-8"}},
+                      {"shop.prj"});
+    Window main = waitForWindow(own, "Quorvel - " + work.file("shop.prj"));
+    EXPECT_TRUE(main && waitForWindow(own, "orders") && waitForWindow(own, "stock")) << s.printed();
+    if (main)
+        requestClose(own, main);
+    EXPECT_EQ(waitForExit(s.pid, 20), 0) << s.printed();
+    std::istringstream lines(readText(s.err));
+    std::vector<std::string> told;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("charset") != std::string::npos)
+            told.push_back(line);
+    EXPECT_EQ(told, std::vector<std::string>{"Warning: the X server has no font for the charsets JISX0208.1983-0 "
+                                             "KSC5601.1987-0 GB2312.1980-0 JISX0201.1976-0 of the locale: their "
+                                             "characters do not show."})
+        << s.printed();
+    XCloseDisplay(own);
 }
 
 // The editor's windows are wired into the live widgets: a double click on a
