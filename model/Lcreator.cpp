@@ -134,8 +134,9 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
     Lproject *project = Lproject::current();
     if (!project || where.cancelled)
         return nullptr;
-    // As a drop does: a push button must not land in a menu bar.
-    if (where.parent && !(where.parent->getClass() && where.parent->getClass()->asChildOk(this)))
+    // As a drop does: a push button must not land in a menu bar, nor a
+    // second child in a dialog shell.
+    if (where.parent && !Lwidget::takesPlaced(where.parent, this))
         return nullptr;
     if (where.parent && !Lwidget::roomBelow(where.parent, 1))
         return nullptr;

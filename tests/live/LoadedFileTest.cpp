@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include <Xm/Xm.h>
+
+#include "model/Lproperty.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
@@ -67,6 +70,11 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 65535)"},
         {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
         {"depth-zero.i", "form", "depth", "", "0 is not the depth of the screen (24)"},
+        {"row-column-without-columns.i", "rows", "numColumns", "", "0 is out of range (1 to 32767)"},
+        {"separator-without-shadow.i", "line", "shadowThickness", "",
+         "a separator of type XmSHADOW_ETCHED_IN has no size without a shadow"},
+        {"long-menu-post.i", "rows", "menuPost", "", "longer than 100 characters"},
+        {"option-menu-names-button.i", "options", "subMenuId", "", "'target' is no pulldown menu"},
         // A form's attachment names a sibling the form lays out, not a dialog.
         {"attachment-to-dialog.i", "button", "leftWidget", "", "'dialog' is no child laid out in 'form' beside 'button'"},
     };
@@ -88,6 +96,38 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         else
             EXPECT_TRUE(isDefault(w, c.resource)) << "not kept, not saved";
     }
+}
+
+// A link shows its interface and holds no child: a link back to its own
+// interface goes, and the rest of the file shows.
+TEST_F(LoadedFileTest, ALinkHoldingAChildLosesTheChild)
+{
+    std::string path = work.file("link-holding-a-child.i");
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("link-holding-a-child.i"); });
+    EXPECT_EQ(out.err.substr(0, out.err.find('\n') + 1),
+              "Warning: " + path + ": the child 'inner' of widget 'link' is left out: a link holds no children.\n");
+    ASSERT_TRUE(ifc);
+    EXPECT_FALSE(ifc->getShell()->findNamedWidget("inner"));
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+}
+
+// The toolkit takes a list only with its count: a count past the list is
+// left out, and the count follows the list.
+TEST_F(LoadedFileTest, ACountFollowsItsList)
+{
+    std::string path = work.file("list-count-past-items.i");
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("list-count-past-items.i"); });
+    EXPECT_EQ(out.err,
+              "Warning: " + path + ": itemCount of widget 'list' is left out: it counts 5 of items, which holds 2.\n");
+    ASSERT_TRUE(ifc);
+    Lwidget *list = ifc->getShell()->findNamedWidget("list");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getProperties()->getResource("itemCount"), 2);
+    int shown = 0;
+    XtVaGetValues(live(list), XmNitemCount, &shown, nullptr);
+    EXPECT_EQ(shown, 2);
 }
 
 // An XmContainer divides by the size of its largest child: an empty form
