@@ -52,6 +52,8 @@ Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YR
         items.push_back(r);
         if (theirsFirst)
             constraintCallbacks.push_back(r);
+        else if (mine.isSecondaryCallback(e))
+            notLive.push_back(r);
     }
     ends[CALLBACKS] = unsigned(items.size());
 
@@ -254,7 +256,8 @@ void Lproperty::getArgList(Arg *args, unsigned &n)
     unsigned capacity = n;
     n = 0;
     for (Lresource *r : all()) {
-        if (r->isDefault() || r->isRelation())
+        if (r->isDefault() || r->isRelation() ||
+            std::find(notLive.begin(), notLive.end(), r) != notLive.end())
             continue;
         if (n == capacity)
             return;

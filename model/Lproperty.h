@@ -52,9 +52,11 @@ public:
     // The number of resources in the four lists: an argument list of that
     // many entries holds every value getArgList can pass.
     unsigned getSize();
-    // Writes {name, value} of every resource that is set (not default) and
-    // not a widget reference, in list order, into args; n comes in as the
-    // capacity of args and goes out as the number written, never more.
+    // Writes {name, value} of every resource that is set (not default), not
+    // a widget reference and not one of Motif's secondary callbacks
+    // (ResourceLayout::isSecondaryCallback), in list order, into args; n
+    // comes in as the capacity of args and goes out as the number written,
+    // never more.
     void getArgList(Arg *args, unsigned &n);
     // Takes w's own values into every resource of core, specific and
     // constraint that is still at default.
@@ -137,6 +139,8 @@ private:
     unsigned ends[4] = {0, 0, 0, 0};
     // The callbacks that the parent's class gives (most classes give none).
     std::vector<Lresource *> constraintCallbacks;
+    // Callbacks the live widget is made without (isSecondaryCallback).
+    std::vector<Lresource *> notLive;
     std::unique_ptr<Lists> lists;
     char defaultsFetched = 0;
     Lresource *unitType = nullptr;

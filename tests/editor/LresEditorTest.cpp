@@ -482,8 +482,9 @@ TEST_F(LresEditorTest, ValuesLoadingLeavesOutAreRefusedAndNothingIsApplied)
         EXPECT_EQ(out.out, c.line);
         EXPECT_EQ(out.err, "");
         EXPECT_EQ(text(bad->getResource()), before) << "nothing applied";
-        if (also)
+        if (also) {
             EXPECT_TRUE(also->getResource()->isDefault()) << "nothing applied";
+        }
         EXPECT_TRUE(live(w)) << "the live widget stays";
         bad->update(CHANGE_VALUE);
         if (also)

@@ -98,6 +98,19 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
     }
 }
 
+// Motif keeps a shell's own callbacks in a form of its own: the live shell
+// is made without them, and the design keeps them.
+TEST_F(LoadedFileTest, AShellKeepsItsCallbacksThatTheToolkitCannotBeHanded)
+{
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("shell-realize-callback.i"); });
+    EXPECT_EQ(out.err, "");
+    ASSERT_TRUE(ifc);
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+    EXPECT_FALSE(isDefault(ifc->getShell(), "realizeCallback"));
+    EXPECT_FALSE(isDefault(ifc->getShell(), "focusMovedCallback"));
+}
+
 // A link shows its interface and holds no child: a link back to its own
 // interface goes, and the rest of the file shows.
 TEST_F(LoadedFileTest, ALinkHoldingAChildLosesTheChild)
