@@ -74,6 +74,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"separator-without-shadow.i", "line", "shadowThickness", "",
          "a separator of type XmSHADOW_ETCHED_IN has no size without a shadow"},
         {"long-menu-post.i", "rows", "menuPost", "", "longer than 100 characters"},
+        {"long-menu-accelerator.i", "popup", "menuAccelerator", "", "longer than 100 characters"},
         {"option-menu-names-button.i", "options", "subMenuId", "", "'target' is no pulldown menu"},
         // A form's attachment names a sibling the form lays out, not a dialog.
         {"attachment-to-dialog.i", "button", "leftWidget", "", "'dialog' is no child laid out in 'form' beside 'button'"},
