@@ -145,14 +145,18 @@ TEST_F(LoadedFileTest, ACountFollowsItsList)
 }
 
 // An XmContainer divides by the size of its largest child: an empty form
-// inside it still shows.
+// inside it still shows, and so does an empty scrolled list, whose scrolled
+// window is the child the container lays out.
 TEST_F(LoadedFileTest, AContainerOfAnEmptyManagerShows)
 {
-    Linterface *ifc = nullptr;
-    Captured out = capture([&] { ifc = loadShown("container-of-empty-form.i"); });
-    EXPECT_EQ(out.err, "");
-    ASSERT_TRUE(ifc);
-    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+    for (const char *file : {"container-of-empty-form.i", "container-of-scrolled-list.i"}) {
+        SCOPED_TRACE(file);
+        Linterface *ifc = nullptr;
+        Captured out = capture([&] { ifc = loadShown(file); });
+        EXPECT_EQ(out.err, "");
+        ASSERT_TRUE(ifc);
+        EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("inside")));
+    }
 }
 
 }  // namespace
