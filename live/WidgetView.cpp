@@ -259,16 +259,12 @@ void WidgetView::manage()
         return;
     // An XmContainer lays its children out in cells the size of its largest
     // child and divides by that size: a child of no width or height (an
-    // empty manager of a loaded file, the scrolled window of an empty
-    // scrolled list) gets one pixel.
-    Widget held = widget;
-    while (XtParent(held) && XtParent(held) != parentView->widget && !XtIsShell(held))
-        held = XtParent(held);
-    if (!XtIsShell(held) && XtParent(held) && XmIsContainer(XtParent(held))) {
+    // empty manager of a loaded file) gets one pixel.
+    if (XmIsContainer(XtParent(widget))) {
         Dimension w = 0, h = 0;
-        XtVaGetValues(held, XmNwidth, &w, XmNheight, &h, nullptr);
+        XtVaGetValues(widget, XmNwidth, &w, XmNheight, &h, nullptr);
         if (!w || !h)
-            XtVaSetValues(held, XmNwidth, (XtArgVal)(w ? w : 1), XmNheight, (XtArgVal)(h ? h : 1), nullptr);
+            XtVaSetValues(widget, XmNwidth, (XtArgVal)(w ? w : 1), XmNheight, (XtArgVal)(h ? h : 1), nullptr);
     }
     XtManageChild(widget);
 }

@@ -59,6 +59,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a TopLevelShell"},
         {"application-shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a ApplicationShell"},
         {"option-menu-in-button.i", "drawn", "", "options", "XmDrawnButton cannot hold a XmCreateOptionMenu"},
+        {"scrolled-text-in-container.i", "box", "", "inside", "XmContainer cannot hold a XmCreateScrolledText"},
         {"dialog-shell-two-children.i", "top", "", "board", "a dialog shell holds one child"},
         {"entry-parent-names-parent.i", "button", "entryParent", "", "'w1' holds 'button'"},
         {"popup-count-without-list.i", "popup", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
@@ -145,18 +146,14 @@ TEST_F(LoadedFileTest, ACountFollowsItsList)
 }
 
 // An XmContainer divides by the size of its largest child: an empty form
-// inside it still shows, and so does an empty scrolled list, whose scrolled
-// window is the child the container lays out.
+// inside it still shows.
 TEST_F(LoadedFileTest, AContainerOfAnEmptyManagerShows)
 {
-    for (const char *file : {"container-of-empty-form.i", "container-of-scrolled-list.i"}) {
-        SCOPED_TRACE(file);
-        Linterface *ifc = nullptr;
-        Captured out = capture([&] { ifc = loadShown(file); });
-        EXPECT_EQ(out.err, "");
-        ASSERT_TRUE(ifc);
-        EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("inside")));
-    }
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("container-of-empty-form.i"); });
+    EXPECT_EQ(out.err, "");
+    ASSERT_TRUE(ifc);
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
 }
 
 }  // namespace
