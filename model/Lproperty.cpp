@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <X11/IntrinsicP.h>
+#include <Xm/Command.h>
+#include <Xm/FileSB.h>
 #include <Xm/Separator.h>
 #include <Xm/Xm.h>
 
@@ -108,6 +111,17 @@ Lresource *Lproperty::refusedTogether(const Pending &pending, std::string &why)
         why = "it counts " + std::to_string(n) + " of " + pair[1] + ", which holds " + std::to_string(entries);
         return count;
     }
+    // A file selection box and a command box make the children of their own
+    // type only: the toolkit ends the program on another.
+    const char *ownType = isA(xmFileSelectionBoxWidgetClass) ? "XmDIALOG_FILE_SELECTION"
+                          : isA(xmCommandWidgetClass)        ? "XmDIALOG_COMMAND"
+                                                             : nullptr;
+    Lresource *dialogType = ownType ? find(XmNdialogType, false) : nullptr;
+    std::string chosen = dialogType ? textOf(dialogType, pending) : "";
+    if (!chosen.empty() && chosen != ownType) {
+        why = std::string("a ") + widgetClass->core_class.class_name + " is made only as " + ownType;
+        return dialogType;
+    }
     // A separator's size is its line's: a shadow of no thickness leaves it
     // none, and the toolkit ends the program on a window of no size.
     Lresource *shadow = widgetClass == xmSeparatorWidgetClass ? find(XmNshadowThickness, false) : nullptr;
@@ -115,10 +129,7 @@ Lresource *Lproperty::refusedTogether(const Pending &pending, std::string &why)
     if (!shadow || !numberOf(shadow, pending, thickness) || thickness != 0)
         return nullptr;
     Lresource *type = find(XmNseparatorType, false);
-    auto typed = type ? pending.find(type) : pending.end();
-    std::string drawn = typed != pending.end() ? typed->second.value_or("")
-                        : type && !type->isDefault() ? type->valueText()
-                                                     : "";
+    std::string drawn = type ? textOf(type, pending) : "";
     if (drawn.empty())
         drawn = shadowTypes[0];
     if (std::find(std::begin(shadowTypes), std::end(shadowTypes), drawn) == std::end(shadowTypes))
@@ -136,6 +147,22 @@ void Lproperty::countsFollowLists()
         if (long entries = entriesOf(list, {}))
             count->setValue(entries);
     }
+}
+
+bool Lproperty::isA(WidgetClass cls) const
+{
+    for (WidgetClass c = widgetClass; c; c = c->core_class.superclass)
+        if (c == cls)
+            return true;
+    return false;
+}
+
+std::string Lproperty::textOf(Lresource *r, const Pending &pending)
+{
+    auto p = pending.find(r);
+    if (p != pending.end())
+        return p->second.value_or("");
+    return r->isDefault() ? "" : r->valueText();
 }
 
 bool Lproperty::numberOf(Lresource *r, const Pending &pending, long &n)

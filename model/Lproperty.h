@@ -75,7 +75,8 @@ public:
     // The values the toolkit cannot take together, as they are with pending
     // in their place: a count below 0 or of more entries than its list
     // holds, a separator drawn as a shadow with a shadow of no thickness
-    // (it has no size then). Loading leaves such a value out, Apply refuses
+    // (it has no size then), a file selection or command box of another
+    // dialog type than its own. Loading leaves such a value out, Apply refuses
     // it. The first such resource, with why; null when none.
     Lresource *refusedTogether(const Pending &pending, std::string &why);
     // A count that counts none of a list that is set follows the list: the
@@ -124,6 +125,10 @@ private:
     // Makes the resources of the entries and puts them at items[at...].
     void make(const std::vector<ResourceLayout::Entry> &entries, size_t at);
     Lresource *find(const char *name, bool withCallbacks);
+    // Whether the widget's class is cls or a subclass of it.
+    bool isA(WidgetClass cls) const;
+    // The text of r with pending in place; "" when it is default.
+    static std::string textOf(Lresource *r, const Pending &pending);
     // Whether r is set with pending in place; its number then goes to n.
     static bool numberOf(Lresource *r, const Pending &pending, long &n);
     // The entries of a list resource with pending in place: 0 when it is

@@ -436,7 +436,11 @@ TEST_F(LresEditorTest, ValuesLoadingLeavesOutAreRefusedAndNothingIsApplied)
 {
     Lwhere inForm;
     inForm.parent = widget("form");
-    const char *const added[][2] = {{"XmSeparator", "line"}, {"XmList", "list"}, {"XmCreateOptionMenu", "options"}};
+    const char *const added[][2] = {{"XmSeparator", "line"},
+                                    {"XmList", "list"},
+                                    {"XmCreateOptionMenu", "options"},
+                                    {"XmCommand", "command"},
+                                    {"XmFileSelectionBox", "files"}};
     for (const auto &a : added)
         new Lwidget(Lcreator::getClass(a[0]), a[1], inForm);
     inForm.parent->changed(CHANGE_CHILDREN);
@@ -457,6 +461,10 @@ TEST_F(LresEditorTest, ValuesLoadingLeavesOutAreRefusedAndNothingIsApplied)
          "Nothing applied: shadowThickness: a separator of type XmSHADOW_ETCHED_IN has no size without a shadow.\n"},
         {"line", LresEditor::SPECIFIC, "shadowThickness", "00", "separatorType", "XmSHADOW_ETCHED_OUT",
          "Nothing applied: shadowThickness: a separator of type XmSHADOW_ETCHED_OUT has no size without a shadow.\n"},
+        {"command", LresEditor::SPECIFIC, "dialogType", "XmDIALOG_PROMPT", nullptr, nullptr,
+         "Nothing applied: dialogType: a XmCommand is made only as XmDIALOG_COMMAND.\n"},
+        {"files", LresEditor::SPECIFIC, "dialogType", "XmDIALOG_COMMAND", nullptr, nullptr,
+         "Nothing applied: dialogType: a XmFileSelectionBox is made only as XmDIALOG_FILE_SELECTION.\n"},
         {"options", LresEditor::SPECIFIC, "subMenuId", "button", nullptr, nullptr,
          "Nothing applied: subMenuId: 'button' is no pulldown menu.\n"},
         {"list", LresEditor::SPECIFIC, "itemCount", "5", "items", "a,b",
@@ -472,7 +480,10 @@ TEST_F(LresEditorTest, ValuesLoadingLeavesOutAreRefusedAndNothingIsApplied)
         ResView *bad = row(e, c.page, c.resource);
         ASSERT_NE(bad, nullptr);
         std::string before = text(bad->getResource());
-        type(bad, c.value);
+        if (std::strcmp(bad->getResource()->getClassName(), "LresEnum") == 0)
+            choose(bad, "ResourceMenu", c.value);
+        else
+            type(bad, c.value);
         ResView *also = c.alsoResource ? row(e, c.page, c.alsoResource) : nullptr;
         if (also && std::strcmp(also->getResource()->getClassName(), "LresEnum") == 0)
             choose(also, "ResourceMenu", c.alsoValue);

@@ -77,6 +77,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"long-menu-post.i", "rows", "menuPost", "", "longer than 100 characters"},
         {"long-menu-accelerator.i", "popup", "menuAccelerator", "", "longer than 100 characters"},
         {"option-menu-names-button.i", "options", "subMenuId", "", "'target' is no pulldown menu"},
+        {"command-as-prompt.i", "command", "dialogType", "", "a XmCommand is made only as XmDIALOG_COMMAND"},
         // A form's attachment names a sibling the form lays out, not a dialog.
         {"attachment-to-dialog.i", "button", "leftWidget", "", "'dialog' is no child laid out in 'form' beside 'button'"},
     };
