@@ -254,6 +254,12 @@ int writeModule(FILE *f, _YModule *m)
     return out.finish();
 }
 
+bool writesBack(const char *text)
+{
+    size_t length = text ? strlen(text) : 0;
+    return length == 0 || text[length - 1] != '\\';
+}
+
 int writeFile(const char *path, _YResult *r)
 {
     if (!path || !r)

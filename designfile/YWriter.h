@@ -19,5 +19,8 @@ int writeResource(FILE *f, _YResource *r, const char *indent);
 int writeMethod(FILE *f, _YMethod *m);
 int writeInterface(FILE *f, _YInterface *i);
 int writeModule(FILE *f, _YModule *m);
+// Whether text, written as a quoted value, reads back as it is: the format's
+// one escape (backslash-quote) leaves no way to end a text in a backslash.
+bool writesBack(const char *text);
 
 #endif

@@ -1,7 +1,9 @@
 // Builds each text that parses into live widgets on the display that
 // DISPLAY names, as a loaded interface file is built: the interface shown,
 // its events dispatched, then deleted. Whatever a file holds, loading it
-// must neither crash nor end the program.
+// must neither crash nor end the program. Most inputs are made by editing
+// designs (DesignMutator): widgets of the catalogue's classes with values of
+// their resources' kinds; the rest by the fuzzer's own byte edits.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "designfile/YRecords.h"
 #include "framework/KivView.h"
 #include "framework/MsgCat.h"
+#include "fuzz/DesignMutator.h"
 #include "live/LiveViewHooks.h"
 #include "model/DataFolder.h"
 #include "model/FileFault.h"
@@ -22,6 +25,7 @@
 namespace {
 
 Lproject *project = nullptr;
+DesignMutator *mutator = nullptr;
 
 void settle()
 {
@@ -62,7 +66,19 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     XtAppContext app = XtWidgetToApplicationContext(project->getTopLevel());
     XtAppSetErrorHandler(app, toolkitError);
     XtAppSetWarningHandler(app, toolkitWarning);
+    mutator = new DesignMutator;
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    // Broken syntax now and then, so that the reader's refusals stay covered.
+    if (seed % 8 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    size_t made = mutator->mutate(data, size, maxSize, seed);
+    return made ? made : LLVMFuzzerMutate(data, size, maxSize);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

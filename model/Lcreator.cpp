@@ -8,8 +8,10 @@
 
 #include <X11/IntrinsicP.h>
 #include <X11/Shell.h>
+#include <Xm/Container.h>
 #include <Xm/DialogS.h>
 #include <Xm/RowColumn.h>
+#include <Xm/ScrolledW.h>
 #include <Xm/ToggleB.h>
 
 #include "framework/KivView.h"
@@ -134,8 +136,9 @@ Lwidget *Lcreator::createLwidget(Lwhere where)
     Lproject *project = Lproject::current();
     if (!project || where.cancelled)
         return nullptr;
-    // As a drop does: a push button must not land in a menu bar.
-    if (where.parent && !(where.parent->getClass() && where.parent->getClass()->asChildOk(this)))
+    // As a drop does: a push button must not land in a menu bar, nor a
+    // second child in a dialog shell.
+    if (where.parent && !Lwidget::takesPlaced(where.parent, this))
         return nullptr;
     if (where.parent && !Lwidget::roomBelow(where.parent, 1))
         return nullptr;
@@ -206,6 +209,11 @@ char Lcreator::asChildOk(Lcreator *child)
     // A shell stands only at the top of a tree: inside a widget the
     // toolkit would lay it out as a plain child.
     if (child->isShell())
+        return 0;
+    // An XmContainer divides by the size of its children, and the scrolled
+    // window the toolkit makes for a scrolled list or text has none while
+    // the toolkit lays it out.
+    if (XmIsContainer(dummy) && XtParent(child->dummy) && XmIsScrolledWindow(XtParent(child->dummy)))
         return 0;
     if (XtIsComposite(dummy)) {
         if (!XmIsRowColumn(dummy))

@@ -72,7 +72,9 @@ public:
     // this class: any composite but a homogeneous RowColumn takes anything;
     // a homogeneous RowColumn takes its entry class (and toggle buttons
     // when it has radio behaviour); anything takes a popup or pulldown menu,
-    // any composite a menu bar or option menu; nothing takes a shell.
+    // any composite a menu bar or option menu; nothing takes a shell, and an
+    // XmContainer takes no widget the toolkit puts in a scrolled window of
+    // its own (a scrolled list or text).
     char asChildOk(Lcreator *child);
     char isShell()
     {

@@ -155,7 +155,7 @@ Lwidget *Lpalette::place(Lwidget *templ, const Lwhere &where)
     Lwidget *container = where.parent;
     if (where.cancelled || !container || !templ)
         return nullptr;
-    if ((templ->getClass() && templ->getClass()->isShell()) || !container->asChildOk(templ))
+    if ((templ->getClass() && templ->getClass()->isShell()) || !Lwidget::takesPlaced(container, templ->getClass()))
         return nullptr;
     if (!Lwidget::roomBelow(container, templ->countLevels()))
         return nullptr;

@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
+#include <X11/IntrinsicP.h>
+#include <Xm/Command.h>
+#include <Xm/FileSB.h>
+#include <Xm/Separator.h>
 #include <Xm/Xm.h>
 
 #include "designfile/YRecords.h"
 #include "model/LoadWarning.h"
+#include "model/LresCvtFromString.h"
 #include "model/Lwidget.h"
 
 Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved)
-    : owner(owner), parentClass(parentCls)
+    : owner(owner), widgetClass(cls), parentClass(parentCls)
 {
     const ResourceLayout &mine = ResourceLayout::own(cls);
     const ResourceLayout *theirs = parentCls ? &ResourceLayout::constraints(parentCls) : nullptr;
@@ -50,6 +55,8 @@ Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YR
         items.push_back(r);
         if (theirsFirst)
             constraintCallbacks.push_back(r);
+        else if (mine.isSecondaryCallback(e))
+            notLive.push_back(r);
     }
     ends[CALLBACKS] = unsigned(items.size());
 
@@ -64,44 +71,122 @@ Lproperty::Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YR
         else if (setResource(r->name, r->value, r->type) && !res->shownWhole(why))
             fprintf(stderr, "Warning: %s of widget \"%s\" is shown cut: %s.\n", r->name, widgetName, why.c_str());
     }
-    if (saved)
-        dropCountsPastLists();
+    if (!saved)
+        return;
+    std::string why;
+    while (Lresource *r = refusedTogether({}, why)) {
+        r->setDefault(1);
+        LoadWarning::leftOut(widgetName, r->getName(), why);
+    }
+    countsFollowLists();
 }
 
-void Lproperty::dropCountsPastLists()
+namespace {
+
+// The lists the toolkit reads as many entries of as their counts say.
+const char *const countedLists[][2] = {
+    {"itemCount", "items"}, {"selectedItemCount", "selectedItems"}, {"listItemCount", "listItems"},
+    {"dirListItemCount", "dirListItems"}, {"fileListItemCount", "fileListItems"},
+    {"historyItemCount", "historyItems"}, {"numValues", "values"},
+    {"detailColumnHeadingCount", "detailColumnHeading"}, {"detailOrderCount", "detailOrder"},
+    {"postFromCount", "postFromList"}, {"selectedObjectCount", "selectedObjects"},
+    {"selectedPositionCount", "selectedPositions"}};
+
+// The separator types drawn as a shadow, the default first.
+const char *const shadowTypes[] = {"XmSHADOW_ETCHED_IN", "XmSHADOW_ETCHED_OUT", "XmSHADOW_ETCHED_IN_DASH",
+                                   "XmSHADOW_ETCHED_OUT_DASH"};
+
+}  // namespace
+
+Lresource *Lproperty::refusedTogether(const Pending &pending, std::string &why)
 {
-    // The toolkit reads as many entries of the list as the count says.
-    static const char *const pairs[][2] = {
-        {"itemCount", "items"}, {"selectedItemCount", "selectedItems"}, {"listItemCount", "listItems"},
-        {"dirListItemCount", "dirListItems"}, {"fileListItemCount", "fileListItems"},
-        {"historyItemCount", "historyItems"}, {"numValues", "values"},
-        {"detailColumnHeadingCount", "detailColumnHeading"}, {"detailOrderCount", "detailOrder"},
-        {"postFromCount", "postFromList"}, {"selectedObjectCount", "selectedObjects"},
-        {"selectedPositionCount", "selectedPositions"}};
-    for (const auto &pair : pairs) {
+    for (const auto &pair : countedLists) {
         Lresource *count = find(pair[0], false);
-        if (!count || count->isDefault())
+        long n = 0;
+        if (!count || !numberOf(count, pending, n))
             continue;
-        long entries = entriesOf(find(pair[1], false));
-        if (count->getValue() >= 0 && count->getValue() <= entries)
+        long entries = entriesOf(find(pair[1], false), pending);
+        if (n >= 0 && n <= entries)
             continue;
-        count->setDefault(1);
-        LoadWarning::leftOut(owner ? owner->getName() : "", pair[0],
-                             "it counts " + std::to_string(count->getValue()) + " of " + pair[1] + ", which holds " +
-                                 std::to_string(entries));
+        why = "it counts " + std::to_string(n) + " of " + pair[1] + ", which holds " + std::to_string(entries);
+        return count;
+    }
+    // A file selection box and a command box make the children of their own
+    // type only: the toolkit ends the program on another.
+    const char *ownType = isA(xmFileSelectionBoxWidgetClass) ? "XmDIALOG_FILE_SELECTION"
+                          : isA(xmCommandWidgetClass)        ? "XmDIALOG_COMMAND"
+                                                             : nullptr;
+    Lresource *dialogType = ownType ? find(XmNdialogType, false) : nullptr;
+    std::string chosen = dialogType ? textOf(dialogType, pending) : "";
+    if (!chosen.empty() && chosen != ownType) {
+        why = std::string("a ") + widgetClass->core_class.class_name + " is made only as " + ownType;
+        return dialogType;
+    }
+    // A separator's size is its line's: a shadow of no thickness leaves it
+    // none, and the toolkit ends the program on a window of no size.
+    Lresource *shadow = widgetClass == xmSeparatorWidgetClass ? find(XmNshadowThickness, false) : nullptr;
+    long thickness = 0;
+    if (!shadow || !numberOf(shadow, pending, thickness) || thickness != 0)
+        return nullptr;
+    Lresource *type = find(XmNseparatorType, false);
+    std::string drawn = type ? textOf(type, pending) : "";
+    if (drawn.empty())
+        drawn = shadowTypes[0];
+    if (std::find(std::begin(shadowTypes), std::end(shadowTypes), drawn) == std::end(shadowTypes))
+        return nullptr;
+    why = "a separator of type " + drawn + " has no size without a shadow";
+    return shadow;
+}
+
+void Lproperty::countsFollowLists()
+{
+    for (const auto &pair : countedLists) {
+        Lresource *count = find(pair[0], false), *list = find(pair[1], false);
+        if (!count || !list || (!count->isDefault() && count->getValue() != 0))
+            continue;
+        if (long entries = entriesOf(list, {}))
+            count->setValue(entries);
     }
 }
 
-long Lproperty::entriesOf(Lresource *list)
+bool Lproperty::isA(WidgetClass cls) const
 {
-    // Only a table of compound strings is set from a text; it ends with null.
-    if (!list || list->isDefault() || std::strcmp(list->getType(), XmRXmStringTable) != 0 || !list->getValue())
+    for (WidgetClass c = widgetClass; c; c = c->core_class.superclass)
+        if (c == cls)
+            return true;
+    return false;
+}
+
+std::string Lproperty::textOf(Lresource *r, const Pending &pending)
+{
+    auto p = pending.find(r);
+    if (p != pending.end())
+        return p->second.value_or("");
+    return r->isDefault() ? "" : r->valueText();
+}
+
+bool Lproperty::numberOf(Lresource *r, const Pending &pending, long &n)
+{
+    auto p = pending.find(r);
+    if (p != pending.end()) {
+        if (p->second)
+            n = std::strtol(p->second->c_str(), nullptr, 10);
+        return p->second.has_value();
+    }
+    n = r->getValue();
+    return !r->isDefault();
+}
+
+long Lproperty::entriesOf(Lresource *list, const Pending &pending)
+{
+    auto *table = dynamic_cast<LresCvtFromString *>(list);
+    if (!table)
         return 0;
-    const XmString *table = reinterpret_cast<const XmString *>(list->getValue());
-    long n = 0;
-    while (table[n])
-        n++;
-    return n;
+    auto p = pending.find(list);
+    if (p != pending.end())
+        return p->second ? table->tableEntries(p->second->c_str()) : 0;
+    bool set = !list->isDefault() && std::strcmp(list->getType(), XmRXmStringTable) == 0;
+    return set ? LresCvtFromString::entriesOf(list->getValue()) : 0;
 }
 
 Lproperty::~Lproperty()
@@ -198,7 +283,8 @@ void Lproperty::getArgList(Arg *args, unsigned &n)
     unsigned capacity = n;
     n = 0;
     for (Lresource *r : all()) {
-        if (r->isDefault() || r->isRelation())
+        if (r->isDefault() || r->isRelation() ||
+            std::find(notLive.begin(), notLive.end(), r) != notLive.end())
             continue;
         if (n == capacity)
             return;

@@ -4,6 +4,9 @@
 #include <X11/Intrinsic.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/RefArray.h"
@@ -28,9 +31,9 @@ public:
     // parentCls (null: no constraints), then applies the saved records in
     // chain order; a record naming no resource is reported on stderr and
     // skipped, one whose text the resource does not take
-    // (Lresource::acceptsSaved) left out with a LoadWarning, and so is a
-    // count of more entries than its list holds. owner is handed to the
-    // widget-reference resources.
+    // (Lresource::acceptsSaved) left out with a LoadWarning, and so is each
+    // value refusedTogether refuses; then counts follow their lists
+    // (countsFollowLists). owner is handed to the widget-reference resources.
     Lproperty(Lwidget *owner, WidgetClass cls, WidgetClass parentCls, _YResource *saved);
     Lproperty(const Lproperty &) = delete;
     Lproperty &operator=(const Lproperty &) = delete;
@@ -49,9 +52,11 @@ public:
     // The number of resources in the four lists: an argument list of that
     // many entries holds every value getArgList can pass.
     unsigned getSize();
-    // Writes {name, value} of every resource that is set (not default) and
-    // not a widget reference, in list order, into args; n comes in as the
-    // capacity of args and goes out as the number written, never more.
+    // Writes {name, value} of every resource that is set (not default), not
+    // a widget reference and not one of Motif's secondary callbacks
+    // (ResourceLayout::isSecondaryCallback), in list order, into args; n
+    // comes in as the capacity of args and goes out as the number written,
+    // never more.
     void getArgList(Arg *args, unsigned &n);
     // Takes w's own values into every resource of core, specific and
     // constraint that is still at default.
@@ -63,6 +68,20 @@ public:
     // The saved records of every set resource in list order; null when all
     // are default. Widget references are included.
     _YResource *createYResource();
+    // Texts waiting to be set together, as the resource editor's rows hold
+    // them: a resource of the lists and its text, or none to go back to
+    // default.
+    using Pending = std::unordered_map<const Lresource *, std::optional<std::string>>;
+    // The values the toolkit cannot take together, as they are with pending
+    // in their place: a count below 0 or of more entries than its list
+    // holds, a separator drawn as a shadow with a shadow of no thickness
+    // (it has no size then), a file selection or command box of another
+    // dialog type than its own. Loading leaves such a value out, Apply refuses
+    // it. The first such resource, with why; null when none.
+    Lresource *refusedTogether(const Pending &pending, std::string &why);
+    // A count that counts none of a list that is set follows the list: the
+    // toolkit takes a list only with its count.
+    void countsFollowLists();
     // Converts a pixel position inside the widget into its unit type (pixels
     // until its defaults are fetched) on the test display's screen. True.
     char convertFromPixel(int x, int y, int &outX, int &outY);
@@ -106,13 +125,18 @@ private:
     // Makes the resources of the entries and puts them at items[at...].
     void make(const std::vector<ResourceLayout::Entry> &entries, size_t at);
     Lresource *find(const char *name, bool withCallbacks);
-    // Sets back to default each count (itemCount, postFromCount, ...) that
-    // is negative or counts more entries than its list holds.
-    void dropCountsPastLists();
-    // The entries of a list resource: 0 when it is not set.
-    static long entriesOf(Lresource *list);
+    // Whether the widget's class is cls or a subclass of it.
+    bool isA(WidgetClass cls) const;
+    // The text of r with pending in place; "" when it is default.
+    static std::string textOf(Lresource *r, const Pending &pending);
+    // Whether r is set with pending in place; its number then goes to n.
+    static bool numberOf(Lresource *r, const Pending &pending, long &n);
+    // The entries of a list resource with pending in place: 0 when it is
+    // not set or is no table of compound strings.
+    static long entriesOf(Lresource *list, const Pending &pending);
 
     Lwidget *owner;
+    WidgetClass widgetClass;
     WidgetClass parentClass;
     // The resources, owned: core, specific, constraint, callbacks; each list
     // ends at ends[its group].
@@ -120,6 +144,8 @@ private:
     unsigned ends[4] = {0, 0, 0, 0};
     // The callbacks that the parent's class gives (most classes give none).
     std::vector<Lresource *> constraintCallbacks;
+    // Callbacks the live widget is made without (isSecondaryCallback).
+    std::vector<Lresource *> notLive;
     std::unique_ptr<Lists> lists;
     char defaultsFetched = 0;
     Lresource *unitType = nullptr;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <Xm/Xm.h>
+
 LresCvtFromString::LresCvtFromString(const XtResource &r) : Lresource(r) {}
 
 LresCvtFromString::~LresCvtFromString()
@@ -37,6 +39,23 @@ bool LresCvtFromString::accepts(const char *newText, std::string &why)
 char *LresCvtFromString::getString(char *buf, unsigned &len)
 {
     return giveText(text ? text : "", buf, len);
+}
+
+long LresCvtFromString::tableEntries(const char *text) const
+{
+    long table = 0;
+    if (std::strcmp(getType(), XmRXmStringTable) != 0 || !convertText(text, &table))
+        return 0;
+    return entriesOf(table);
+}
+
+long LresCvtFromString::entriesOf(long value)
+{
+    const XmString *table = reinterpret_cast<const XmString *>(value);
+    long n = 0;
+    while (table && table[n])
+        n++;
+    return n;
 }
 
 char LresCvtFromString::isValid(const char *typeName)

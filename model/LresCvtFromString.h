@@ -21,6 +21,11 @@ public:
     // The text; "" before any.
     char *getString(char *buf, unsigned &len) override;
     const char *getClassName() override { return "LresCvtFromString"; }
+    // The entries of the table of compound strings that text converts to
+    // (XmStringTable); 0 for another type or a text that converts to none.
+    long tableEntries(const char *text) const;
+    // The entries of a table of compound strings as a value (ends with null).
+    static long entriesOf(long value);
 
     static char isValid(const char *typeName);
 

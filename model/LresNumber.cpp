@@ -22,6 +22,9 @@ const char *const unsignedTypes[] = {
     "ShellVertDim", "ShellHorizDim", "HorizontalDimension", "VerticalDimension", "Dimension",
     "BooleanDimension", "Cardinal", nullptr};
 
+// Counts the toolkit divides by: fewer than one ends the program.
+const char *const atLeastOne[] = {"numColumns", nullptr};
+
 }  // namespace
 
 LresNumber::LresNumber(const XtResource &r) : Lresource(r) {}
@@ -66,6 +69,8 @@ bool LresNumber::accepts(const char *text, std::string &why)
         low = isSigned ? -(1LL << (bits - 1)) : 0;
         high = isSigned ? (1LL << (bits - 1)) - 1 : (1LL << bits) - 1;
     }
+    if (typeIn(getName(), atLeastOne))
+        low = 1;
     // Digits beyond what strtoll holds are a number too, out of every range.
     if (overflow || n < low || n > high) {
         std::string shown = std::to_string(n);

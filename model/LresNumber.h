@@ -14,8 +14,8 @@ public:
     // strtol of text in base 10: "12abc" gives 12, "" gives 0.
     void setString(const char *text) override;
     // A decimal number alone (blanks around it allowed) that the resource's
-    // width holds, signed or not as the type is; a depth is 0 (the
-    // parent's) or the test display screen's.
+    // width holds, signed or not as the type is; a count of columns at
+    // least 1; a depth the test display screen's.
     bool accepts(const char *text, std::string &why) override;
     // The decimal number.
     char *getString(char *buf, unsigned &len) override;

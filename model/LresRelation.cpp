@@ -92,10 +92,17 @@ bool LresRelation::mayName(Lwidget *target, std::string &why)
             why = quoted + (a == owner ? " is the widget itself" : std::string(" holds '") + owner->getName() + "'");
             return false;
         }
+    Lcreator *cls = target->getClass();
+    // The toolkit posts a cascade's menu (an option menu's too) and reads
+    // its entries as a pulldown menu's.
+    bool pulldown = cls && !target->isLinked() && cls == Lcreator::getClass("XmCreatePulldownMenu");
+    if (std::strcmp(getName(), "subMenuId") == 0 && !pulldown) {
+        why = quoted + " is no pulldown menu";
+        return false;
+    }
     if (!isConstraint())
         return true;
     Lwidget *parent = owner->getParent();
-    Lcreator *cls = target->getClass();
     if (parent && target->getParent() == parent && cls && !cls->inShellOfItsOwn())
         return true;
     why = quoted + " is no child laid out in '" + (parent ? parent->getName() : "") + "' beside '" +

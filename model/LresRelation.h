@@ -59,8 +59,9 @@ public:
     // Whether the owner may refer to target: not to itself or an ancestor
     // (the parent), and a constraint (a form's attachment, a container's
     // entry parent) only to a sibling laid out in the same parent, not to
-    // a dialog or menu the toolkit puts in a shell of its own. When not,
-    // why names both widgets.
+    // a dialog or menu the toolkit puts in a shell of its own; a cascade's
+    // or option menu's subMenuId only to a pulldown menu. When not, why
+    // names both widgets.
     bool mayName(Lwidget *target, std::string &why);
     // Back to the default, naming nothing, without a message.
     void leaveOut();

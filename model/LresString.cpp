@@ -25,9 +25,11 @@ void LresString::setString(const char *newText)
 
 bool LresString::accepts(const char *newText, std::string &why)
 {
-    // The toolkit parses each key of an accelerator into 100 bytes.
-    enum { ACCELERATOR_SIZE = 101 };
-    return std::strcmp(getName(), "accelerator") != 0 || textFits(newText, ACCELERATOR_SIZE, why);
+    // The toolkit parses each key of an accelerator (a menu's too), and the
+    // event that posts a menu, into 100 bytes.
+    enum { PARSED_SIZE = 101 };
+    static const char *const parsed[] = {"accelerator", "menuAccelerator", "menuPost", nullptr};
+    return !typeIn(getName(), parsed) || textFits(newText, PARSED_SIZE, why);
 }
 
 char *LresString::getString(char *buf, unsigned &len)

@@ -14,7 +14,8 @@ public:
     // Replaces the text by a copy of text, which becomes the value.
     void setString(const char *text) override;
     // Any text, but where the toolkit copies the text into a buffer of its
-    // own: an accelerator of at most 100 characters.
+    // own: an accelerator (a menu's too), and the event that posts a menu,
+    // of at most 100 characters.
     bool accepts(const char *text, std::string &why) override;
     // The text; "" before any.
     char *getString(char *buf, unsigned &len) override;

@@ -13,6 +13,7 @@
 #include <X11/StringDefs.h>
 
 #include "designfile/YRecords.h"
+#include "designfile/YWriter.h"
 #include "framework/core/MemoryPool.h"
 #include "model/LresBoolean.h"
 #include "model/LresCallback.h"
@@ -107,6 +108,15 @@ void Lresource::setValue(long v)
 {
     value = v;
     markSet();
+}
+
+bool Lresource::takes(const char *attribute, const char *text, std::string &why)
+{
+    if (!writesBack(text)) {
+        why = std::string("\"") + text + "\" ends in a backslash, which a design file cannot give back";
+        return false;
+    }
+    return acceptsAs(attribute, text, why);
 }
 
 bool Lresource::accepts(const char *, std::string &)

@@ -64,6 +64,10 @@ public:
         (void)attribute;
         return accepts(text, why);
     }
+    // What Apply asks of a value before anything is set: a text a design
+    // file gives back as it is (writesBack) that the kind takes together
+    // with the attribute of that name (acceptsAs); when not, why.
+    bool takes(const char *attribute, const char *text, std::string &why);
     // Whether a saved text is taken when a file loads: what accepts takes,
     // unless the kind keeps such texts itself (see the overriders).
     virtual bool acceptsSaved(const char *text, std::string &why) { return accepts(text, why); }

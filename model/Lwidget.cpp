@@ -523,18 +523,41 @@ char Lwidget::setName(const char *newName)
 
 char Lwidget::asChildOk(Lwidget *child)
 {
-    return child && mayHold(child->cls, child);
+    std::string why;
+    return child && mayHold(child->cls, child, why);
 }
 
-bool Lwidget::mayHold(Lcreator *childClass, Lwidget *child)
+bool Lwidget::mayHold(Lcreator *childClass, Lwidget *child, std::string &why)
 {
-    if (!cls || !childClass || !cls->asChildOk(childClass))
+    if (!cls || !childClass)
         return false;
+    // The children of a link come from its interface, when it is shown.
+    if (linkFlag) {
+        why = "a link holds no children";
+        return false;
+    }
+    if (!cls->asChildOk(childClass)) {
+        why = std::string(cls->getName()) + " cannot hold a " + childClass->getName();
+        return false;
+    }
     if (cls->holdsOneChild())
         for (unsigned i = 0; i < getSize(); i++)
-            if ((*this)[i] && (*this)[i] != child)
+            if ((*this)[i] && (*this)[i] != child) {
+                why = "a dialog shell holds one child";
                 return false;
+            }
     return true;
+}
+
+bool Lwidget::takesPlaced(Lwidget *parent, Lcreator *childClass)
+{
+    std::string why;
+    if (parent->mayHold(childClass, nullptr, why))
+        return true;
+    std::printf("Cannot place a %s inside '%s': %s.\n", childClass ? childClass->getName() : "widget",
+                parent->getName(), why.c_str());
+    std::fflush(stdout);
+    return false;
 }
 
 void Lwidget::moveTo(Lwidget *newParent)

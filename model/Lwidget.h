@@ -77,9 +77,18 @@ public:
     // the widget keeps its parent. The subtree's names leave the index of
     // the tree it leaves and join that of the tree it joins.
     void setParent(TreeNode<Lwidget> *parent) override;
-    // The class rule (Lcreator::asChildOk), and a dialog shell holds one
-    // child (Lcreator::holdsOneChild).
+    // Whether child may join this widget's children (mayHold).
     char asChildOk(Lwidget *child) override;
+    // The one rule of what a widget holds, for placing as for loading: the
+    // class rule (Lcreator::asChildOk), a dialog shell holds one child
+    // (Lcreator::holdsOneChild), and a link shows its interface and holds
+    // no child. childClass is the class of the child to join; child (may be
+    // null) is one of the children already or the one to join. When not,
+    // why.
+    bool mayHold(Lcreator *childClass, Lwidget *child, std::string &why);
+    // mayHold for a new widget of childClass placed inside parent; when not,
+    // the user is told in one line on standard output.
+    static bool takesPlaced(Lwidget *parent, Lcreator *childClass);
     // A deep copy without parent, through the record form (WidgetRecords).
     Lwidget *copy() override;
 
@@ -140,9 +149,6 @@ private:
     // is loading; the caller appends it to parent's children.
     Lwidget(_YWidget *record, Lwidget *parent);
     void initFields(Lcreator *c, const char *n);
-    // Whether a child of that class may join this widget's children, where
-    // child (may be null) is one of them already or the one to join.
-    bool mayHold(Lcreator *childClass, Lwidget *child);
     void makeProperties(_YWidget *record);
     // Renames without a test; the tree's name index follows.
     void rename(const std::string &fresh);

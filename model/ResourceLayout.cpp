@@ -1,5 +1,6 @@
 #include "model/ResourceLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -64,7 +65,7 @@ const ResourceLayout &ResourceLayout::own(WidgetClass cls)
         XmSecondaryResourceData *blocks = nullptr;
         Cardinal count = XmGetSecondaryResourceData(cls, &blocks);
         for (Cardinal i = 0; i < count; i++) {
-            l->take({blocks[i]->resources, blocks[i]->resources + blocks[i]->num_resources}, false);
+            l->take({blocks[i]->resources, blocks[i]->resources + blocks[i]->num_resources}, false, true);
             XtFree((char *)blocks[i]->resources);
             XtFree((char *)blocks[i]);
         }
@@ -85,7 +86,12 @@ const ResourceLayout &ResourceLayout::constraints(WidgetClass cls)
     });
 }
 
-void ResourceLayout::take(std::vector<XtResource> list, bool constraints)
+bool ResourceLayout::isSecondaryCallback(const Entry &e) const
+{
+    return std::find(secondaryCallbacks.begin(), secondaryCallbacks.end(), e.resource) != secondaryCallbacks.end();
+}
+
+void ResourceLayout::take(std::vector<XtResource> list, bool constraints, bool secondary)
 {
     // Kept whole: its buffer never moves, and the entries point into it.
     kept.push_back(std::move(list));
@@ -94,6 +100,8 @@ void ResourceLayout::take(std::vector<XtResource> list, bool constraints)
         if (e.kind == LresKind::NONE)
             continue;
         bool callback = e.kind == LresKind::CALLBACK;
+        if (callback && secondary)
+            secondaryCallbacks.push_back(&r);
         if (constraints) {
             groups[callback ? CALLBACKS : CONSTRAINT].push_back(e);
             continue;

@@ -35,6 +35,10 @@ public:
     bool isWidth(const Entry &e) const { return e.resource == width; }
     bool isHeight(const Entry &e) const { return e.resource == height; }
     bool isUnitType(const Entry &e) const { return e.resource == unitType; }
+    // Whether the entry is a callback of Motif's secondary resources (a
+    // shell's realizeCallback): Motif keeps those lists in a form of its
+    // own, and reads past a list handed over when the widget is made.
+    bool isSecondaryCallback(const Entry &e) const;
 
     // Orders each group by name, as Lresource::compare does.
     void sort();
@@ -42,12 +46,13 @@ public:
 private:
     ResourceLayout() = default;
     // Adds the editable resources of list in order to their groups.
-    void take(std::vector<XtResource> list, bool constraints);
+    void take(std::vector<XtResource> list, bool constraints, bool secondary = false);
 
     std::vector<Entry> groups[GROUPS];
     const XtResource *width = nullptr;
     const XtResource *height = nullptr;
     const XtResource *unitType = nullptr;
+    std::vector<const XtResource *> secondaryCallbacks;
     // The toolkit's lists, kept: the entries point into them.
     std::vector<std::vector<XtResource>> kept;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Lcreator.h"
 #include "model/Lwidget.h"
 
 Container<Lwidget> &WidgetClipboard::contents()
@@ -44,11 +45,14 @@ char WidgetClipboard::canPaste(Lwidget *target)
     for (unsigned i = 0; i < board.getSize(); i++)
         if (!board[i] || !target->asChildOk(board[i]))
             return 0;
-    return 1;
+    // Each alone may fit where two do not.
+    return board.getSize() == 1 || !target->getClass() || !target->getClass()->holdsOneChild();
 }
 
 void WidgetClipboard::paste(Lwidget *target)
 {
+    if (!canPaste(target))
+        return;
     Container<Lwidget> &board = contents();
     unsigned levels = 0;
     for (unsigned i = 0; i < board.getSize(); i++)

@@ -14,11 +14,12 @@ public:
     static Container<Lwidget> &contents();
     // Copy and Cut of the given widgets (selection order) into the clipboard.
     static void copy(RefArray<Lwidget> &widgets, char cut);
-    // Whether target accepts every clipboard widget and there is one.
+    // Whether there is a clipboard widget and target takes them all
+    // (Lwidget::mayHold: a dialog shell takes one).
     static char canPaste(Lwidget *target);
     // A new copy of each clipboard widget added to target, then
-    // CHANGE_CHILDREN on target; nothing when target has no room for the
-    // deepest of them (Lwidget::roomBelow).
+    // CHANGE_CHILDREN on target; nothing when target does not take them
+    // (canPaste) or has no room for the deepest of them (Lwidget::roomBelow).
     static void paste(Lwidget *target);
 };
 

@@ -66,15 +66,12 @@ void WidgetRecords::fillFromRecord(Lwidget *w, _YWidget *record)
     // A child that placing would refuse is left out with its subtree: the
     // toolkit cannot lay it out.
     for (_YWidget *c = record->child; c; c = c->next) {
-        Lcreator *childClass = classOf(c);
-        if (w->mayHold(childClass, nullptr)) {
+        std::string why;
+        if (w->mayHold(classOf(c), nullptr, why)) {
             w->add(new Lwidget(c, w));
             continue;
         }
         std::string child = std::string("the child '") + c->name + "'";
-        std::string why = w->cls->asChildOk(childClass)
-                               ? std::string("a dialog shell holds one child")
-                               : std::string(w->cls->getName()) + " cannot hold a " + childClass->getName();
         LoadWarning::leftOut(w->getName(), child.c_str(), why);
     }
 }

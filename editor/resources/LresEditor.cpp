@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <Xm/RowColumn.h>
@@ -260,12 +261,23 @@ char LresEditor::apply()
             showLine(text.c_str());
         refused = true;
     };
+    Lproperty::Pending pending;
     for (int p = CORE; p < EXTRA; p++)
         for (unsigned i = 0; i < rows[p].getSize(); i++) {
+            ResView *row = rows[p][i];
             std::string why;
-            if (rows[p][i]->refused(why))
-                refuse(rows[p][i]->getResource()->getName(), why);
+            if (row->refused(why))
+                refuse(row->getResource()->getName(), why);
+            else if (row->isChanged())
+                pending[row->getResource()] =
+                    row->isSet() ? std::optional<std::string>(row->stringValue()) : std::nullopt;
         }
+    // What the toolkit cannot take together, as loading leaves it out.
+    Lproperty *props = widget->getProperties();
+    std::string together;
+    if (!refused && props)
+        if (Lresource *r = props->refusedTogether(pending, together))
+            refuse(r->getName(), together);
     // A refused name stays in its field to be corrected.
     char *typed = XmTextGetString(ExtraNameText);
     std::string name = typed ? typed : "", why;
@@ -279,6 +291,8 @@ char LresEditor::apply()
         for (unsigned i = 0; i < shown.getSize(); i++)
             shown[i]->apply();
     }
+    if (props)
+        props->countsFollowLists();
     // Read first: a new name refills the Extra page from the widget.
     char manage = XmToggleButtonGetState(ExtraManageToggle);
     widget->setName(name.c_str());

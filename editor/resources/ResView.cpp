@@ -217,7 +217,7 @@ std::string ResView::stringValue()
 bool ResView::refused(std::string &why)
 {
     Lresource *r = getResource();
-    return changed && isSet() && r && !r->acceptsAs(chosenAttribute().c_str(), stringValue().c_str(), why);
+    return changed && isSet() && r && !r->takes(chosenAttribute().c_str(), stringValue().c_str(), why);
 }
 
 char ResView::apply()

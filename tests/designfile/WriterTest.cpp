@@ -109,6 +109,7 @@ TEST(Writer, ValuesReadBackUnchanged)
     TempDir dir;
     std::string path = dir.file("v.i");
     for (const char *value : values) {
+        EXPECT_TRUE(writesBack(value)) << value;
         for (int helpid : {-1, 0, 7, 120, INT_MAX, INT_MIN}) {
             ResultPtr r = newResult();
             r->root = makeWidget("top", "TopLevelShell", helpid, value, value);
@@ -151,6 +152,9 @@ TEST(Writer, ValueEndingInABackslashIsWrittenAsItIs)
     ASSERT_STREQ(back->parseError, "");
     EXPECT_STREQ(back->root->resources->value, "C:\" public\n  width ");
     EXPECT_STREQ(back->root->resources->type, "private");
+    // What takes values in asks first.
+    for (const char *value : {"C:\\", "\\", "a\\\\"})
+        EXPECT_FALSE(writesBack(value)) << value;
 }
 
 TEST(Writer, NestingDeeperThanTheOldIndentationLimit)

@@ -429,6 +429,93 @@ TEST_F(LresEditorTest, AValueTheWidgetRefusesLeavesEverythingAsItWasAndSaysWhy)
     }
 }
 
+// What loading leaves out of a file, Apply refuses with a line: values the
+// toolkit cannot take alone or together, and a text a design file cannot
+// give back.
+TEST_F(LresEditorTest, ValuesLoadingLeavesOutAreRefusedAndNothingIsApplied)
+{
+    Lwhere inForm;
+    inForm.parent = widget("form");
+    const char *const added[][2] = {{"XmSeparator", "line"},
+                                    {"XmList", "list"},
+                                    {"XmCreateOptionMenu", "options"},
+                                    {"XmCommand", "command"},
+                                    {"XmFileSelectionBox", "files"}};
+    for (const auto &a : added)
+        new Lwidget(Lcreator::getClass(a[0]), a[1], inForm);
+    inForm.parent->changed(CHANGE_CHILDREN);
+    processPending();
+    const std::string longPost(127, 'w');
+    struct Case {
+        const char *widget;
+        LresEditor::PropertyWin page;
+        const char *resource, *value;
+        const char *alsoResource, *alsoValue;  // typed in the same Apply, or null
+        const char *line;
+    } cases[] = {
+        {"rows", LresEditor::SPECIFIC, "numColumns", "0", nullptr, nullptr,
+         "Nothing applied: numColumns: 0 is out of range (1 to 32767).\n"},
+        {"rows", LresEditor::SPECIFIC, "menuPost", longPost.c_str(), nullptr, nullptr,
+         "Nothing applied: menuPost: longer than 100 characters.\n"},
+        {"line", LresEditor::SPECIFIC, "shadowThickness", " 0", nullptr, nullptr,
+         "Nothing applied: shadowThickness: a separator of type XmSHADOW_ETCHED_IN has no size without a shadow.\n"},
+        {"line", LresEditor::SPECIFIC, "shadowThickness", "00", "separatorType", "XmSHADOW_ETCHED_OUT",
+         "Nothing applied: shadowThickness: a separator of type XmSHADOW_ETCHED_OUT has no size without a shadow.\n"},
+        {"command", LresEditor::SPECIFIC, "dialogType", "XmDIALOG_PROMPT", nullptr, nullptr,
+         "Nothing applied: dialogType: a XmCommand is made only as XmDIALOG_COMMAND.\n"},
+        {"files", LresEditor::SPECIFIC, "dialogType", "XmDIALOG_COMMAND", nullptr, nullptr,
+         "Nothing applied: dialogType: a XmFileSelectionBox is made only as XmDIALOG_FILE_SELECTION.\n"},
+        {"options", LresEditor::SPECIFIC, "subMenuId", "button", nullptr, nullptr,
+         "Nothing applied: subMenuId: 'button' is no pulldown menu.\n"},
+        {"list", LresEditor::SPECIFIC, "itemCount", "5", "items", "a,b",
+         "Nothing applied: itemCount: it counts 5 of items, which holds 2.\n"},
+        {"label", LresEditor::SPECIFIC, "labelString", "C:\\", nullptr, nullptr,
+         "Nothing applied: labelString: \"C:\\\" ends in a backslash, which a design file cannot give back.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.widget) + " " + c.resource);
+        Lwidget *w = widget(c.widget);
+        ASSERT_NE(w, nullptr);
+        LresEditor *e = LresEditor::showEditor(w);
+        ResView *bad = row(e, c.page, c.resource);
+        ASSERT_NE(bad, nullptr);
+        std::string before = text(bad->getResource());
+        if (std::strcmp(bad->getResource()->getClassName(), "LresEnum") == 0)
+            choose(bad, "ResourceMenu", c.value);
+        else
+            type(bad, c.value);
+        ResView *also = c.alsoResource ? row(e, c.page, c.alsoResource) : nullptr;
+        if (also && std::strcmp(also->getResource()->getClassName(), "LresEnum") == 0)
+            choose(also, "ResourceMenu", c.alsoValue);
+        else if (also)
+            type(also, c.alsoValue);
+        Captured out = capture([&] { EXPECT_FALSE(e->apply()); });
+        EXPECT_EQ(out.out, c.line);
+        EXPECT_EQ(out.err, "");
+        EXPECT_EQ(text(bad->getResource()), before) << "nothing applied";
+        if (also) {
+            EXPECT_TRUE(also->getResource()->isDefault()) << "nothing applied";
+        }
+        EXPECT_TRUE(live(w)) << "the live widget stays";
+        bad->update(CHANGE_VALUE);
+        if (also)
+            also->update(CHANGE_VALUE);
+    }
+    // A list alone: its count follows it, and the toolkit takes both.
+    Lwidget *list = widget("list");
+    LresEditor *e = LresEditor::showEditor(list);
+    type(row(e, LresEditor::SPECIFIC, "items"), "a,b,c");
+    Captured out = capture([&] {
+        EXPECT_TRUE(e->apply());
+        processPending();
+    });
+    EXPECT_EQ(out.out + out.err, "");
+    EXPECT_EQ(text(resource(list, "itemCount")), "3");
+    int shown = 0;
+    XtVaGetValues(live(list), XmNitemCount, &shown, nullptr);
+    EXPECT_EQ(shown, 3);
+}
+
 // Each value of an enumeration shows whole: its menu ends before the
 // attribute menu of the row begins, with the longest value chosen.
 TEST_F(LresEditorTest, EnumerationMenusEndBeforeTheAttributeMenu)

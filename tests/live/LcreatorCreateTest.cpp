@@ -10,10 +10,14 @@
 #include <X11/extensions/XTest.h>
 
 #include "live/LcreatorController.h"
+#include "live/WidgetDrop.h"
 #include "model/InterfaceWindow.h"
+#include "model/Lpalette.h"
 #include "model/Lproperty.h"
+#include "model/WidgetClipboard.h"
 #include "tests/live/Stacking.h"
 #include "tests/support/Boxes.h"
+#include "tests/support/Capture.h"
 
 namespace {
 
@@ -146,6 +150,36 @@ TEST_F(LcreatorCreateTest, AMenuBarTakesNoPushButton)
     Lwidget *cascade = place("XmCascadeButton", menuBar, 20, 10);
     ASSERT_NE(nullptr, cascade);
     EXPECT_EQ(menuBar, cascade->getParent());
+}
+
+// A dialog shell holds one child, whichever way a second one comes: a
+// click of the palette and a template are refused with a line, Paste and a
+// drop are not offered; the shell keeps its child.
+TEST_F(LcreatorCreateTest, ADialogShellHoldingItsChildTakesNoOther)
+{
+    Linterface *dialog = project->addInterface(Lcreator::getClass("XmDialogShell"));
+    ASSERT_NE(nullptr, dialog);
+    Lwidget *shell = dialog->getShell();
+    Lwidget *only = add(shell, "XmPushButton", "only", 0, 0, 80, 30);
+    Lwidget *other = add(form, "XmLabel", "other", 10, 10);
+    show(dialog);
+    Lwhere into;
+    into.parent = shell;
+    const std::string refused = std::string("inside '") + shell->getName() + "': a dialog shell holds one child.\n";
+    Lcreator *list = Lcreator::getClass("XmCreateScrolledList");
+    Captured out = capture([&] { EXPECT_EQ(nullptr, list->createLwidget(into)); });
+    EXPECT_EQ(out.out, "Cannot place a XmCreateScrolledList " + refused);
+    out = capture([&] { EXPECT_EQ(nullptr, Lpalette::place(other, into)); });
+    EXPECT_EQ(out.out, "Cannot place a XmLabel " + refused);
+    RefArray<Lwidget> picked;
+    picked.add(other);
+    WidgetClipboard::copy(picked, 0);
+    EXPECT_FALSE(WidgetClipboard::canPaste(shell));
+    EXPECT_EQ(nullptr, WidgetDrop::targetFor(shell, other, true));
+    processPending();
+    ASSERT_EQ(1u, shell->getSize());
+    EXPECT_EQ(only, (*shell)[0]);
+    EXPECT_NE(nullptr, live(only));
 }
 
 TEST_F(LcreatorCreateTest, Button3CancelsAndMakesNothing)

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include <Xm/Xm.h>
+
+#include "model/Lproperty.h"
 #include "tests/support/Capture.h"
 #include "tests/support/TempDir.h"
 
@@ -56,6 +59,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a TopLevelShell"},
         {"application-shell-in-container.i", "w1", "", "inner", "XmContainer cannot hold a ApplicationShell"},
         {"option-menu-in-button.i", "drawn", "", "options", "XmDrawnButton cannot hold a XmCreateOptionMenu"},
+        {"scrolled-text-in-container.i", "box", "", "inside", "XmContainer cannot hold a XmCreateScrolledText"},
         {"dialog-shell-two-children.i", "top", "", "board", "a dialog shell holds one child"},
         {"entry-parent-names-parent.i", "button", "entryParent", "", "'w1' holds 'button'"},
         {"popup-count-without-list.i", "popup", "postFromCount", "", "it counts 1 of postFromList, which holds 0"},
@@ -67,6 +71,13 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 65535)"},
         {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
         {"depth-zero.i", "form", "depth", "", "0 is not the depth of the screen (24)"},
+        {"row-column-without-columns.i", "rows", "numColumns", "", "0 is out of range (1 to 32767)"},
+        {"separator-without-shadow.i", "line", "shadowThickness", "",
+         "a separator of type XmSHADOW_ETCHED_IN has no size without a shadow"},
+        {"long-menu-post.i", "rows", "menuPost", "", "longer than 100 characters"},
+        {"long-menu-accelerator.i", "popup", "menuAccelerator", "", "longer than 100 characters"},
+        {"option-menu-names-button.i", "options", "subMenuId", "", "'target' is no pulldown menu"},
+        {"command-as-prompt.i", "command", "dialogType", "", "a XmCommand is made only as XmDIALOG_COMMAND"},
         // A form's attachment names a sibling the form lays out, not a dialog.
         {"attachment-to-dialog.i", "button", "leftWidget", "", "'dialog' is no child laid out in 'form' beside 'button'"},
     };
@@ -88,6 +99,51 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         else
             EXPECT_TRUE(isDefault(w, c.resource)) << "not kept, not saved";
     }
+}
+
+// Motif keeps a shell's own callbacks in a form of its own: the live shell
+// is made without them, and the design keeps them.
+TEST_F(LoadedFileTest, AShellKeepsItsCallbacksThatTheToolkitCannotBeHanded)
+{
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("shell-realize-callback.i"); });
+    EXPECT_EQ(out.err, "");
+    ASSERT_TRUE(ifc);
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+    EXPECT_FALSE(isDefault(ifc->getShell(), "realizeCallback"));
+    EXPECT_FALSE(isDefault(ifc->getShell(), "focusMovedCallback"));
+}
+
+// A link shows its interface and holds no child: a link back to its own
+// interface goes, and the rest of the file shows.
+TEST_F(LoadedFileTest, ALinkHoldingAChildLosesTheChild)
+{
+    std::string path = work.file("link-holding-a-child.i");
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("link-holding-a-child.i"); });
+    EXPECT_EQ(out.err.substr(0, out.err.find('\n') + 1),
+              "Warning: " + path + ": the child 'inner' of widget 'link' is left out: a link holds no children.\n");
+    ASSERT_TRUE(ifc);
+    EXPECT_FALSE(ifc->getShell()->findNamedWidget("inner"));
+    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+}
+
+// The toolkit takes a list only with its count: a count past the list is
+// left out, and the count follows the list.
+TEST_F(LoadedFileTest, ACountFollowsItsList)
+{
+    std::string path = work.file("list-count-past-items.i");
+    Linterface *ifc = nullptr;
+    Captured out = capture([&] { ifc = loadShown("list-count-past-items.i"); });
+    EXPECT_EQ(out.err,
+              "Warning: " + path + ": itemCount of widget 'list' is left out: it counts 5 of items, which holds 2.\n");
+    ASSERT_TRUE(ifc);
+    Lwidget *list = ifc->getShell()->findNamedWidget("list");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getProperties()->getResource("itemCount"), 2);
+    int shown = 0;
+    XtVaGetValues(live(list), XmNitemCount, &shown, nullptr);
+    EXPECT_EQ(shown, 2);
 }
 
 // An XmContainer divides by the size of its largest child: an empty form
