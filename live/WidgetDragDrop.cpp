@@ -162,14 +162,15 @@ void WidgetDragDrop::registerDropSite(Widget w)
     XtSetArg(args[n], XmNdropSiteOperations, XmDROP_MOVE | XmDROP_COPY); n++;
     XtSetArg(args[n], XmNdropProc, dropProc); n++;
     XtSetArg(args[n], XmNdragProc, dragProc); n++;
-    XtSetArg(args[n], XmNdropSiteType, XmDROP_SITE_COMPOSITE); n++;
     XtSetArg(args[n], XmNanimationStyle, XmDRAG_UNDER_NONE); n++;
+    XtSetArg(args[n], XmNdropSiteType, XmDROP_SITE_COMPOSITE); n++;
     XmDropSiteRegister(w, args, n);
 }
 
 void WidgetDragDrop::unregisterDropSite(Widget w)
 {
-    XmDropSiteUnregister(w);
+    if (XmDropSiteRegistered(w))
+        XmDropSiteUnregister(w);
 }
 
 void WidgetDragDrop::startUpdate(Widget ref)
@@ -184,6 +185,12 @@ void WidgetDragDrop::endUpdate(Widget ref)
 
 void WidgetDragDrop::destroy(Widget w)
 {
+    // A shell takes its database with it: an update held open on it would
+    // be closed after the database is gone.
+    if (XtIsShell(w)) {
+        XtDestroyWidget(w);
+        return;
+    }
     // Each site leaves the database in a destroy callback of its widget,
     // children first: w's own callback, added last, comes after them all.
     startUpdate(w);

@@ -111,6 +111,15 @@ Lresource *Lproperty::refusedTogether(const Pending &pending, std::string &why)
         why = "it counts " + std::to_string(n) + " of " + pair[1] + ", which holds " + std::to_string(entries);
         return count;
     }
+    // A text counts the ways a click selects in a list of its own, which
+    // the design cannot set: the toolkit's list holds four.
+    if (Lresource *count = find("selectionArrayCount", false)) {
+        long n = 0;
+        if (numberOf(count, pending, n) && (n < 0 || n > 4)) {
+            why = "it counts " + std::to_string(n) + " of the text's 4 ways to select";
+            return count;
+        }
+    }
     // A file selection box and a command box make the children of their own
     // type only: the toolkit ends the program on another.
     const char *ownType = isA(xmFileSelectionBoxWidgetClass) ? "XmDIALOG_FILE_SELECTION"

@@ -75,6 +75,7 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"separator-without-shadow.i", "line", "shadowThickness", "",
          "a separator of type XmSHADOW_ETCHED_IN has no size without a shadow"},
         {"long-menu-post.i", "rows", "menuPost", "", "longer than 100 characters"},
+        {"text-selection-count.i", "text", "selectionArrayCount", "", "it counts 2147483647 of the text's 4 ways to select"},
         {"long-menu-accelerator.i", "popup", "menuAccelerator", "", "longer than 100 characters"},
         {"option-menu-names-button.i", "options", "subMenuId", "", "'target' is no pulldown menu"},
         {"command-as-prompt.i", "command", "dialogType", "", "a XmCommand is made only as XmDIALOG_COMMAND"},
