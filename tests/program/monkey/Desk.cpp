@@ -177,6 +177,16 @@ void Desk::requestClose(Window w)
     XFlush(display);
 }
 
+bool Desk::pointerHeld()
+{
+    Window root = DefaultRootWindow(display);
+    int result = XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    return result == AlreadyGrabbed;
+}
+
 void Desk::poke(Window w)
 {
     XEvent e = {};

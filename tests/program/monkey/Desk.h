@@ -55,6 +55,10 @@ public:
     // the clients to answer.
     void settle(int ms);
 
+    // Whether a client holds the pointer grabbed (a menu, a drag, a
+    // placement waiting for its click).
+    bool pointerHeld();
+
     // Sends the client that made w a client message it has no use for, so
     // that it has something to read.
     void poke(Window w);

@@ -481,6 +481,17 @@ std::string Monkey::check(bool probe)
     }
     if (!probe)
         return "";
+    // A program that holds the pointer waits for a gesture to end (a
+    // placement for its click) and reads only what the gesture needs: the
+    // monkey's next clicks end it. Held for minutes, it hangs.
+    if (screen.pointerHeld()) {
+        if (!heldSince)
+            heldSince = nowMs();
+        if (nowMs() - heldSince > 120000)
+            return "the program has held the pointer for two minutes";
+        return "";
+    }
+    heldSince = 0;
     std::vector<Win> windows = targets(screen.windows());
     if (windows.empty())
         return "";

@@ -44,6 +44,7 @@ private:
     long count = 0;
     long starts = 0;
     double elapsed = 0;
+    long long heldSince = 0;  // when the pointer was first seen held, or 0
     double r[draws];
 
     double unit();

@@ -154,7 +154,7 @@ std::string ProgramUnderTest::printedTail(int lines) const
         for (int n = 0; n <= lines && at != std::string::npos && at > 0; n++)
             at = text.rfind('\n', at - 1);
         all += "--- " + std::string(stream + 1) + " (end) ---\n" +
-               (at == std::string::npos ? text : text.substr(at + 1));
+               (at == std::string::npos || at == 0 ? text : text.substr(at + 1));
     }
     return all;
 }
@@ -219,6 +219,21 @@ std::vector<int> ProgramUnderTest::displaySockets(pid_t process) const
     return sockets;
 }
 
+std::string ProgramUnderTest::stackOf(pid_t process) const
+{
+    std::string file = scratch + "/stack.txt";
+    std::string command = "gdb -q -batch -p " + std::to_string(process) + " -ex bt >'" + file + "' 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return "(gdb could not attach)\n";
+    // gdb's own chatter goes; the frames stay.
+    std::istringstream printed(readFrom(file, 0));
+    std::string frames;
+    for (std::string line; std::getline(printed, line);)
+        if (line.rfind("#", 0) == 0)
+            frames += line + "\n";
+    return frames;
+}
+
 bool ProgramUnderTest::readsDisplay(const std::function<void()> &poke, int timeoutMs, std::string &why)
 {
     pid_t process = programProcess();
@@ -247,7 +262,7 @@ bool ProgramUnderTest::readsDisplay(const std::function<void()> &poke, int timeo
         close(s);
     if (unread && running()) {
         why = "the program left " + std::to_string(unread) + " bytes from the X server unread for " +
-              std::to_string(timeoutMs / 1000) + " seconds";
+              std::to_string(timeoutMs / 1000) + " seconds; where it is:\n" + stackOf(process);
         return false;
     }
     return true;

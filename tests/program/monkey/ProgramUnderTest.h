@@ -38,7 +38,8 @@ public:
     std::string printedTail(int lines) const;
     // Whether the program still reads what the X server sends it: once poke
     // has given it something to read, its connections to the server are
-    // read empty within timeoutMs. When it does not, why says so; when the
+    // read empty within timeoutMs. When it does not, why says so and gives
+    // the program's stack; when the
     // system does not let the monkey look (no pidfd_getfd), true.
     bool readsDisplay(const std::function<void()> &poke, int timeoutMs, std::string &why);
     // Ends the program (SIGTERM, then SIGKILL) if it runs.
@@ -54,6 +55,8 @@ private:
     void noteStatus(int status);
     // The process that runs the program: the child, or gdb's child.
     pid_t programProcess() const;
+    // The stack of process, through gdb.
+    std::string stackOf(pid_t process) const;
     // Copies of the program's sockets that lead to an X server.
     std::vector<int> displaySockets(pid_t process) const;
 };
