@@ -75,6 +75,7 @@ bool ProgramUnderTest::start(const std::string &args)
         for (const char *folder : {"/work", "/home", "/tmp"})
             giveToNobody(scratch + folder);
     std::string out = scratch + "/quorvel.out", err = scratch + "/quorvel.err";
+    outStart = sizeOf(out);
     std::string program = home + "/bin/quorvel";
     std::string command = (debugger ? "exec gdb -q -batch -ex run -ex bt --args '" : "exec '") + program + "' " + args;
     child = fork();
@@ -112,11 +113,17 @@ void ProgramUnderTest::noteStatus(int status)
         int s = WTERMSIG(status);
         how = "signal " + std::to_string(s) + " (" + strsignal(s) + ")";
     }
-    // Under gdb the crash shows only in what gdb printed.
-    std::string printed = readFrom(scratch + "/quorvel.out", 0);
-    if (debugger && printed.find("received signal") != std::string::npos) {
+    // Under gdb, how the program ended shows only in what gdb printed
+    // (gdb's own status tells that "bt" found no stack after an exit).
+    if (!debugger)
+        return;
+    std::string printed = readFrom(scratch + "/quorvel.out", outStart);
+    if (printed.find("received signal") != std::string::npos) {
         how = "a signal, caught by gdb";
         endedCleanly = false;
+    } else if (printed.find("exited normally") != std::string::npos) {
+        how = "exit status 0";
+        endedCleanly = true;
     }
 }
 

@@ -52,6 +52,7 @@ private:
     pid_t child = -1;
     std::string how;
     bool endedCleanly = false;
+    long outStart = 0;  // where this run's output begins in quorvel.out
     void noteStatus(int status);
     // The process that runs the program: the child, or gdb's child.
     pid_t programProcess() const;
