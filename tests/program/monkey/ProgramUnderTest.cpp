@@ -113,17 +113,22 @@ void ProgramUnderTest::noteStatus(int status)
         int s = WTERMSIG(status);
         how = "signal " + std::to_string(s) + " (" + strsignal(s) + ")";
     }
-    // Under gdb, how the program ended shows only in what gdb printed
-    // (gdb's own status tells that "bt" found no stack after an exit).
+    // Under gdb, how the program ended shows only in what gdb printed: gdb
+    // itself ends with status 1 after any exit, its "bt" finding no stack.
     if (!debugger)
         return;
     std::string printed = readFrom(scratch + "/quorvel.out", outStart);
+    size_t code = printed.find("exited with code ");
     if (printed.find("received signal") != std::string::npos) {
         how = "a signal, caught by gdb";
         endedCleanly = false;
     } else if (printed.find("exited normally") != std::string::npos) {
         how = "exit status 0";
         endedCleanly = true;
+    } else if (code != std::string::npos) {
+        // gdb gives the status in octal.
+        how = "exit status " + std::to_string(strtol(printed.c_str() + code + 17, nullptr, 8));
+        endedCleanly = false;
     }
 }
 
