@@ -29,7 +29,7 @@ struct Drag {
     GC gc = nullptr;                  // XOR, made at the first outline
     Display *gcDisplay = nullptr;
     XFontStruct *font = nullptr;
-    WidgetRef classIcon;  // the drag icon outside the interfaces
+    Widget context = nullptr;  // its drag context
 };
 
 // The drop in progress, from the drop until its drag context is gone.
@@ -102,22 +102,33 @@ void WidgetDragDrop::startDrag(WidgetView *view, XEvent *event, short x, short y
     d.offsetX = x;
     d.offsetY = y;
     d.feedbackView = nullptr;
-    // The icon of the drag before is no longer in use.
-    if (Widget old = d.classIcon)
-        XtDestroyWidget(old);
+    // The drag icon outside the interfaces is this drag's own: the drag
+    // before may still be showing its icon (its end waits while a box is
+    // up).
+    Widget icon = nullptr;
     Lwidget *lw = view->getLwidget();
     if (Lproject *project = Lproject::current())
         if (project->getTopLevel() && lw->getPixmapFile())
-            d.classIcon = PixmapCache::getIconFromPixmapName(project->getTopLevel(), lw->getPixmapFile());
+            icon = PixmapCache::getIconFromPixmapName(project->getTopLevel(), lw->getPixmapFile());
     Atom targets[2];
     unsigned count = DragTransfer::exportTargets(XtDisplay(w), dragClass, targets);
     Widget context = DragTransfer::start(w, event, targets, count, convertProc, XmDROP_MOVE | XmDROP_COPY, nullptr);
     if (!context) {
         d.source = nullptr;
+        if (icon)
+            XtDestroyWidget(icon);
         return;
     }
-    XtAddCallback(context, XmNtopLevelEnterCallback, topLevelEnter, nullptr);
-    XtAddCallback(context, XmNdestroyCallback, dragEnded, nullptr);
+    d.context = context;
+    WidgetRef *classIcon = new WidgetRef;
+    *classIcon = icon;
+    XtAddCallback(context, XmNtopLevelEnterCallback, topLevelEnter, classIcon);
+    XtAddCallback(context, XmNdestroyCallback, dragEnded, classIcon);
+}
+
+Widget WidgetDragDrop::getDragContext()
+{
+    return drag().context;
 }
 
 Boolean WidgetDragDrop::convertProc(Widget w, Atom *, Atom *target, Atom *type, XtPointer *value,
@@ -129,24 +140,32 @@ Boolean WidgetDragDrop::convertProc(Widget w, Atom *, Atom *target, Atom *type, 
                                  length, format);
 }
 
-void WidgetDragDrop::topLevelEnter(Widget dragContext, XtPointer, XtPointer call)
+void WidgetDragDrop::topLevelEnter(Widget dragContext, XtPointer classIcon, XtPointer call)
 {
     XmTopLevelEnterCallbackStruct *cb = (XmTopLevelEnterCallbackStruct *)call;
     XPointer found = nullptr;
     bool overInterface =
         XFindContext(XtDisplay(dragContext), cb->window, WidgetView::getContext(), &found) == 0 && found;
     Lproject *project = Lproject::current();
-    Widget icon = drag().classIcon;
+    Widget icon = *static_cast<WidgetRef *>(classIcon);
     if (overInterface && project && project->getTopLevel())
         icon = invisibleIcon(project->getTopLevel());
     if (icon)
         XtVaSetValues(dragContext, XmNsourceCursorIcon, icon, nullptr);
 }
 
-void WidgetDragDrop::dragEnded(Widget, XtPointer, XtPointer)
+void WidgetDragDrop::dragEnded(Widget context, XtPointer classIcon, XtPointer)
 {
-    eraseFeedback();
+    // The context uses its icon to the end: destroyed from here, the icon
+    // goes after it, since Xt first finishes the destruction under way.
+    WidgetRef *icon = static_cast<WidgetRef *>(classIcon);
+    if (Widget w = *icon)
+        XtDestroyWidget(w);
+    delete icon;
     Drag &d = drag();
+    if (d.context == context)
+        d.context = nullptr;
+    eraseFeedback();
     d.source = nullptr;
     freeFeedbackGC(d);
 }

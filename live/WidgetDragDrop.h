@@ -25,6 +25,9 @@ public:
     // The view a drag in progress started from; null when none or when the
     // drag came from elsewhere.
     static WidgetView *getDragSource();
+    // The drag context of the drag from a live widget started last, until
+    // it is destroyed; null when none.
+    static Widget getDragContext();
 
     // Makes w a drop site for widgets, after taking off any drop site the
     // toolkit gave it.

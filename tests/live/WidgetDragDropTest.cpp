@@ -210,4 +210,52 @@ TEST_F(WidgetDragDropTest, DropsCrossBetweenTheTestDisplayAndTheEditors)
     XtDestroyWidget(sourceShell);
 }
 
+// A drag that ends while a box waits, opened from inside a dispatch, keeps
+// its drag context until the box is answered; a drag started meanwhile
+// leaves the first one's icon to it until that context is gone.
+TEST_F(WidgetDragDropTest, ADragsIconOutlivesItsContextWhileABoxHoldsItsEnd)
+{
+    build();
+    struct Watch {
+        Widget context = nullptr, icon = nullptr;
+        bool contextGone = false, iconGone = false, iconWentFirst = false;
+    } first;
+    auto watch = [&first] {
+        first.context = WidgetDragDrop::getDragContext();
+        ASSERT_NE(first.context, nullptr);
+        XtVaGetValues(first.context, XmNsourceCursorIcon, &first.icon, nullptr);
+        ASSERT_NE(first.icon, nullptr);
+        XtAddCallback(first.context, XmNdestroyCallback,
+                      [](Widget, XtPointer w, XtPointer) { ((Watch *)w)->contextGone = true; }, &first);
+        XtAddCallback(first.icon, XmNdestroyCallback,
+                      [](Widget, XtPointer p, XtPointer) {
+                          Watch *w = (Watch *)p;
+                          w->iconGone = true;
+                          w->iconWentFirst = !w->contextGone;
+                      },
+                      &first);
+    };
+    // Outside the interfaces the drag shows the icon of the widget's class;
+    // the drop is back on them.
+    Widget a = live(button);
+    Step outside = pointerStep(a, 900, 700, Button2Mask);
+    auto back = [](Widget w, int x, int y) { return pointerStep(w, x, y, Button2Mask); };
+    auto dragStarted = [&first] {
+        Widget now = WidgetDragDrop::getDragContext();
+        return now && now != first.context;
+    };
+    messageBoxInsideDispatch(
+        live(form), [] {},
+        [&] {
+            ASSERT_TRUE(drag(a, 10, 10, live(formB), 130, 60, false, dragStarted, [] { return true; },
+                             {outside, {watch, nullptr}, back(live(formB), 130, 60)}));
+            ASSERT_FALSE(first.contextGone) << "the box no longer holds the drag's end";
+            ASSERT_TRUE(drag(live(button2), 10, 10, live(formA), 100, 120, false, dragStarted,
+                             [] { return true; }, {outside, back(live(formA), 100, 120)}));
+            EXPECT_FALSE(first.iconGone) << "the second drag took the first one's icon";
+        });
+    ASSERT_TRUE(runUntil([&first] { return first.contextGone && first.iconGone; }));
+    EXPECT_FALSE(first.iconWentFirst);
+}
+
 }  // namespace
