@@ -81,6 +81,8 @@ const std::map<std::string, std::string> &folders()
         for (const char *tested : {"framework", "designfile", "codegen", "help", "model", "live", "application",
                                    "editor", "program"})
             t[std::string("tests/") + tested] = tested;
+        // The monkey test plays random input at the installed program.
+        t["tests/program/monkey"] = "program";
         return t;
     }();
     return table;
