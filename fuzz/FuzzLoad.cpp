@@ -45,6 +45,12 @@ _X_NORETURN void toolkitError(String message)
 // A warning is no finding; the toolkit gives many for odd values.
 void toolkitWarning(String) {}
 
+// The program reports an X protocol error in a line and goes on.
+int protocolError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
@@ -66,6 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     XtAppContext app = XtWidgetToApplicationContext(project->getTopLevel());
     XtAppSetErrorHandler(app, toolkitError);
     XtAppSetWarningHandler(app, toolkitWarning);
+    XSetErrorHandler(protocolError);
     mutator = new DesignMutator;
     return 0;
 }

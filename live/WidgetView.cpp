@@ -254,18 +254,19 @@ void WidgetView::manage()
     Lcreator *cls = lwidget->getClass();
     // A dialog follows its "showDialog" setting, which the Visibility
     // command and a close of the dialog set; without one, its manage flag.
-    bool shown = isDialog() ? showDialog(lwidget->toManage()) : cls->getManagePolicy() != 0 && lwidget->toManage();
-    if (!shown)
-        return;
     // An XmContainer lays its children out in cells the size of its largest
-    // child and divides by that size: a child of no width or height (an
-    // empty manager of a loaded file) gets one pixel.
+    // child and divides by that size, counting the children it does not
+    // show too: a child of no width or height (an empty manager of a loaded
+    // file) gets one pixel.
     if (XmIsContainer(XtParent(widget))) {
         Dimension w = 0, h = 0;
         XtVaGetValues(widget, XmNwidth, &w, XmNheight, &h, nullptr);
         if (!w || !h)
             XtVaSetValues(widget, XmNwidth, (XtArgVal)(w ? w : 1), XmNheight, (XtArgVal)(h ? h : 1), nullptr);
     }
+    bool shown = isDialog() ? showDialog(lwidget->toManage()) : cls->getManagePolicy() != 0 && lwidget->toManage();
+    if (!shown)
+        return;
     XtManageChild(widget);
 }
 

@@ -1,5 +1,6 @@
 #include "model/LresNumber.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -24,6 +25,12 @@ const char *const unsignedTypes[] = {
 
 // Counts the toolkit divides by: fewer than one ends the program.
 const char *const atLeastOne[] = {"numColumns", nullptr};
+
+// The widths a widget's size adds up twice over, in 16 bits: the largest
+// summed could come back as a size of 0, which ends the program.
+const char *const frameWidths[] = {"highlightThickness", "shadowThickness", "marginWidth", "marginHeight",
+                                   "marginLeft", "marginRight", "marginTop", "marginBottom", nullptr};
+const long long largestFrameWidth = 1000;
 
 }  // namespace
 
@@ -71,6 +78,8 @@ bool LresNumber::accepts(const char *text, std::string &why)
     }
     if (typeIn(getName(), atLeastOne))
         low = 1;
+    if (typeIn(getName(), frameWidths))
+        high = std::min(high, largestFrameWidth);
     // Digits beyond what strtoll holds are a number too, out of every range.
     if (overflow || n < low || n > high) {
         std::string shown = std::to_string(n);

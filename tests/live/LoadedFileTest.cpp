@@ -68,7 +68,9 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"blank-column-count.i", "pulldown", "numColumns", "", "\" \" is not a number"},
         {"long-accelerator.i", "button", "accelerator", "", "longer than 100 characters"},
         {"scroll-bar-minimum.i", "bar", "minimum", "", "2147483648 is out of range (-2147483648 to 2147483647)"},
-        {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 65535)"},
+        {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 1000)"},
+        // Twice the highlight and the shadow in 16 bits: 0.
+        {"separator-highlight.i", "line", "highlightThickness", "", "65535 is out of range (0 to 1000)"},
         {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
         {"depth-zero.i", "form", "depth", "", "0 is not the depth of the screen (24)"},
         {"row-column-without-columns.i", "rows", "numColumns", "", "0 is out of range (1 to 32767)"},
@@ -151,11 +153,16 @@ TEST_F(LoadedFileTest, ACountFollowsItsList)
 // inside it still shows.
 TEST_F(LoadedFileTest, AContainerOfAnEmptyManagerShows)
 {
-    Linterface *ifc = nullptr;
-    Captured out = capture([&] { ifc = loadShown("container-of-empty-form.i"); });
-    EXPECT_EQ(out.err, "");
-    ASSERT_TRUE(ifc);
-    EXPECT_TRUE(live(ifc->getShell()->findNamedWidget("form")));
+    // The manager shown, or left unmanaged and named by the container.
+    for (auto [file, manager] : {std::pair{"container-of-empty-form.i", "form"},
+                                 std::pair{"container-of-hidden-empty-manager.i", "hidden"}}) {
+        SCOPED_TRACE(file);
+        Linterface *ifc = nullptr;
+        Captured out = capture([&] { ifc = loadShown(file); });
+        EXPECT_EQ(out.err, "");
+        ASSERT_TRUE(ifc);
+        EXPECT_TRUE(live(ifc->getShell()->findNamedWidget(manager)));
+    }
 }
 
 }  // namespace
