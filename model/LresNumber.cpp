@@ -26,11 +26,18 @@ const char *const unsignedTypes[] = {
 // Counts the toolkit divides by: fewer than one ends the program.
 const char *const atLeastOne[] = {"numColumns", nullptr};
 
-// The widths a widget's size adds up twice over, in 16 bits: the largest
-// summed could come back as a size of 0, which ends the program.
-const char *const frameWidths[] = {"highlightThickness", "shadowThickness", "marginWidth", "marginHeight",
-                                   "marginLeft", "marginRight", "marginTop", "marginBottom", nullptr};
-const long long largestFrameWidth = 1000;
+// The largest values the toolkit takes. It adds widths twice over and
+// multiplies counts of lines into 16-bit sizes, which can come back as 0
+// and end the program; and a shell waits as long as its wmTimeout for a
+// window manager at each change of its size.
+struct Largest {
+    const char *name;
+    long long most;
+};
+const Largest largest[] = {
+    {"highlightThickness", 1000}, {"shadowThickness", 1000}, {"marginWidth", 1000}, {"marginHeight", 1000},
+    {"marginLeft", 1000},         {"marginRight", 1000},     {"marginTop", 1000},   {"marginBottom", 1000},
+    {"visibleItemCount", 1000},   {"rows", 1000},            {"columns", 1000},     {"wmTimeout", 10000}};
 
 }  // namespace
 
@@ -78,8 +85,9 @@ bool LresNumber::accepts(const char *text, std::string &why)
     }
     if (typeIn(getName(), atLeastOne))
         low = 1;
-    if (typeIn(getName(), frameWidths))
-        high = std::min(high, largestFrameWidth);
+    for (const Largest &l : largest)
+        if (std::strcmp(getName(), l.name) == 0)
+            high = std::min(high, l.most);
     // Digits beyond what strtoll holds are a number too, out of every range.
     if (overflow || n < low || n > high) {
         std::string shown = std::to_string(n);

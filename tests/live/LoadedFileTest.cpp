@@ -71,6 +71,10 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"separator-shadow.i", "line", "shadowThickness", "", "65536 is out of range (0 to 1000)"},
         // Twice the highlight and the shadow in 16 bits: 0.
         {"separator-highlight.i", "line", "highlightThickness", "", "65535 is out of range (0 to 1000)"},
+        // Lines times their height in 16 bits: 0.
+        {"list-visible-count.i", "list", "visibleItemCount", "", "2147483647 is out of range (-2147483648 to 1000)"},
+        // Without a window manager the shell would wait that long at each resize.
+        {"shell-wm-timeout.i", "top", "wmTimeout", "", "2147483647 is out of range (-2147483648 to 10000)"},
         {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
         {"depth-zero.i", "form", "depth", "", "0 is not the depth of the screen (24)"},
         {"row-column-without-columns.i", "rows", "numColumns", "", "0 is out of range (1 to 32767)"},

@@ -202,6 +202,12 @@ TEST_F(LresKindTest, AcceptedTextsAndWhyOthersAreNot)
         {"x", "HorizontalPosition", 2, "32768", "32768 is out of range (-32768 to 32767)"},
         {"columns", "Short", 2, "12abc", "\"12abc\" is not a number"},
         {"columns", "Short", 2, "", "\"\" is not a number"},
+        // Sizes the toolkit sums or multiplies in 16 bits, and the wait for a
+        // window manager.
+        {"highlightThickness", "HorizontalDimension", 2, "1000", nullptr},
+        {"marginWidth", "HorizontalDimension", 2, "1001", "1001 is out of range (0 to 1000)"},
+        {"visibleItemCount", "Int", 4, "2147483647", "2147483647 is out of range (-2147483648 to 1000)"},
+        {"wmTimeout", "Int", 4, "10001", "10001 is out of range (-2147483648 to 10000)"},
         {"count", "Int", 4, "-2147483648", nullptr},
         {"count", "Int", 4, "2147483648", "2147483648 is out of range (-2147483648 to 2147483647)"},
         {"cursorPosition", "TextPosition", 8, "99999999999", nullptr},
