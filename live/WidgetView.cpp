@@ -257,12 +257,11 @@ void WidgetView::manage()
     // An XmContainer lays its children out in cells the size of its largest
     // child and divides by that size, counting the children it does not
     // show too: a child of no width or height (an empty manager of a loaded
-    // file) gets one pixel.
+    // file) gets one pixel, in pixels whatever its unit type.
     if (XmIsContainer(XtParent(widget))) {
-        Dimension w = 0, h = 0;
-        XtVaGetValues(widget, XmNwidth, &w, XmNheight, &h, nullptr);
+        Dimension w = widget->core.width, h = widget->core.height;
         if (!w || !h)
-            XtVaSetValues(widget, XmNwidth, (XtArgVal)(w ? w : 1), XmNheight, (XtArgVal)(h ? h : 1), nullptr);
+            XtResizeWidget(widget, w ? w : 1, h ? h : 1, widget->core.border_width);
     }
     bool shown = isDialog() ? showDialog(lwidget->toManage()) : cls->getManagePolicy() != 0 && lwidget->toManage();
     if (!shown)

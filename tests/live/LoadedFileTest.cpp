@@ -157,9 +157,11 @@ TEST_F(LoadedFileTest, ACountFollowsItsList)
 // inside it still shows.
 TEST_F(LoadedFileTest, AContainerOfAnEmptyManagerShows)
 {
-    // The manager shown, or left unmanaged and named by the container.
+    // The manager shown, left unmanaged and named by the container, or in a
+    // container that counts in font units (one unit is no pixel).
     for (auto [file, manager] : {std::pair{"container-of-empty-form.i", "form"},
-                                 std::pair{"container-of-hidden-empty-manager.i", "hidden"}}) {
+                                 std::pair{"container-of-hidden-empty-manager.i", "hidden"},
+                                 std::pair{"container-in-font-units.i", "form"}}) {
         SCOPED_TRACE(file);
         Linterface *ifc = nullptr;
         Captured out = capture([&] { ifc = loadShown(file); });
