@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <X11/IntrinsicP.h>
+#include <Xm/ComboBox.h>
 #include <Xm/Command.h>
 #include <Xm/FileSB.h>
 #include <Xm/Separator.h>
@@ -118,6 +119,15 @@ Lresource *Lproperty::refusedTogether(const Pending &pending, std::string &why)
         if (numberOf(count, pending, n) && (n < 0 || n > 4)) {
             why = "it counts " + std::to_string(n) + " of the text's 4 ways to select";
             return count;
+        }
+    }
+    // A combo box whose items are all empty has no width to ask for: the
+    // toolkit's layout of it never ends.
+    if (Lresource *items = isA(xmComboBoxWidgetClass) ? find(XmNitems, false) : nullptr) {
+        std::string text = textOf(items, pending);
+        if (!text.empty() && text.find_first_not_of(',') == std::string::npos) {
+            why = "a combo box's items are all empty";
+            return items;
         }
     }
     // A file selection box and a command box make the children of their own

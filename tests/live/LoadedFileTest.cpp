@@ -73,6 +73,8 @@ TEST_F(LoadedFileTest, WhatTheToolkitCannotTakeIsLeftOutWithAWarningAndTheRestSh
         {"separator-highlight.i", "line", "highlightThickness", "", "65535 is out of range (0 to 1000)"},
         // Lines times their height in 16 bits: 0.
         {"list-visible-count.i", "list", "visibleItemCount", "", "2147483647 is out of range (-2147483648 to 1000)"},
+        // The toolkit's layout of the combo box would never end.
+        {"combo-box-empty-items.i", "combo", "items", "", "a combo box's items are all empty"},
         // Without a window manager the shell would wait that long at each resize.
         {"shell-wm-timeout.i", "top", "wmTimeout", "", "2147483647 is out of range (-2147483648 to 10000)"},
         {"depth.i", "form", "depth", "", "2147483647 is not the depth of the screen (24)"},
