@@ -21,6 +21,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "application/AutosaveFolder.h"
+#include "tests/support/CloseRequest.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -105,20 +106,6 @@ Window waitForWindow(Display *display, const std::string &title)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return 0;
-}
-
-// What a window manager sends when the user closes the window.
-void requestClose(Display *display, Window w)
-{
-    XEvent e = {};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, w, False, NoEventMask, &e);
-    XFlush(display);
 }
 
 // The place of w among the root's children, bottom first (no window

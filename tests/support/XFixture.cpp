@@ -16,6 +16,7 @@
 #include "framework/KivView.h"
 #include "framework/SensitiveContainer.h"
 #include "framework/WinView.h"
+#include "tests/support/CloseRequest.h"
 
 XtAppContext XFixture::app = nullptr;
 Display *XFixture::display = nullptr;
@@ -419,16 +420,7 @@ int XFixture::messageBoxInsideDispatch(Widget w, std::function<void()> before, s
 
 void XFixture::sendDelete(Widget shell)
 {
-    Display *d = XtDisplay(shell);
-    XEvent e = {};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = XtWindow(shell);
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, XtWindow(shell), False, NoEventMask, &e);
-    XFlush(d);
+    requestClose(XtDisplay(shell), XtWindow(shell));
 }
 
 void XFixture::addSolidPicture(const char *name, int width, int height)

@@ -8,6 +8,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "tests/support/CloseRequest.h"
+
 namespace {
 
 // Windows come and go while they are looked at: their errors are expected.
@@ -166,15 +168,7 @@ void Desk::releaseAll()
 
 void Desk::requestClose(Window w)
 {
-    XEvent e = {};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, w, False, NoEventMask, &e);
-    XFlush(display);
+    ::requestClose(display, w);
 }
 
 bool Desk::pointerHeld()
